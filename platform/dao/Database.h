@@ -1,0 +1,72 @@
+#pragma once
+// The database layer: one SQLite file reached the way the original reached its database
+// (Database, Recordset, Field), with statements in the original SQL dialect translated once
+// and cached. Every failure raises vb::Error with the original error numbers (3021, 3022 ...).
+#include "platform/dao/Recordset.h"
+#include "platform/runtime/Variant.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+struct sqlite3;
+
+namespace dao {
+
+enum class RecordsetType { Table, Dynaset, Snapshot };
+enum ExecuteOptions { dbNone = 0, dbFailOnError = 128 };
+
+class Connection; // the shared SQLite connection and its statement cache
+
+class Database {
+public:
+    // Opens an existing file read-write; never creates one (a missing file raises 3024,
+    // a missing folder 3044).
+    static std::shared_ptr<Database> Open(const QString& path);
+    ~Database();
+
+    QString Name() const;                    // the file path
+    // A table name or a statement; a table name is read as every row ordered by its key.
+    std::unique_ptr<Recordset> OpenRecordset(const QString& source,
+                                             RecordsetType type = RecordsetType::Dynaset);
+    // Same, with values bound to the "?" placeholders of the statement.
+    std::unique_ptr<Recordset> OpenRecordset(const QString& sql, const std::vector<vb::Variant>& params,
+                                             RecordsetType type = RecordsetType::Dynaset);
+    // Runs an INSERT, UPDATE or DELETE; returns the number of rows it touched.
+    int Execute(const QString& sql, int options = dbNone);
+    int Execute(const QString& sql, const std::vector<vb::Variant>& params, int options = dbNone);
+    int RecordsAffected() const;
+
+    void BeginTrans();
+    void CommitTrans();                      // without BeginTrans -> 3034
+    void Rollback();                         // without BeginTrans -> 3034
+    int TransactionDepth() const;
+
+    // First value of `field` in `table` where `criteria` (an expression in the original dialect)
+    // holds; an Empty Variant when no row matches.
+    vb::Variant LookupValue(const QString& table, const QString& field, const QString& criteria);
+
+    sqlite3* handle() const;                 // for benchmarks and the schema tool
+    void Close();
+
+private:
+    explicit Database(std::shared_ptr<Connection> c);
+    std::shared_ptr<Connection> conn_;
+};
+
+// Doubles single quotes and wraps the text in them: Quote("O'Hara") == "'O''Hara'".
+QString Quote(const QString& text);
+// Escapes a text for a LIKE pattern so that its wildcards match themselves.
+QString LikeLiteral(const QString& text);
+// A number as SQL text: "." as decimal separator whatever the locale.
+QString SqlNumber(double v);
+QString SqlNumber(const vb::Variant& v);
+
+// Translates a statement of the original dialect into SQLite SQL (cached by the layer).
+QString TranslateJetSql(const QString& jetSql);
+
+// The SQLite version this program needs (RIGHT JOIN): 3.39.0.
+bool SqliteVersionSupported();
+
+} // namespace dao

@@ -1,0 +1,86 @@
+#pragma once
+// A recordset: the rows of a table or statement held in memory with a current row, moved and
+// searched like the original's, and written back to the base table of each column by its key.
+#include "platform/runtime/Variant.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+namespace dao {
+
+class Recordset;
+class Connection;
+struct RecordsetData;
+
+enum class EditMode { None = 0, InProgress = 1, Add = 2 };
+using Bookmark = long long;   // opaque, comparable; stays valid for the life of the recordset
+
+class Field {
+public:
+    QString Name() const;
+    vb::Variant Value() const;               // no current row -> 3021
+    void setValue(const vb::Variant& v);     // needs Edit/AddNew; converted to the column type
+    operator vb::Variant() const { return Value(); }
+    Field& operator=(const vb::Variant& v) { setValue(v); return *this; }
+    QString SourceTable() const;             // base table of the column ("" for computed)
+private:
+    friend class Recordset;
+    Field(Recordset* rs, int index) : rs_(rs), index_(index) {}
+    Recordset* rs_;
+    int index_;
+};
+
+class Recordset {
+public:
+    ~Recordset();                            // a pending AddNew is discarded
+
+    bool BOF() const;
+    bool EOF_() const;                       // EOF is a macro in C; named EOF_ here
+    bool IsEOF() const { return EOF_(); }
+    void MoveFirst();
+    void MoveLast();
+    void MoveNext();
+    void MovePrevious();
+    int RecordCount() const;
+    int AbsolutePosition() const;            // 0-based; -1 without a current row
+    void setAbsolutePosition(int pos);
+    Bookmark bookmark() const;
+    void setBookmark(Bookmark b);
+    Bookmark LastModified() const;
+
+    // Criteria in the original dialect ("ReferenceID = 5", "Name LIKE '*duck*'").
+    void FindFirst(const QString& criteria);
+    void FindNext(const QString& criteria);
+    void FindPrevious(const QString& criteria);
+    void FindLast(const QString& criteria);
+    bool NoMatch() const;
+
+    int FieldCount() const;
+    Field Fields(const QString& name);       // case-insensitive; "table.column" by origin; unknown -> 3265
+    Field Fields(int index);                 // 0-based
+    vb::Variant operator[](const QString& name) { return Fields(name).Value(); }
+    QString FieldName(int index) const;
+
+    void AddNew();                           // the new row's key is readable at once
+    void Edit();
+    void Update();
+    void CancelUpdate();
+    EditMode editMode() const;
+    void Delete();
+    void Requery();
+    std::unique_ptr<Recordset> Clone() const;
+    void Close();
+    bool Updatable() const;
+    QString Source() const;                  // the statement or table it was opened on
+
+    // For the layer.
+    explicit Recordset(std::shared_ptr<RecordsetData> d);
+    RecordsetData& data() { return *d_; }
+    const RecordsetData& data() const { return *d_; }
+
+private:
+    std::shared_ptr<RecordsetData> d_;
+};
+
+} // namespace dao
