@@ -1,0 +1,76 @@
+#pragma once
+// Shared service procedures every window and document object calls: one-line files, value
+// lookup, new rows, control state, record position, the logon name and user lookup, the
+// diagnostic log and the error boxes (declared in app/ErrorBoxes.h, included here).
+#include "app/ErrorBoxes.h"
+#include "platform/runtime/Variant.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class QWidget;
+class QAbstractButton;
+namespace dao { class Recordset; }
+
+namespace Utilities {
+
+// Writes Text and CR LF to FileName: Mode "Overwrite" replaces the file, any other mode
+// appends (creating the file). Empty Text writes nothing and answers False; a failed write
+// shows its box ("Error Number n Occurred") and answers False.
+bool WriteFile(const QString& FileName, const QString& Text, const QString& Mode);
+
+// The first line of a text file (CR and LF line ends both accepted); "" for an empty name.
+// A missing or unreadable file shows the shared box for "GF_GetFileContent" and gives "".
+QString GF_GetFileContent(const QString& FileName);
+
+// Field of the first row of Table matching Criteria (an expression in the original SQL
+// dialect); the text "not found" when nothing matches or the value is Null; Empty after an
+// error (shared box for "Lookup").
+vb::Variant Lookup(const QString& Table, const QString& Field, const QString& Criteria);
+
+// Adds a row to Table and returns its AutoNumber IDField; sets ParentField when ParentID is
+// not 0 and IntakeTypeID when that is not 0. Traps nothing: errors reach the caller.
+int32_t AddNewRecord(const QString& Table, const QString& IDField, const QString& ParentField,
+                     int32_t ParentID, int32_t IntakeTypeID);
+
+// Clears ("clear") or locks/unlocks ("lock", Flag) every control of the window whose name
+// begins with "txt" or "cbo" (case-sensitive); other controls are left alone.
+void SetControlInfo(QWidget* Form, const QString& Action, bool Flag);
+
+// Index of the first option in the array (in index order) whose value is True, else -1.
+int16_t GetSelectedOption(const std::vector<QAbstractButton*>& Options);
+
+// "Record: 0 of 0" for an empty or missing recordset, else "Record: n of  m".
+QString RecordPositionText(const dao::Recordset* Recordset);
+
+// Command buttons of the descriptor-style windows: mode 1 is browsing (cmdControl 0, 3, 4, 6
+// and no fraMain), any other mode editing (the inverse).
+void SetCommandButtons(QWidget* Form, int16_t Mode);
+
+// The logon name of the user running the program; "" when the system cannot tell.
+QString NetworkUserName();
+
+// True when tblUser holds UserName (compared without regard to case); then sets gUserID and
+// gUserName (the stored form). A failing lookup shows the shared box, sets *Failed and answers
+// False, so that a database error is never taken for a new user.
+bool IsValidUser(const QString& UserName, bool* Failed = nullptr);
+
+// Diagnostic log: "diag.txt" in the application folder. The writers do nothing while
+// gDiagLevel is below their level.
+QString DiagFile();
+// Level 1: "<date time>\t<Where> successful :) "
+void LogSuccess(const QString& Where);
+// Level 1: "<date time>\t<Where> Error :( <number><description>"
+void LogError(const QString& Where, int32_t Number, const QString& Description);
+// Level 2: the SetForm parameter line of the data-entry windows.
+void LogSetFormParameters(const QString& Window, bool bTo);
+// Any level: appends Text when gDiagLevel >= Level (the detail lines of level 3).
+void LogLine(int Level, const QString& Text);
+
+// Runs an event handler's body so that no error leaves it: a vb::Error (or any other
+// exception) is shown in the shared error box under RoutineName. Answers False after an error.
+bool Trap(const QString& RoutineName, const std::function<void()>& Body);
+
+} // namespace Utilities
