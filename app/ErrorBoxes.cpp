@@ -1,7 +1,8 @@
 #include "app/ErrorBoxes.h"
 
 #include "app/Globals.h"
-#include "app/MessageBox.h"
+#include "platform/forms/MousePointer.h"
+#include "platform/forms/MsgBox.h"
 #include "platform/runtime/Error.h"
 
 namespace Utilities {
@@ -14,8 +15,8 @@ const QString CrLf = QStringLiteral("\r\n");
 void SafeBox(const QString& text, const QString& title)
 {
     try {
-        ResetMousePointer();
-        ShowBox(text, vbCritical, title);
+        forms::ResetPointer();
+        forms::MsgBox(text, forms::vbCritical, title);
     } catch (...) {
     }
 }

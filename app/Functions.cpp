@@ -1,7 +1,7 @@
 #include "app/Functions.h"
 
 #include "app/Globals.h"
-#include "app/MessageBox.h"
+#include "platform/forms/MsgBox.h"
 #include "app/Utilities.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
@@ -69,9 +69,9 @@ QString GetDataSourceDescription(int32_t DataSourceID)
     try {
         auto row = DataSourceRow(DataSourceID);
         if (!row) {
-            Utilities::ShowBox(QStringLiteral("Error Data Flag: ") + QString::number(DataSourceID)
+            forms::MsgBox(QStringLiteral("Error Data Flag: ") + QString::number(DataSourceID)
                                    + QStringLiteral(" could not be found in the database."),
-                               Utilities::vbExclamation, QString());
+                               forms::vbExclamation, QString());
             return QStringLiteral("unknown");
         }
         return row->Fields(QStringLiteral("Description")).Value().text() + QStringLiteral("  ");

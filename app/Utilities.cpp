@@ -1,7 +1,8 @@
 #include "app/Utilities.h"
 
 #include "app/Globals.h"
-#include "app/MessageBox.h"
+#include "platform/forms/MousePointer.h"
+#include "platform/forms/MsgBox.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/runtime/Error.h"
@@ -49,8 +50,8 @@ bool WriteFile(const QString& FileName, const QString& Text, const QString& Mode
             vb::Raise(75);
         return true;
     } catch (const vb::Error& e) {
-        ResetMousePointer();
-        ShowBox(e.Description(), vbCritical,
+        forms::ResetPointer();
+        forms::MsgBox(e.Description(), forms::vbCritical,
                 QStringLiteral("Error Number ") + QString::number(e.Number()) + QStringLiteral(" Occurred"));
         return false;
     }
@@ -234,19 +235,6 @@ void LogSetFormParameters(const QString& Window, bool bTo)
     LogLine(2, vb::GeneralDate(vb::Now()) + QStringLiteral("\t") + Window + QStringLiteral(".SetForm parameters: ")
                    + QStringLiteral("\r\nbTo = ") + (bTo ? QStringLiteral("True") : QStringLiteral("False"))
                    + QStringLiteral("\r\n"));
-}
-
-bool Trap(const QString& RoutineName, const std::function<void()>& Body)
-{
-    try {
-        Body();
-        return true;
-    } catch (const vb::Error& e) {
-        ShowError(e, RoutineName);
-    } catch (const std::exception& e) {
-        ShowError(QString::fromLocal8Bit(e.what()), 0, RoutineName);
-    }
-    return false;
 }
 
 } // namespace Utilities

@@ -7,7 +7,6 @@
 
 #include <QString>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 class QWidget;
@@ -68,9 +67,5 @@ void LogError(const QString& Where, int32_t Number, const QString& Description);
 void LogSetFormParameters(const QString& Window, bool bTo);
 // Any level: appends Text when gDiagLevel >= Level (the detail lines of level 3).
 void LogLine(int Level, const QString& Text);
-
-// Runs an event handler's body so that no error leaves it: a vb::Error (or any other
-// exception) is shown in the shared error box under RoutineName. Answers False after an error.
-bool Trap(const QString& RoutineName, const std::function<void()>& Body);
 
 } // namespace Utilities
