@@ -28,6 +28,9 @@ private:
 // The standard description of a runtime or database error number ("Type mismatch" for 13,
 // "No current record." for 3021 ...); an empty text for a number the program never raises.
 QString ErrorText(int32_t number);
+// The description of a number whose text names a file, field or expression ("Could not find file
+// '<path>'." for 3024): the placeholder in angle brackets replaced by `fill`.
+QString ErrorText(int32_t number, const QString& fill);
 
 // Raises error `number` with its standard description (or `description` when given).
 [[noreturn]] void Raise(int32_t number, const QString& description = QString());
@@ -35,5 +38,7 @@ QString ErrorText(int32_t number);
 // Runs one step and swallows only the listed error numbers (a per-statement "Resume Next").
 // Returns the swallowed number, or 0 when the step succeeded.
 int32_t ResumeNext(std::initializer_list<int32_t> numbers, const std::function<void()>& step);
+// Runs one step and swallows every runtime error (an unconditional "On Error Resume Next").
+int32_t ResumeNext(const std::function<void()>& step);
 
 } // namespace vb

@@ -1,0 +1,230 @@
+#include "DecimalText.h"
+
+#include "Error.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace vb::detail {
+
+namespace {
+
+void StripZeros(Decimal& d)
+{
+    size_t first = d.digits.find_first_not_of('0');
+    if (first == std::string::npos) {
+        d.digits.clear();
+        d.point = 0;
+        return;
+    }
+    d.digits.erase(0, first);
+    d.point -= static_cast<int>(first);
+    d.digits.erase(d.digits.find_last_not_of('0') + 1);
+}
+
+} // namespace
+
+Decimal DecimalOf(double v, int significant)
+{
+    Decimal d;
+    if (v == 0.0 || !std::isfinite(v))
+        return d;
+    d.negative = v < 0;
+    // Scientific form with exactly `significant` digits: "d.dddde+XX"; std::to_chars rounds the
+    // exact binary value correctly and never looks at the locale.
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific,
+                             significant - 1);
+    std::string text(buf, res.ptr);
+    size_t e = text.find('e');
+    for (size_t i = 0; i < e; ++i)
+        if (text[i] != '.')
+            d.digits += text[i];
+    d.point = std::stoi(text.substr(e + 1)) + 1;
+    StripZeros(d);
+    return d;
+}
+
+Decimal DecimalOf(int64_t v)
+{
+    Decimal d;
+    d.negative = v < 0;
+    uint64_t magnitude = d.negative ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
+    d.digits = std::to_string(magnitude);
+    d.point = static_cast<int>(d.digits.size());
+    StripZeros(d);
+    return d;
+}
+
+Decimal RoundDecimal(Decimal d, int places)
+{
+    long keep = static_cast<long>(d.point) + places;
+    if (d.isZero() || keep >= static_cast<long>(d.digits.size()))
+        return d;
+    if (keep < 0) {
+        d.digits.clear();
+        d.point = 0;
+        return d;
+    }
+    bool up = d.digits[static_cast<size_t>(keep)] >= '5';
+    d.digits.resize(static_cast<size_t>(keep));
+    if (up) {
+        int i = static_cast<int>(keep) - 1;
+        while (i >= 0 && d.digits[static_cast<size_t>(i)] == '9')
+            d.digits[static_cast<size_t>(i--)] = '0';
+        if (i >= 0) {
+            ++d.digits[static_cast<size_t>(i)];
+        } else {
+            d.digits.insert(d.digits.begin(), '1');
+            ++d.point;
+        }
+    }
+    StripZeros(d);
+    return d;
+}
+
+std::string IntegerDigits(const Decimal& d)
+{
+    if (d.point <= 0)
+        return {};
+    std::string out = d.digits.substr(0, static_cast<size_t>(d.point));
+    out.append(static_cast<size_t>(d.point) - out.size(), '0');
+    return out;
+}
+
+std::string FractionDigits(const Decimal& d, int places)
+{
+    std::string out;
+    for (int i = 0; i < places; ++i) {
+        long index = static_cast<long>(d.point) + i;
+        bool inside = index >= 0 && index < static_cast<long>(d.digits.size());
+        out += inside ? d.digits[static_cast<size_t>(index)] : '0';
+    }
+    return out;
+}
+
+QString PlainText(const Decimal& d, int significant)
+{
+    if (d.isZero())
+        return QStringLiteral("0");
+    std::string out = d.negative ? "-" : "";
+    if (d.point > significant || d.point < -3) {
+        // Exponent form as the original writes it: "1.5E+16", "1E-05".
+        out += d.digits.substr(0, 1);
+        if (d.digits.size() > 1)
+            out += "." + d.digits.substr(1);
+        int exponent = d.point - 1;
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+        out += buf;
+        return QString::fromStdString(out);
+    }
+    std::string integer = IntegerDigits(d);
+    out += integer.empty() ? "0" : integer;
+    int fractionLength = static_cast<int>(d.digits.size()) - d.point;
+    if (fractionLength > 0)
+        out += "." + FractionDigits(d, fractionLength);
+    return QString::fromStdString(out);
+}
+
+std::optional<std::string> NumberGrammar(const QString& text)
+{
+    std::string s = text.toStdString();
+    size_t begin = s.find_first_not_of(' ');
+    if (begin == std::string::npos)
+        return std::nullopt;
+    s = s.substr(begin, s.find_last_not_of(' ') - begin + 1);
+    std::string out;
+    size_t i = 0;
+    if (s[i] == '+' || s[i] == '-') {
+        if (s[i] == '-')
+            out += '-';
+        ++i;
+    }
+    bool digits = false;
+    // Integer part: digits, with "," grouping after a digit (ignored, as the original did).
+    for (; i < s.size(); ++i) {
+        if (std::isdigit(static_cast<unsigned char>(s[i]))) {
+            out += s[i];
+            digits = true;
+        } else if (s[i] != ',' || !digits) {
+            break;
+        }
+    }
+    if (i < s.size() && s[i] == '.') {
+        out += s[i++];
+        for (; i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])); ++i) {
+            out += s[i];
+            digits = true;
+        }
+    }
+    if (!digits)
+        return std::nullopt;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        out += 'e';
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+            out += s[i++];
+        bool exponentDigits = false;
+        for (; i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])); ++i) {
+            out += s[i];
+            exponentDigits = true;
+        }
+        if (!exponentDigits)
+            return std::nullopt;
+    }
+    if (i != s.size())
+        return std::nullopt;
+    return out;
+}
+
+namespace {
+
+// Whether a grammar text that std::from_chars found out of range is large (overflow) rather
+// than tiny (underflow, read as 0).
+bool IsLarge(const std::string& text)
+{
+    size_t e = text.find('e');
+    std::string mantissa = text.substr(0, e);
+    long exponent = e == std::string::npos ? 0 : std::strtol(text.c_str() + e + 1, nullptr, 10);
+    size_t pointPos = mantissa.find('.');
+    if (pointPos == std::string::npos)
+        pointPos = mantissa.size();
+    size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string::npos)
+        return false;
+    // Power of ten of the first significant digit.
+    long magnitude = first < pointPos ? static_cast<long>(pointPos - first) - 1
+                                      : -static_cast<long>(first - pointPos);
+    return magnitude + exponent > 0;
+}
+
+template <typename T>
+T ParseNumber(const std::string& text)
+{
+    T value{};
+    auto res = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (res.ec == std::errc::result_out_of_range) {
+        if (IsLarge(text))
+            Raise(6);
+        return T{};
+    }
+    if (res.ec != std::errc() || res.ptr != text.data() + text.size())
+        Raise(13);
+    return value;
+}
+
+} // namespace
+
+double ParseDouble(const std::string& text)
+{
+    return ParseNumber<double>(text);
+}
+
+float ParseSingle(const std::string& text)
+{
+    return ParseNumber<float>(text);
+}
+
+} // namespace vb::detail
