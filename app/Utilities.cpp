@@ -1,20 +1,19 @@
 #include "app/Utilities.h"
 
 #include "app/Globals.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/DataControl.h"
+#include "platform/forms/Form.h"
 #include "platform/forms/MousePointer.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/runtime/Error.h"
 
-#include <QAbstractButton>
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextEdit>
+#include <QRadioButton>
 #include <QWidget>
 
 #include <pwd.h>
@@ -112,27 +111,14 @@ void SetControlInfo(QWidget* Form, const QString& Action, bool Flag)
     if (!Form)
         return;
     try {
-        const auto controls = Form->findChildren<QWidget*>();
+        QList<QWidget*> controls = forms::ControlsWithPrefix(Form, QStringLiteral("txt"));
+        controls += forms::ControlsWithPrefix(Form, QStringLiteral("cbo"));
         for (QWidget* control : controls) {
-            const QString name = control->objectName();
-            if (!name.startsWith(QLatin1String("txt")) && !name.startsWith(QLatin1String("cbo")))
-                continue;
             if (Action == QLatin1String("clear")) {
-                if (auto* line = qobject_cast<QLineEdit*>(control))
-                    line->clear();
-                else if (auto* text = qobject_cast<QTextEdit*>(control))
-                    text->clear();
-                else if (auto* plain = qobject_cast<QPlainTextEdit*>(control))
-                    plain->clear();
-                else if (auto* combo = qobject_cast<QComboBox*>(control))
-                    combo->setCurrentIndex(-1);
+                forms::setControlText(control, QString());
             } else if (Action == QLatin1String("lock")) {
-                control->setProperty("Locked", Flag);
-                control->setProperty("Appearance", Flag ? 0 : 1);
-                if (auto* line = qobject_cast<QLineEdit*>(control)) {
-                    line->setReadOnly(Flag);
-                    line->setFrame(!Flag);
-                }
+                forms::setLocked(control, Flag);
+                forms::setAppearance(control, Flag ? 0 : 1);
             }
         }
     } catch (const vb::Error& e) {
@@ -140,11 +126,18 @@ void SetControlInfo(QWidget* Form, const QString& Action, bool Flag)
     }
 }
 
-int16_t GetSelectedOption(const std::vector<QAbstractButton*>& Options)
+void SetControlInfo(forms::Form& Form, const QString& Action, bool Flag)
 {
-    for (size_t i = 0; i < Options.size(); ++i)
-        if (Options[i] && Options[i]->isChecked())
-            return static_cast<int16_t>(i);
+    // Touching a window's controls loads it, as the callers expect of a window reached by name.
+    Form.Load();
+    SetControlInfo(Form.widget(), Action, Flag);
+}
+
+int16_t GetSelectedOption(const forms::ControlArray<QRadioButton>& Options)
+{
+    for (const auto& [index, option] : Options)
+        if (option && option->isChecked())
+            return static_cast<int16_t>(index);
     return -1;
 }
 
@@ -156,19 +149,23 @@ QString RecordPositionText(const dao::Recordset* Recordset)
            + QStringLiteral(" of ") + vb::Str(vb::Variant(static_cast<int32_t>(Recordset->RecordCount())));
 }
 
+void ShowRecordPosition(forms::DataControl& DataControl)
+{
+    DataControl.setCaption(RecordPositionText(DataControl.currentRecordset()));
+}
+
 void SetCommandButtons(QWidget* Form, int16_t Mode)
 {
     if (!Form)
         return;
     const bool browse = Mode == 1;
-    for (QWidget* w : Form->findChildren<QWidget*>(QStringLiteral("cmdControl"))) {
-        const int index = w->property("vbIndex").toInt();
-        if (index == 0 || index == 3 || index == 4 || index == 6)
-            w->setEnabled(browse);
-        else if (index == 1 || index == 2)
-            w->setEnabled(!browse);
-    }
-    if (auto* frame = Form->findChild<QWidget*>(QStringLiteral("fraMain")))
+    for (int index : {0, 3, 4, 6})
+        if (QWidget* button = forms::FindControl(Form, QStringLiteral("cmdControl"), index))
+            button->setEnabled(browse);
+    for (int index : {1, 2})
+        if (QWidget* button = forms::FindControl(Form, QStringLiteral("cmdControl"), index))
+            button->setEnabled(!browse);
+    if (QWidget* frame = forms::FindControl(Form, QStringLiteral("fraMain")))
         frame->setEnabled(!browse);
 }
 

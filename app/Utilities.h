@@ -3,14 +3,15 @@
 // lookup, new rows, control state, record position, the logon name and user lookup, the
 // diagnostic log and the error boxes (declared in app/ErrorBoxes.h, included here).
 #include "app/ErrorBoxes.h"
+#include "platform/forms/Controls.h"
 #include "platform/runtime/Variant.h"
 
 #include <QString>
 #include <cstdint>
-#include <vector>
 
 class QWidget;
-class QAbstractButton;
+class QRadioButton;
+namespace forms { class Form; class DataControl; }
 namespace dao { class Recordset; }
 
 namespace Utilities {
@@ -37,12 +38,17 @@ int32_t AddNewRecord(const QString& Table, const QString& IDField, const QString
 // Clears ("clear") or locks/unlocks ("lock", Flag) every control of the window whose name
 // begins with "txt" or "cbo" (case-sensitive); other controls are left alone.
 void SetControlInfo(QWidget* Form, const QString& Action, bool Flag);
+// The same on a window reached by name (loads it first, as touching a control does).
+void SetControlInfo(forms::Form& Form, const QString& Action, bool Flag);
 
 // Index of the first option in the array (in index order) whose value is True, else -1.
-int16_t GetSelectedOption(const std::vector<QAbstractButton*>& Options);
+int16_t GetSelectedOption(const forms::ControlArray<QRadioButton>& Options);
 
 // "Record: 0 of 0" for an empty or missing recordset, else "Record: n of  m".
 QString RecordPositionText(const dao::Recordset* Recordset);
+
+// Sets the data control's caption to RecordPositionText of its record set. Traps nothing.
+void ShowRecordPosition(forms::DataControl& DataControl);
 
 // Command buttons of the descriptor-style windows: mode 1 is browsing (cmdControl 0, 3, 4, 6
 // and no fraMain), any other mode editing (the inverse).
