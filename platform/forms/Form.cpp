@@ -206,3 +206,11 @@ ModalHook setModalHook(ModalHook hook)
 void ActivateForm(Form& form) { form.Activate(); }
 
 } // namespace forms
+
+namespace forms {
+void DiscardAllForms()
+{
+    for (Form* f : LoadedForms())
+        f->destroyWidgets();
+}
+} // namespace forms

@@ -120,7 +120,7 @@ protected:
     virtual void Form_Unload(int& Cancel) { (void)Cancel; }
 
 private:
-    friend class FormRegistry;
+    friend void DiscardAllForms();
     void createTopWidget();
     void destroyWidgets();
     void showModeless();
@@ -148,6 +148,9 @@ std::vector<Form*> LoadedForms();
 // Unloads every loaded window, one by one in load order, from a snapshot of the list
 // (the main window's close). Returns false when a window refused (never while IsClosing()).
 bool UnloadAll(int unloadMode = vbFormMDIForm);
+// Destroys every loaded window's widgets without running any handler or unload hook (after
+// End, and between tests). Members are kept.
+void DiscardAllForms();
 
 // The default instance of a window class: created on first use, lives for the whole run.
 template <class T>
