@@ -90,4 +90,10 @@ int Len(const QString& s)
     return static_cast<int>(s.size());
 }
 
+QString Chr(int code)
+{
+    RequireArgument(code >= 0 && code <= 255);
+    return QString(QChar(code));
+}
+
 } // namespace vb

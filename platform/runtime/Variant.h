@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QString>
 #include <cstdint>
+#include <type_traits>
 
 namespace vb {
 
@@ -20,6 +21,10 @@ public:
     Variant(int16_t v) : type_(VarType::Integer), i_(v) {}
     Variant(int32_t v) : type_(VarType::Long), i_(v) {}
     Variant(int64_t v);                      // Long when it fits, else Double
+    // SQLite and Qt hand 64-bit integers as `long long`, a type distinct from int64_t here.
+    template <typename T, std::enable_if_t<std::is_same_v<T, long long> &&
+                                               !std::is_same_v<long long, int64_t>, int> = 0>
+    Variant(T v) : Variant(static_cast<int64_t>(v)) {}
     Variant(float v) : type_(VarType::Single), d_(v) {}
     Variant(double v) : type_(VarType::Double), d_(v) {}
     Variant(bool v) : type_(VarType::Boolean), i_(v ? -1 : 0) {}
@@ -69,10 +74,10 @@ float CSng(const Variant& v);
 double CDbl(const Variant& v);
 bool CBool(const Variant& v);
 QDateTime CDate(const Variant& v);
-double Val(const QString& text);             // leading number, else 0; never fails
+double Val(const QString& text);             // leading number, else 0; 6 only beyond the Double range
 bool IsNull(const Variant& v);
 bool IsEmpty(const Variant& v);
-bool IsNumeric(const Variant& v);            // true exactly when CDbl would succeed
+bool IsNumeric(const Variant& v);            // a text exactly when CDbl reads it; Null and Date: false
 QString Str(const Variant& v);               // CStr with a leading blank for non-negatives
 int32_t Int32Round(double v);                // round half to even, error 6 out of range
 double Int(double v);                        // floor
@@ -113,6 +118,7 @@ int InStr(int start, const QString& s, const QString& find);
 QString UCase(const QString& s);
 QString LCase(const QString& s);
 int Len(const QString& s);
+QString Chr(int code);                       // one character, code 0..255, else 5
 inline const QString vbCrLf = QStringLiteral("\r\n");
 inline const QString vbTab = QStringLiteral("\t");
 
