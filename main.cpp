@@ -1,8 +1,15 @@
-// Program entry: the application object, then start-up.
+// Program entry: the application object, then start-up; the run continues in the main window.
+#include "app/AppInit.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    return 0;
+    // The main window ends the program itself when it closes (after every window has unloaded);
+    // message boxes shown before it appears must not end it.
+    QApplication::setQuitOnLastWindowClosed(false);
+    if (!AppInit::Main())
+        return 1;
+    return QApplication::exec();
 }

@@ -11,8 +11,9 @@ namespace AppInit {
 bool Main();
 
 // Registers the user named by gUserName: tblUser row with the default paths, the four default
-// comments and the user's folders. Sets gUserID. Answers False when registration failed.
-bool AddUser();
+// comments and the user's folders. Sets gUserID. Failures show the shared box; what was stored
+// before the failure stays.
+void AddUser();
 
 // Adds one tblComments row for UserID.
 void AddUserComment(int32_t UserID, const QString& Comment);

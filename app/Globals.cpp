@@ -1,7 +1,5 @@
 #include "app/Globals.h"
 
-#include <QCoreApplication>
-
 QString gSQL;
 QString gUserName;
 int32_t gUserID = 0;
@@ -20,8 +18,3 @@ QString gCommonName;
 QString gLatinName;
 QString gComments;
 QString gCreatedBy;
-
-QString App::Path()
-{
-    return QCoreApplication::applicationDirPath();
-}

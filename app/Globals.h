@@ -43,13 +43,9 @@ extern QString gComments;
 // Author text stamped by a scenario-header save; never assigned, so it stays empty.
 extern QString gCreatedBy;
 
-// Program identity: the title of message boxes that have none of their own, and the version
-// shown in the main window's caption.
+// The program's version, shown in the main window's caption.
 namespace App {
-inline const QString Title = QStringLiteral("Tessamere");
 inline constexpr int Major = 1;
 inline constexpr int Minor = 0;
 inline constexpr int Revision = 0;
-// The application folder (the executable's folder, or the folder a test put in its place).
-QString Path();
 } // namespace App

@@ -3,55 +3,32 @@
 #include "app/Globals.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/Files.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/MousePointer.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/Os.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/runtime/Error.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QRadioButton>
 #include <QWidget>
 
-#include <pwd.h>
-#include <unistd.h>
 
 namespace Utilities {
-
-namespace {
-
-// The runtime's number for a file that could not be opened: a missing folder is "Path not
-// found", anything else (permissions, a folder in the way) "Path/File access error".
-[[noreturn]] void RaiseFileError(const QString& fileName)
-{
-    if (!QFileInfo(fileName).absoluteDir().exists())
-        vb::Raise(76);
-    vb::Raise(75);
-}
-
-} // namespace
 
 bool WriteFile(const QString& FileName, const QString& Text, const QString& Mode)
 {
     if (Text.isEmpty())
         return false;
     try {
-        QFile file(FileName);
-        const auto mode = Mode == QLatin1String("Overwrite") ? QIODevice::WriteOnly | QIODevice::Truncate
-                                                            : QIODevice::WriteOnly | QIODevice::Append;
-        if (!file.open(mode))
-            RaiseFileError(FileName);
-        const QByteArray line = (Text + QStringLiteral("\r\n")).toUtf8();
-        if (file.write(line) != line.size() || !file.flush())
-            vb::Raise(75);
+        forms::WriteTextLine(FileName, Text, Mode != QLatin1String("Overwrite"));
         return true;
     } catch (const vb::Error& e) {
         forms::ResetPointer();
         forms::MsgBox(e.Description(), forms::vbCritical,
-                QStringLiteral("Error Number ") + QString::number(e.Number()) + QStringLiteral(" Occurred"));
+                      QStringLiteral("Error Number ") + QString::number(e.Number()) + QStringLiteral(" Occurred"));
         return false;
     }
 }
@@ -61,15 +38,7 @@ QString GF_GetFileContent(const QString& FileName)
     if (FileName.isEmpty())
         return QString();
     try {
-        QFile file(FileName);
-        if (!QFileInfo(FileName).isFile())
-            vb::Raise(53);
-        if (!file.open(QIODevice::ReadOnly))
-            RaiseFileError(FileName);
-        QString line = QString::fromUtf8(file.readLine());
-        while (line.endsWith(QLatin1Char('\n')) || line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        return line;
+        return forms::ReadFirstLine(FileName);
     } catch (const vb::Error& e) {
         ShowError(e, QStringLiteral("GF_GetFileContent"));
         return QString();
@@ -172,9 +141,10 @@ void SetCommandButtons(QWidget* Form, int16_t Mode)
 QString NetworkUserName()
 {
     try {
-        if (const passwd* pw = getpwuid(geteuid()); pw && pw->pw_name)
-            return QString::fromLocal8Bit(pw->pw_name);
-        return QString();
+        const QString name = forms::LogonName();
+        if (name.isEmpty())
+            vb::Raise(5, QStringLiteral("The logon name of the user could not be read."));
+        return name;
     } catch (const vb::Error& e) {
         ShowError(e, QStringLiteral("NetworkUserName"));
         return QString();
@@ -205,7 +175,7 @@ bool IsValidUser(const QString& UserName, bool* Failed)
 
 QString DiagFile()
 {
-    return App::Path() + QStringLiteral("/diag.txt");
+    return forms::ResolvePath(forms::JoinPath(forms::AppPath(), QStringLiteral("diag.txt")));
 }
 
 void LogLine(int Level, const QString& Text)

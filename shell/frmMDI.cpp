@@ -1,0 +1,303 @@
+#include "shell/frmMDI.h"
+
+#include "app/AppInit.h"
+#include "app/Globals.h"
+#include "app/Utilities.h"
+#include "model/clsProject.h"
+#include "model/clsScenario.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/Menus.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/runtime/Error.h"
+#include "shell/frmShowHelp.h"
+#include "shell/frmSplash.h"
+
+#if __has_include("shell/frmSetup.h")
+#include "shell/frmSetup.h"
+#define TOV_HAVE_SETUP 1
+#endif
+#if __has_include("projects/frmProjectList.h")
+#include "projects/frmProjectList.h"
+#define TOV_HAVE_PROJECT_LIST 1
+#endif
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QKeySequence>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+namespace {
+
+// Help topic of Help > Contents.
+constexpr int kContentsHelpID = 1501;
+
+// A window that reloads itself while the program closes is unloaded again; a bounded number of
+// rounds, so that a window that insists cannot keep the program alive.
+constexpr int kShutdownRounds = 3;
+
+const QString WelcomeText = QStringLiteral(
+    "Welcome to TOV.  You are a new user.  \r\n"
+    "Please complete TOV Setup Information before proceeding.\r\n\r\n"
+    "Add User Information on the User Setup tab. \r\n"
+    "Add default comments on the Comments Setup tab. \r\n"
+    "Add Report header default values on the Report Setup tab.  \r\n\r\n"
+    "Thank you!");
+
+// Menu clicks reach the program through Qt: no error may leave them.
+std::function<void()> Handler(const QString& routine, std::function<void()> body)
+{
+    return [routine, body] { forms::Guard(routine, body); };
+}
+
+std::function<void(int)> IndexedHandler(const QString& routine, std::function<void(int)> body)
+{
+    return [routine, body](int index) { forms::Guard(routine, [&] { body(index); }); };
+}
+
+} // namespace
+
+frmMDI::frmMDI() : Form(QStringLiteral("frmMDI")) {}
+
+void frmMDI::buildWidgets(QWidget* top)
+{
+    auto* layout = new QVBoxLayout(top);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* bar = new QMenuBar(top);
+    bar->setObjectName(QStringLiteral("mnuBar"));
+    bar->setNativeMenuBar(false);
+    layout->setMenuBar(bar);
+    mdiMain = new QMdiArea(top);
+    mdiMain->setObjectName(QStringLiteral("mdiMain"));
+    layout->addWidget(mdiMain);
+    top->resize(1024, 720);
+    buildMenus(bar);
+    forms::setMainWindow(top, mdiMain);
+}
+
+void frmMDI::buildMenus(QMenuBar* bar)
+{
+    QMenu* mnuFile = forms::addMenu(bar, QStringLiteral("mnuFile"), QStringLiteral("&File"));
+    forms::addMenuItem(mnuFile, QStringLiteral("mnuIniSetup"), QStringLiteral("&Setup..."),
+                       Handler(QStringLiteral("mnuIniSetup_Click"), [this] { mnuIniSetup_Click(); }));
+    QAction* mnuBar10 = forms::addMenuSeparator(mnuFile, QStringLiteral("mnuBar10"));
+    forms::addMenuItem(mnuFile, QStringLiteral("mnuExit"), QStringLiteral("E&xit"),
+                       Handler(QStringLiteral("mnuExit_Click"), [this] { mnuExit_Click(); }));
+
+    QMenu* mnuProject = forms::addActingMenu(bar, QStringLiteral("mnuProject"), QStringLiteral("Project"),
+                                             Handler(QStringLiteral("mnuProject_Click"), [this] { mnuProject_Click(); }));
+    const auto onProject = IndexedHandler(QStringLiteral("mnuProjectOptions_Click"),
+                                          [this](int i) { mnuProjectOptions_Click(i); });
+    forms::addMenuItem(mnuProject, QStringLiteral("mnuProjectOptions"), 0, QStringLiteral("New..."), onProject,
+                       QKeySequence(QStringLiteral("Ctrl+N")));
+    forms::addMenuItem(mnuProject, QStringLiteral("mnuProjectOptions"), 1, QStringLiteral("Open..."), onProject,
+                       QKeySequence(QStringLiteral("Ctrl+O")));
+    QAction* mnuClose = forms::addMenuItem(mnuProject, QStringLiteral("mnuProjectOptions"), 2,
+                                           QStringLiteral("Close"), onProject);
+    forms::addMenuSeparator(mnuProject, QStringLiteral("mnuProjectOptions"), 3);
+    QAction* mnuSave = forms::addMenuItem(mnuProject, QStringLiteral("mnuProjectOptions"), 4, QStringLiteral("&Save"),
+                                          onProject, QKeySequence(QStringLiteral("Ctrl+S")));
+    QAction* mnuSaveAs = forms::addMenuItem(mnuProject, QStringLiteral("mnuProjectOptions"), 5,
+                                            QStringLiteral("Save &As..."), onProject);
+
+    QMenu* mnuDataEntry = forms::addMenu(bar, QStringLiteral("mnuDataEntry"), QStringLiteral("&Data Entry"));
+    QAction* mnuReferences = forms::addMenuItem(
+        mnuDataEntry, QStringLiteral("mnuReferences"), 0, QStringLiteral("References"),
+        IndexedHandler(QStringLiteral("mnuReferences_Click"), [this](int i) { mnuReferences_Click(i); }));
+    forms::addMenuItem(mnuDataEntry, QStringLiteral("mnuWldDE"), QStringLiteral("Wildlife Data Entry"),
+                       Handler(QStringLiteral("mnuWldDE_Click"), [this] { mnuWldDE_Click(); }));
+    QAction* mnuBar111 = forms::addMenuSeparator(mnuDataEntry, QStringLiteral("mnuBar111"));
+    QMenu* mnuGeneric = forms::addSubMenu(mnuDataEntry, QStringLiteral("mnuWLDGenericData"),
+                                          QStringLiteral("Generic Data Entry"));
+    forms::addMenuItem(mnuGeneric, QStringLiteral("mnuIntakeModel"), QStringLiteral("Allometric Equations"),
+                       Handler(QStringLiteral("mnuIntakeModel_Click"), [this] { mnuIntakeModel_Click(); }));
+    forms::addMenuItem(mnuGeneric, QStringLiteral("mnuAE"), QStringLiteral("Assimilation Efficiency"),
+                       Handler(QStringLiteral("mnuAE_Click"), [this] { mnuAE_Click(); }));
+    forms::addMenuItem(mnuGeneric, QStringLiteral("mnuGE"), QStringLiteral("Gross Energy"),
+                       Handler(QStringLiteral("mnuGE_Click"), [this] { mnuGE_Click(); }));
+    forms::addMenuItem(mnuGeneric, QStringLiteral("mnuWaterConversion"), QStringLiteral("Moisture"),
+                       Handler(QStringLiteral("mnuWaterConversion_Click"), [this] { mnuWaterConversion_Click(); }));
+    forms::addMenuItem(mnuGeneric, QStringLiteral("mnuSoilIngestion"), QStringLiteral("Soil Ingestion"),
+                       Handler(QStringLiteral("mnuSoilIngestion_Click"), [this] { mnuSoilIngestion_Click(); }));
+    forms::addMenuItem(mnuGeneric, QStringLiteral("mnuTrophicLevel"), QStringLiteral("Trophic Level"),
+                       Handler(QStringLiteral("mnuTrophicLevel_Click"), [this] { mnuTrophicLevel_Click(); }));
+
+    forms::addActingTitle(bar, QStringLiteral("mnuLifeStage"), QStringLiteral("Life History"),
+                          Handler(QStringLiteral("mnuLifeStage_Click"), [this] { mnuLifeStage_Click(); }));
+
+    QMenu* mnuHelp = forms::addMenu(bar, QStringLiteral("mnuHelp"), QStringLiteral("&Help"));
+    forms::addMenuItem(mnuHelp, QStringLiteral("mnuContents"), QStringLiteral("&Contents"),
+                       Handler(QStringLiteral("mnuContents_Click"), [this] { mnuContents_Click(); }));
+    forms::addMenuSeparator(mnuHelp, QStringLiteral("mnuSep3"));
+    forms::addMenuItem(mnuHelp, QStringLiteral("mnuAboutZAPH"), QStringLiteral("&About ..."),
+                       Handler(QStringLiteral("mnuAboutZAPH_Click"), [this] { mnuAboutZAPH_Click(); }));
+
+    // Close, Save and Save As stay hidden: the project editor switches their availability on and
+    // off, and hidden they can never be chosen (Close would end the program without saving).
+    for (QAction* item : {mnuClose, mnuSave, mnuSaveAs}) {
+        item->setEnabled(false);
+        item->setVisible(false);
+    }
+    // References (its picker needs a caller row to write into) and the two separators are
+    // shown greyed.
+    for (QAction* item : {mnuReferences, mnuBar10, mnuBar111})
+        item->setEnabled(false);
+}
+
+void frmMDI::Form_Load()
+{
+    MDIForm_Load();
+}
+
+void frmMDI::MDIForm_Load()
+{
+    try {
+        gProject = std::make_shared<clsProject>();
+        gScenario = std::make_shared<clsScenario>();
+        setCaption(QStringLiteral("Tessamere (Version: %1.%2.%3)").arg(App::Major).arg(App::Minor).arg(App::Revision));
+        gUserName = Utilities::NetworkUserName();
+        if (gUserName.isEmpty())
+            return;   // nobody to register; the box has been shown
+        bool lookupFailed = false;
+        if (Utilities::IsValidUser(gUserName, &lookupFailed)) {
+            ShowProjectList();
+            return;
+        }
+        // A failing lookup is not a new user: registering would add the same user again.
+        if (!lookupFailed)
+            RegisterNewUser();
+    } catch (const vb::Error& e) {
+        Utilities::ShowError(e, QStringLiteral("MDIForm_Load"));
+    }
+}
+
+void frmMDI::RegisterNewUser()
+{
+    AppInit::AddUser();
+    forms::MsgBox(WelcomeText, forms::vbInformation);
+    ShowSetup();
+}
+
+void frmMDI::ShowProjectList()
+{
+#ifdef TOV_HAVE_PROJECT_LIST
+    forms::Default<frmProjectList>().Show(forms::vbModeless);
+#endif
+}
+
+void frmMDI::ShowSetup()
+{
+#ifdef TOV_HAVE_SETUP
+    forms::Default<frmSetup>().Show(forms::vbModeless);
+#endif
+}
+
+void frmMDI::Form_Unload(int& Cancel)
+{
+    (void)Cancel;
+    MDIForm_Unload();
+}
+
+void frmMDI::MDIForm_Unload()
+{
+    // Every other window closes with its own close handling (the scenario editor saves); the
+    // closing flag tells those handlers not to start anything new, such as reopening a project.
+    forms::setClosing(true);
+    for (int round = 0; round < kShutdownRounds; ++round) {
+        bool othersLoaded = false;
+        for (forms::Form* form : forms::LoadedForms()) {
+            if (form == this)
+                continue;
+            othersLoaded = true;
+            form->Unload(forms::vbFormMDIForm);
+        }
+        if (!othersLoaded)
+            break;
+    }
+    for (forms::Form* form : forms::LoadedForms())
+        if (form != this)
+            form->Hide();
+    forms::setMainWindow(nullptr, nullptr);
+    QCoreApplication::quit();
+}
+
+QString frmMDI::PuF_GetFile()
+{
+    try {
+        dlgFindDB.Filter = QStringLiteral("(*.mdb)|*.mdb");
+        dlgFindDB.CancelError = true;
+        dlgFindDB.DialogTitle = QStringLiteral("Select File Name");
+        dlgFindDB.ShowSave();
+        // The path is returned as chosen: file names on this system are case-sensitive.
+        return dlgFindDB.FileName;
+    } catch (const vb::Error& e) {
+        if (e.Number() != 32755)
+            Utilities::ShowError(e, QStringLiteral("PuF_GetFile"));
+        return QString();
+    }
+}
+
+void frmMDI::mnuIniSetup_Click()
+{
+    ShowSetup();
+}
+
+void frmMDI::mnuExit_Click()
+{
+    forms::End();
+}
+
+void frmMDI::mnuProject_Click()
+{
+    ShowProjectList();
+}
+
+void frmMDI::mnuProjectOptions_Click(int Index)
+{
+    switch (Index) {
+    case 0:
+        gProject->AddNew();
+        break;
+    case 1:
+        gProject->Clear();
+        gProject->OpenFile();
+        break;
+    case 2:
+        forms::End();
+        break;
+    case 4:
+        gProject->Save();
+        gProject->SetCmd(true);
+        break;
+    default:   // 5, Save As: nothing
+        break;
+    }
+}
+
+// The windows below join the menu together with their own list and picker windows.
+void frmMDI::mnuReferences_Click(int Index)
+{
+    (void)Index;
+}
+
+void frmMDI::mnuWldDE_Click() {}
+void frmMDI::mnuIntakeModel_Click() {}
+void frmMDI::mnuAE_Click() {}
+void frmMDI::mnuGE_Click() {}
+void frmMDI::mnuWaterConversion_Click() {}
+void frmMDI::mnuSoilIngestion_Click() {}
+void frmMDI::mnuTrophicLevel_Click() {}
+void frmMDI::mnuLifeStage_Click() {}
+
+void frmMDI::mnuContents_Click()
+{
+    ShowHelpTopic(kContentsHelpID);
+}
+
+void frmMDI::mnuAboutZAPH_Click()
+{
+    forms::Default<frmSplash>().Show(forms::vbModal);
+}

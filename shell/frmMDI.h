@@ -1,0 +1,55 @@
+#pragma once
+// The main window: the menu bar that opens every other window, the area the child windows live
+// in, the start of the session (user check) and the end of the program.
+#include "platform/forms/CommonDialog.h"
+#include "platform/forms/Form.h"
+
+#include <QPointer>
+#include <QString>
+
+class QMdiArea;
+class QMenuBar;
+
+class frmMDI : public forms::Form {
+public:
+    frmMDI();
+
+    // Asks for a database file (save-file form, so a new name is accepted); the path as chosen,
+    // or "" when the user cancelled.
+    QString PuF_GetFile();
+
+    // Menu handlers, one per item, named after the item.
+    void mnuIniSetup_Click();
+    void mnuExit_Click();
+    void mnuProject_Click();
+    void mnuProjectOptions_Click(int Index);
+    void mnuReferences_Click(int Index);
+    void mnuWldDE_Click();
+    void mnuIntakeModel_Click();
+    void mnuAE_Click();
+    void mnuGE_Click();
+    void mnuWaterConversion_Click();
+    void mnuSoilIngestion_Click();
+    void mnuTrophicLevel_Click();
+    void mnuLifeStage_Click();
+    void mnuContents_Click();
+    void mnuAboutZAPH_Click();
+
+protected:
+    void buildWidgets(QWidget* top) override;
+    void Form_Load() override;
+    void Form_Unload(int& Cancel) override;
+
+private:
+    void buildMenus(QMenuBar* bar);
+    void MDIForm_Load();
+    void MDIForm_Unload();
+    void RegisterNewUser();
+    // The two windows a session starts in: the project list for a known user, the system setup
+    // window for a new one.
+    void ShowProjectList();
+    void ShowSetup();
+
+    forms::CommonDialog dlgFindDB;
+    QPointer<QMdiArea> mdiMain;
+};
