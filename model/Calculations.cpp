@@ -1,0 +1,150 @@
+#include "model/Calculations.h"
+
+#include "app/Globals.h"
+#include "app/Utilities.h"
+#include "model/ModelSupport.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "platform/forms/MousePointer.h"
+#include "platform/runtime/Error.h"
+
+namespace Calculations {
+
+namespace {
+
+const QString WetColumn = QStringLiteral("Wet_Proportion");
+const QString DryColumn = QStringLiteral("Dry_Proportion");
+
+std::unique_ptr<dao::Recordset> ScenarioItems()
+{
+    gSQL = QStringLiteral("Select * from tblWildlifeDietItems Where ScenarioID = ")
+           + QString::number(ModelSupport::CurrentScenarioID());
+    return gDB->OpenRecordset(gSQL, dao::RecordsetType::Dynaset);
+}
+
+// Sum of one basis' proportions over the scenario's items; Null when no item has one.
+vb::Variant ProportionTotal(int16_t flag)
+{
+    gSQL = QStringLiteral("Select sum(WET_Proportion) As Wet_Total, sum(Dry_Proportion) As Dry_Total"
+                          " from tblWildlifeDietItems Where ScenarioID = ")
+           + QString::number(ModelSupport::CurrentScenarioID());
+    auto rs = gDB->OpenRecordset(gSQL, dao::RecordsetType::Snapshot);
+    return rs->Fields(flag != 0 ? QStringLiteral("Wet_Total") : QStringLiteral("Dry_Total")).Value();
+}
+
+void RescaleProportions(const QString& column, double k)
+{
+    ModelSupport::Transaction transaction;
+    auto rs = ScenarioItems();
+    for (; !rs->EOF_(); rs->MoveNext()) {
+        rs->Edit();
+        const vb::Variant p = rs->Fields(column).Value();
+        // Stored as the number the three-decimal text shows.
+        rs->Fields(column) = p.isNull() ? vb::Variant(0.0)
+                                        : vb::Variant(ModelSupport::DoubleThrough(vb::Variant(vb::CDbl(p) * k),
+                                                                                  QStringLiteral("#.000")));
+        rs->Update();
+    }
+    rs->Close();
+    transaction.Commit();
+}
+
+// Water percent for converting an item's proportion: the mean of its listed moisture row,
+// read afresh; an item whose value was typed (no row, key 0 or empty) uses its own copy.
+float WaterForConversion(dao::Recordset& item)
+{
+    const vb::Variant id = item.Fields(QStringLiteral("WaterConversionID")).Value();
+    if (!id.isNull() && vb::CLng(id) != 0) {
+        auto rs = gDB->OpenRecordset(QStringLiteral("SELECT Mean FROM tblWaterConversion WHERE WaterConversionID = ?"),
+                                     {id}, dao::RecordsetType::Snapshot);
+        if (!rs->EOF_()) {
+            const vb::Variant mean = rs->Fields(QStringLiteral("Mean")).Value();
+            if (!mean.isNull())
+                return vb::CSng(mean);
+        }
+    }
+    return vb::CSng(item.Fields(QStringLiteral("WaterPercent")).Value());
+}
+
+QString AverageTrophicLevelSql(int32_t key, const QString& table)
+{
+    if (table == QLatin1String("tblDietItem"))
+        return QStringLiteral("SELECT Avg(tblTrophicLevel.TROPHICLEVEL) AS ReturnValue FROM tblDietItem"
+                              " INNER JOIN tblTrophicLevel ON tblDietItem.TrophicLevelID = tblTrophicLevel.TrophicLevelID"
+                              " Where tblDietItem.DietID = ")
+               + QString::number(key);
+    return QStringLiteral("SELECT Avg(tblWildlifeDietItems.TROPHICLEVEL) AS ReturnValue FROM tblWildlifeDietItems"
+                          " WHERE tblWildlifeDietItems.ScenarioID = ")
+           + QString::number(key);
+}
+
+} // namespace
+
+float ConvertWetDry(int16_t flag, float p, float w)
+{
+    // Single arithmetic, as the figures have always been computed.
+    const float f = vb::ToSingle(1.0 - static_cast<double>(vb::ToSingle(static_cast<double>(w) / 100.0)));
+    const vb::Variant r = flag != 0 ? vb::Div(vb::Variant(p), vb::Variant(f)) : vb::Mul(vb::Variant(f), vb::Variant(p));
+    return ModelSupport::SingleThrough(vb::Variant(vb::ToSingle(vb::CDbl(r))), QStringLiteral("0.000"));
+}
+
+bool CalculateDietPorportion(int16_t flag)
+{
+    try {
+        const double total = vb::CDbl(ProportionTotal(flag));
+        if (total == 1.0)
+            return true;
+        const double k = vb::CDbl(vb::Div(vb::Variant(1.0), vb::Variant(total)));
+        RescaleProportions(flag != 0 ? WetColumn : DryColumn, k);
+        return true;
+    } catch (const vb::Error& e) {
+        Utilities::ShowError(e, QStringLiteral("CalculateDietPorportion"));
+        return false;
+    }
+}
+
+void ConvertDietProportion(int16_t flag, const QString& kind)
+{
+    // Only scenario items ("User") are ever converted.
+    (void)kind;
+    const QString& source = flag != 0 ? WetColumn : DryColumn;
+    const QString& target = flag != 0 ? DryColumn : WetColumn;
+    try {
+        ModelSupport::Transaction transaction;
+        auto rs = ScenarioItems();
+        for (; !rs->EOF_(); rs->MoveNext()) {
+            rs->Edit();
+            const vb::Variant p = rs->Fields(source).Value();
+            if (p.isNull())
+                rs->Fields(target) = vb::Variant(0.0);
+            else
+                rs->Fields(target) = ModelSupport::StoredSingle(
+                    ConvertWetDry(flag != 0 ? 0 : 1, vb::CSng(p), WaterForConversion(*rs)));
+            rs->Update();
+        }
+        rs->Close();
+        transaction.Commit();
+    } catch (const vb::Error& e) {
+        Utilities::ShowError(e, QStringLiteral("ConvertDietProportion"));
+    }
+    forms::ResetPointer();
+}
+
+vb::Variant GetAvgTrophicLevel(int32_t key, const QString& table)
+{
+    try {
+        gSQL = AverageTrophicLevelSql(key, table);
+        auto rs = gDB->OpenRecordset(gSQL, dao::RecordsetType::Snapshot);
+        const vb::Variant average = rs->Fields(QStringLiteral("ReturnValue")).Value();
+        rs->Close();
+        if (average.isNull())
+            return vb::Variant(QStringLiteral("0"));
+        return vb::Format(average, QStringLiteral("0.00"));
+    } catch (const vb::Error& e) {
+        Utilities::ShowDeveloperMessage(QString::number(e.Number()) + QStringLiteral(" ") + e.Description()
+                                        + QStringLiteral("Error in code routine GetAvgTrophicLevel"));
+        return vb::Variant();
+    }
+}
+
+} // namespace Calculations

@@ -1,0 +1,45 @@
+#pragma once
+// Small helpers shared by the scenario model's modules: the rounding points of the dietary
+// figures, number texts for SQL, the current scenario's key and an all-or-nothing transaction.
+#include "platform/runtime/Variant.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace ModelSupport {
+
+// The figures are rounded where they are produced by writing them with a display pattern and
+// reading the text back ("#,###.0#" -> 0.73, "#.000" -> .414); rounding happens on the decimal
+// text, halves away from zero, so 0.125 gives 0.13 where a binary rounding would give 0.12.
+float SingleThrough(const vb::Variant& value, const QString& pattern);
+double DoubleThrough(const vb::Variant& value, const QString& pattern);
+
+// The value a Single is stored as in a REAL column: its own shortest decimal (0.11f -> 0.11),
+// so that a stored proportion is the number the user sees.
+vb::Variant StoredSingle(float value);
+
+// A Single as it is written into SQL and equation texts: its shortest text with "." as the
+// decimal separator whatever the locale ("243.04", "0.001").
+QString SingleSql(float value);
+
+// Key of the current scenario; 0 when there is none.
+int32_t CurrentScenarioID();
+
+// The rows an operation writes either all stay or all go: the transaction begins on
+// construction and is rolled back on destruction unless Commit ran.
+class Transaction {
+public:
+    Transaction();
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void Commit();
+    // Undoes the rows written so far (safe to call more than once, never raises).
+    void Rollback() noexcept;
+
+private:
+    bool open_ = false;
+};
+
+} // namespace ModelSupport
