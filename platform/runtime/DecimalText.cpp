@@ -3,6 +3,7 @@
 #include "Error.h"
 
 #include <charconv>
+#include <cstring>
 #include <cmath>
 #include <limits>
 
@@ -128,6 +129,63 @@ QString PlainText(const Decimal& d, int significant)
     return QString::fromStdString(out);
 }
 
+namespace {
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Appends the digits at `i` to `out`; `grouping` skips "," that follows a digit.
+bool ReadDigits(const std::string& s, size_t& i, std::string& out, bool grouping)
+{
+    bool any = false;
+    for (; i < s.size(); ++i) {
+        if (IsDigit(s[i])) {
+            out += s[i];
+            any = true;
+        } else if (!(grouping && any && s[i] == ',')) {
+            break;
+        }
+    }
+    return any;
+}
+
+} // namespace
+
+NumberScan ScanNumber(const std::string& s, bool grouping, const char* exponentLetters)
+{
+    NumberScan scan;
+    size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+        if (s[i] == '-')
+            scan.text += '-';
+        ++i;
+    }
+    bool digits = ReadDigits(s, i, scan.text, grouping);
+    if (i < s.size() && s[i] == '.') {
+        scan.text += s[i++];
+        digits = ReadDigits(s, i, scan.text, false) || digits;
+    }
+    if (!digits) {
+        scan.text.clear();
+        return scan;
+    }
+    // An exponent counts only with digits: "1e" reads as 1 and leaves the "e".
+    if (i < s.size() && s[i] != '\0' && std::strchr(exponentLetters, s[i])) {
+        size_t j = i + 1;
+        std::string exponent = "e";
+        if (j < s.size() && (s[j] == '+' || s[j] == '-'))
+            exponent += s[j++];
+        if (ReadDigits(s, j, exponent, false)) {
+            scan.text += exponent;
+            i = j;
+        }
+    }
+    scan.end = i;
+    return scan;
+}
+
 std::optional<std::string> NumberGrammar(const QString& text)
 {
     std::string s = text.toStdString();
@@ -135,48 +193,10 @@ std::optional<std::string> NumberGrammar(const QString& text)
     if (begin == std::string::npos)
         return std::nullopt;
     s = s.substr(begin, s.find_last_not_of(' ') - begin + 1);
-    std::string out;
-    size_t i = 0;
-    if (s[i] == '+' || s[i] == '-') {
-        if (s[i] == '-')
-            out += '-';
-        ++i;
-    }
-    bool digits = false;
-    // Integer part: digits, with "," grouping after a digit (ignored, as the original did).
-    for (; i < s.size(); ++i) {
-        if (std::isdigit(static_cast<unsigned char>(s[i]))) {
-            out += s[i];
-            digits = true;
-        } else if (s[i] != ',' || !digits) {
-            break;
-        }
-    }
-    if (i < s.size() && s[i] == '.') {
-        out += s[i++];
-        for (; i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])); ++i) {
-            out += s[i];
-            digits = true;
-        }
-    }
-    if (!digits)
+    NumberScan scan = ScanNumber(s, true, "eE");
+    if (scan.text.empty() || scan.end != s.size())
         return std::nullopt;
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-        out += 'e';
-        ++i;
-        if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-            out += s[i++];
-        bool exponentDigits = false;
-        for (; i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])); ++i) {
-            out += s[i];
-            exponentDigits = true;
-        }
-        if (!exponentDigits)
-            return std::nullopt;
-    }
-    if (i != s.size())
-        return std::nullopt;
-    return out;
+    return scan.text;
 }
 
 namespace {

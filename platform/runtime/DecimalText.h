@@ -29,6 +29,15 @@ std::string FractionDigits(const Decimal& d, int places);
 // CStr form: plain digits, "." decimal, exponent form ("1E+15") beyond `significant` digits.
 QString PlainText(const Decimal& d, int significant);
 
+// A number at the start of `s`: optional sign, digits (with "," grouping when `grouping`), one
+// ".", and an exponent introduced by one of `exponentLetters`. `text` is in std::from_chars form
+// ("" when there are no digits); `end` is where the number stops.
+struct NumberScan {
+    std::string text;
+    size_t end = 0;
+};
+NumberScan ScanNumber(const std::string& s, bool grouping, const char* exponentLetters);
+
 // The number grammar of CDbl/CSng/CLng: blanks trimmed, optional sign, digits with "," grouping,
 // one ".", optional exponent. Returns the text in the form std::from_chars reads (no sign "+",
 // no grouping), or nothing when the text is not a number.

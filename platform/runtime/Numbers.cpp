@@ -54,45 +54,6 @@ double RadixValue(const std::string& s, int radix)
     return static_cast<double>(value);
 }
 
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// The leading number of `s` in from_chars form ("" when there is none).
-std::string LeadingNumber(const std::string& s)
-{
-    size_t i = 0;
-    std::string out;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
-        if (s[i] == '-')
-            out += '-';
-        ++i;
-    }
-    bool digits = false;
-    for (; i < s.size() && IsDigit(s[i]); ++i, digits = true)
-        out += s[i];
-    if (i < s.size() && s[i] == '.') {
-        out += s[i++];
-        for (; i < s.size() && IsDigit(s[i]); ++i, digits = true)
-            out += s[i];
-    }
-    if (!digits)
-        return {};
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
-        size_t j = i + 1;
-        std::string exponent = "e";
-        if (j < s.size() && (s[j] == '+' || s[j] == '-'))
-            exponent += s[j++];
-        bool exponentDigits = false;
-        for (; j < s.size() && IsDigit(s[j]); ++j, exponentDigits = true)
-            exponent += s[j];
-        if (exponentDigits)
-            out += exponent;
-    }
-    return out;
-}
-
 } // namespace
 
 double Val(const QString& text)
@@ -106,7 +67,7 @@ double Val(const QString& text)
         return RadixValue(s.substr(2), 16);
     if (s.size() > 2 && s[0] == '&' && (s[1] == 'O' || s[1] == 'o'))
         return RadixValue(s.substr(2), 8);
-    std::string number = LeadingNumber(s);
+    std::string number = detail::ScanNumber(s, false, "eEdD").text;
     if (number.empty())
         return 0.0;
     double value = 0.0;

@@ -4,6 +4,8 @@
 #include "RuntimeTestSupport.h"
 #include "platform/runtime/Variant.h"
 
+#include <QLocale>
+#include <clocale>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -238,4 +240,21 @@ TEST(Format, DatePatterns)
     }
     // A date read from the database as ISO text formats like the date itself.
     EXPECT_EQ(FormatText("2024-03-05", QStringLiteral("mmmm d, yyyy")), QStringLiteral("March 5, 2024"));
+}
+
+// Number texts go into SQL and files: "." and "," whatever the user's locale says.
+TEST(Format, IndependentOfTheLocale)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const std::string previousC = std::setlocale(LC_ALL, nullptr);
+    std::setlocale(LC_ALL, "de_DE.UTF-8");  // when installed: "," as the C decimal point
+    EXPECT_EQ(CStr(1234.5), QStringLiteral("1234.5"));
+    EXPECT_EQ(CStr(0.5f), QStringLiteral("0.5"));
+    EXPECT_EQ(FormatText(1234.5678, QStringLiteral("#,###.0#")), QStringLiteral("1,234.57"));
+    EXPECT_EQ(CDbl("1,234.57"), 1234.57);
+    EXPECT_EQ(Val(QStringLiteral("2.5")), 2.5);
+    EXPECT_EQ(FormatText(QDate(2024, 3, 5), QStringLiteral("mmmm d, yyyy")), QStringLiteral("March 5, 2024"));
+    std::setlocale(LC_ALL, previousC.c_str());
+    QLocale::setDefault(previous);
 }
