@@ -3,40 +3,58 @@
 #include "platform/forms/Application.h"
 
 #include <QEvent>
-#include <algorithm>
 #include <QEventLoop>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <algorithm>
 
 namespace forms {
 
 namespace {
+
 std::vector<Form*>& allForms()
 {
     static std::vector<Form*> forms;
     return forms;
 }
+
 std::vector<Form*>& loadOrder()
 {
     static std::vector<Form*> order;
     return order;
 }
+
+void removeFrom(std::vector<Form*>& list, Form* form)
+{
+    list.erase(std::remove(list.begin(), list.end(), form), list.end());
+}
+
 ModalHook gModalHook;
+
+// Activation, as the original's Form_Activate understood it. `gActiveChild` is the active MDI
+// child: Qt re-announces the same child whenever the main window is activated again, which
+// must not count as a new activation. `gActiveForm` is the window the user works in (MDI child
+// or top-level); a modal window hands it back to its opener when it closes.
+Form* gActiveChild = nullptr;
+Form* gActiveForm = nullptr;
+QPointer<QMdiArea> gWatchedArea;
+
 } // namespace
 
+// Turns the title-bar close box into Unload(vbFormControlMenu), so that QueryUnload can refuse.
 class Form::CloseFilter : public QObject {
 public:
-    explicit CloseFilter(Form* form) : form_(form) {}
+    CloseFilter(Form* form, QObject* parent) : QObject(parent), form_(form) {}
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        (void)watched;
-        if (event->type() == QEvent::Close) {
-            event->ignore();
+        if (event->type() != QEvent::Close || watched != form_->top_.data() || !form_->loaded_)
+            return false;
+        event->ignore();
+        if (!IsEnding())
             form_->handleCloseRequest();
-            return true;
-        }
-        return false;
+        return true;
     }
+
 private:
     Form* form_;
 };
@@ -48,15 +66,22 @@ Form::Form(QString name, FormKind kind) : name_(std::move(name)), kind_(kind)
 
 Form::~Form()
 {
-    auto& all = allForms();
-    all.erase(std::remove(all.begin(), all.end(), this), all.end());
-    auto& order = loadOrder();
-    order.erase(std::remove(order.begin(), order.end(), this), order.end());
+    removeFrom(allForms(), this);
+    removeFrom(loadOrder(), this);
+    if (gActiveChild == this)
+        gActiveChild = nullptr;
+    if (gActiveForm == this)
+        gActiveForm = nullptr;
 }
 
 QWidget* Form::widget() const { return loaded_ ? top_.data() : nullptr; }
 
-bool Form::isVisible() const { return loaded_ && top_ && top_->isVisible(); }
+bool Form::isVisible() const
+{
+    if (!loaded_ || !top_)
+        return false;
+    return subWindow_ ? subWindow_->isVisible() && !top_->isHidden() : top_->isVisible();
+}
 
 void Form::Load()
 {
@@ -66,19 +91,22 @@ void Form::Load()
     loaded_ = true;
     loadOrder().push_back(this);
     buildWidgets(top_);
-    Guard(name_ + ".Form_Load", [this] { Form_Load(); });
+    Guard(name_ + QStringLiteral(".Form_Load"), [this] { Form_Load(); });
 }
 
 void Form::createTopWidget()
 {
     top_ = new QWidget(mainWindow(), Qt::Window);
     top_->setObjectName(name_);
-    top_->setAttribute(Qt::WA_DeleteOnClose, false);
+    closeFilter_ = new CloseFilter(this, top_);
+    top_->installEventFilter(closeFilter_);
 }
 
 void Form::Show(int mode)
 {
     Load();
+    if (!loaded_)   // Form_Load unloaded the window again
+        return;
     if (mode == vbModal)
         showModal();
     else
@@ -87,72 +115,153 @@ void Form::Show(int mode)
 
 void Form::showModeless()
 {
-    if (top_)
+    if (kind_ == FormKind::MdiChild && mdiArea() && !isModal()) {
+        const bool wasActive = gActiveChild == this && isVisible();
+        placeInMdiArea();
         top_->show();
-    fireActivate();
+        subWindow_->show();
+        mdiArea()->setActiveSubWindow(subWindow_);
+        if (!wasActive) {
+            gActiveChild = this;
+            gActiveForm = this;
+            fireActivate();
+        }
+        return;
+    }
+    const bool wasShown = top_->isVisible();
+    top_->show();
+    top_->raise();
+    top_->activateWindow();
+    if (!wasShown || gActiveForm != this) {
+        gActiveForm = this;
+        fireActivate();
+    }
 }
 
 void Form::showModal()
 {
-    if (!top_)
-        return;
+    if (isModal())
+        return;   // already waiting for this window
+    // A window shown modeless is shown again modally (the original refused with error 400).
+    if (isVisible())
+        Hide();
+    takeOutOfMdiArea();
+    Form* opener = gActiveForm;
     top_->setWindowModality(Qt::ApplicationModal);
     top_->show();
+    top_->raise();
+    top_->activateWindow();
+    gActiveForm = this;
+
+    QEventLoop loop;
+    modalLoop_ = &loop;
     fireActivate();
     if (gModalHook) {
         gModalHook(*this);
-        if (isVisible())
-            Hide();
-        return;
+    } else if (loaded_ && top_->isVisible() && !IsEnding()) {
+        loop.exec();
     }
-    QEventLoop loop;
-    modalLoop_ = &loop;
-    loop.exec();
     modalLoop_ = nullptr;
+    if (loaded_ && top_) {
+        top_->hide();
+        top_->setWindowModality(Qt::NonModal);
+    }
+    // Back to the opener: the user returns to it from a modal window of the program.
+    if (gActiveForm == this)
+        gActiveForm = nullptr;
+    if (opener && opener->isVisible() && !IsEnding()) {
+        gActiveForm = opener;
+        opener->fireActivate();
+    }
 }
 
 void Form::Hide()
 {
-    if (top_)
+    if (!loaded_ || !top_)
+        return;
+    if (subWindow_)
+        subWindow_->hide();
+    else
         top_->hide();
+    if (gActiveChild == this)
+        gActiveChild = nullptr;
+    if (gActiveForm == this)
+        gActiveForm = nullptr;
     if (modalLoop_)
         modalLoop_->quit();
 }
 
 bool Form::Unload(int unloadMode)
 {
-    if (!loaded_)
+    if (!loaded_ || unloading_)
         return true;
+    if (IsEnding()) {   // End: nothing of the window's own runs any more
+        destroyWidgets();
+        return true;
+    }
+    unloading_ = true;
+    const bool unloaded = runUnloadHandlers(unloadMode);
+    unloading_ = false;
+    if (unloaded)
+        destroyWidgets();
+    return unloaded;
+}
+
+bool Form::runUnloadHandlers(int unloadMode)
+{
     int cancel = 0;
-    Guard(name_ + ".Form_QueryUnload", [&] { Form_QueryUnload(cancel, unloadMode); });
+    Guard(name_ + QStringLiteral(".Form_QueryUnload"), [&] { Form_QueryUnload(cancel, unloadMode); });
     if (cancel && !IsClosing())
         return false;
-    for (auto& hook : unloadHooks_)
-        Guard(name_ + ".Unload", hook);
+    for (const auto& hook : unloadHooks_)
+        Guard(name_ + QStringLiteral(".Unload"), hook);
     cancel = 0;
-    Guard(name_ + ".Form_Unload", [&] { Form_Unload(cancel); });
-    if (cancel && !IsClosing())
-        return false;
-    unloadHooks_.clear();
-    destroyWidgets();
-    return true;
+    Guard(name_ + QStringLiteral(".Form_Unload"), [&] { Form_Unload(cancel); });
+    return !cancel || IsClosing();
 }
 
 void Form::destroyWidgets()
 {
+    if (!loaded_)
+        return;
     loaded_ = false;
-    auto& order = loadOrder();
-    order.erase(std::remove(order.begin(), order.end(), this), order.end());
+    unloadHooks_.clear();
+    removeFrom(loadOrder(), this);
+    if (gActiveChild == this)
+        gActiveChild = nullptr;
+    if (gActiveForm == this)
+        gActiveForm = nullptr;
     if (modalLoop_)
         modalLoop_->quit();
-    if (top_) {
+    // Deleted later: the window may be unloading from inside one of its own handlers
+    // ("Unload Me"), whose widget is still on the call stack.
+    QObject* outer = subWindow_ ? static_cast<QObject*>(subWindow_.data()) : top_.data();
+    if (subWindow_)
+        subWindow_->hide();
+    if (top_)
         top_->hide();
-        top_->deleteLater();
-    }
+    if (outer)
+        outer->deleteLater();
     top_ = nullptr;
+    subWindow_ = nullptr;
+    closeFilter_ = nullptr;
 }
 
-void Form::Activate() { fireActivate(); }
+void Form::Activate()
+{
+    if (!isVisible())
+        return;
+    if (subWindow_ && mdiArea()) {
+        if (gActiveChild == this)
+            return;
+        mdiArea()->setActiveSubWindow(subWindow_);
+        gActiveChild = this;
+    } else if (gActiveForm == this) {
+        return;
+    }
+    gActiveForm = this;
+    fireActivate();
+}
 
 QString Form::Caption()
 {
@@ -169,14 +278,52 @@ void Form::setCaption(const QString& caption)
 
 void Form::addUnloadHook(std::function<void()> hook) { unloadHooks_.push_back(std::move(hook)); }
 
-void Form::placeInMdiArea() {}
-void Form::takeOutOfMdiArea() {}
+void Form::placeInMdiArea()
+{
+    if (subWindow_ || !mdiArea())
+        return;
+    watchMdiArea();
+    top_->setWindowModality(Qt::NonModal);
+    subWindow_ = mdiArea()->addSubWindow(top_);
+    subWindow_->setAttribute(Qt::WA_DeleteOnClose, false);
+    subWindow_->resize(subWindow_->sizeHint());
+}
+
+void Form::takeOutOfMdiArea()
+{
+    if (!subWindow_)
+        return;
+    QMdiSubWindow* sub = subWindow_;
+    subWindow_ = nullptr;
+    if (gActiveChild == this)
+        gActiveChild = nullptr;
+    sub->setWidget(nullptr);
+    top_->setParent(mainWindow(), Qt::Window);
+    sub->deleteLater();
+}
+
+void Form::watchMdiArea()
+{
+    if (gWatchedArea == mdiArea())
+        return;
+    gWatchedArea = mdiArea();
+    QObject::connect(mdiArea(), &QMdiArea::subWindowActivated, mdiArea(), [](QMdiSubWindow* sub) {
+        if (!sub || IsEnding())
+            return;
+        for (Form* f : loadOrder())
+            if (f->subWindow_ == sub && gActiveChild != f) {
+                gActiveChild = f;
+                gActiveForm = f;
+                f->fireActivate();
+            }
+    });
+}
 
 bool Form::handleCloseRequest() { return Unload(vbFormControlMenu); }
 
 void Form::fireActivate()
 {
-    Guard(name_ + ".Form_Activate", [this] { Form_Activate(); });
+    Guard(name_ + QStringLiteral(".Form_Activate"), [this] { Form_Activate(); });
 }
 
 Form* FindForm(const QString& name)
@@ -192,9 +339,18 @@ std::vector<Form*> LoadedForms() { return loadOrder(); }
 bool UnloadAll(int unloadMode)
 {
     bool all = true;
-    for (Form* f : LoadedForms())
-        all = f->Unload(unloadMode) && all;
+    for (Form* f : LoadedForms())   // a snapshot: handlers may load or unload windows
+        if (f->isLoaded())
+            all = f->Unload(unloadMode) && all;
     return all;
+}
+
+void DiscardAllForms()
+{
+    for (Form* f : LoadedForms())
+        f->destroyWidgets();
+    gActiveChild = nullptr;
+    gActiveForm = nullptr;
 }
 
 ModalHook setModalHook(ModalHook hook)
@@ -205,12 +361,4 @@ ModalHook setModalHook(ModalHook hook)
 
 void ActivateForm(Form& form) { form.Activate(); }
 
-} // namespace forms
-
-namespace forms {
-void DiscardAllForms()
-{
-    for (Form* f : LoadedForms())
-        f->destroyWidgets();
-}
 } // namespace forms

@@ -125,14 +125,17 @@ private:
     void destroyWidgets();
     void showModeless();
     void showModal();
+    bool runUnloadHandlers(int unloadMode);
     void placeInMdiArea();
     void takeOutOfMdiArea();
+    static void watchMdiArea();
     bool handleCloseRequest();
     void fireActivate();
 
     QString name_;
     FormKind kind_;
     bool loaded_ = false;
+    bool unloading_ = false;
     QPointer<QWidget> top_;
     QPointer<QMdiSubWindow> subWindow_;
     QEventLoop* modalLoop_ = nullptr;
