@@ -46,13 +46,19 @@ public:
     // First value of `field` in `table` where `criteria` (an expression in the original dialect)
     // holds; an Empty Variant when no row matches.
     vb::Variant LookupValue(const QString& table, const QString& field, const QString& criteria);
+    // Same, with values bound to the "?" placeholders of `criteria` (for texts from outside).
+    vb::Variant LookupValue(const QString& table, const QString& field, const QString& criteria,
+                            const std::vector<vb::Variant>& params);
 
     sqlite3* handle() const;                 // for benchmarks and the schema tool
     void Close();
 
 private:
     explicit Database(std::shared_ptr<Connection> c);
+    Connection& conn() const;                // raises 3420 after Close
     std::shared_ptr<Connection> conn_;
+    QString name_;
+    int recordsAffected_ = 0;
 };
 
 // Doubles single quotes and wraps the text in them: Quote("O'Hara") == "'O''Hara'".

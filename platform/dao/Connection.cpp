@@ -1,0 +1,602 @@
+#include "platform/dao/Connection.h"
+
+#include "platform/dao/DaoErrors.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/JetSql.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+#include <map>
+#include <mutex>
+#include <sqlite3.h>
+
+namespace dao {
+
+// ---------------------------------------------------------------------------------------------
+// Values between SQLite and Variants
+
+ColumnKind KindOfDeclaredType(const QString& declared)
+{
+    const QString d = declared.toUpper();
+    if (d.contains(QLatin1String("DATE")) || d.contains(QLatin1String("TIME")))
+        return ColumnKind::Date;
+    if (d.contains(QLatin1String("BOOL")))
+        return ColumnKind::Boolean;
+    return ColumnKind::Plain;
+}
+
+ColumnAffinity AffinityOfDeclaredType(const QString& declared)
+{
+    const QString d = declared.toUpper();
+    if (d.isEmpty() || d == QLatin1String("ANY"))
+        return ColumnAffinity::Any;
+    if (d.contains(QLatin1String("BOOL")))
+        return ColumnAffinity::Boolean;
+    if (d.contains(QLatin1String("DATE")) || d.contains(QLatin1String("TIME")))
+        return ColumnAffinity::Date;
+    if (d.contains(QLatin1String("INT")))
+        return ColumnAffinity::Integer;
+    if (d.contains(QLatin1String("CHAR")) || d.contains(QLatin1String("CLOB")) || d.contains(QLatin1String("TEXT")))
+        return ColumnAffinity::Text;
+    if (d.contains(QLatin1String("REAL")) || d.contains(QLatin1String("FLOA")) || d.contains(QLatin1String("DOUB"))
+        || d.contains(QLatin1String("NUM")) || d.contains(QLatin1String("DEC")))
+        return ColumnAffinity::Real;
+    return ColumnAffinity::Any;
+}
+
+QString DateToIso(const QDateTime& d)
+{
+    if (d.time() == QTime(0, 0))
+        return d.date().toString(QStringLiteral("yyyy-MM-dd"));
+    return d.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+namespace {
+
+int Digits(const QChar* p, int n)
+{
+    int v = 0;
+    for (int i = 0; i < n; ++i) {
+        const ushort c = p[i].unicode();
+        if (c < '0' || c > '9')
+            return -1;
+        v = v * 10 + (c - '0');
+    }
+    return v;
+}
+
+// A Long when the integer fits, else a Double (the original has no wider integer).
+vb::Variant IntegerVariant(sqlite3_int64 v)
+{
+    if (v >= INT32_MIN && v <= INT32_MAX)
+        return vb::Variant(int32_t(v));
+    return vb::Variant(double(v));
+}
+
+QString Utf8Text(const unsigned char* text, int bytes)
+{
+    return QString::fromUtf8(reinterpret_cast<const char*>(text), bytes);
+}
+
+} // namespace
+
+QDateTime IsoToDate(const QString& t)
+{
+    // yyyy-MM-dd, optionally followed by " HH:mm[:ss]" or "THH:mm[:ss]"
+    if (t.size() < 10 || t[4] != u'-' || t[7] != u'-')
+        return QDateTime();
+    const QChar* p = t.constData();
+    const QDate date(Digits(p, 4), Digits(p + 5, 2), Digits(p + 8, 2));
+    if (!date.isValid())
+        return QDateTime();
+    if (t.size() == 10)
+        return date.startOfDay();
+    if ((t[10] != u' ' && t[10] != u'T') || t.size() < 16 || t[13] != u':')
+        return QDateTime();
+    int seconds = 0;
+    if (t.size() >= 19 && t[16] == u':')
+        seconds = Digits(p + 17, 2);
+    const QTime time(Digits(p + 11, 2), Digits(p + 14, 2), seconds);
+    return time.isValid() ? QDateTime(date, time) : QDateTime();
+}
+
+vb::Variant ReadColumn(sqlite3_stmt* stmt, int column, ColumnKind kind)
+{
+    switch (sqlite3_column_type(stmt, column)) {
+    case SQLITE_NULL: return vb::Variant(vb::Null);
+    case SQLITE_INTEGER: {
+        const sqlite3_int64 v = sqlite3_column_int64(stmt, column);
+        if (kind == ColumnKind::Boolean)
+            return vb::Variant(v != 0);
+        return IntegerVariant(v);
+    }
+    case SQLITE_FLOAT: {
+        const double v = sqlite3_column_double(stmt, column);
+        if (kind == ColumnKind::Boolean)
+            return vb::Variant(v != 0.0);
+        return vb::Variant(v);
+    }
+    default: {
+        const unsigned char* text = sqlite3_column_text(stmt, column);
+        QString s = Utf8Text(text, sqlite3_column_bytes(stmt, column));
+        if (kind == ColumnKind::Date) {
+            const QDateTime d = IsoToDate(s);
+            if (d.isValid())
+                return vb::Variant(d);
+        }
+        return vb::Variant(s);
+    }
+    }
+}
+
+vb::Variant ReadValue(sqlite3_value* value)
+{
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_NULL: return vb::Variant(vb::Null);
+    case SQLITE_INTEGER: return IntegerVariant(sqlite3_value_int64(value));
+    case SQLITE_FLOAT: return vb::Variant(sqlite3_value_double(value));
+    default: return vb::Variant(Utf8Text(sqlite3_value_text(value), sqlite3_value_bytes(value)));
+    }
+}
+
+void BindVariant(sqlite3_stmt* stmt, int index, const vb::Variant& v)
+{
+    switch (v.type()) {
+    case vb::VarType::Empty:
+    case vb::VarType::Null: sqlite3_bind_null(stmt, index); break;
+    case vb::VarType::Integer:
+    case vb::VarType::Long: sqlite3_bind_int64(stmt, index, v.rawInt()); break;
+    case vb::VarType::Boolean: sqlite3_bind_int(stmt, index, v.rawInt() != 0 ? 1 : 0); break;
+    case vb::VarType::Single: sqlite3_bind_double(stmt, index, vb::SingleToStored(float(v.rawDouble()))); break;
+    case vb::VarType::Double: sqlite3_bind_double(stmt, index, v.rawDouble()); break;
+    case vb::VarType::String: {
+        const QByteArray utf8 = v.rawString().toUtf8();
+        sqlite3_bind_text(stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    case vb::VarType::Date: {
+        const QByteArray utf8 = DateToIso(v.rawDate()).toUtf8();
+        sqlite3_bind_text(stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    }
+}
+
+void ResultVariant(sqlite3_context* ctx, const vb::Variant& v)
+{
+    switch (v.type()) {
+    case vb::VarType::Empty:
+    case vb::VarType::Null: sqlite3_result_null(ctx); break;
+    case vb::VarType::Integer:
+    case vb::VarType::Long: sqlite3_result_int64(ctx, v.rawInt()); break;
+    case vb::VarType::Boolean: sqlite3_result_int(ctx, v.rawInt() != 0 ? 1 : 0); break;
+    case vb::VarType::Single: sqlite3_result_double(ctx, vb::SingleToStored(float(v.rawDouble()))); break;
+    case vb::VarType::Double: sqlite3_result_double(ctx, v.rawDouble()); break;
+    case vb::VarType::String:
+    case vb::VarType::Date: {
+        const QByteArray utf8 = (v.isDate() ? DateToIso(v.rawDate()) : v.rawString()).toUtf8();
+        sqlite3_result_text(ctx, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// User functions called by translated statements
+
+namespace {
+
+Connection* ConnectionOf(sqlite3_context* ctx) { return static_cast<Connection*>(sqlite3_user_data(ctx)); }
+
+// A runtime error inside a function fails the statement; the connection keeps the error so
+// that the caller sees its number, not SQLite's generic one.
+template <typename F>
+void Guarded(sqlite3_context* ctx, F&& body)
+{
+    try {
+        body();
+    } catch (const vb::Error& e) {
+        ConnectionOf(ctx)->functionError = e;
+        sqlite3_result_error(ctx, e.what(), -1);
+    } catch (const std::exception& e) {
+        sqlite3_result_error(ctx, e.what(), -1);
+    }
+}
+
+// Text of a value as the original's "&" writes it: numbers by CStr rules.
+QString TextOf(sqlite3_value* v)
+{
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER: return QString::number(sqlite3_value_int64(v));
+    case SQLITE_FLOAT: return vb::DoubleText(sqlite3_value_double(v));
+    case SQLITE_NULL: return QString();
+    default: return Utf8Text(sqlite3_value_text(v), sqlite3_value_bytes(v));
+    }
+}
+
+void ResultText(sqlite3_context* ctx, const QString& s)
+{
+    const QByteArray utf8 = s.toUtf8();
+    sqlite3_result_text(ctx, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+}
+
+bool IsNullValue(sqlite3_value* v) { return sqlite3_value_type(v) == SQLITE_NULL; }
+
+// a & b & c: Null counts as "", but all-Null gives Null.
+void FnVbCat(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    QString s;
+    bool any = false;
+    for (int i = 0; i < argc; ++i) {
+        if (IsNullValue(argv[i]))
+            continue;
+        any = true;
+        s += TextOf(argv[i]);
+    }
+    if (any)
+        ResultText(ctx, s);
+    else
+        sqlite3_result_null(ctx);
+}
+
+void FnVbStr(sqlite3_context* ctx, int, sqlite3_value** argv) { ResultText(ctx, TextOf(argv[0])); }
+
+void FnIIf(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    Guarded(ctx, [&] {
+        const vb::Variant c = ReadValue(argv[0]);
+        const bool truth = !c.isNull() && vb::CBool(c);
+        sqlite3_result_value(ctx, argv[truth ? 1 : 2]);
+    });
+}
+
+void FnNz(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (!IsNullValue(argv[0]))
+        sqlite3_result_value(ctx, argv[0]);
+    else if (argc > 1)
+        sqlite3_result_value(ctx, argv[1]);
+    else
+        ResultText(ctx, QString());
+}
+
+void FnFormat(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    Guarded(ctx, [&] {
+        vb::Variant v = ReadValue(argv[0]);
+        if (v.isString()) {
+            // Dates are stored as ISO text; a date pattern must see a date.
+            const QDateTime d = IsoToDate(v.rawString());
+            if (d.isValid())
+                v = vb::Variant(d);
+        }
+        ResultVariant(ctx, vb::Format(v, TextOf(argv[1])));
+    });
+}
+
+void FnTrim(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (IsNullValue(argv[0]))
+        sqlite3_result_null(ctx);
+    else
+        ResultText(ctx, vb::Trim(TextOf(argv[0])));
+}
+
+void FnUCase(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (IsNullValue(argv[0]))
+        sqlite3_result_null(ctx);
+    else
+        ResultText(ctx, vb::UCase(TextOf(argv[0])));
+}
+
+void FnVal(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (IsNullValue(argv[0]))
+        sqlite3_result_null(ctx);
+    else
+        sqlite3_result_double(ctx, vb::Val(TextOf(argv[0])));
+}
+
+// "x LIKE p" calls like(p, x): the original's wildcards (* ? # [..]) instead of % and _.
+void FnLike(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (IsNullValue(argv[0]) || IsNullValue(argv[1]))
+        sqlite3_result_null(ctx);
+    else
+        sqlite3_result_int(ctx, jet::LikeMatch(TextOf(argv[1]), TextOf(argv[0])) ? 1 : 0);
+}
+
+using Fn = void (*)(sqlite3_context*, int, sqlite3_value**);
+struct FunctionDef {
+    const char* name;
+    int args;
+    Fn fn;
+};
+
+const FunctionDef kFunctions[] = {
+    {"vbcat", -1, FnVbCat}, {"vbstr", 1, FnVbStr}, {"iif", 3, FnIIf},   {"nz", 1, FnNz},
+    {"nz", 2, FnNz},        {"format", 2, FnFormat}, {"trim", 1, FnTrim}, {"ucase", 1, FnUCase},
+    {"val", 1, FnVal},      {"like", 2, FnLike},
+};
+
+// ---------------------------------------------------------------------------------------------
+// Opening
+
+// The file named by `path`: the exact name, else the one name in its folder that differs only
+// in letter case ("TOV.MDB" names "TOV.mdb").
+QString ResolveExisting(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isFile())
+        return path;
+    const QDir folder = info.absoluteDir();
+    if (!folder.exists())
+        RaiseDao(errInvalidPath, path);
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden);
+    QString found;
+    for (const QString& name : names) {
+        if (name.compare(info.fileName(), Qt::CaseInsensitive) != 0)
+            continue;
+        if (!found.isEmpty())
+            RaiseDao(errFileNotFound, path);
+        found = folder.filePath(name);
+    }
+    if (found.isEmpty())
+        RaiseDao(errFileNotFound, path);
+    return found;
+}
+
+std::mutex gRegistryMutex;
+std::map<QString, std::weak_ptr<Connection>> gRegistry;
+
+} // namespace
+
+std::shared_ptr<Connection> Connection::Open(const QString& path)
+{
+    if (!SqliteVersionSupported())
+        throw vb::Error(3000 + SQLITE_CANTOPEN,
+                        QStringLiteral("This program needs SQLite 3.39.0 or later; this system has %1.")
+                            .arg(QString::fromUtf8(sqlite3_libversion())));
+    const QString resolved = ResolveExisting(path);
+    const QString key = QFileInfo(resolved).canonicalFilePath();
+    std::lock_guard<std::mutex> lock(gRegistryMutex);
+    auto it = gRegistry.find(key);
+    if (it != gRegistry.end()) {
+        if (auto existing = it->second.lock())
+            return existing;
+    }
+    sqlite3* db = nullptr;
+    // Read-write and never create: a missing file must fail, not become an empty database.
+    const int rc = sqlite3_open_v2(QFile::encodeName(resolved).constData(), &db,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+        sqlite3_close_v2(db);
+        throw vb::Error(3000 + (rc & 0xff), message);
+    }
+    std::shared_ptr<Connection> conn(new Connection(db, resolved));
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, 5000);
+    // WAL lets a writer go on while another connection to the file holds a read.
+    char* error = nullptr;
+    const int walRc = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, &error);
+    sqlite3_free(error);
+    if (walRc != SQLITE_OK && walRc != SQLITE_READONLY)
+        conn->raise(walRc, resolved);
+    conn->registerFunctions();
+    for (auto e = gRegistry.begin(); e != gRegistry.end();)
+        e = e->second.expired() ? gRegistry.erase(e) : std::next(e);
+    gRegistry[key] = conn;
+    return conn;
+}
+
+Connection::Connection(sqlite3* db, QString path) : db_(db), path_(std::move(path)) {}
+
+Connection::~Connection()
+{
+    for (const CachedStatement& c : statements_)
+        sqlite3_finalize(c.stmt);
+    sqlite3_close_v2(db_);
+}
+
+void Connection::registerFunctions()
+{
+    for (const FunctionDef& f : kFunctions)
+        sqlite3_create_function_v2(db_, f.name, f.args, SQLITE_UTF8 | SQLITE_DETERMINISTIC, this, f.fn, nullptr,
+                                   nullptr, nullptr);
+}
+
+void Connection::raise(int rc, const QString& shownText)
+{
+    if (functionError) {
+        vb::Error e = *functionError;
+        functionError.reset();
+        throw e;
+    }
+    RaiseSqlite(db_, rc, shownText);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Statements
+
+Statement::~Statement()
+{
+    if (!stmt_)
+        return;
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+    if (!cached_)
+        sqlite3_finalize(stmt_);
+}
+
+void Statement::bind(const std::vector<vb::Variant>& params, const QString& shownText)
+{
+    Q_UNUSED(shownText);
+    const int expected = sqlite3_bind_parameter_count(stmt_);
+    if (int(params.size()) < expected)
+        RaiseDao(errTooFewParameters, QString::number(expected - int(params.size())));
+    if (int(params.size()) > expected)
+        RaiseDao(errInvalidArgument);
+    for (int i = 0; i < expected; ++i)
+        BindVariant(stmt_, i + 1, params[size_t(i)]);
+}
+
+bool Statement::step(const QString& shownText)
+{
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    conn_->raise(rc, shownText);
+}
+
+namespace {
+
+bool OnlyBlanksAndSemicolons(const char* tail)
+{
+    for (; tail && *tail; ++tail)
+        if (*tail != ';' && !QChar::isSpace(uchar(*tail)))
+            return false;
+    return true;
+}
+
+} // namespace
+
+Statement Connection::prepare(const QString& sql, const QString& shownText)
+{
+    auto it = statements_.find(sql);
+    if (it != statements_.end() && !sqlite3_stmt_busy(it->stmt)) {
+        it->lastUse = ++useCounter_;
+        return Statement(this, it->stmt, true);
+    }
+    const QByteArray utf8 = sql.toUtf8();
+    sqlite3_stmt* stmt = nullptr;
+    const char* tail = nullptr;
+    const int rc = sqlite3_prepare_v3(db_, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &stmt, &tail);
+    if (rc != SQLITE_OK)
+        raise(rc, shownText);
+    if (!stmt)
+        RaiseDao(errQuerySyntax, shownText);
+    if (!OnlyBlanksAndSemicolons(tail)) {
+        // One statement per call, as the original runs them: never run the first and drop the rest.
+        sqlite3_finalize(stmt);
+        RaiseDao(errTrailingCharacters);
+    }
+    if (it != statements_.end())
+        return Statement(this, stmt, false); // the cached one is in use further up the stack
+    statements_.insert(sql, CachedStatement{stmt, ++useCounter_});
+    if (statements_.size() > 256)
+        evictStatements();
+    return Statement(this, stmt, true);
+}
+
+void Connection::evictStatements()
+{
+    std::vector<quint64> uses;
+    for (const CachedStatement& c : statements_)
+        uses.push_back(c.lastUse);
+    std::nth_element(uses.begin(), uses.begin() + uses.size() / 2, uses.end());
+    const quint64 median = uses[uses.size() / 2];
+    for (auto it = statements_.begin(); it != statements_.end();) {
+        if (it->lastUse < median && !sqlite3_stmt_busy(it->stmt)) {
+            sqlite3_finalize(it->stmt);
+            it = statements_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+int Connection::run(const QString& sql, const std::vector<vb::Variant>& params, const QString& shownText)
+{
+    Statement st = prepare(sql, shownText);
+    st.bind(params, shownText);
+    const sqlite3_int64 before = sqlite3_total_changes64(db_);
+    while (st.step(shownText)) {
+    }
+    // sqlite3_changes() keeps the count of the last data statement; a statement that changed
+    // nothing (a CREATE, a SAVEPOINT) must report 0, not that older count.
+    return sqlite3_total_changes64(db_) != before ? sqlite3_changes(db_) : 0;
+}
+
+std::shared_ptr<const TableInfo> Connection::table(const QString& name)
+{
+    const QString key = name.toLower();
+    auto it = tables_.constFind(key);
+    if (it != tables_.constEnd())
+        return *it;
+    auto made = std::make_shared<TableInfo>();
+    TableInfo& info = *made;
+    {
+        Statement st = prepare(QStringLiteral("SELECT type, name FROM sqlite_schema WHERE type IN ('table', 'view') "
+                                              "AND name = ?1 COLLATE NOCASE"),
+                               name);
+        st.bind({vb::Variant(name)}, name);
+        if (!st.step(name))
+            return nullptr;
+        info.isView = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0))) == u"view";
+        info.name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 1)));
+    }
+    Statement cols = prepare(QStringLiteral("SELECT name, type, pk FROM pragma_table_info(?1)"), name);
+    cols.bind({vb::Variant(info.name)}, name);
+    int keyCount = 0;
+    QString keyName, keyType;
+    while (cols.step(name)) {
+        const QString col = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(cols.get(), 0)));
+        const QString type = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(cols.get(), 1)));
+        info.declaredTypes.insert(col.toLower(), type);
+        if (sqlite3_column_int(cols.get(), 2) > 0) {
+            ++keyCount;
+            keyName = col;
+            keyType = type;
+        }
+    }
+    // Only an INTEGER PRIMARY KEY is the rowid itself; any other key leaves the rowid unnamed.
+    if (!info.isView && keyCount == 1 && keyType.compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0)
+        info.keyColumn = keyName;
+    tables_.insert(key, made);
+    return made;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Transactions: each level is a savepoint, so that they nest.
+
+void Connection::beginTrans()
+{
+    run(QStringLiteral("SAVEPOINT tov_%1").arg(depth_ + 1), {}, QStringLiteral("BeginTrans"));
+    ++depth_;
+}
+
+void Connection::commitTrans()
+{
+    if (depth_ == 0)
+        RaiseDao(errNoTransaction);
+    run(QStringLiteral("RELEASE tov_%1").arg(depth_), {}, QStringLiteral("CommitTrans"));
+    --depth_;
+}
+
+void Connection::rollback()
+{
+    if (depth_ == 0)
+        RaiseDao(errNoTransaction);
+    run(QStringLiteral("ROLLBACK TO tov_%1").arg(depth_), {}, QStringLiteral("Rollback"));
+    run(QStringLiteral("RELEASE tov_%1").arg(depth_), {}, QStringLiteral("Rollback"));
+    --depth_;
+}
+
+std::shared_ptr<const void> Connection::cached(const QString& key) const
+{
+    return derived_.value(key);
+}
+
+void Connection::store(const QString& key, std::shared_ptr<const void> value)
+{
+    if (derived_.size() >= 1024)
+        derived_.clear();
+    derived_.insert(key, std::move(value));
+}
+
+} // namespace dao

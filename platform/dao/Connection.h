@@ -1,0 +1,122 @@
+#pragma once
+// The one SQLite connection per database file: opened read-write without create, in WAL mode,
+// shared by every Database::Open of the same file, with its prepared-statement cache, the
+// user functions the translated statements call, and the schema facts the recordsets need.
+#include "platform/runtime/Error.h"
+#include "platform/runtime/Variant.h"
+
+#include <QHash>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+struct sqlite3_value;
+struct sqlite3_context;
+
+namespace dao {
+
+// How a column's values are read: by storage class, or as Date / Boolean when the column is
+// declared so (dates are ISO text, Booleans 0/1 in the file).
+enum class ColumnKind { Plain, Date, Boolean };
+ColumnKind KindOfDeclaredType(const QString& declared);
+
+// What a column accepts on a typed write, from its declared type.
+enum class ColumnAffinity { Integer, Real, Boolean, Date, Text, Any };
+ColumnAffinity AffinityOfDeclaredType(const QString& declared);
+
+vb::Variant ReadColumn(sqlite3_stmt* stmt, int column, ColumnKind kind);
+vb::Variant ReadValue(sqlite3_value* value);
+void BindVariant(sqlite3_stmt* stmt, int index, const vb::Variant& v);
+void ResultVariant(sqlite3_context* ctx, const vb::Variant& v);
+// ISO "yyyy-MM-dd[ HH:mm:ss]" text of a date, the form dates are stored in.
+QString DateToIso(const QDateTime& d);
+// The date of an ISO text; invalid when the text is none.
+QDateTime IsoToDate(const QString& text);
+
+struct TableInfo {
+    QString name;          // as the schema spells it
+    bool isView = false;
+    QString keyColumn;     // the INTEGER PRIMARY KEY column; "" when the rowid has no name
+    QHash<QString, QString> declaredTypes; // lower-case column name -> declared type
+};
+
+class Connection;
+
+// A prepared statement lent out by the cache; reset and unbound when it goes out of scope, so
+// that no statement keeps a read open between calls.
+class Statement {
+public:
+    Statement(Connection* c, sqlite3_stmt* s, bool cached) : conn_(c), stmt_(s), cached_(cached) {}
+    Statement(Statement&& o) noexcept : conn_(o.conn_), stmt_(o.stmt_), cached_(o.cached_) { o.stmt_ = nullptr; }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    Statement& operator=(Statement&&) = delete;
+    ~Statement();
+    sqlite3_stmt* get() const { return stmt_; }
+
+    void bind(const std::vector<vb::Variant>& params, const QString& shownText);
+    // Steps once; true while a row is there. Raises the mapped error on failure.
+    bool step(const QString& shownText);
+
+private:
+    Connection* conn_;
+    sqlite3_stmt* stmt_;
+    bool cached_;
+};
+
+class Connection {
+public:
+    // The shared connection of the file at `path` (resolved without regard to the letter case
+    // of its name); raises 3024 for a missing file and 3044 for a missing folder.
+    static std::shared_ptr<Connection> Open(const QString& path);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    sqlite3* db() const { return db_; }
+    const QString& path() const { return path_; }
+
+    // A statement of SQLite SQL from the cache (prepared on first use). `shownText` is what an
+    // error message names (the statement as the caller wrote it).
+    Statement prepare(const QString& sql, const QString& shownText);
+    // Runs a statement with no result rows; returns the rows it changed.
+    int run(const QString& sql, const std::vector<vb::Variant>& params, const QString& shownText);
+
+    // Schema facts of a table or view; nullptr when there is none of that name.
+    std::shared_ptr<const TableInfo> table(const QString& name);
+
+    void beginTrans();
+    void commitTrans();
+    void rollback();
+    int transactionDepth() const { return depth_; }
+
+    // An error raised inside a user function, carried out of SQLite to the caller.
+    std::optional<vb::Error> functionError;
+    [[noreturn]] void raise(int rc, const QString& shownText);
+
+    // Per-connection cache of results derived from a statement text (the recordset shapes).
+    std::shared_ptr<const void> cached(const QString& key) const;
+    void store(const QString& key, std::shared_ptr<const void> value);
+
+private:
+    Connection(sqlite3* db, QString path);
+    void registerFunctions();
+    void evictStatements();
+
+    struct CachedStatement {
+        sqlite3_stmt* stmt = nullptr;
+        quint64 lastUse = 0;
+    };
+    sqlite3* db_ = nullptr;
+    QString path_;
+    QHash<QString, CachedStatement> statements_;
+    QHash<QString, std::shared_ptr<const TableInfo>> tables_;
+    QHash<QString, std::shared_ptr<const void>> derived_;
+    quint64 useCounter_ = 0;
+    int depth_ = 0;
+};
+
+} // namespace dao

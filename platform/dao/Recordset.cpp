@@ -1,0 +1,640 @@
+#include "platform/dao/Recordset.h"
+
+#include "platform/dao/DaoErrors.h"
+#include "platform/dao/RecordsetData.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sqlite3.h>
+
+namespace dao {
+
+namespace {
+
+QString QuoteName(const QString& name) { return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"'; }
+
+QString KeyName(const BaseTable& b) { return b.keyColumn.isEmpty() ? QStringLiteral("rowid") : QuoteName(b.keyColumn); }
+
+void CheckOpen(const RecordsetData& d)
+{
+    if (d.closed)
+        RaiseDao(errObjectClosed);
+}
+
+bool HasCurrent(const RecordsetData& d)
+{
+    return !d.currentDeleted && d.cur >= 0 && d.cur < d.rowCount();
+}
+
+void CheckCurrent(const RecordsetData& d)
+{
+    CheckOpen(d);
+    if (d.currentDeleted)
+        RaiseDao(errRecordDeleted);
+    if (!HasCurrent(d))
+        RaiseDao(errNoCurrentRecord);
+}
+
+void CheckUpdatable(const RecordsetData& d)
+{
+    CheckOpen(d);
+    if (d.type == RecordsetType::Snapshot || d.shape->bases.empty())
+        RaiseDao(errReadOnly);
+}
+
+vb::Variant* RowCells(RecordsetData& d, int row) { return d.cells.data() + size_t(row) * size_t(d.width()); }
+
+const vb::Variant& Cell(const RecordsetData& d, int cell)
+{
+    if (d.mode != EditMode::None)
+        return d.buffer[size_t(cell)];
+    CheckCurrent(d);
+    return d.cells[size_t(d.cur) * size_t(d.width()) + size_t(cell)];
+}
+
+void DeleteProvisionalRow(RecordsetData& d)
+{
+    const BaseTable& b = d.shape->bases.front();
+    d.conn->run(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(QuoteName(b.name), KeyName(b)),
+                {vb::Variant(int64_t(d.addKey))}, d.source);
+}
+
+// A move, a Find or a Close drops the pending edit; a pending AddNew's row is deleted (its key
+// stays consumed, as the original's AutoNumber does).
+void CancelPending(RecordsetData& d)
+{
+    const EditMode mode = d.mode;
+    d.mode = EditMode::None;
+    d.buffer.clear();
+    d.dirty.clear();
+    if (mode == EditMode::Add)
+        DeleteProvisionalRow(d);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Typed writes
+
+[[noreturn]] void ConversionError() { RaiseDao(errConversion); }
+
+double NumberFromText(const QString& text)
+{
+    try {
+        return vb::CDbl(vb::Variant(text));
+    } catch (const vb::Error&) {
+        ConversionError();
+    }
+}
+
+double NumberOf(const vb::Variant& v)
+{
+    switch (v.type()) {
+    case vb::VarType::String: return NumberFromText(v.rawString());
+    case vb::VarType::Single: return vb::SingleToStored(float(v.rawDouble()));
+    case vb::VarType::Double: return v.rawDouble();
+    case vb::VarType::Date: ConversionError();
+    default: return v.rawInt();
+    }
+}
+
+vb::Variant IntegerValue(double d)
+{
+    // Whole-number columns round halves to even, as the original's conversion to Long does.
+    const double r = std::nearbyint(d);
+    if (!std::isfinite(r) || std::fabs(r) > 9.2e18)
+        ConversionError();
+    const long long v = static_cast<long long>(r);
+    if (v >= INT32_MIN && v <= INT32_MAX)
+        return vb::Variant(int32_t(v));
+    return vb::Variant(double(v));
+}
+
+vb::Variant DateValue(const vb::Variant& v)
+{
+    if (v.isDate())
+        return v;
+    if (v.isString()) {
+        const QDateTime iso = IsoToDate(v.rawString().trimmed());
+        if (iso.isValid())
+            return vb::Variant(iso);
+    }
+    try {
+        return vb::Variant(vb::CDate(v));
+    } catch (const vb::Error&) {
+        ConversionError();
+    }
+}
+
+vb::Variant TextValue(const vb::Variant& v)
+{
+    if (v.isString())
+        return v;
+    return vb::Variant(vb::CStr(v));
+}
+
+vb::Variant BooleanValue(const vb::Variant& v)
+{
+    if (v.isString()) {
+        try {
+            return vb::Variant(vb::CBool(v));
+        } catch (const vb::Error&) {
+            ConversionError();
+        }
+    }
+    return vb::Variant(NumberOf(v) != 0.0);
+}
+
+// The value a column of `declared` type stores for `v`: text into a number column is read by
+// the CDbl grammar ("" is Null); a text that is no number raises 3421 and nothing is written.
+vb::Variant ConvertForColumn(const vb::Variant& v, const QString& declared)
+{
+    if (v.isNull() || v.isEmpty())
+        return vb::Variant(vb::Null);
+    const ColumnAffinity affinity = AffinityOfDeclaredType(declared);
+    const bool blankText = v.isString() && v.rawString().trimmed().isEmpty();
+    switch (affinity) {
+    case ColumnAffinity::Integer: return blankText ? vb::Variant(vb::Null) : IntegerValue(NumberOf(v));
+    case ColumnAffinity::Real: return blankText ? vb::Variant(vb::Null) : vb::Variant(NumberOf(v));
+    case ColumnAffinity::Boolean: return blankText ? vb::Variant(vb::Null) : BooleanValue(v);
+    case ColumnAffinity::Date: return blankText ? vb::Variant(vb::Null) : DateValue(v);
+    case ColumnAffinity::Text: return TextValue(v);
+    case ColumnAffinity::Any: break;
+    }
+    if (v.type() == vb::VarType::Single)
+        return vb::Variant(vb::SingleToStored(float(v.rawDouble())));
+    return v;
+}
+
+void SetFieldValue(RecordsetData& d, int index, const vb::Variant& v)
+{
+    CheckOpen(d);
+    if (d.mode == EditMode::None)
+        RaiseDao(d.type == RecordsetType::Snapshot ? errReadOnly : errUpdateWithoutEdit);
+    const ColumnInfo& col = d.shape->columns[size_t(index)];
+    if (col.base < 0 || col.isKey || (d.mode == EditMode::Add && col.base != 0))
+        RaiseDao(errFieldReadOnly);
+    const BaseTable& base = d.shape->bases[size_t(col.base)];
+    if (d.buffer[size_t(base.keyCell)].isNull()) // the outer-joined row does not exist
+        RaiseDao(errFieldReadOnly);
+    const vb::Variant stored = ConvertForColumn(v, col.declaredType);
+    // A column selected twice (t.*, t.x) is one value.
+    for (const ColumnInfo& other : d.shape->columns) {
+        if (other.base == col.base && other.origin.compare(col.origin, Qt::CaseInsensitive) == 0) {
+            d.buffer[size_t(other.cell)] = stored;
+            d.dirty[size_t(other.cell)] = 1;
+        }
+    }
+}
+
+// Writes the changed cells of base `b` of the buffer to its table.
+void WriteBase(RecordsetData& d, int b, const vb::Variant& key)
+{
+    const BaseTable& base = d.shape->bases[size_t(b)];
+    QStringList sets;
+    std::vector<vb::Variant> params;
+    QStringList done;
+    for (const ColumnInfo& c : d.shape->columns) {
+        if (c.base != b || !d.dirty[size_t(c.cell)] || done.contains(c.origin, Qt::CaseInsensitive))
+            continue;
+        done << c.origin;
+        sets << QuoteName(c.origin) + QStringLiteral(" = ?");
+        params.push_back(d.buffer[size_t(c.cell)]);
+    }
+    if (sets.isEmpty())
+        return;
+    params.push_back(key);
+    d.conn->run(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(QuoteName(base.name), sets.join(QStringLiteral(", ")), KeyName(base)),
+                params, d.source);
+}
+
+void WriteEdit(RecordsetData& d)
+{
+    const bool several = d.shape->bases.size() > 1;
+    if (several)
+        d.conn->beginTrans();
+    try {
+        for (size_t b = 0; b < d.shape->bases.size(); ++b)
+            WriteBase(d, int(b), d.buffer[size_t(d.shape->bases[b].keyCell)]);
+    } catch (...) {
+        if (several)
+            d.conn->rollback();
+        throw;
+    }
+    if (several)
+        d.conn->commitTrans();
+}
+
+// The row of a new record as its table holds it after the INSERT (defaults filled in).
+void ReadInsertedRow(RecordsetData& d)
+{
+    const BaseTable& b = d.shape->bases.front();
+    Statement st = d.conn->prepare(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(QuoteName(b.name), KeyName(b)), d.source);
+    st.bind({vb::Variant(int64_t(d.addKey))}, d.source);
+    d.buffer[size_t(b.keyCell)] = vb::Variant(int64_t(d.addKey));
+    if (!st.step(d.source))
+        return;
+    const int n = sqlite3_column_count(st.get());
+    for (int i = 0; i < n; ++i) {
+        const QString name = QString::fromUtf8(sqlite3_column_name(st.get(), i));
+        for (const ColumnInfo& c : d.shape->columns)
+            if (c.base == 0 && c.origin.compare(name, Qt::CaseInsensitive) == 0)
+                d.buffer[size_t(c.cell)] = ReadColumn(st.get(), i, c.kind);
+    }
+}
+
+int FindRow(RecordsetData& d, const QString& criteria, int start, int step)
+{
+    if (!d.criteria || d.criteriaText != criteria) {
+        const RecordsetShape& shape = *d.shape;
+        auto resolve = [&](const QString& name) {
+            for (const ColumnInfo& c : shape.columns)
+                if (c.name.compare(name, Qt::CaseInsensitive) == 0)
+                    return c.cell;
+            return -1;
+        };
+        d.criteria = std::make_shared<Criteria>(criteria, resolve);
+        d.criteriaText = criteria;
+    }
+    for (int r = start; r >= 0 && r < d.rowCount(); r += step)
+        if (d.criteria->matches(RowCells(d, r)))
+            return r;
+    return -1;
+}
+
+void Find(RecordsetData& d, const QString& criteria, int start, int step)
+{
+    CheckOpen(d);
+    CancelPending(d);
+    const int row = FindRow(d, criteria, start, step);
+    d.noMatch = row < 0;
+    if (row >= 0) {
+        d.cur = row;
+        d.currentDeleted = false;
+    }
+}
+
+int ColumnIndex(const RecordsetData& d, const QString& rawName)
+{
+    QString name = rawName;
+    if (name.startsWith(u'[') && name.endsWith(u']'))
+        name = name.mid(1, name.size() - 2);
+    const auto& cols = d.shape->columns;
+    for (size_t i = 0; i < cols.size(); ++i)
+        if (cols[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return int(i);
+    // "table.column" names a column by its base table when two tables share a column name.
+    const int dot = name.lastIndexOf(u'.');
+    if (dot > 0) {
+        QString table = name.left(dot), column = name.mid(dot + 1);
+        table.remove(u'[').remove(u']');
+        column.remove(u'[').remove(u']');
+        for (size_t i = 0; i < cols.size(); ++i)
+            if (cols[i].table.compare(table, Qt::CaseInsensitive) == 0
+                && (cols[i].origin.compare(column, Qt::CaseInsensitive) == 0
+                    || cols[i].name.compare(column, Qt::CaseInsensitive) == 0))
+                return int(i);
+    }
+    return -1;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Field
+
+QString Field::Name() const
+{
+    return rs_->FieldName(index_);
+}
+
+vb::Variant Field::Value() const
+{
+    const RecordsetData& d = rs_->data();
+    CheckOpen(d);
+    return Cell(d, d.shape->columns[size_t(index_)].cell);
+}
+
+void Field::setValue(const vb::Variant& v)
+{
+    SetFieldValue(rs_->data(), index_, v);
+}
+
+QString Field::SourceTable() const
+{
+    CheckOpen(rs_->data());
+    return rs_->data().shape->columns[size_t(index_)].table;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Recordset
+
+Recordset::Recordset(std::shared_ptr<RecordsetData> d) : d_(std::move(d)) {}
+
+Recordset::~Recordset()
+{
+    try {
+        if (!d_->closed)
+            CancelPending(*d_);
+    } catch (...) {
+        // a destructor must not throw; the provisional row stays (its key is consumed anyway)
+    }
+}
+
+bool Recordset::BOF() const
+{
+    CheckOpen(*d_);
+    return !d_->currentDeleted && (d_->rowCount() == 0 || d_->cur < 0);
+}
+
+bool Recordset::EOF_() const
+{
+    CheckOpen(*d_);
+    return !d_->currentDeleted && (d_->rowCount() == 0 || d_->cur >= d_->rowCount());
+}
+
+void Recordset::MoveFirst()
+{
+    CheckOpen(*d_);
+    CancelPending(*d_);
+    if (d_->rowCount() == 0)
+        RaiseDao(errNoCurrentRecord);
+    d_->cur = 0;
+    d_->currentDeleted = false;
+}
+
+void Recordset::MoveLast()
+{
+    CheckOpen(*d_);
+    CancelPending(*d_);
+    if (d_->rowCount() == 0)
+        RaiseDao(errNoCurrentRecord);
+    d_->cur = d_->rowCount() - 1;
+    d_->currentDeleted = false;
+}
+
+void Recordset::MoveNext()
+{
+    CheckOpen(*d_);
+    CancelPending(*d_);
+    if (d_->currentDeleted) { // the row after the deleted one now sits at its index
+        d_->currentDeleted = false;
+        d_->cur = std::min(d_->cur, d_->rowCount());
+        return;
+    }
+    if (d_->rowCount() == 0 || d_->cur >= d_->rowCount())
+        RaiseDao(errNoCurrentRecord);
+    ++d_->cur;
+}
+
+void Recordset::MovePrevious()
+{
+    CheckOpen(*d_);
+    CancelPending(*d_);
+    if (d_->currentDeleted) {
+        d_->currentDeleted = false;
+        d_->cur = std::max(d_->cur - 1, -1);
+        return;
+    }
+    if (d_->rowCount() == 0 || d_->cur < 0)
+        RaiseDao(errNoCurrentRecord);
+    --d_->cur;
+}
+
+int Recordset::RecordCount() const
+{
+    CheckOpen(*d_);
+    return d_->rowCount();
+}
+
+int Recordset::AbsolutePosition() const
+{
+    CheckOpen(*d_);
+    return HasCurrent(*d_) ? d_->cur : -1;
+}
+
+void Recordset::setAbsolutePosition(int pos)
+{
+    CheckOpen(*d_);
+    CancelPending(*d_);
+    if (pos < 0 || pos >= d_->rowCount())
+        RaiseDao(errInvalidArgument);
+    d_->cur = pos;
+    d_->currentDeleted = false;
+}
+
+Bookmark Recordset::bookmark() const
+{
+    CheckCurrent(*d_);
+    return d_->ids[size_t(d_->cur)];
+}
+
+void Recordset::setBookmark(Bookmark b)
+{
+    CheckOpen(*d_);
+    CancelPending(*d_);
+    const auto it = std::lower_bound(d_->ids.begin(), d_->ids.end(), b);
+    if (it == d_->ids.end() || *it != b)
+        RaiseDao(errNotABookmark);
+    d_->cur = int(it - d_->ids.begin());
+    d_->currentDeleted = false;
+}
+
+Bookmark Recordset::LastModified() const
+{
+    CheckOpen(*d_);
+    return d_->lastModified;
+}
+
+void Recordset::FindFirst(const QString& criteria)
+{
+    Find(*d_, criteria, 0, 1);
+}
+
+void Recordset::FindNext(const QString& criteria)
+{
+    const int start = d_->currentDeleted ? d_->cur : std::max(d_->cur + 1, 0);
+    Find(*d_, criteria, start, 1);
+}
+
+void Recordset::FindPrevious(const QString& criteria)
+{
+    const int start = std::min(d_->cur - 1, d_->rowCount() - 1);
+    Find(*d_, criteria, start, -1);
+}
+
+void Recordset::FindLast(const QString& criteria)
+{
+    Find(*d_, criteria, d_->rowCount() - 1, -1);
+}
+
+bool Recordset::NoMatch() const
+{
+    CheckOpen(*d_);
+    return d_->noMatch;
+}
+
+int Recordset::FieldCount() const
+{
+    CheckOpen(*d_);
+    return int(d_->shape->columns.size());
+}
+
+Field Recordset::Fields(const QString& name)
+{
+    CheckOpen(*d_);
+    const int index = ColumnIndex(*d_, name);
+    if (index < 0)
+        RaiseDao(errItemNotFound);
+    return Field(this, index);
+}
+
+Field Recordset::Fields(int index)
+{
+    CheckOpen(*d_);
+    if (index < 0 || index >= FieldCount())
+        RaiseDao(errItemNotFound);
+    return Field(this, index);
+}
+
+QString Recordset::FieldName(int index) const
+{
+    CheckOpen(*d_);
+    if (index < 0 || index >= FieldCount())
+        RaiseDao(errItemNotFound);
+    return d_->shape->columns[size_t(index)].name;
+}
+
+void Recordset::AddNew()
+{
+    CheckUpdatable(*d_);
+    CancelPending(*d_);
+    RecordsetData& d = *d_;
+    const BaseTable& b = d.shape->bases.front();
+    d.conn->run(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(QuoteName(b.name)), {}, d.source);
+    d.addKey = sqlite3_last_insert_rowid(d.conn->db());
+    d.buffer.assign(size_t(d.width()), vb::Variant(vb::Null));
+    d.dirty.assign(size_t(d.width()), 0);
+    d.mode = EditMode::Add;
+    ReadInsertedRow(d);
+}
+
+void Recordset::Edit()
+{
+    CheckUpdatable(*d_);
+    CancelPending(*d_);
+    CheckCurrent(*d_);
+    RecordsetData& d = *d_;
+    const vb::Variant* row = RowCells(d, d.cur);
+    d.buffer.assign(row, row + d.width());
+    d.dirty.assign(size_t(d.width()), 0);
+    d.mode = EditMode::InProgress;
+}
+
+void Recordset::Update()
+{
+    CheckOpen(*d_);
+    RecordsetData& d = *d_;
+    if (d.mode == EditMode::None)
+        RaiseDao(errUpdateWithoutEdit);
+    try {
+        if (d.mode == EditMode::Add)
+            WriteBase(d, 0, vb::Variant(int64_t(d.addKey)));
+        else
+            WriteEdit(d);
+    } catch (...) {
+        CancelPending(d); // a failed Update leaves no partial row and no pending edit
+        throw;
+    }
+    if (d.mode == EditMode::Add) {
+        const int oldCount = d.rowCount();
+        d.cells.insert(d.cells.end(), d.buffer.begin(), d.buffer.end());
+        d.ids.push_back(d.nextId++);
+        d.lastModified = d.ids.back();
+        if (d.cur >= oldCount)
+            d.cur = d.rowCount();
+    } else {
+        std::copy(d.buffer.begin(), d.buffer.end(), RowCells(d, d.cur));
+        d.lastModified = d.ids[size_t(d.cur)];
+    }
+    d.mode = EditMode::None;
+    d.buffer.clear();
+    d.dirty.clear();
+}
+
+void Recordset::CancelUpdate()
+{
+    CheckOpen(*d_);
+    if (d_->mode == EditMode::None)
+        RaiseDao(errUpdateWithoutEdit);
+    CancelPending(*d_);
+}
+
+EditMode Recordset::editMode() const
+{
+    CheckOpen(*d_);
+    return d_->mode;
+}
+
+void Recordset::Delete()
+{
+    CheckUpdatable(*d_);
+    CancelPending(*d_);
+    CheckCurrent(*d_);
+    RecordsetData& d = *d_;
+    const BaseTable& b = d.shape->bases.front();
+    const vb::Variant key = RowCells(d, d.cur)[b.keyCell];
+    if (key.isNull())
+        RaiseDao(errFieldReadOnly);
+    d.conn->run(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(QuoteName(b.name), KeyName(b)), {key}, d.source);
+    const auto first = d.cells.begin() + std::ptrdiff_t(d.cur) * d.width();
+    d.cells.erase(first, first + d.width());
+    d.ids.erase(d.ids.begin() + d.cur);
+    d.currentDeleted = true;
+}
+
+void Recordset::Requery()
+{
+    CheckOpen(*d_);
+    CancelPending(*d_);
+    LoadRows(*d_);
+    d_->cur = d_->rowCount() > 0 ? 0 : -1;
+    d_->currentDeleted = false;
+}
+
+std::unique_ptr<Recordset> Recordset::Clone() const
+{
+    CheckOpen(*d_);
+    auto copy = std::make_shared<RecordsetData>();
+    copy->conn = d_->conn;
+    copy->shape = d_->shape;
+    copy->source = d_->source;
+    copy->type = d_->type;
+    copy->params = d_->params;
+    copy->cells = d_->cells;
+    copy->ids = d_->ids;
+    copy->nextId = d_->nextId;
+    copy->cur = copy->rowCount() > 0 ? 0 : -1;
+    return std::make_unique<Recordset>(copy);
+}
+
+void Recordset::Close()
+{
+    if (d_->closed)
+        return;
+    CancelPending(*d_);
+    d_->closed = true;
+    d_->cells.clear();
+    d_->ids.clear();
+    d_->criteria.reset();
+}
+
+bool Recordset::Updatable() const
+{
+    return !d_->closed && d_->type != RecordsetType::Snapshot && !d_->shape->bases.empty();
+}
+
+QString Recordset::Source() const
+{
+    return d_->source;
+}
+
+} // namespace dao

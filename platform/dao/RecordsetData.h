@@ -1,0 +1,74 @@
+#pragma once
+// What a recordset holds: the shape of its statement (columns, their base tables and keys) and
+// its rows in memory, with the current position and the pending edit.
+#include "platform/dao/Connection.h"
+#include "platform/dao/Criteria.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+namespace dao {
+
+struct ColumnInfo {
+    QString name;           // the field name as the original names it
+    QString table;          // base table of the column ("" for a computed column)
+    QString origin;         // column name in that table
+    QString declaredType;
+    ColumnKind kind = ColumnKind::Plain;
+    int cell = 0;           // index in a row
+    int base = -1;          // index into RecordsetShape::bases; -1 when read-only
+    bool isKey = false;     // the key of its base table (never written)
+};
+
+// A table that rows can be written back to: its key is in every row.
+struct BaseTable {
+    QString name;
+    QString keyColumn;      // "" when the key is the unnamed rowid
+    int keyCell = 0;
+};
+
+struct RecordsetShape {
+    QString sql;                       // the SQLite statement that reads the rows
+    int width = 0;                     // cells per row, hidden key cells included
+    std::vector<ColumnInfo> columns;   // the visible fields
+    std::vector<BaseTable> bases;
+    std::vector<ColumnKind> cellKinds; // per cell
+};
+
+struct RecordsetData {
+    std::shared_ptr<Connection> conn;
+    std::shared_ptr<const RecordsetShape> shape;
+    QString source;
+    RecordsetType type = RecordsetType::Dynaset;
+    std::vector<vb::Variant> params;
+
+    std::vector<vb::Variant> cells;    // rows one after another, `shape->width` cells each
+    std::vector<Bookmark> ids;         // one per row, increasing
+    Bookmark nextId = 1;
+    int cur = -1;                      // -1 before the first row, rowCount() after the last
+    bool currentDeleted = false;       // the current row was deleted and no move followed
+    bool closed = false;
+    bool noMatch = false;
+
+    EditMode mode = EditMode::None;
+    std::vector<vb::Variant> buffer;   // the row being edited or added
+    std::vector<char> dirty;
+    long long addKey = 0;              // key of the provisional row of AddNew
+    Bookmark lastModified = 0;
+
+    QString criteriaText;              // the last Find criteria, compiled
+    std::shared_ptr<Criteria> criteria;
+
+    int rowCount() const { return int(ids.size()); }
+    int width() const { return shape->width; }
+};
+
+// Builds the shape of a statement of SQLite SQL (cached per connection and statement).
+std::shared_ptr<const RecordsetShape> ShapeOf(Connection& conn, const QString& sql, const QString& shownText);
+// Reads every row of the statement into `d`.
+void LoadRows(RecordsetData& d);
+
+} // namespace dao

@@ -1,0 +1,199 @@
+// The shape of a recordset's statement: field names, the base table and key of every column,
+// and the hidden key columns added so that rows can be written back.
+#include "platform/dao/DaoErrors.h"
+#include "platform/dao/JetSql.h"
+#include "platform/dao/RecordsetData.h"
+
+#include <QRegularExpression>
+#include <sqlite3.h>
+
+namespace dao {
+
+namespace {
+
+QString Utf8(const char* s) { return s ? QString::fromUtf8(s) : QString(); }
+
+bool Same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+QString QuoteName(const QString& name) { return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"'; }
+
+// SQLite renames a repeated column inside a nested join "Mean:1"; the original keeps "Mean".
+QString FieldName(const char* sqliteName)
+{
+    static const QRegularExpression suffix(QStringLiteral(":\\d+$"));
+    QString name = Utf8(sqliteName);
+    return name.contains(u':') ? name.remove(suffix) : name;
+}
+
+std::vector<ColumnInfo> ReadColumns(sqlite3_stmt* stmt, int firstCell)
+{
+    std::vector<ColumnInfo> cols;
+    const int n = sqlite3_column_count(stmt);
+    for (int i = firstCell; i < n; ++i) {
+        ColumnInfo c;
+        c.name = FieldName(sqlite3_column_name(stmt, i));
+        c.table = Utf8(sqlite3_column_table_name(stmt, i));
+        c.origin = Utf8(sqlite3_column_origin_name(stmt, i));
+        c.declaredType = Utf8(sqlite3_column_decltype(stmt, i));
+        c.kind = KindOfDeclaredType(c.declaredType);
+        c.cell = i;
+        cols.push_back(std::move(c));
+    }
+    return cols;
+}
+
+// A hidden key may be added only where one row of the result is one row of the table.
+bool AcceptsHiddenKey(const QString& sql)
+{
+    const auto toks = jet::Tokenize(sql);
+    bool first = true;
+    for (const jet::Token& t : toks) {
+        if (t.kind == jet::Tok::Space)
+            continue;
+        if (first && !jet::IsKeyword(t, "SELECT"))
+            return false;
+        first = false;
+        for (const char* w : {"DISTINCT", "GROUP", "UNION", "INTERSECT", "EXCEPT"})
+            if (jet::IsKeyword(t, w))
+                return false;
+    }
+    return !first;
+}
+
+// The name the statement uses for `table` ("tblX AS x" -> "x"); the table name itself otherwise.
+QString QualifierOf(const QString& sql, const QString& table)
+{
+    std::vector<jet::Token> toks;
+    for (jet::Token& t : jet::Tokenize(sql))
+        if (t.kind != jet::Tok::Space)
+            toks.push_back(std::move(t));
+    for (size_t i = 0; i + 1 < toks.size(); ++i) {
+        const bool isTable = (toks[i].kind == jet::Tok::Word || toks[i].kind == jet::Tok::Bracket)
+                             && Same(jet::NameValue(toks[i]), table);
+        if (!isTable)
+            continue;
+        size_t k = i + 1;
+        if (jet::IsKeyword(toks[k], "AS") && k + 1 < toks.size())
+            ++k;
+        if (toks[k].kind == jet::Tok::Bracket || (toks[k].kind == jet::Tok::Word && !jet::IsKeyword(toks[k], "ON")
+                                                   && !jet::IsKeyword(toks[k], "WHERE") && !jet::IsKeyword(toks[k], "INNER")
+                                                   && !jet::IsKeyword(toks[k], "LEFT") && !jet::IsKeyword(toks[k], "RIGHT")
+                                                   && !jet::IsKeyword(toks[k], "ORDER") && !jet::IsKeyword(toks[k], "GROUP")
+                                                   && !jet::IsKeyword(toks[k], "JOIN")))
+            return jet::NameValue(toks[k]);
+    }
+    return table;
+}
+
+// "SELECT ..." -> "SELECT <qualifier>.rowid AS __tov_key, ..."; "" when it does not prepare.
+QString WithHiddenKey(Connection& conn, const QString& sql, const QString& table)
+{
+    const int at = sql.indexOf(QLatin1String("SELECT"), 0, Qt::CaseInsensitive) + 6;
+    for (const QString& qualifier : {table, QualifierOf(sql, table)}) {
+        const QString candidate = sql.left(at) + u' ' + QuoteName(qualifier) + QStringLiteral(".rowid AS __tov_key,")
+                                  + sql.mid(at);
+        sqlite3_stmt* stmt = nullptr;
+        const QByteArray utf8 = candidate.toUtf8();
+        const int rc = sqlite3_prepare_v2(conn.db(), utf8.constData(), int(utf8.size()), &stmt, nullptr);
+        sqlite3_finalize(stmt);
+        if (rc == SQLITE_OK)
+            return candidate;
+    }
+    return QString();
+}
+
+void FindBases(Connection& conn, RecordsetShape& shape, QStringList& keyless)
+{
+    QStringList seen;
+    for (const ColumnInfo& c : shape.columns) {
+        if (c.table.isEmpty() || seen.contains(c.table, Qt::CaseInsensitive))
+            continue;
+        seen << c.table;
+        const auto info = conn.table(c.table);
+        const QString key = info ? info->keyColumn : QString();
+        int keyCell = -1;
+        for (const ColumnInfo& k : shape.columns)
+            if (!key.isEmpty() && Same(k.table, c.table) && Same(k.origin, key) && keyCell < 0)
+                keyCell = k.cell;
+        if (keyCell >= 0)
+            shape.bases.push_back(BaseTable{c.table, key, keyCell});
+        else
+            keyless << c.table;
+    }
+}
+
+void LinkColumnsToBases(RecordsetShape& shape)
+{
+    for (ColumnInfo& c : shape.columns) {
+        for (size_t b = 0; b < shape.bases.size(); ++b) {
+            if (!Same(c.table, shape.bases[b].name))
+                continue;
+            c.base = int(b);
+            c.isKey = shape.bases[b].keyColumn.isEmpty() ? false : Same(c.origin, shape.bases[b].keyColumn);
+        }
+    }
+}
+
+std::shared_ptr<RecordsetShape> BuildShape(Connection& conn, const QString& sql, const QString& shownText)
+{
+    auto shape = std::make_shared<RecordsetShape>();
+    shape->sql = sql;
+    {
+        Statement st = conn.prepare(sql, shownText);
+        shape->columns = ReadColumns(st.get(), 0);
+        shape->width = sqlite3_column_count(st.get());
+    }
+    if (shape->columns.empty())
+        RaiseDao(errInvalidOperation); // an action statement has no rows to open
+    QStringList keyless;
+    FindBases(conn, *shape, keyless);
+    // "SELECT Comment FROM tblComments WHERE ...": one table without its key selected; read the
+    // key as a hidden first column so that the rows can still be written back.
+    if (shape->bases.empty() && keyless.size() == 1 && AcceptsHiddenKey(sql)) {
+        const QString withKey = WithHiddenKey(conn, sql, keyless.first());
+        if (!withKey.isEmpty()) {
+            Statement st = conn.prepare(withKey, shownText);
+            shape->sql = withKey;
+            shape->columns = ReadColumns(st.get(), 1);
+            shape->width = sqlite3_column_count(st.get());
+            const auto info = conn.table(keyless.first());
+            shape->bases.push_back(BaseTable{keyless.first(), info ? info->keyColumn : QString(), 0});
+        }
+    }
+    LinkColumnsToBases(*shape);
+    shape->cellKinds.assign(size_t(shape->width), ColumnKind::Plain);
+    for (const ColumnInfo& c : shape->columns)
+        shape->cellKinds[size_t(c.cell)] = c.kind;
+    return shape;
+}
+
+} // namespace
+
+std::shared_ptr<const RecordsetShape> ShapeOf(Connection& conn, const QString& sql, const QString& shownText)
+{
+    const QString key = QStringLiteral("shape:") + sql;
+    if (auto cached = conn.cached(key))
+        return std::static_pointer_cast<const RecordsetShape>(cached);
+    std::shared_ptr<const RecordsetShape> shape = BuildShape(conn, sql, shownText);
+    conn.store(key, shape);
+    return shape;
+}
+
+void LoadRows(RecordsetData& d)
+{
+    const RecordsetShape& shape = *d.shape;
+    Statement st = d.conn->prepare(shape.sql, d.source);
+    st.bind(d.params, d.source);
+    d.cells.clear();
+    d.ids.clear();
+    sqlite3_stmt* stmt = st.get();
+    const int width = shape.width;
+    const ColumnKind* kinds = shape.cellKinds.data();
+    while (st.step(d.source)) {
+        for (int c = 0; c < width; ++c)
+            d.cells.push_back(ReadColumn(stmt, c, kinds[c]));
+        d.ids.push_back(d.nextId++);
+    }
+}
+
+} // namespace dao
