@@ -1,0 +1,153 @@
+#include "platform/forms/BoundControls.h"
+
+#include "platform/forms/Controls.h"
+#include "platform/forms/DataCombo.h"
+#include "platform/forms/GridCombo.h"
+
+#include <QCheckBox>
+#include <QWidget>
+
+namespace forms {
+
+namespace {
+
+constexpr const char* kBindingName = "__forms_binding";
+
+// A check box stores 1/0 (Booleans are integers in the database; readers test nonzero).
+vb::Variant checkBoxValue(const QCheckBox* box)
+{
+    return vb::Variant(int32_t(box->isChecked() ? 1 : 0));
+}
+
+bool sameValue(const vb::Variant& a, const vb::Variant& b)
+{
+    return a.type() == b.type() ? a.text() == b.text() : (a.text() == b.text() && a.isNull() == b.isNull());
+}
+
+} // namespace
+
+BoundField::BoundField(QWidget* control, DataControl* source, const QString& field, BindMode mode)
+    : QObject(control), field_(field), mode_(mode)
+{
+    setObjectName(QString::fromLatin1(kBindingName));
+    setDataSource(source);
+}
+
+BoundField::~BoundField()
+{
+    if (source_)
+        source_->removeParticipant(this);
+}
+
+QWidget* BoundField::control() const { return qobject_cast<QWidget*>(parent()); }
+
+void BoundField::setDataSource(DataControl* source)
+{
+    if (source_)
+        source_->removeParticipant(this);
+    source_ = source;
+    if (source_) {
+        source_->addParticipant(this);
+        rowChanged();
+    }
+}
+
+void BoundField::setDataField(const QString& field)
+{
+    field_ = field;
+    rowChanged();
+}
+
+vb::Variant BoundField::controlValue() const
+{
+    QWidget* w = control();
+    if (auto* combo = qobject_cast<DataCombo*>(w))
+        return vb::Variant(combo->BoundText());
+    if (auto* combo = qobject_cast<GridCombo*>(w))
+        return vb::Variant(combo->Value());
+    if (auto* box = qobject_cast<QCheckBox*>(w))
+        return checkBoxValue(box);
+    return vb::Variant(ControlText(w));
+}
+
+void BoundField::showValue(const vb::Variant& v)
+{
+    QWidget* w = control();
+    showing_ = true;
+    if (auto* combo = qobject_cast<DataCombo*>(w))
+        combo->setBoundText(v.text());
+    else if (auto* combo = qobject_cast<GridCombo*>(w))
+        combo->setValue(v.text());
+    else if (auto* box = qobject_cast<QCheckBox*>(w))
+        box->setChecked(vb::IsTrue(v));
+    else
+        setControlText(w, v.text());   // numbers by CStr, Null as "", dates as the general date
+    showing_ = false;
+    stored_ = v;
+    shown_ = controlValue();
+}
+
+void BoundField::rowChanged()
+{
+    if (field_.isEmpty() || !source_)
+        return;
+    vb::Variant value;                 // no current row: the control shows nothing
+    if (source_->hasCurrentRow() || (source_->currentRecordset()
+                                     && source_->currentRecordset()->editMode() == dao::EditMode::Add)) {
+        try {
+            value = source_->currentRecordset()->Fields(field_).Value();
+        } catch (const vb::Error&) {
+            value = vb::Variant();     // a field the row source lacks shows nothing
+        }
+    }
+    showValue(value);
+}
+
+bool BoundField::DataChanged() const
+{
+    return !field_.isEmpty() && !sameValue(controlValue(), shown_);
+}
+
+void BoundField::setDataChanged(bool changed)
+{
+    if (!changed)
+        shown_ = controlValue();
+}
+
+bool BoundField::hasChanges() const
+{
+    return mode_ == BindMode::WriteBack && source_ && DataChanged();
+}
+
+void BoundField::writeChanges(dao::Recordset& rs)
+{
+    dao::Field f = rs.Fields(field_);
+    if (f.SourceTable().isEmpty())
+        return;                        // a computed column has no place to go
+    vb::Variant value = controlValue();
+    // An emptied box clears the column: Null, or "" where the column held text.
+    if (value.isString() && value.rawString().isEmpty() && !stored_.isString())
+        value = vb::Variant(vb::Null);
+    f.setValue(value);
+}
+
+void BoundField::changesWritten()
+{
+    stored_ = controlValue();
+    shown_ = stored_;
+}
+
+BoundField* BindingOf(const QWidget* control)
+{
+    if (!control)
+        return nullptr;
+    return control->findChild<BoundField*>(QString::fromLatin1(kBindingName), Qt::FindDirectChildrenOnly);
+}
+
+BoundField* Bind(QWidget* control, DataControl* source, const QString& field, BindMode mode)
+{
+    delete BindingOf(control);
+    return new BoundField(control, source, field, mode);
+}
+
+} // namespace forms

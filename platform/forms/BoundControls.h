@@ -1,0 +1,74 @@
+#pragma once
+// Binding of plain controls to a data control (the original's DataSource and DataField): the
+// control shows its column of the current row, and an edit (typed by the user or set by code)
+// is written back to that column by the data control when the row changes, when the control
+// is refreshed and when the window unloads. Only the columns whose controls changed are written,
+// so two windows editing one row do not overwrite each other's columns.
+//
+// Usage:
+//   forms::Bind(txtFields(1), dcTable, "Name");                       // text box, write-back
+//   forms::Bind(txtReference, dcMain, "Reference", forms::BindMode::ReadOnly);
+//   forms::BindingOf(txtFields(3))->setDataField("");                 // unbound at run time
+//   if (forms::BindingOf(txtName)->DataChanged()) ...
+//
+// Bindable controls: text boxes (QLineEdit, QPlainTextEdit), labels, check boxes (0/1), plain
+// combo boxes (their text), DataCombo (its BoundText) and GridCombo (its Value).
+#include "platform/forms/DataControl.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QWidget;
+
+namespace forms {
+
+// WriteBack: edits go back to the row. ReadOnly: the control only shows the row (reference
+// rows, locked windows, joined lookup columns).
+enum class BindMode { WriteBack, ReadOnly };
+
+class BoundField : public QObject, public BoundParticipant {
+    Q_OBJECT
+public:
+    BoundField(QWidget* control, DataControl* source, const QString& field, BindMode mode);
+    ~BoundField() override;
+
+    QWidget* control() const;
+    DataControl* DataSource() const { return source_.data(); }
+    void setDataSource(DataControl* source);
+    QString DataField() const { return field_; }
+    // A new field shows its value of the current row at once; "" leaves the control unbound
+    // (it keeps its text and writes nothing).
+    void setDataField(const QString& field);
+    BindMode mode() const { return mode_; }
+    void setMode(BindMode mode) { mode_ = mode; }
+
+    // True when the control's value differs from the value it was given by the data control.
+    bool DataChanged() const;
+    // False accepts the control's value as the shown one (nothing will be written).
+    void setDataChanged(bool changed);
+
+    // BoundParticipant
+    void rowChanged() override;
+    bool hasChanges() const override;
+    void writeChanges(dao::Recordset& rs) override;
+    void changesWritten() override;
+
+private:
+    vb::Variant controlValue() const;
+    void showValue(const vb::Variant& v);
+    QPointer<DataControl> source_;
+    QString field_;
+    BindMode mode_;
+    vb::Variant stored_;      // the value the data control gave
+    vb::Variant shown_;       // the control's own reading of it right after showing
+    bool showing_ = false;
+};
+
+// Binds a control (replacing an earlier binding of it) and shows the current row's value.
+BoundField* Bind(QWidget* control, DataControl* source, const QString& field,
+                 BindMode mode = BindMode::WriteBack);
+// The binding of a control; nullptr when it has none.
+BoundField* BindingOf(const QWidget* control);
+
+} // namespace forms

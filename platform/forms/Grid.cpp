@@ -1,0 +1,944 @@
+#include "platform/forms/Grid.h"
+
+#include "platform/forms/Application.h"
+#include "platform/forms/ControlEvents.h"
+#include "platform/forms/Controls.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace forms {
+
+namespace {
+
+// Rows kept formatted-ready around the ones in view; more is dropped and read again when
+// scrolled back. Far below a table of any size, so memory stays flat on large lists.
+constexpr size_t kRowCacheLimit = 2000;
+
+// An edit typed into a cell: an emptied cell clears the column.
+vb::Variant editedValue(const vb::Variant& v)
+{
+    if (v.isString() && v.rawString().isEmpty())
+        return vb::Variant(vb::Null);
+    return v;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The table model: rows are produced on request, one row of values at a time.
+
+class GridModel : public QAbstractTableModel {
+public:
+    explicit GridModel(Grid* grid) : QAbstractTableModel(grid), g_(grid) {}
+    using QAbstractTableModel::beginInsertColumns;
+    using QAbstractTableModel::endInsertColumns;
+    using QAbstractTableModel::beginInsertRows;
+    using QAbstractTableModel::endInsertRows;
+    using QAbstractTableModel::beginRemoveRows;
+    using QAbstractTableModel::endRemoveRows;
+    using QAbstractTableModel::beginResetModel;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override
+    {
+        if (parent.isValid())
+            return 0;
+        return g_->Rows() + (addRowShown() ? 1 : 0);
+    }
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : g_->ColumnCount();
+    }
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal || section < 0 || section >= g_->ColumnCount())
+            return QVariant();
+        if (role == Qt::DisplayRole)
+            return g_->columns_[static_cast<size_t>(section)]->Caption();
+        return QVariant();
+    }
+    bool addRowShown() const { return g_->allowAddNew_ && g_->allowUpdate_; }
+    void reset()
+    {
+        beginResetModel();
+        endResetModel();
+    }
+    // The number of rows the view was last told of.
+    int known() const { return known_; }
+    void endResetModel()
+    {
+        QAbstractTableModel::endResetModel();
+        known_ = rowCount();
+    }
+    void rowUpdated(int row)
+    {
+        if (row >= 0 && row < rowCount())
+            emit dataChanged(index(row, 0), index(row, std::max(0, columnCount() - 1)));
+    }
+    void headerUpdated() { emit headerDataChanged(Qt::Horizontal, 0, std::max(0, columnCount() - 1)); }
+
+private:
+    Grid* g_;
+    int known_ = 0;
+};
+
+QVariant GridModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return QVariant();
+    const GridColumn& col = *g_->columns_[static_cast<size_t>(index.column())];
+    switch (role) {
+    case Qt::DisplayRole:
+        if (col.Style() == ssStyleCheckBox)
+            return QVariant();
+        return g_->CellText(index.row(), index.column());
+    case Qt::EditRole:
+        return g_->CellValue(index.row(), index.column()).text();
+    case Qt::CheckStateRole:
+        if (col.Style() != ssStyleCheckBox)
+            return QVariant();
+        return vb::IsTrue(g_->CellValue(index.row(), index.column())) ? Qt::Checked : Qt::Unchecked;
+    case Qt::BackgroundRole:
+        return col.BackColor() >= 0 ? QVariant(QBrush(ColorFromVb(col.BackColor()))) : QVariant();
+    case Qt::ForegroundRole:
+        return col.ForeColor() >= 0 ? QVariant(QBrush(ColorFromVb(col.ForeColor()))) : QVariant();
+    case Qt::TextAlignmentRole: {
+        const bool number = g_->CellValue(index.row(), index.column()).isNumber();
+        return QVariant(int((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
+    }
+    default:
+        return QVariant();
+    }
+}
+
+bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || !(flags(index) & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable)))
+        return false;
+    if (index.row() != g_->CurrentRow())
+        return false;                 // only the current row is edited
+    vb::Variant v;
+    if (role == Qt::CheckStateRole)
+        v = vb::Variant(int32_t(value.toInt() == Qt::Checked ? 1 : 0));
+    else if (role == Qt::EditRole)
+        v = vb::Variant(value.toString());
+    else
+        return false;
+    bool ok = false;
+    Guard(g_->objectName(), [&] {
+        g_->setPending(index.column(), v);
+        ok = true;
+    });
+    rowUpdated(index.row());
+    return ok;
+}
+
+Qt::ItemFlags GridModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (!index.isValid())
+        return f;
+    const GridColumn& col = *g_->columns_[static_cast<size_t>(index.column())];
+    if (!g_->allowUpdate_ || col.Locked())
+        return f;
+    return f | (col.Style() == ssStyleCheckBox ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Cell buttons: a small button at the right of every cell of a button column.
+
+class GridDelegate : public QStyledItemDelegate {
+public:
+    explicit GridDelegate(Grid* grid) : QStyledItemDelegate(grid), g_(grid) {}
+
+    static QRect buttonRect(const QRect& cell)
+    {
+        const int w = std::min(cell.height(), 22);
+        return QRect(cell.right() - w + 1, cell.top(), w, cell.height());
+    }
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        if (!isButtonColumn(index))
+            return;
+        QStyleOptionButton button;
+        button.rect = buttonRect(option.rect);
+        button.text = QStringLiteral("...");
+        button.state = QStyle::State_Enabled | QStyle::State_Raised;
+        QApplication::style()->drawControl(QStyle::CE_PushButton, &button, painter);
+    }
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override
+    {
+        if (isButtonColumn(index) && event->type() == QEvent::MouseButtonRelease) {
+            auto* me = static_cast<QMouseEvent*>(event);
+            if (buttonRect(option.rect).contains(me->position().toPoint())) {
+                g_->clickButton(index.column());
+                return true;
+            }
+        }
+        return QStyledItemDelegate::editorEvent(event, model, option, index);
+    }
+
+private:
+    bool isButtonColumn(const QModelIndex& index) const
+    {
+        return index.isValid() && g_->Columns(index.column()).Style() == ssStyleEditButton;
+    }
+    Grid* g_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Column group captions, drawn over the runs of columns they span and kept in step with the
+// column header's sizes and scrolling.
+
+class GridGroupHeader : public QWidget {
+public:
+    GridGroupHeader(Grid* grid, QTableView* view) : QWidget(grid), g_(grid), view_(view)
+    {
+        setFixedHeight(fontMetrics().height() + 8);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        QHeaderView* header = view_->horizontalHeader();
+        const int offset = view_->frameWidth() + (view_->verticalHeader()->isVisible()
+                                                      ? view_->verticalHeader()->width() : 0);
+        for (int gi = 0; gi < g_->GroupCount(); ++gi) {
+            int left = -1, right = -1;
+            for (int c = 0; c < g_->ColumnCount(); ++c) {
+                if (g_->Columns(c).Group() != gi || header->isSectionHidden(c))
+                    continue;
+                const int x = header->sectionViewportPosition(c);
+                left = left < 0 ? x : std::min(left, x);
+                right = std::max(right, x + header->sectionSize(c));
+            }
+            if (left < 0)
+                continue;
+            QStyleOptionHeader opt;
+            opt.initFrom(this);
+            opt.rect = QRect(left + offset, 0, right - left, height());
+            opt.text = g_->GroupCaption(gi);
+            opt.textAlignment = Qt::AlignCenter;
+            style()->drawControl(QStyle::CE_Header, &opt, &p, this);
+        }
+    }
+
+private:
+    Grid* g_;
+    QTableView* view_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// GridColumn
+
+void GridColumn::setCaption(const QString& caption)
+{
+    caption_ = caption;
+    grid_->model_->headerUpdated();
+}
+
+void GridColumn::setDataField(const QString& field)
+{
+    dataField_ = field;
+    grid_->resolveFields();
+}
+
+void GridColumn::setNumberFormat(const QString& pattern)
+{
+    format_ = pattern;
+    grid_->applyColumn(index_);
+}
+
+void GridColumn::setWidth(int twips)
+{
+    widthTwips_ = twips;
+    grid_->applyColumn(index_);
+}
+
+void GridColumn::setVisible(bool visible)
+{
+    visible_ = visible;
+    grid_->applyColumn(index_);
+}
+
+void GridColumn::setBackColor(int64_t bbggrr)
+{
+    backColor_ = bbggrr;
+    grid_->applyColumn(index_);
+}
+
+void GridColumn::setForeColor(int64_t bbggrr)
+{
+    foreColor_ = bbggrr;
+    grid_->applyColumn(index_);
+}
+
+void GridColumn::setStyle(int style)
+{
+    style_ = style;
+    grid_->applyColumn(index_);
+}
+
+int GridColumn::Group() const
+{
+    for (size_t g = 0; g < grid_->groups_.size(); ++g) {
+        const auto& def = grid_->groups_[g];
+        if (index_ >= def.first && index_ < def.first + def.count)
+            return static_cast<int>(g);
+    }
+    return -1;
+}
+
+vb::Variant GridColumn::Value() const
+{
+    const int row = grid_->CurrentRow();
+    if (grid_->pendingRow_ == row && grid_->pending_.count(index_))
+        return grid_->pending_.at(index_);
+    if (!grid_->bound())
+        return row < 0 ? vb::Variant() : grid_->CellValue(row, index_);
+    dao::Recordset* rs = grid_->rs();
+    if (!rs || rs->BOF() || rs->EOF_())
+        vb::Raise(3021);
+    if (fieldIndex_ < 0)
+        return vb::Variant();
+    return rs->Fields(fieldIndex_).Value();
+}
+
+void GridColumn::setValue(const vb::Variant& value)
+{
+    if (grid_->CurrentRow() < 0)
+        vb::Raise(3021);
+    grid_->setPending(index_, value);
+    grid_->model_->rowUpdated(grid_->CurrentRow());
+}
+
+QString GridColumn::Text() const { return grid_->formatted(*this, Value()); }
+
+QString GridColumn::CellText(int row) const { return grid_->CellText(row, index_); }
+
+// ---------------------------------------------------------------------------------------------
+// Selected rows
+
+void GridSelBookmarks::Add(dao::Bookmark bookmark)
+{
+    const int row = grid_->RowOfBookmark(bookmark);
+    if (row < 0)
+        return;
+    grid_->view_->selectionModel()->select(grid_->model_->index(row, 0),
+                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+void GridSelBookmarks::RemoveAll() { grid_->view_->selectionModel()->clearSelection(); }
+
+int GridSelBookmarks::Count() const
+{
+    return static_cast<int>(grid_->view_->selectionModel()->selectedRows().size());
+}
+
+dao::Bookmark GridSelBookmarks::operator()(int index) const
+{
+    QList<int> rows;
+    for (const QModelIndex& i : grid_->view_->selectionModel()->selectedRows())
+        rows << i.row();
+    std::sort(rows.begin(), rows.end());
+    if (index < 0 || index >= rows.size())
+        vb::Raise(6);
+    return grid_->RowBookmark(rows[index]);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Grid
+
+Grid::Grid(QWidget* parent) : QWidget(parent), selBookmarks_(this)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    caption_ = new QLabel(this);
+    caption_->setAlignment(Qt::AlignCenter);
+    caption_->setFrameShape(QFrame::StyledPanel);
+    caption_->setTextFormat(Qt::PlainText);
+    caption_->hide();
+    view_ = new QTableView(this);
+    groupHeader_ = new GridGroupHeader(this, view_);
+    groupHeader_->hide();
+    layout->addWidget(caption_);
+    layout->addWidget(groupHeader_);
+    layout->addWidget(view_, 1);
+
+    model_ = new GridModel(this);
+    view_->setModel(model_);
+    view_->setItemDelegate(new GridDelegate(this));
+    view_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view_->setSelectionMode(QAbstractItemView::SingleSelection);
+    view_->setSortingEnabled(false);          // the window sorts by re-querying
+    view_->setWordWrap(false);
+    view_->setAlternatingRowColors(false);
+    view_->verticalHeader()->hide();
+    view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 6);
+    view_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    view_->horizontalHeader()->setHighlightSections(false);
+    view_->horizontalHeader()->setSectionsClickable(true);
+    setAllowUpdate(true);
+
+    connect(view_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int col) { clickHeader(col); });
+    connect(view_->horizontalHeader(), &QHeaderView::sectionResized, groupHeader_, [this] { groupHeader_->update(); });
+    connect(view_->horizontalScrollBar(), &QScrollBar::valueChanged, groupHeader_, [this] { groupHeader_->update(); });
+    connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& cur, const QModelIndex& prev) {
+                onCurrentChanged(cur.row(), cur.column(), prev.row(), prev.column());
+            });
+    connect(view_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { emit SelChange(); });
+    view_->viewport()->installEventFilter(this);
+    onKeyDown(view_, QStringLiteral("KeyDown"), [this](int& KeyCode, int Shift) {
+        emit KeyDown(KeyCode, Shift);
+        if (KeyCode == vbKeyDelete && allowDelete_) {
+            deleteCurrentRow();
+            KeyCode = 0;
+        }
+    });
+}
+
+Grid::~Grid()
+{
+    if (source_)
+        source_->removeParticipant(this);
+}
+
+bool Grid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == view_->viewport()) {
+        if (event->type() == QEvent::MouseButtonDblClick)
+            emit DblClick();      // also over an empty grid, where the window says so
+        else if (event->type() == QEvent::MouseButtonRelease)
+            emit Click();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool Grid::bound() const { return !source_.isNull(); }
+
+dao::Recordset* Grid::rs() const { return source_ ? source_->currentRecordset() : nullptr; }
+
+void Grid::setDataSource(DataControl* source)
+{
+    if (source_)
+        source_->removeParticipant(this);
+    source_ = source;
+    boundTo_ = nullptr;
+    if (source_)
+        source_->addParticipant(this);
+    rowsChanged();
+}
+
+GridColumn& Grid::AddColumn(const QString& caption, const QString& dataField, int widthTwips,
+                            const QString& numberFormat)
+{
+    if (autoColumns_) {
+        // The first column set up by code replaces the columns taken from the query.
+        autoColumns_ = false;
+        columns_.clear();
+    }
+    model_->beginInsertColumns(QModelIndex(), ColumnCount(), ColumnCount());
+    auto col = std::unique_ptr<GridColumn>(new GridColumn(this, ColumnCount()));
+    col->caption_ = caption;
+    col->name_ = dataField.isEmpty() ? caption : dataField;
+    col->dataField_ = dataField;
+    col->format_ = numberFormat;
+    col->widthTwips_ = widthTwips;
+    columns_.push_back(std::move(col));
+    model_->endInsertColumns();
+    resolveFields();
+    applyColumn(ColumnCount() - 1);
+    return *columns_.back();
+}
+
+GridColumn& Grid::Columns(int index)
+{
+    if (index < 0 || index >= ColumnCount())
+        vb::Raise(6);
+    return *columns_[static_cast<size_t>(index)];
+}
+
+GridColumn& Grid::Columns(const QString& name)
+{
+    for (auto& c : columns_)
+        if (c->Name().compare(name, Qt::CaseInsensitive) == 0)
+            return *c;
+    for (auto& c : columns_)
+        if (c->Caption().compare(name, Qt::CaseInsensitive) == 0)
+            return *c;
+    vb::Raise(6);
+}
+
+int Grid::AddGroup(const QString& caption, int columnCount)
+{
+    int first = 0;
+    for (const auto& g : groups_)
+        first += g.count;
+    groups_.push_back(GroupDef{caption, first, columnCount});
+    groupHeader_->show();
+    groupHeader_->update();
+    return GroupCount() - 1;
+}
+
+QString Grid::GroupCaption(int group) const
+{
+    if (group < 0 || group >= GroupCount())
+        vb::Raise(6);
+    return groups_[static_cast<size_t>(group)].caption;
+}
+
+QString Grid::Caption() const { return caption_->text(); }
+
+void Grid::setCaption(const QString& caption)
+{
+    caption_->setText(caption);
+    caption_->setVisible(!caption.isEmpty());
+}
+
+void Grid::setAllowAddNew(bool allow)
+{
+    allowAddNew_ = allow;
+    model_->reset();
+    showCurrentRow();
+}
+
+void Grid::setAllowUpdate(bool allow)
+{
+    allowUpdate_ = allow;
+    view_->setEditTriggers(allow ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                                       | QAbstractItemView::AnyKeyPressed
+                                 : QAbstractItemView::NoEditTriggers);
+    model_->reset();
+    showCurrentRow();
+}
+
+int Grid::Rows() const
+{
+    if (!bound())
+        return static_cast<int>(unboundRows_.size());
+    const dao::Recordset* r = rs();
+    return r ? r->RecordCount() : 0;
+}
+
+bool Grid::onAddRow() const
+{
+    const dao::Recordset* r = rs();
+    return r && r->editMode() == dao::EditMode::Add;
+}
+
+int Grid::CurrentRow() const
+{
+    if (!bound()) {
+        const QModelIndex cur = view_->currentIndex();
+        return cur.isValid() ? cur.row() : -1;
+    }
+    const dao::Recordset* r = rs();
+    if (!r)
+        return -1;
+    if (onAddRow())
+        return Rows();
+    return r->BOF() || r->EOF_() ? -1 : r->AbsolutePosition();
+}
+
+void Grid::setCurrentRow(int row)
+{
+    if (row < 0 || row >= model_->rowCount())
+        vb::Raise(6);
+    const int col = std::max(0, view_->currentIndex().column());
+    view_->selectionModel()->setCurrentIndex(model_->index(row, col),
+                                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+int Grid::Col() const { return view_->currentIndex().column(); }
+
+dao::Bookmark Grid::Bookmark() const
+{
+    if (!bound())
+        return CurrentRow();
+    dao::Recordset* r = rs();
+    if (!r)
+        vb::Raise(91);
+    return r->bookmark();
+}
+
+void Grid::setBookmark(dao::Bookmark bookmark)
+{
+    if (!bound()) {
+        setCurrentRow(static_cast<int>(bookmark));
+        return;
+    }
+    source_->Recordset().setBookmark(bookmark);
+}
+
+dao::Bookmark Grid::RowBookmark(int row) const
+{
+    if (!bound())
+        return row;
+    if (!reader_ || row < 0 || row >= Rows())
+        vb::Raise(3021);
+    reader_->setAbsolutePosition(row);
+    return reader_->bookmark();
+}
+
+int Grid::RowOfBookmark(dao::Bookmark bookmark) const
+{
+    if (!bound())
+        return bookmark >= 0 && bookmark < Rows() ? static_cast<int>(bookmark) : -1;
+    if (!reader_)
+        return -1;
+    int row = -1;
+    try {
+        reader_->setBookmark(bookmark);
+        row = reader_->AbsolutePosition();
+    } catch (const vb::Error&) {
+        row = -1;
+    }
+    return row;
+}
+
+const std::vector<vb::Variant>& Grid::rowValues(int row) const
+{
+    auto it = cache_.find(row);
+    if (it != cache_.end())
+        return it->second;
+    if (cache_.size() >= kRowCacheLimit)
+        cache_.clear();
+    std::vector<vb::Variant> values(columns_.size());
+    if (reader_ && row >= 0 && row < reader_->RecordCount()) {
+        try {
+            reader_->setAbsolutePosition(row);
+            for (size_t c = 0; c < columns_.size(); ++c)
+                if (columns_[c]->fieldIndex_ >= 0)
+                    values[c] = reader_->Fields(columns_[c]->fieldIndex_).Value();
+        } catch (const vb::Error&) {
+            // a row gone since the list was read shows empty until the next refresh
+        }
+    }
+    return cache_.emplace(row, std::move(values)).first->second;
+}
+
+vb::Variant Grid::pendingOr(int row, int col, const vb::Variant& stored) const
+{
+    if (row == pendingRow_) {
+        auto it = pending_.find(col);
+        if (it != pending_.end())
+            return it->second;
+    }
+    return stored;
+}
+
+vb::Variant Grid::CellValue(int row, int col) const
+{
+    if (col < 0 || col >= ColumnCount())
+        vb::Raise(6);
+    if (!bound()) {
+        if (row < 0 || row >= Rows())
+            return vb::Variant();
+        const auto& cells = unboundRows_[static_cast<size_t>(row)];
+        return static_cast<size_t>(col) < cells.size() ? vb::Variant(cells[static_cast<size_t>(col)]) : vb::Variant();
+    }
+    if (row >= Rows())
+        return pendingOr(row, col, vb::Variant());
+    return pendingOr(row, col, rowValues(row)[static_cast<size_t>(col)]);
+}
+
+QString Grid::formatted(const GridColumn& c, const vb::Variant& v) const
+{
+    if (v.isNull() || v.isEmpty())
+        return QString();
+    if (c.NumberFormat().isEmpty())
+        return v.text();
+    QString text;
+    try {
+        text = vb::FormatText(v, c.NumberFormat());
+    } catch (const vb::Error&) {
+        text = v.text();          // a value the pattern cannot take shows as it is
+    }
+    return text;
+}
+
+QString Grid::CellText(int row, int col) const
+{
+    return formatted(*columns_.at(static_cast<size_t>(col)), CellValue(row, col));
+}
+
+QString Grid::ActiveCellText() const
+{
+    const QModelIndex cur = view_->currentIndex();
+    return cur.isValid() ? CellText(cur.row(), cur.column()) : QString();
+}
+
+void Grid::setPending(int col, const vb::Variant& value)
+{
+    if (!bound()) {
+        const int row = CurrentRow();
+        if (row < 0)
+            vb::Raise(3021);
+        if (row >= Rows())
+            unboundRows_.resize(static_cast<size_t>(row) + 1);
+        auto& cells = unboundRows_[static_cast<size_t>(row)];
+        if (static_cast<int>(cells.size()) <= col)
+            cells.resize(static_cast<size_t>(col) + 1);
+        cells[static_cast<size_t>(col)] = value.text();
+        return;
+    }
+    if (view_->currentIndex().row() == Rows() && !onAddRow())
+        startNewRow();
+    const int row = CurrentRow();
+    if (row < 0)
+        vb::Raise(3021);
+    pendingRow_ = row;
+    pending_[col] = value;
+}
+
+// Typing into the empty row at the end adds a row to the record set; it is stored with the
+// typed values when the user leaves it.
+void Grid::startNewRow()
+{
+    source_->Recordset().AddNew();
+}
+
+void Grid::onCurrentChanged(int row, int col, int lastRow, int lastCol)
+{
+    if (!syncing_ && row != lastRow && row >= 0 && bound()) {
+        Guard(objectName(), [&] {
+            if (row < Rows())
+                source_->Recordset().setAbsolutePosition(row);
+            else
+                source_->writeBack(vbDataActionAddNew);   // the empty row: the row left is stored
+        });
+        if (CurrentRow() != row && !(row == Rows() && CurrentRow() >= 0)) {
+            showCurrentRow();        // the move was refused: the grid stays on the data control's row
+            return;
+        }
+    }
+    emit RowColChange(lastRow, lastCol);
+    (void)col;
+}
+
+void Grid::showCurrentRow()
+{
+    const int row = CurrentRow();
+    const int col = std::max(0, view_->currentIndex().column());
+    syncing_ = true;
+    if (row >= 0 && row < model_->rowCount()) {
+        const QModelIndex idx = model_->index(row, std::min(col, std::max(0, ColumnCount() - 1)));
+        if (view_->currentIndex() != idx)
+            view_->selectionModel()->setCurrentIndex(idx, QItemSelectionModel::NoUpdate);
+        view_->scrollTo(idx);
+    } else if (bound() && view_->currentIndex().isValid()) {
+        view_->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
+    syncing_ = false;
+}
+
+void Grid::deleteCurrentRow()
+{
+    if (!bound()) {
+        if (CurrentRow() >= 0 && CurrentRow() < Rows())
+            RemoveItem(CurrentRow());
+        return;
+    }
+    Guard(objectName(), [&] {
+        DataRecordset r = source_->Recordset();
+        if (r.BOF() || r.EOF_())
+            return;
+        r.Delete();
+        r.MoveNext();
+        if (r.EOF_() && r.RecordCount() > 0)
+            r.MoveLast();
+    });
+}
+
+void Grid::AddItem(const QString& tabbedRow)
+{
+    const int row = Rows();
+    model_->beginInsertRows(QModelIndex(), row, row);
+    std::vector<QString> cells;
+    for (const QString& cell : tabbedRow.split(QLatin1Char('\t')))
+        cells.push_back(cell);
+    unboundRows_.push_back(std::move(cells));
+    model_->endInsertRows();
+}
+
+void Grid::RemoveItem(int row)
+{
+    if (row < 0 || row >= Rows())
+        vb::Raise(6);
+    model_->beginRemoveRows(QModelIndex(), row, row);
+    unboundRows_.erase(unboundRows_.begin() + row);
+    model_->endRemoveRows();
+}
+
+void Grid::RemoveAll()
+{
+    model_->beginResetModel();
+    unboundRows_.clear();
+    model_->endResetModel();
+}
+
+bool Grid::Update()
+{
+    return bound() ? source_->writeBack(vbDataActionUpdate) : true;
+}
+
+void Grid::Refresh() { rowsChanged(); }
+
+void Grid::clickHeader(int col) { emit HeadClick(col); }
+
+void Grid::clickButton(int col)
+{
+    const int row = std::max(0, CurrentRow());
+    if (col >= 0 && col < ColumnCount() && view_->currentIndex().column() != col && row < model_->rowCount())
+        view_->selectionModel()->setCurrentIndex(model_->index(row, col), QItemSelectionModel::NoUpdate);
+    emit BtnClick(col);
+}
+
+void Grid::doubleClick() { emit DblClick(); }
+
+void Grid::resolveFields()
+{
+    const dao::Recordset* r = reader_.get();
+    for (auto& c : columns_) {
+        c->fieldIndex_ = -1;
+        if (!r || c->dataField_.isEmpty())
+            continue;
+        for (int i = 0; i < r->FieldCount(); ++i)
+            if (r->FieldName(i).compare(c->dataField_, Qt::CaseInsensitive) == 0) {
+                c->fieldIndex_ = i;
+                break;
+            }
+    }
+    cache_.clear();
+    if (model_->rowCount() > 0)
+        emit model_->dataChanged(model_->index(0, 0), model_->index(model_->rowCount() - 1,
+                                                                     std::max(0, ColumnCount() - 1)));
+}
+
+void Grid::applyColumn(int index)
+{
+    const GridColumn& c = *columns_[static_cast<size_t>(index)];
+    view_->setColumnHidden(index, !c.Visible());
+    view_->horizontalHeader()->resizeSection(index, TwipsToPixels(c.Width()));
+    model_->headerUpdated();
+    if (model_->rowCount() > 0)
+        emit model_->dataChanged(model_->index(0, index), model_->index(model_->rowCount() - 1, index));
+    groupHeader_->update();
+}
+
+void Grid::applyAllColumns()
+{
+    for (int i = 0; i < ColumnCount(); ++i)
+        applyColumn(i);
+}
+
+// The columns of a grid that has none of its own: one per query column, named by it.
+void Grid::rebind()
+{
+    if (!autoColumns_)
+        return;
+    columns_.clear();
+    const dao::Recordset* r = reader_.get();
+    for (int i = 0; r && i < r->FieldCount(); ++i) {
+        auto col = std::unique_ptr<GridColumn>(new GridColumn(this, i));
+        col->caption_ = col->name_ = col->dataField_ = r->FieldName(i);
+        columns_.push_back(std::move(col));
+    }
+}
+
+void Grid::rowsChanged()
+{
+    cache_.clear();
+    pending_.clear();
+    pendingRow_ = -1;
+    dao::Recordset* r = rs();
+    const bool newRows = r != boundTo_ || (source_ && source_->recordsetSerial() != boundSerial_);
+    boundTo_ = r;
+    boundSerial_ = source_ ? source_->recordsetSerial() : 0;
+    model_->beginResetModel();
+    reader_ = r ? r->Clone() : nullptr;
+    if (newRows)
+        rebind();
+    model_->endResetModel();
+    resolveFields();
+    applyAllColumns();
+    if (newRows && r)
+        emit InitColumnProps();
+    showCurrentRow();
+}
+
+void Grid::rowChanged()
+{
+    // The values of the row may have been changed by code through the record set.
+    cache_.erase(CurrentRow());
+    showCurrentRow();
+    model_->rowUpdated(CurrentRow());
+}
+
+bool Grid::hasChanges() const { return bound() && !pending_.empty(); }
+
+bool Grid::beforeUpdate()
+{
+    int cancel = 0;
+    emit BeforeUpdate(cancel);
+    return cancel == 0;
+}
+
+void Grid::writeChanges(dao::Recordset& r)
+{
+    for (const auto& [col, value] : pending_) {
+        const GridColumn& c = *columns_[static_cast<size_t>(col)];
+        if (c.DataField().isEmpty())
+            continue;
+        dao::Field f = r.Fields(c.DataField());
+        if (f.SourceTable().isEmpty())
+            continue;             // a computed column has no place to go
+        f.setValue(editedValue(value));
+    }
+}
+
+void Grid::changesWritten()
+{
+    pending_.clear();
+    pendingRow_ = -1;
+    // The stored row is read again through a fresh reader; only a stored new row changes
+    // the number of rows.
+    const int before = model_->known();
+    dao::Recordset* r = rs();
+    reader_ = r ? r->Clone() : nullptr;
+    cache_.clear();
+    if (model_->rowCount() != before) {
+        model_->reset();
+        showCurrentRow();
+    } else if (before > 0) {
+        emit model_->dataChanged(model_->index(0, 0), model_->index(before - 1, std::max(0, ColumnCount() - 1)));
+    }
+}
+
+void Grid::discardChanges()
+{
+    const int row = pendingRow_;
+    pending_.clear();
+    pendingRow_ = -1;
+    model_->rowUpdated(row);
+}
+
+} // namespace forms
