@@ -20,27 +20,23 @@ namespace {
 // Error 75 (path/file access) is passed over at start-up; any other error ends it.
 constexpr int32_t kPathFileAccess = 75;
 
-// An updatable set that holds no rows: adding a row needs none of the existing ones.
-std::unique_ptr<dao::Recordset> OpenForAdding(const QString& table)
-{
-    return gDB->OpenRecordset(QStringLiteral("Select * From ") + table + QStringLiteral(" Where 1 = 0"),
-                              dao::RecordsetType::Dynaset);
-}
-
+// The user's row is written in one statement with its values bound: the name is the logon
+// name as the system gives it (it may hold a quote), and the row never exists without it.
 void StoreUserRow(const QString& userFolder)
 {
     const QString appPath = forms::AppPath();
-    auto rs = OpenForAdding(QStringLiteral("tblUser"));
-    rs->AddNew();
-    rs->Fields(QStringLiteral("User")) = vb::Variant(gUserName);
-    // The database the program actually opened, under its real name.
-    rs->Fields(QStringLiteral("PathDatabase")) = vb::Variant(gDBPath);
-    rs->Fields(QStringLiteral("PathExport")) = vb::Variant(forms::JoinPath(appPath, QStringLiteral("Export")));
-    rs->Fields(QStringLiteral("PathProject")) = vb::Variant(forms::JoinPath(userFolder, QStringLiteral("Project")));
-    rs->Fields(QStringLiteral("PathScenario")) = vb::Variant(forms::JoinPath(userFolder, QStringLiteral("Scenario")));
-    rs->Fields(QStringLiteral("PathReport")) = vb::Variant(forms::JoinPath(userFolder, QStringLiteral("Report")));
+    gDB->Execute(QStringLiteral("INSERT INTO tblUser (User, PathDatabase, PathExport, PathProject, PathScenario, "
+                                "PathReport) VALUES (?, ?, ?, ?, ?, ?)"),
+                 {vb::Variant(gUserName),
+                  // the database the program actually opened, under its real name
+                  vb::Variant(gDBPath), vb::Variant(forms::JoinPath(appPath, QStringLiteral("Export"))),
+                  vb::Variant(forms::JoinPath(userFolder, QStringLiteral("Project"))),
+                  vb::Variant(forms::JoinPath(userFolder, QStringLiteral("Scenario"))),
+                  vb::Variant(forms::JoinPath(userFolder, QStringLiteral("Report")))},
+                 dao::dbFailOnError);
+    auto rs = gDB->OpenRecordset(QStringLiteral("Select UserID From tblUser Where User = ?"), {vb::Variant(gUserName)},
+                                 dao::RecordsetType::Snapshot);
     gUserID = vb::CLng(rs->Fields(QStringLiteral("UserID")).Value());
-    rs->Update();
     rs->Close();
 }
 
@@ -102,12 +98,8 @@ void AddUser()
 void AddUserComment(int32_t UserID, const QString& Comment)
 {
     try {
-        auto rs = OpenForAdding(QStringLiteral("tblComments"));
-        rs->AddNew();
-        rs->Fields(QStringLiteral("UserID")) = vb::Variant(UserID);
-        rs->Fields(QStringLiteral("Comment")) = vb::Variant(Comment);
-        rs->Update();
-        rs->Close();
+        gDB->Execute(QStringLiteral("INSERT INTO tblComments (UserID, Comment) VALUES (?, ?)"),
+                     {vb::Variant(UserID), vb::Variant(Comment)}, dao::dbFailOnError);
     } catch (const vb::Error& e) {
         Utilities::ShowError(e, QStringLiteral("AddUserComment"));
     }

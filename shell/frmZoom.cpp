@@ -1,0 +1,120 @@
+#include "shell/frmZoom.h"
+
+#include "app/Utilities.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/Toolbar.h"
+#include "shell/frmShowHelp.h"
+
+#include <QFont>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+// Toolbar positions (separators between them).
+enum ZoomButton { PosNew = 2, PosClose = 4, PosIncrease = 6, PosDecrease = 8, PosHelp = 10 };
+
+// The editor has no help topic of its own: its Help opens the contents.
+constexpr int kZoomHelpID = 0;
+
+} // namespace
+
+frmZoom::frmZoom() : Form(QStringLiteral("frmZoom")) {}
+
+void frmZoom::buildWidgets(QWidget* top)
+{
+    setCaption(QStringLiteral("Zoom"));
+    TB_MDI = new forms::Toolbar(top);
+    TB_MDI->addSeparator();
+    TB_MDI->addButton(QStringLiteral("New"), QStringLiteral("New record"));
+    TB_MDI->addSeparator();
+    TB_MDI->addButton(QStringLiteral("Close"), QStringLiteral("Close"));
+    TB_MDI->addSeparator();
+    TB_MDI->addButton(QStringLiteral("Increase"), QStringLiteral("Increase"));
+    TB_MDI->addSeparator();
+    TB_MDI->addButton(QStringLiteral("Decrease"), QStringLiteral("Decrease"));
+    TB_MDI->addSeparator();
+    TB_MDI->addButton(QStringLiteral("Help"), QStringLiteral("Help"));
+    QObject::connect(TB_MDI, &forms::Toolbar::ButtonClick, top, [this](int position, const QString&) {
+        TB_MDI_ButtonClick(position);
+    });
+
+    txtZoom = new QPlainTextEdit(top);
+    forms::setControlName(txtZoom, QStringLiteral("txtZoom"));
+    QFont font = txtZoom->font();
+    font.setPointSize(DesignFontSize);
+    txtZoom->setFont(font);
+
+    auto* layout = new QVBoxLayout(top);
+    layout->addWidget(TB_MDI);
+    layout->addWidget(txtZoom);
+    top->resize(560, 380);
+}
+
+void frmZoom::ZoomText(QWidget* Target, const QString& Caption, const QString& Text, bool ReadOnly)
+{
+    Load();
+    Target_ = Target;
+    setCaption(Caption);
+    txtZoom->setPlainText(Text);
+    if (ReadOnly) {
+        forms::setLocked(txtZoom, true);
+        TB_MDI->setButtonVisible(PosNew, false);
+    }
+}
+
+void frmZoom::ZoomText(forms::Form& Target, const QString& Caption, const QString& Text, bool ReadOnly)
+{
+    (void)Target;   // a window keeps its own text: there is nothing to write back into
+    ZoomText(static_cast<QWidget*>(nullptr), Caption, Text, ReadOnly);
+}
+
+void frmZoom::TB_MDI_ButtonClick(int Position)
+{
+    forms::Guard(QStringLiteral("frmZoom.TB_MDI_ButtonClick"), [&] {
+        switch (Position) {
+        case PosNew:
+            txtZoom->clear();
+            break;
+        case PosClose:
+            WriteBack();
+            Unload();
+            break;
+        case PosIncrease:
+            StepFont(FontStep);
+            break;
+        case PosDecrease:
+            StepFont(-FontStep);
+            break;
+        case PosHelp:
+            ShowHelpTopic(kZoomHelpID);
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+// Only a text box takes the text back; an unchanged text is not written, so that a bound box
+// is not marked as edited by a read-only look at it.
+void frmZoom::WriteBack()
+{
+    QWidget* target = Target_.data();
+    const bool isTextBox = qobject_cast<QLineEdit*>(target) || qobject_cast<QPlainTextEdit*>(target)
+                           || qobject_cast<QTextEdit*>(target);
+    if (!isTextBox)
+        return;
+    const QString text = txtZoom->toPlainText();
+    if (forms::ControlText(target) != text)
+        forms::setControlText(target, text);
+}
+
+void frmZoom::StepFont(int Delta)
+{
+    QFont font = txtZoom->font();
+    font.setPointSize(std::max(MinFontSize, font.pointSize() + Delta));
+    txtZoom->setFont(font);
+}

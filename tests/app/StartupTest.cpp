@@ -1,0 +1,196 @@
+// Start-up: opening the database, the main window's caption, known and new users.
+#include "AppTestSupport.h"
+#include "shell/frmMDI.h"
+#include "support/FormsHarness.h"
+#include "support/TestDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString WelcomeText = QStringLiteral(
+    "Welcome to TOV.  You are a new user.  \r\n"
+    "Please complete TOV Setup Information before proceeding.\r\n\r\n"
+    "Add User Information on the User Setup tab. \r\n"
+    "Add default comments on the Comments Setup tab. \r\n"
+    "Add Report header default values on the Report Setup tab.  \r\n\r\n"
+    "Thank you!");
+
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override { apptest::ResetGlobals(); }
+    void TearDown() override { apptest::StopProgram(); }
+
+    // One run of the program up to its event loop, then its end.
+    bool Start()
+    {
+        const bool started = AppInit::Main();
+        ui.processEvents();
+        return started;
+    }
+    void Restart()
+    {
+        apptest::StopProgram();
+        Start();
+    }
+
+    int Count(const QString& sql) const { return db.scalar(sql).toInt(); }
+    QString UserColumn(const QString& column, const QString& user = QStringLiteral("jdoe")) const
+    {
+        return db.scalar(QStringLiteral("SELECT %1 FROM tblUser WHERE User = '%2'").arg(column, user));
+    }
+    bool Folder(const QString& relative) const { return QDir(db.folder() + QLatin1Char('/') + relative).exists(); }
+
+    tovtest::TestDatabase db;
+    tovtest::FormsHarness ui{db.folder()};
+};
+
+TEST_F(StartupTest, FirstStartRegistersTheUserThenTheSecondStartAddsNothing)
+{
+    ui.setLogonName(QStringLiteral("jdoe"));
+    ui.expectBox(WelcomeText, forms::vbInformation);
+    ASSERT_TRUE(Start());
+
+    const QString a = db.folder();
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tblUser"), 1);
+    EXPECT_EQ(UserColumn("PathDatabase"), a + "/TOV.mdb");
+    EXPECT_EQ(UserColumn("PathExport"), a + "/Export");
+    EXPECT_EQ(UserColumn("PathProject"), a + "/jdoe/Project");
+    EXPECT_EQ(UserColumn("PathScenario"), a + "/jdoe/Scenario");
+    EXPECT_EQ(UserColumn("PathReport"), a + "/jdoe/Report");
+    EXPECT_EQ(gUserID, UserColumn("UserID").toInt());
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT group_concat(Comment, ',') FROM (SELECT Comment FROM tblComments "
+                                       "WHERE UserID = %1 ORDER BY CommentID)").arg(gUserID)),
+              "Rationale,Quality,Assumptions,Uncertainty");
+    for (const char* folder : {"jdoe", "jdoe/Project", "jdoe/Scenario", "jdoe/Report"})
+        EXPECT_TRUE(Folder(folder)) << folder;
+    EXPECT_FALSE(Folder("Export"));
+    ASSERT_EQ(ui.boxes().size(), 1u);
+    EXPECT_EQ(ui.boxes()[0].shownTitle, "Tessamere");
+#if __has_include("shell/frmSetup.h")
+    ASSERT_NE(forms::FindForm("frmSetup"), nullptr);
+    EXPECT_TRUE(forms::FindForm("frmSetup")->isLoaded());
+#endif
+
+    Restart();   // no box expected: a known user goes straight to the project list
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tblUser"), 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tblComments"), 4);
+    EXPECT_EQ(gUserName, "jdoe");
+#if __has_include("shell/frmSetup.h")
+    EXPECT_FALSE(forms::FindForm("frmSetup")->isLoaded());
+#endif
+}
+
+TEST_F(StartupTest, CaptionCarriesTheVersion)
+{
+    db.exec("INSERT INTO tblUser (User) VALUES ('tester')");
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(forms::Default<frmMDI>().Caption(), "Tessamere (Version: 1.0.0)");
+    EXPECT_TRUE(forms::Default<frmMDI>().isVisible());
+}
+
+TEST_F(StartupTest, KnownUserIsFoundWithoutRegardToCaseAndTakesTheStoredName)
+{
+    db.exec("INSERT INTO tblUser (User) VALUES ('JDoe')");
+    ui.setLogonName(QStringLiteral("jdoe"));
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(gUserName, "JDoe");
+    EXPECT_EQ(gUserID, db.scalar("SELECT UserID FROM tblUser").toInt());
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tblUser"), 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tblComments"), 0);
+}
+
+TEST_F(StartupTest, NameWithAnApostropheIsRegisteredOnceAndFoundAgain)
+{
+    ui.setLogonName(QStringLiteral("o'brien"));
+    ui.expectBox(WelcomeText, forms::vbInformation);
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(UserColumn("User", "o''brien"), "o'brien");
+
+    Restart();
+    EXPECT_EQ(gUserName, "o'brien");
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tblUser"), 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tblComments"), 4);
+}
+
+TEST_F(StartupTest, ExistingUserFolderIsKeptWithoutABox)
+{
+    ASSERT_TRUE(QDir(db.folder()).mkpath("jdoe/Project"));
+    QFile keep(db.folder() + "/jdoe/Project/kept.TOV");
+    ASSERT_TRUE(keep.open(QIODevice::WriteOnly));
+    keep.close();
+    ui.setLogonName(QStringLiteral("jdoe"));
+    ui.expectBox(WelcomeText, forms::vbInformation);
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tblUser"), 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tblComments"), 4);
+    EXPECT_TRUE(QFileInfo::exists(db.folder() + "/jdoe/Project/kept.TOV"));
+    EXPECT_TRUE(Folder("jdoe/Report"));
+}
+
+// A failure other than "already exists" is told once; registration and start-up go on.
+TEST_F(StartupTest, FolderThatCannotBeMadeIsReportedOnceAndStartUpGoesOn)
+{
+    QFile blocker(db.folder() + "/jdoe");   // a file where the user's folder should go
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    ui.setLogonName(QStringLiteral("jdoe"));
+    ui.expectBoxStartingWith(QStringLiteral("Error in routine AddUser\r\n\r\n"), forms::vbCritical);
+    ui.expectBox(WelcomeText, forms::vbInformation);
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tblUser"), 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tblComments"), 4);
+}
+
+TEST_F(StartupTest, EmptyLogonNameRegistersNobody)
+{
+    ui.setLogonName(QStringLiteral(""));
+    ui.expectBoxStartingWith(QStringLiteral("Error in routine NetworkUserName\r\n\r\n"), forms::vbCritical);
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tblUser"), 0);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tblComments"), 0);
+    EXPECT_FALSE(Folder("Project"));
+}
+
+// A lookup that fails is an error, not a new user: registering would duplicate the user.
+TEST_F(StartupTest, FailingUserLookupShowsItsBoxAndRegistersNobody)
+{
+    db.exec("ALTER TABLE tblUser RENAME TO tblUserGone");
+    ui.setLogonName(QStringLiteral("jdoe"));
+    ui.expectBoxStartingWith(QStringLiteral("Error in routine IsValidUser\r\n\r\n"), forms::vbCritical);
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tblComments"), 0);
+    EXPECT_FALSE(Folder("jdoe"));
+}
+
+class MissingDatabaseTest : public ::testing::Test {
+protected:
+    void SetUp() override { apptest::ResetGlobals(); }
+    void TearDown() override { apptest::StopProgram(); }
+    tovtest::FormsHarness ui;   // a fresh folder without TOV.mdb
+};
+
+TEST_F(MissingDatabaseTest, StartUpEndsWithTheAppInitBoxAndCreatesNoFile)
+{
+    ui.expectBoxStartingWith(QStringLiteral("Error in routine AppInit\r\n\r\n"), forms::vbCritical);
+    EXPECT_FALSE(AppInit::Main());
+    EXPECT_FALSE(forms::Default<frmMDI>().isLoaded());
+    EXPECT_EQ(gDB, nullptr);
+    EXPECT_TRUE(QDir(ui.appFolder()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST_F(MissingDatabaseTest, UnreadableDatabaseEndsStartUpToo)
+{
+    QFile junk(ui.appFolder() + "/TOV.mdb");
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("this is no database file, only some text that fills more than a header page");
+    junk.close();
+    ui.expectBoxStartingWith(QStringLiteral("Error in routine AppInit\r\n\r\n"), forms::vbCritical);
+    EXPECT_FALSE(AppInit::Main());
+    EXPECT_FALSE(forms::Default<frmMDI>().isLoaded());
+}
+
+} // namespace
