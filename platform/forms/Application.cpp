@@ -1,5 +1,6 @@
 #include "platform/forms/Application.h"
 
+#include "platform/forms/Form.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/runtime/Error.h"
 
@@ -32,6 +33,8 @@ QMdiArea* mdiArea() { return gMdiArea; }
 void End()
 {
     gEnding = true;
+    for (Form* form : LoadedForms())
+        form->Hide();   // no handler runs; waiting modal shows return
     if (gTerminator)
         gTerminator();
     else
@@ -49,17 +52,36 @@ void setClosing(bool closing) { gClosing = closing; }
 
 void DoEvents() { QCoreApplication::processEvents(); }
 
+namespace {
+// The shared error box's shape, used until the application installs its own reporter.
+void DefaultReport(const QString& routine, int number, const QString& description)
+{
+    MsgBox(QStringLiteral("Error in routine ") + routine + QStringLiteral("\r\n\r\n") + description
+               + QStringLiteral("\r\n") + QString::number(number),
+           vbCritical, QString());
+}
+
+void Report(const QString& routine, int number, const QString& description)
+{
+    try {
+        (gReporter ? gReporter : DefaultReport)(routine, number, description);
+    } catch (...) {
+        // Reporting an error must never fail in turn.
+    }
+}
+} // namespace
+
 bool Guard(const QString& routine, const std::function<void()>& handler)
 {
     try {
         handler();
         return true;
     } catch (const vb::Error& e) {
-        if (gReporter)
-            gReporter(routine, e.Number(), e.Description());
+        Report(routine, e.Number(), e.Description());
     } catch (const std::exception& e) {
-        if (gReporter)
-            gReporter(routine, 0, QString::fromLocal8Bit(e.what()));
+        Report(routine, 0, QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        Report(routine, 0, QStringLiteral("Unknown error"));
     }
     return false;
 }

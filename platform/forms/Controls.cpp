@@ -3,17 +3,115 @@
 #include "platform/runtime/Error.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QShortcut>
 #include <QTextEdit>
 
 namespace forms {
+
+namespace {
+
+constexpr const char* kLockedProperty = "vbLocked";
+constexpr const char* kAppearanceProperty = "vbAppearance";
+constexpr const char* kForeColorProperty = "vbForeColor";
+constexpr const char* kBackColorProperty = "vbBackColor";
+
+// Keeps a locked combo box's choice: swallows the clicks, wheel turns and keys that would open
+// its list or move its choice, while its text stays readable and selectable.
+class ComboLock : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* combo = qobject_cast<QComboBox*>(watched);
+        if (!combo || !combo->property(kLockedProperty).toBool())
+            return false;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+            return true;
+        case QEvent::KeyPress: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            return key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab
+                && !(key->modifiers() & Qt::ControlModifier && key->key() == Qt::Key_C);
+        }
+        default:
+            return false;
+        }
+    }
+};
+
+void LockCombo(QComboBox* combo, bool locked)
+{
+    if (!combo->findChild<ComboLock*>(QString(), Qt::FindDirectChildrenOnly))
+        combo->installEventFilter(new ComboLock(combo));
+    if (QLineEdit* edit = combo->lineEdit())
+        edit->setReadOnly(locked);
+}
+
+// The palette roles a colour number stands for: text colours and background colours.
+void SetPaletteColor(QWidget* w, const QColor& color, bool foreground)
+{
+    QPalette pal = w->palette();
+    if (foreground) {
+        for (auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+            pal.setColor(QPalette::Active, role, color), pal.setColor(QPalette::Inactive, role, color);
+    } else {
+        for (auto role : {QPalette::Base, QPalette::Window, QPalette::Button})
+            pal.setColor(role, color);
+        if (qobject_cast<QLabel*>(w) || qobject_cast<QGroupBox*>(w) || qobject_cast<QAbstractButton*>(w))
+            w->setAutoFillBackground(true);
+    }
+    w->setPalette(pal);
+    if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->lineEdit())
+        combo->lineEdit()->setPalette(pal);
+}
+
+// The original's system colours (&H800000nn): nn is the system colour index.
+QColor SystemColor(int index)
+{
+    const QPalette pal = QApplication::palette();
+    switch (index) {
+    case 0x05: return pal.color(QPalette::Base);              // window background
+    case 0x08: return pal.color(QPalette::Text);              // window text
+    case 0x0D: return pal.color(QPalette::Highlight);
+    case 0x0E: return pal.color(QPalette::HighlightedText);
+    case 0x0F: return pal.color(QPalette::Button);            // button face
+    case 0x11: return pal.color(QPalette::Disabled, QPalette::Text);
+    case 0x12: return pal.color(QPalette::ButtonText);
+    case 0x17: return pal.color(QPalette::ToolTipText);
+    case 0x18: return pal.color(QPalette::ToolTipBase);
+    default: return pal.color(QPalette::WindowText);
+    }
+}
+
+void AddShortcut(QWidget* window, QAbstractButton* button, std::initializer_list<int> keys)
+{
+    for (int key : keys) {
+        auto* shortcut = new QShortcut(QKeySequence(key), window);
+        shortcut->setContext(Qt::WindowShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, button, [button] {
+            if (button->isEnabled() && button->isVisible())
+                button->click();
+        });
+    }
+}
+
+} // namespace
 
 void setControlName(QObject* control, const QString& name, int index)
 {
@@ -27,7 +125,7 @@ int ControlIndex(const QObject* control)
 {
     if (!control)
         return -1;
-    QVariant v = control->property(kIndexProperty);
+    const QVariant v = control->property(kIndexProperty);
     return v.isValid() ? v.toInt() : -1;
 }
 
@@ -57,33 +155,190 @@ QList<QWidget*> ControlsWithPrefix(const QWidget* root, const QString& prefix)
     return found;
 }
 
-void setLocked(QWidget*, bool) {}
-bool isLocked(const QWidget*) { return false; }
-void setAppearance(QWidget*, int) {}
-int appearance(const QWidget*) { return 1; }
+void setLocked(QWidget* control, bool locked)
+{
+    if (!control)
+        return;
+    control->setProperty(kLockedProperty, locked);
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        edit->setReadOnly(locked);
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(control))
+        plain->setReadOnly(locked);
+    else if (auto* rich = qobject_cast<QTextEdit*>(control))
+        rich->setReadOnly(locked);
+    else if (auto* spin = qobject_cast<QAbstractSpinBox*>(control))
+        spin->setReadOnly(locked);
+    else if (auto* combo = qobject_cast<QComboBox*>(control))
+        LockCombo(combo, locked);
+}
+
+bool isLocked(const QWidget* control)
+{
+    return control && control->property(kLockedProperty).toBool();
+}
+
+void setAppearance(QWidget* control, int appearance)
+{
+    if (!control)
+        return;
+    control->setProperty(kAppearanceProperty, appearance);
+    const bool threeD = appearance != 0;
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        edit->setFrame(threeD);
+    else if (auto* combo = qobject_cast<QComboBox*>(control))
+        combo->setFrame(threeD);
+    else if (auto* spin = qobject_cast<QAbstractSpinBox*>(control))
+        spin->setFrame(threeD);
+    else if (auto* frame = qobject_cast<QFrame*>(control); frame && !qobject_cast<QLabel*>(control))
+        frame->setFrameShape(threeD ? QFrame::StyledPanel : QFrame::NoFrame);
+}
+
+int appearance(const QWidget* control)
+{
+    const QVariant v = control ? control->property(kAppearanceProperty) : QVariant();
+    return v.isValid() ? v.toInt() : 1;
+}
 
 QColor ColorFromVb(int64_t c)
 {
-    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+    if (c & 0x80000000LL)
+        return SystemColor(static_cast<int>(c & 0xFF));
+    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
 }
+
 int64_t VbFromColor(const QColor& color)
 {
     return int64_t(color.red()) | (int64_t(color.green()) << 8) | (int64_t(color.blue()) << 16);
 }
-void setForeColor(QWidget*, int64_t) {}
-int64_t foreColor(const QWidget*) { return 0; }
-void setBackColor(QWidget*, int64_t) {}
-int64_t backColor(const QWidget*) { return 0xFFFFFF; }
 
-int TwipsToPixels(int twips) { return twips / 15; }
-int PixelsToTwips(int pixels) { return pixels * 15; }
+void setForeColor(QWidget* control, int64_t bbggrr)
+{
+    if (!control)
+        return;
+    control->setProperty(kForeColorProperty, QVariant::fromValue<qlonglong>(bbggrr));
+    SetPaletteColor(control, ColorFromVb(bbggrr), true);
+}
 
-QString ControlText(const QWidget*) { return QString(); }
-void setControlText(QWidget*, const QString&) {}
-int ControlValue(const QWidget*) { return 0; }
-void setControlValue(QWidget*, int) {}
+int64_t foreColor(const QWidget* control)
+{
+    if (!control)
+        return 0;
+    const QVariant v = control->property(kForeColorProperty);
+    return v.isValid() ? v.toLongLong() : VbFromColor(control->palette().color(QPalette::Text));
+}
 
-void setDefaultButton(QWidget*, QAbstractButton*) {}
-void setCancelButton(QWidget*, QAbstractButton*) {}
+void setBackColor(QWidget* control, int64_t bbggrr)
+{
+    if (!control)
+        return;
+    control->setProperty(kBackColorProperty, QVariant::fromValue<qlonglong>(bbggrr));
+    SetPaletteColor(control, ColorFromVb(bbggrr), false);
+}
+
+int64_t backColor(const QWidget* control)
+{
+    if (!control)
+        return 0xFFFFFF;
+    const QVariant v = control->property(kBackColorProperty);
+    return v.isValid() ? v.toLongLong() : VbFromColor(control->palette().color(QPalette::Base));
+}
+
+static double LogicalDpi()
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInch() : 96.0;
+    return dpi > 0 ? dpi : 96.0;
+}
+
+int TwipsToPixels(int twips) { return qRound(twips * LogicalDpi() / 1440.0); }
+int PixelsToTwips(int pixels) { return qRound(pixels * 1440.0 / LogicalDpi()); }
+
+QString ControlText(const QWidget* control)
+{
+    if (auto* edit = qobject_cast<const QLineEdit*>(control))
+        return edit->text();
+    if (auto* plain = qobject_cast<const QPlainTextEdit*>(control))
+        return plain->toPlainText();
+    if (auto* rich = qobject_cast<const QTextEdit*>(control))
+        return rich->toPlainText();
+    if (auto* label = qobject_cast<const QLabel*>(control))
+        return label->text();
+    if (auto* frame = qobject_cast<const QGroupBox*>(control))
+        return frame->title();
+    if (auto* button = qobject_cast<const QAbstractButton*>(control))
+        return button->text();
+    if (auto* combo = qobject_cast<const QComboBox*>(control))
+        return combo->currentText();
+    if (auto* list = qobject_cast<const QListWidget*>(control))
+        return list->currentItem() ? list->currentItem()->text() : QString();
+    return QString();
+}
+
+void setControlText(QWidget* control, const QString& text)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        edit->setText(text);
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(control))
+        plain->setPlainText(text);
+    else if (auto* rich = qobject_cast<QTextEdit*>(control))
+        rich->setPlainText(text);
+    else if (auto* label = qobject_cast<QLabel*>(control))
+        label->setText(text);
+    else if (auto* frame = qobject_cast<QGroupBox*>(control))
+        frame->setTitle(text);
+    else if (auto* button = qobject_cast<QAbstractButton*>(control))
+        button->setText(text);
+    else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        if (combo->isEditable()) {
+            combo->setEditText(text);
+        } else {
+            const int index = text.isEmpty() ? -1 : combo->findText(text, Qt::MatchFixedString);
+            if (!text.isEmpty() && index < 0)
+                vb::Raise(383, QStringLiteral("'Text' property is read-only"));
+            combo->setCurrentIndex(index);
+        }
+    }
+}
+
+int ControlValue(const QWidget* control)
+{
+    if (auto* option = qobject_cast<const QRadioButton*>(control))
+        return option->isChecked() ? -1 : 0;
+    if (auto* check = qobject_cast<const QCheckBox*>(control))
+        return check->checkState() == Qt::Checked ? 1 : check->checkState() == Qt::PartiallyChecked ? 2 : 0;
+    return 0;
+}
+
+void setControlValue(QWidget* control, int value)
+{
+    if (auto* option = qobject_cast<QRadioButton*>(control)) {
+        // An option button set to False in code clears even when it is the group's checked one.
+        const bool exclusive = option->autoExclusive();
+        if (!value)
+            option->setAutoExclusive(false);
+        option->setChecked(value != 0);
+        option->setAutoExclusive(exclusive);
+    } else if (auto* check = qobject_cast<QCheckBox*>(control)) {
+        if (value == 2)
+            check->setTristate(true);
+        check->setCheckState(value == 1 ? Qt::Checked : value == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+    }
+}
+
+void setDefaultButton(QWidget* window, QAbstractButton* button)
+{
+    if (!window || !button)
+        return;
+    if (auto* push = qobject_cast<QPushButton*>(button))
+        push->setDefault(true);
+    AddShortcut(window, button, {Qt::Key_Return, Qt::Key_Enter});
+}
+
+void setCancelButton(QWidget* window, QAbstractButton* button)
+{
+    if (!window || !button)
+        return;
+    AddShortcut(window, button, {Qt::Key_Escape});
+}
 
 } // namespace forms

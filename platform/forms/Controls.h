@@ -82,7 +82,7 @@ QWidget* FindControl(const QWidget* root, const QString& name, int index = -1);
 QList<QWidget*> ControlsWithPrefix(const QWidget* root, const QString& prefix);
 
 // Locked: a text box stays selectable and focusable but read-only; a combo box takes no typing
-// and no list change, and stays readable. Locked text boxes are drawn flat.
+// and no list change, and stays readable. (How the control looks is Appearance's concern.)
 void setLocked(QWidget* control, bool locked);
 bool isLocked(const QWidget* control);
 // Appearance: 0 flat (no frame), 1 3-D.
@@ -104,10 +104,11 @@ int PixelsToTwips(int pixels);
 
 // The text of a text box, label, frame, button, combo or list (the current item); "" otherwise.
 QString ControlText(const QWidget* control);
-// Sets the text as code does (Change fires). A combo takes the text into its edit field, or
-// selects the item with that text when it is not editable.
+// Sets the text as code does (Change fires). A combo takes the text into its edit field; one
+// that is not editable selects the item with that text ("" clears the choice; a text that is no
+// item raises error 383).
 void setControlText(QWidget* control, const QString& text);
-// Value of an option button (True/False) or check box (0/1, 2 greyed).
+// Value of an option button (True -1 / False 0) or check box (0 unchecked, 1 checked, 2 greyed).
 int ControlValue(const QWidget* control);
 void setControlValue(QWidget* control, int value);
 

@@ -24,8 +24,9 @@ QString ResolvePath(const QString& path);
 bool FileExists(const QString& path);       // a regular file, after resolution
 bool FolderExists(const QString& path);     // a folder, after resolution
 
-// Creates one folder. Already existing (under any letter case) -> error 75; missing parent ->
-// 76; any other failure (permission, read-only) -> 75 with the system's reason in the text.
+// Creates one folder. Already existing (under any letter case) -> error 75, the one case the
+// callers skip; missing parent -> 76; any other failure (permission, read-only) -> 70, so that
+// it is reported rather than skipped.
 void MkDir(const QString& path);
 // Deletes a file: missing -> 53; not deletable -> 70.
 void Kill(const QString& path);

@@ -2,11 +2,14 @@
 
 #include "platform/runtime/Error.h"
 
+#include <QTabBar>
+
 namespace forms {
 
 TabControl::TabControl(QWidget* parent, const QString& name) : QTabWidget(parent)
 {
     setObjectName(name);
+    tabBar()->setElideMode(Qt::ElideNone);   // captions are shown whole, blanks included
     connect(this, &QTabWidget::currentChanged, this, &TabControl::onCurrentChanged);
 }
 
@@ -14,8 +17,6 @@ QWidget* TabControl::addPage(const QString& caption)
 {
     auto* page = new QWidget(this);
     addTab(page, caption);
-    if (previous_ < 0)
-        previous_ = currentIndex();
     return page;
 }
 
@@ -38,9 +39,12 @@ bool TabControl::clickTab(int index)
 
 void TabControl::onCurrentChanged(int index)
 {
-    int left = previous_;
+    // The tab left is recorded before Click runs, so that a handler that selects another tab
+    // from inside Click gets its nested Click with the tab just shown as the tab left.
+    const int left = previous_;
     previous_ = index;
-    emit Click(left);
+    if (left >= 0 && index >= 0)   // not the first tab added, nor the last one removed
+        emit Click(left);
 }
 
 } // namespace forms

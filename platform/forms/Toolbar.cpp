@@ -1,19 +1,53 @@
 #include "platform/forms/Toolbar.h"
 
 #include <QAction>
+#include <QStyle>
 
 namespace forms {
 
-Toolbar::Toolbar(QWidget* parent, const QString& name) : QToolBar(parent) { setObjectName(name); }
+namespace {
+
+// A standard picture for the usual keys; the original's image list is not available.
+QIcon IconFor(const QStyle* style, const QString& key)
+{
+    static const std::pair<const char*, QStyle::StandardPixmap> icons[] = {
+        {"New", QStyle::SP_FileIcon},          {"Open", QStyle::SP_DialogOpenButton},
+        {"Close", QStyle::SP_DialogCloseButton}, {"Save", QStyle::SP_DialogSaveButton},
+        {"Print", QStyle::SP_FileDialogDetailedView}, {"Help", QStyle::SP_DialogHelpButton},
+        {"Select", QStyle::SP_DialogApplyButton}, {"Delete", QStyle::SP_TrashIcon},
+        {"Calculations", QStyle::SP_FileDialogInfoView}, {"Search", QStyle::SP_FileDialogContentsView},
+        {"Clear", QStyle::SP_DialogResetButton}, {"Increase", QStyle::SP_ArrowUp},
+        {"Decrease", QStyle::SP_ArrowDown},
+    };
+    for (const auto& [name, pixmap] : icons)
+        if (key.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            return style->standardIcon(pixmap);
+    return QIcon();
+}
+
+} // namespace
+
+Toolbar::Toolbar(QWidget* parent, const QString& name) : QToolBar(parent)
+{
+    setObjectName(name);
+    setMovable(false);
+    setFloatable(false);
+    setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+}
 
 int Toolbar::addButton(const QString& key, const QString& toolTip, bool visible, const QString& caption)
 {
-    QAction* a = addAction(caption.isEmpty() ? key : caption);
+    QAction* a = addAction(IconFor(style(), key), caption.isEmpty() ? key : caption);
     a->setData(key);
-    a->setToolTip(toolTip);
+    a->setToolTip(toolTip.isEmpty() ? key : toolTip);
     a->setVisible(visible);
     items_.push_back(a);
-    return count();
+    const int pos = count();
+    connect(a, &QAction::triggered, this, [this, a, pos] {
+        if (a->isVisible() && a->isEnabled())   // a hidden button never acts
+            emit ButtonClick(pos, a->data().toString());
+    });
+    return pos;
 }
 
 int Toolbar::addSeparator()
@@ -24,15 +58,27 @@ int Toolbar::addSeparator()
 
 QAction* Toolbar::action(int position) const
 {
-    return position >= 1 && position <= count() ? items_[size_t(position - 1)] : nullptr;
+    return position >= 1 && position <= count() ? items_[static_cast<size_t>(position - 1)] : nullptr;
 }
+
 QAction* Toolbar::checkedAction(int position) const
 {
     QAction* a = action(position);
     return a && !a->isSeparator() ? a : nullptr;
 }
-bool Toolbar::isSeparator(int position) const { QAction* a = action(position); return a && a->isSeparator(); }
-QString Toolbar::key(int position) const { QAction* a = checkedAction(position); return a ? a->data().toString() : QString(); }
+
+bool Toolbar::isSeparator(int position) const
+{
+    QAction* a = action(position);
+    return a && a->isSeparator();
+}
+
+QString Toolbar::key(int position) const
+{
+    QAction* a = checkedAction(position);
+    return a ? a->data().toString() : QString();
+}
+
 int Toolbar::position(const QString& key) const
 {
     for (int p = 1; p <= count(); ++p)
@@ -40,21 +86,52 @@ int Toolbar::position(const QString& key) const
             return p;
     return 0;
 }
-QString Toolbar::toolTip(int position) const { QAction* a = checkedAction(position); return a ? a->toolTip() : QString(); }
-void Toolbar::setToolTip(int position, const QString& text) { if (QAction* a = checkedAction(position)) a->setToolTip(text); }
-bool Toolbar::buttonVisible(int position) const { QAction* a = checkedAction(position); return a && a->isVisible(); }
-void Toolbar::setButtonVisible(int position, bool visible) { if (QAction* a = checkedAction(position)) a->setVisible(visible); }
-bool Toolbar::buttonEnabled(int position) const { QAction* a = checkedAction(position); return a && a->isEnabled(); }
-void Toolbar::setButtonEnabled(int position, bool enabled) { if (QAction* a = checkedAction(position)) a->setEnabled(enabled); }
+
+QString Toolbar::toolTip(int position) const
+{
+    QAction* a = checkedAction(position);
+    return a ? a->toolTip() : QString();
+}
+
+void Toolbar::setToolTip(int position, const QString& text)
+{
+    if (QAction* a = checkedAction(position))
+        a->setToolTip(text);
+}
+
+bool Toolbar::buttonVisible(int position) const
+{
+    QAction* a = checkedAction(position);
+    return a && a->isVisible();
+}
+
+void Toolbar::setButtonVisible(int position, bool visible)
+{
+    if (QAction* a = checkedAction(position))
+        a->setVisible(visible);
+}
+
+bool Toolbar::buttonEnabled(int position) const
+{
+    QAction* a = checkedAction(position);
+    return a && a->isEnabled();
+}
+
+void Toolbar::setButtonEnabled(int position, bool enabled)
+{
+    if (QAction* a = checkedAction(position))
+        a->setEnabled(enabled);
+}
 
 bool Toolbar::click(int position)
 {
     QAction* a = checkedAction(position);
-    if (!a || !a->isVisible() || !a->isEnabled())
+    if (!a || !a->isVisible() || !a->isEnabled() || !isEnabled())
         return false;
-    emit ButtonClick(position, key(position));
+    a->trigger();
     return true;
 }
+
 bool Toolbar::clickKey(const QString& key) { return click(position(key)); }
 
 } // namespace forms
