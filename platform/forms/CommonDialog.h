@@ -49,7 +49,8 @@ QString BrowseForFolder(const QString& title, const QString& startDir = QString(
 
 // The design's filter as Qt name filters: "(*.MDB)|*.MDB" -> "(*.MDB) (*.[mM][dD][bB])".
 QStringList QtNameFilters(const QString& designFilter);
-// A glob pattern ("*.TOV", "*.*") matching without regard to case.
+// A glob pattern ("*.TOV", "*.*", several joined with ";") matching without regard to case;
+// "*.*" matches every name, with or without a dot.
 bool MatchesPattern(const QString& fileName, const QString& pattern);
 
 } // namespace forms

@@ -36,9 +36,9 @@ class DirListBox : public QListWidget {
 public:
     explicit DirListBox(QWidget* parent = nullptr);
     QString Path() const { return path_; }
-    // Shows the folder: its parents, itself, then its sub-folders. A missing folder raises 76.
+    // Shows the folder: its parents, itself, then its sub-folders; fires Change when the folder
+    // changed. A missing folder raises 76. A double-click on a row moves to that folder.
     void setPath(const QString& path);
-    // The folder of the row the user opened (a double-click moves there and fires Change).
 signals:
     void Change();
 private:
