@@ -13,6 +13,7 @@
 #include "platform/runtime/Error.h"
 
 #include <QRadioButton>
+#include <QStringList>
 #include <QWidget>
 
 
@@ -61,16 +62,32 @@ vb::Variant Lookup(const QString& Table, const QString& Field, const QString& Cr
 int32_t AddNewRecord(const QString& Table, const QString& IDField, const QString& ParentField,
                      int32_t ParentID, int32_t IntakeTypeID)
 {
-    // An empty updatable set on the table: adding a row needs none of the existing rows.
-    auto rs = gDB->OpenRecordset(QStringLiteral("Select * From ") + Table + QStringLiteral(" Where 1 = 0"),
-                                 dao::RecordsetType::Dynaset);
-    rs->AddNew();
-    const int32_t key = vb::CLng(rs->Fields(IDField).Value());
-    if (ParentID != 0)
-        rs->Fields(ParentField) = vb::Variant(ParentID);
-    if (IntakeTypeID != 0)
-        rs->Fields(QStringLiteral("IntakeTypeID")) = vb::Variant(IntakeTypeID);
-    rs->Update();
+    // One INSERT with the values that are set: the row is complete when it is stored, so a
+    // table whose parent or intake type is required takes it like any other.
+    QStringList columns;
+    std::vector<vb::Variant> values;
+    if (ParentID != 0) {
+        columns << ParentField;
+        values.emplace_back(ParentID);
+    }
+    if (IntakeTypeID != 0) {
+        columns << QStringLiteral("IntakeTypeID");
+        values.emplace_back(IntakeTypeID);
+    }
+    if (columns.isEmpty()) {
+        gDB->Execute(QStringLiteral("INSERT INTO ") + Table + QStringLiteral(" DEFAULT VALUES"), dao::dbFailOnError);
+    } else {
+        QStringList marks;
+        for (qsizetype i = 0; i < columns.size(); ++i)
+            marks << QStringLiteral("?");
+        gDB->Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                         .arg(Table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+                     values, dao::dbFailOnError);
+    }
+    // The AutoNumber key is the row id SQLite just gave the row on the program's one connection.
+    auto rs = gDB->OpenRecordset(QStringLiteral("SELECT last_insert_rowid() AS ") + IDField,
+                                 dao::RecordsetType::Snapshot);
+    const int32_t key = vb::CLng(rs->Fields(0).Value());
     rs->Close();
     return key;
 }
