@@ -77,10 +77,10 @@ private:
     void ShowRecord();
     bool HasRequiredValues();
     void NewTableRow();
-    void EditTableRow();
-    void SaveTableRow();
+    bool EditTableRow();
+    bool SaveTableRow();
     void CancelTableRow();
-    void DeleteTableRow();
+    bool DeleteTableRow();
     QString TableName() const;
     QString FieldOf(int Index) const;
     bool TableHasPendingRow() const;
