@@ -121,9 +121,9 @@ bool BoundField::hasChanges() const
 
 void BoundField::writeChanges(dao::Recordset& rs)
 {
+    if (!WritableField(rs, field_))
+        return;                        // a computed, key or joined column is only shown
     dao::Field f = rs.Fields(field_);
-    if (f.SourceTable().isEmpty())
-        return;                        // a computed column has no place to go
     vb::Variant value = controlValue();
     // An emptied box clears the column: Null, or "" where the column held text.
     if (value.isString() && value.rawString().isEmpty() && !stored_.isString())

@@ -174,6 +174,10 @@ private:
     QToolButton* buttons_[4] = {};
 };
 
+// True when a bound edit of this field may be written: a column of the row's own table that is
+// not its key. Computed columns and columns joined in from other tables are shown only.
+bool WritableField(const dao::Recordset& rs, const QString& field);
+
 // Path named by "Data Source=" in a connection string ("" when absent).
 QString DataSourceOfConnectionString(const QString& cs);
 

@@ -3,6 +3,7 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/ControlEvents.h"
 #include "platform/forms/Controls.h"
+#include "platform/dao/RecordsetData.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -20,9 +21,30 @@ namespace forms {
 
 namespace {
 
-// Rows kept formatted-ready around the ones in view; more is dropped and read again when
-// scrolled back. Far below a table of any size, so memory stays flat on large lists.
-constexpr size_t kRowCacheLimit = 2000;
+// The rows of a bound grid are read where the record set holds them: a clone would copy every
+// row at each refresh, and reading through the record set itself would move the data control's
+// current row. So a grid costs nothing per row until a row comes into view.
+int storedRows(const dao::Recordset& rs)
+{
+    const dao::RecordsetData& d = rs.data();
+    return d.closed ? 0 : d.rowCount();
+}
+
+vb::Variant storedCell(const dao::Recordset& rs, int row, int field)
+{
+    const dao::RecordsetData& d = rs.data();
+    const size_t cell = size_t(row) * size_t(d.width()) + size_t(d.shape->columns[size_t(field)].cell);
+    return cell < d.cells.size() ? d.cells[cell] : vb::Variant();
+}
+
+dao::Bookmark storedBookmark(const dao::Recordset& rs, int row) { return rs.data().ids[size_t(row)]; }
+
+int storedRowOf(const dao::Recordset& rs, dao::Bookmark bookmark)
+{
+    const auto& ids = rs.data().ids;
+    const auto it = std::lower_bound(ids.begin(), ids.end(), bookmark);
+    return it != ids.end() && *it == bookmark ? int(it - ids.begin()) : -1;
+}
 
 // An edit typed into a cell: an emptied cell clears the column.
 vb::Variant editedValue(const vb::Variant& v)
@@ -535,7 +557,7 @@ int Grid::Rows() const
     if (!bound())
         return static_cast<int>(unboundRows_.size());
     const dao::Recordset* r = rs();
-    return r ? r->RecordCount() : 0;
+    return r ? storedRows(*r) : 0;
 }
 
 bool Grid::onAddRow() const
@@ -592,47 +614,16 @@ dao::Bookmark Grid::RowBookmark(int row) const
 {
     if (!bound())
         return row;
-    if (!reader_ || row < 0 || row >= Rows())
+    if (row < 0 || row >= Rows())
         vb::Raise(3021);
-    reader_->setAbsolutePosition(row);
-    return reader_->bookmark();
+    return storedBookmark(*rs(), row);
 }
 
 int Grid::RowOfBookmark(dao::Bookmark bookmark) const
 {
     if (!bound())
         return bookmark >= 0 && bookmark < Rows() ? static_cast<int>(bookmark) : -1;
-    if (!reader_)
-        return -1;
-    int row = -1;
-    try {
-        reader_->setBookmark(bookmark);
-        row = reader_->AbsolutePosition();
-    } catch (const vb::Error&) {
-        row = -1;
-    }
-    return row;
-}
-
-const std::vector<vb::Variant>& Grid::rowValues(int row) const
-{
-    auto it = cache_.find(row);
-    if (it != cache_.end())
-        return it->second;
-    if (cache_.size() >= kRowCacheLimit)
-        cache_.clear();
-    std::vector<vb::Variant> values(columns_.size());
-    if (reader_ && row >= 0 && row < reader_->RecordCount()) {
-        try {
-            reader_->setAbsolutePosition(row);
-            for (size_t c = 0; c < columns_.size(); ++c)
-                if (columns_[c]->fieldIndex_ >= 0)
-                    values[c] = reader_->Fields(columns_[c]->fieldIndex_).Value();
-        } catch (const vb::Error&) {
-            // a row gone since the list was read shows empty until the next refresh
-        }
-    }
-    return cache_.emplace(row, std::move(values)).first->second;
+    return rs() ? storedRowOf(*rs(), bookmark) : -1;
 }
 
 vb::Variant Grid::pendingOr(int row, int col, const vb::Variant& stored) const
@@ -655,9 +646,10 @@ vb::Variant Grid::CellValue(int row, int col) const
         const auto& cells = unboundRows_[static_cast<size_t>(row)];
         return static_cast<size_t>(col) < cells.size() ? vb::Variant(cells[static_cast<size_t>(col)]) : vb::Variant();
     }
-    if (row >= Rows())
+    const int field = columns_[static_cast<size_t>(col)]->fieldIndex_;
+    if (row < 0 || row >= Rows() || field < 0)
         return pendingOr(row, col, vb::Variant());
-    return pendingOr(row, col, rowValues(row)[static_cast<size_t>(col)]);
+    return pendingOr(row, col, storedCell(*rs(), row, field));
 }
 
 QString Grid::formatted(const GridColumn& c, const vb::Variant& v) const
@@ -816,7 +808,7 @@ void Grid::doubleClick() { emit DblClick(); }
 
 void Grid::resolveFields()
 {
-    const dao::Recordset* r = reader_.get();
+    dao::Recordset* r = rs();
     for (auto& c : columns_) {
         c->fieldIndex_ = -1;
         if (!r || c->dataField_.isEmpty())
@@ -827,7 +819,6 @@ void Grid::resolveFields()
                 break;
             }
     }
-    cache_.clear();
     if (model_->rowCount() > 0)
         emit model_->dataChanged(model_->index(0, 0), model_->index(model_->rowCount() - 1,
                                                                      std::max(0, ColumnCount() - 1)));
@@ -856,7 +847,7 @@ void Grid::rebind()
     if (!autoColumns_)
         return;
     columns_.clear();
-    const dao::Recordset* r = reader_.get();
+    const dao::Recordset* r = rs();
     for (int i = 0; r && i < r->FieldCount(); ++i) {
         auto col = std::unique_ptr<GridColumn>(new GridColumn(this, i));
         col->caption_ = col->name_ = col->dataField_ = r->FieldName(i);
@@ -866,7 +857,6 @@ void Grid::rebind()
 
 void Grid::rowsChanged()
 {
-    cache_.clear();
     pending_.clear();
     pendingRow_ = -1;
     dao::Recordset* r = rs();
@@ -874,7 +864,6 @@ void Grid::rowsChanged()
     boundTo_ = r;
     boundSerial_ = source_ ? source_->recordsetSerial() : 0;
     model_->beginResetModel();
-    reader_ = r ? r->Clone() : nullptr;
     if (newRows)
         rebind();
     model_->endResetModel();
@@ -887,8 +876,6 @@ void Grid::rowsChanged()
 
 void Grid::rowChanged()
 {
-    // The values of the row may have been changed by code through the record set.
-    cache_.erase(CurrentRow());
     showCurrentRow();
     model_->rowUpdated(CurrentRow());
 }
@@ -908,10 +895,9 @@ void Grid::writeChanges(dao::Recordset& r)
         const GridColumn& c = *columns_[static_cast<size_t>(col)];
         if (c.DataField().isEmpty())
             continue;
-        dao::Field f = r.Fields(c.DataField());
-        if (f.SourceTable().isEmpty())
-            continue;             // a computed column has no place to go
-        f.setValue(editedValue(value));
+        if (!WritableField(r, c.DataField()))
+            continue;             // a computed, key or joined column is only shown
+        r.Fields(c.DataField()).setValue(editedValue(value));
     }
 }
 
@@ -919,12 +905,8 @@ void Grid::changesWritten()
 {
     pending_.clear();
     pendingRow_ = -1;
-    // The stored row is read again through a fresh reader; only a stored new row changes
-    // the number of rows.
+    // Only a stored new row changes the number of rows.
     const int before = model_->known();
-    dao::Recordset* r = rs();
-    reader_ = r ? r->Clone() : nullptr;
-    cache_.clear();
     if (model_->rowCount() != before) {
         model_->reset();
         showCurrentRow();

@@ -194,7 +194,6 @@ private:
     void deleteCurrentRow();
     bool bound() const;
     dao::Recordset* rs() const;
-    const std::vector<vb::Variant>& rowValues(int row) const;
     vb::Variant pendingOr(int row, int col, const vb::Variant& stored) const;
     void setPending(int col, const vb::Variant& value);
     QString formatted(const GridColumn& c, const vb::Variant& v) const;
@@ -212,12 +211,8 @@ private:
     bool autoColumns_ = true;
     bool allowAddNew_ = false, allowDelete_ = false, allowUpdate_ = true;
 
-    // Bound rows are read through a clone of the record set (the current row stays put);
-    // a small cache keeps the rows in view.
-    std::unique_ptr<dao::Recordset> reader_;
     const dao::Recordset* boundTo_ = nullptr;
     int boundSerial_ = 0;
-    mutable std::map<int, std::vector<vb::Variant>> cache_;
     std::vector<std::vector<QString>> unboundRows_;
     std::map<int, vb::Variant> pending_;
     int pendingRow_ = -1;

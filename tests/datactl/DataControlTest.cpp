@@ -1,0 +1,368 @@
+// The data control: refresh and reposition order, write-back of bound edits (row move, refresh,
+// unload, never after End), read-only binding, shared record sets, the ADO search.
+#include "DataFixture.h"
+
+#include "platform/forms/Application.h"
+#include "platform/forms/BoundControls.h"
+#include "platform/forms/Form.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using datactltest::DataFixture;
+using forms::BindMode;
+using forms::DataControl;
+
+namespace {
+
+// A small window: one data control over the species and three bound boxes.
+class frmDataTest : public forms::Form {
+public:
+    frmDataTest() : Form(QStringLiteral("frmDataTest")) {}
+    QString dbPath;
+    QPointer<DataControl> dcSpecies;
+    QPointer<QLineEdit> txtCommon, txtLatin;
+    QPointer<QCheckBox> chkVetted;
+
+protected:
+    void buildWidgets(QWidget* top) override
+    {
+        auto* layout = new QVBoxLayout(top);
+        dcSpecies = new DataControl(top);
+        dcSpecies->setObjectName(QStringLiteral("dcSpecies"));
+        txtCommon = new QLineEdit(top);
+        txtCommon->setObjectName(QStringLiteral("txtCommon"));
+        txtLatin = new QLineEdit(top);
+        txtLatin->setObjectName(QStringLiteral("txtLatin"));
+        chkVetted = new QCheckBox(QStringLiteral("Vetted"), top);
+        chkVetted->setObjectName(QStringLiteral("chkVetted"));
+        for (QWidget* w : {static_cast<QWidget*>(txtCommon.data()), static_cast<QWidget*>(txtLatin.data()),
+                           static_cast<QWidget*>(chkVetted.data()), static_cast<QWidget*>(dcSpecies.data())})
+            layout->addWidget(w);
+    }
+    void Form_Load() override
+    {
+        dcSpecies->setDatabaseName(dbPath);
+        dcSpecies->setRecordSource(QStringLiteral("Select * from tstSpecies Order By SpeciesID"));
+        dcSpecies->Refresh();
+        forms::Bind(txtCommon, dcSpecies, QStringLiteral("Common"));
+        forms::Bind(txtLatin, dcSpecies, QStringLiteral("Latin"));
+        forms::Bind(chkVetted, dcSpecies, QStringLiteral("Vetted"));
+        dcSpecies->writeBackOnUnload(*this);
+    }
+};
+
+frmDataTest& testWindow(const QString& dbPath)
+{
+    auto& f = forms::Default<frmDataTest>();
+    f.dbPath = dbPath;
+    f.Load();
+    return f;
+}
+
+} // namespace
+
+TEST_F(DataFixture, RefreshShowsTheFirstRowBeforeRaisingReposition)
+{
+    DataControl dc;
+    QLineEdit txtCommon;
+    forms::Bind(&txtCommon, &dc, QStringLiteral("Common"));
+    QStringList seen;
+    QObject::connect(&dc, &DataControl::Reposition, [&] { seen << txtCommon.text(); });
+    dc.setDatabaseName(db.dbPath());
+    dc.setRecordSource(QStringLiteral("Select * from tstSpecies Order By Common DESC"));
+    dc.Refresh();
+    EXPECT_EQ(seen, QStringList{QStringLiteral("Robin")});
+    EXPECT_EQ(dc.Recordset().AbsolutePosition(), 0);
+
+    // A source without rows: BOF and EOF, empty boxes, and Reposition all the same.
+    dc.setRecordSource(QStringLiteral("Select * from tstSpecies Where SpeciesID = 0"));
+    dc.Refresh();
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("Robin"), QString()}));
+    EXPECT_TRUE(dc.Recordset().BOF());
+    EXPECT_TRUE(dc.Recordset().EOF_());
+}
+
+TEST_F(DataFixture, BoxesShowNumbersNullsAndFlagsOfTheCurrentRow)
+{
+    auto dc = control(QStringLiteral("Select * from tstSpecies Order By SpeciesID"));
+    QLineEdit txtWeight, txtTaxon;
+    QCheckBox chkVetted;
+    forms::Bind(&txtWeight, dc.get(), QStringLiteral("weight"));   // field names regardless of case
+    forms::Bind(&txtTaxon, dc.get(), QStringLiteral("TaxonID"));
+    forms::Bind(&chkVetted, dc.get(), QStringLiteral("Vetted"));
+    EXPECT_EQ(txtWeight.text(), QStringLiteral("1.082"));
+    EXPECT_EQ(txtTaxon.text(), QStringLiteral("1"));
+    EXPECT_TRUE(chkVetted.isChecked());
+    dc->Recordset().MoveLast();
+    EXPECT_EQ(txtWeight.text(), QString());                        // Null shows empty
+    dc->Recordset().MoveNext();                                     // EOF: nothing to show
+    EXPECT_EQ(txtTaxon.text(), QString());
+    EXPECT_FALSE(forms::BindingOf(&txtTaxon)->DataChanged());
+}
+
+TEST_F(DataFixture, EditsAreWrittenWhenTheRowChangesAndOnlyTheEditedColumns)
+{
+    auto dc = control(QStringLiteral("Select * from tstSpecies Order By SpeciesID"));
+    QLineEdit txtCommon, txtLatin;
+    forms::Bind(&txtCommon, dc.get(), QStringLiteral("Common"));
+    forms::Bind(&txtLatin, dc.get(), QStringLiteral("Latin"));
+    ui.typeInto(&txtCommon, QStringLiteral("Mallard duck"));
+    EXPECT_TRUE(forms::BindingOf(&txtCommon)->DataChanged());
+    EXPECT_FALSE(forms::BindingOf(&txtLatin)->DataChanged());
+    // Another writer changes a column this window shows but did not edit.
+    db.exec(QStringLiteral("UPDATE tstSpecies SET Latin = 'Anas p.' WHERE SpeciesID = 1"));
+    dc->Recordset().MoveNext();
+    EXPECT_EQ(stored("Common", 1), QStringLiteral("Mallard duck"));
+    EXPECT_EQ(stored("Latin", 1), QStringLiteral("Anas p."));       // not overwritten
+    EXPECT_EQ(txtCommon.text(), QStringLiteral("Mink"));
+    EXPECT_FALSE(forms::BindingOf(&txtCommon)->DataChanged());
+}
+
+TEST_F(DataFixture, CodeSettingABoxCountsAsAnEditButShowingTheSameTextDoesNot)
+{
+    auto dc = control(QStringLiteral("Select * from tstSpecies Order By SpeciesID"));
+    QLineEdit txtCommon;
+    forms::Bind(&txtCommon, dc.get(), QStringLiteral("Common"));
+    txtCommon.setText(QStringLiteral("Mallard"));                 // the same text: nothing to write
+    EXPECT_FALSE(forms::BindingOf(&txtCommon)->DataChanged());
+    txtCommon.setText(QStringLiteral("Green-winged teal"));       // a zoom editor writing back
+    dc->Refresh();                                                 // a refresh writes first
+    EXPECT_EQ(stored("Common", 1), QStringLiteral("Green-winged teal"));
+    EXPECT_EQ(txtCommon.text(), QStringLiteral("Green-winged teal"));
+}
+
+TEST_F(DataFixture, EmptiedBoxStoresNullInNumbersAndEmptyTextInText)
+{
+    auto dc = control(QStringLiteral("Select * from tstSpecies Order By SpeciesID"));
+    QLineEdit txtWeight, txtLatin;
+    forms::Bind(&txtWeight, dc.get(), QStringLiteral("Weight"));
+    forms::Bind(&txtLatin, dc.get(), QStringLiteral("Latin"));
+    ui.typeInto(&txtWeight, QString());
+    ui.typeInto(&txtLatin, QString());
+    ASSERT_TRUE(dc->UpdateRecord());
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT typeof(Weight) || '/' || typeof(Latin) FROM tstSpecies WHERE SpeciesID = 1")),
+              QStringLiteral("null/text"));
+}
+
+TEST_F(DataFixture, ReadOnlyBindingsAndJoinedColumnsAreNeverWritten)
+{
+    auto dc = control(QStringLiteral("SELECT tstSpecies.SpeciesID, tstSpecies.Common, tstTaxon.Description AS Taxon"
+                                     " FROM tstSpecies INNER JOIN tstTaxon ON tstSpecies.TaxonID = tstTaxon.TaxonID"
+                                     " ORDER BY tstSpecies.SpeciesID"));
+    QLineEdit txtCommon, txtTaxon, txtKey;
+    forms::Bind(&txtCommon, dc.get(), QStringLiteral("Common"), BindMode::ReadOnly);
+    forms::Bind(&txtTaxon, dc.get(), QStringLiteral("Taxon"));
+    forms::Bind(&txtKey, dc.get(), QStringLiteral("SpeciesID"));
+    ui.typeInto(&txtCommon, QStringLiteral("changed"));
+    ui.typeInto(&txtTaxon, QStringLiteral("Fish"));
+    ui.typeInto(&txtKey, QStringLiteral("99"));
+    dc->Recordset().MoveNext();
+    EXPECT_EQ(stored("Common", 1), QStringLiteral("Mallard"));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT Description FROM tstTaxon WHERE TaxonID = 1")), QStringLiteral("Birds"));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM tstSpecies WHERE SpeciesID = 99")), QStringLiteral("0"));
+    EXPECT_TRUE(ui.boxes().empty());
+}
+
+TEST_F(DataFixture, RefusedWriteShowsTheErrorBoxAndKeepsTheRowAndItsEdit)
+{
+    auto dc = control(QStringLiteral("Select * from tstSpecies Order By SpeciesID"), QStringLiteral("dcWeight"));
+    QLineEdit txtWeight;
+    forms::Bind(&txtWeight, dc.get(), QStringLiteral("Weight"));
+    int repositions = 0;
+    QObject::connect(dc.get(), &DataControl::Reposition, [&] { ++repositions; });
+    ui.typeInto(&txtWeight, QStringLiteral("heavy"));
+    ui.expectBoxStartingWith(QStringLiteral("Error in routine dcWeight\r\n\r\n"), forms::vbCritical);
+    dc->Recordset().MoveNext();
+    EXPECT_EQ(ui.pendingBoxes(), 0);
+    EXPECT_EQ(repositions, 0);
+    EXPECT_EQ(dc->Recordset().AbsolutePosition(), 0);
+    EXPECT_EQ(txtWeight.text(), QStringLiteral("heavy"));
+    EXPECT_TRUE(forms::BindingOf(&txtWeight)->DataChanged());
+    EXPECT_EQ(stored("Weight", 1), QStringLiteral("1.082"));
+    // Corrected, the move goes through and stores the value.
+    ui.typeInto(&txtWeight, QStringLiteral("1.5"));
+    dc->Recordset().MoveNext();
+    EXPECT_EQ(repositions, 1);
+    EXPECT_EQ(stored("Weight", 1), QStringLiteral("1.5"));
+}
+
+TEST_F(DataFixture, UnloadWritesPendingEditsButEndWritesNothing)
+{
+    auto& f = testWindow(db.dbPath());
+    ui.typeInto(f.txtCommon, QStringLiteral("Mallard (wild)"));
+    ui.click(f.chkVetted);                                  // 1 -> 0
+    ASSERT_TRUE(f.Unload());
+    EXPECT_EQ(stored("Common", 1), QStringLiteral("Mallard (wild)"));
+    EXPECT_EQ(stored("Vetted", 1), QStringLiteral("0"));
+
+    auto& g = testWindow(db.dbPath());
+    g.dcSpecies->Recordset().MoveNext();
+    ui.typeInto(g.txtLatin, QStringLiteral("lost on End"));
+    auto previous = forms::setTerminator([] {});
+    forms::End();
+    forms::setTerminator(previous);
+    forms::ResetApplicationState();
+    EXPECT_EQ(stored("Latin", 2), QStringLiteral("Neovison vison"));
+}
+
+TEST_F(DataFixture, ValidateMayDeclineTheWrite)
+{
+    auto dc = control(QStringLiteral("Select * from tstSpecies Order By SpeciesID"));
+    QLineEdit txtCommon;
+    forms::Bind(&txtCommon, dc.get(), QStringLiteral("Common"));
+    std::vector<int> actions;
+    QObject::connect(dc.get(), &DataControl::Validate, [&](int action, bool& save) {
+        actions.push_back(action);
+        save = false;
+    });
+    ui.typeInto(&txtCommon, QStringLiteral("not stored"));
+    dc->Recordset().MoveLast();
+    EXPECT_EQ(actions, std::vector<int>{forms::vbDataActionMoveLast});
+    EXPECT_EQ(stored("Common", 1), QStringLiteral("Mallard"));
+    EXPECT_EQ(txtCommon.text(), QStringLiteral("Robin"));
+}
+
+TEST_F(DataFixture, AddNewThroughTheControlGivesTheKeyAndStoresTheRowOnMove)
+{
+    auto dc = control(QStringLiteral("Select * from tstSpecies Order By SpeciesID"));
+    QLineEdit txtCommon, txtKey;
+    forms::Bind(&txtCommon, dc.get(), QStringLiteral("Common"));
+    forms::Bind(&txtKey, dc.get(), QStringLiteral("SpeciesID"));
+    int repositions = 0;
+    QObject::connect(dc.get(), &DataControl::Reposition, [&] { ++repositions; });
+    dc->Recordset().AddNew();
+    EXPECT_EQ(repositions, 1);
+    const int key = dc->Recordset().Fields(QStringLiteral("SpeciesID")).Value().toLong();
+    EXPECT_EQ(key, 4);
+    EXPECT_EQ(txtKey.text(), QStringLiteral("4"));
+    EXPECT_EQ(txtCommon.text(), QString());
+    ui.typeInto(&txtCommon, QStringLiteral("Heron"));
+    dc->Recordset().MoveFirst();
+    EXPECT_EQ(stored("Common", key), QStringLiteral("Heron"));
+    EXPECT_EQ(dc->Recordset().RecordCount(), 4);
+}
+
+TEST_F(DataFixture, CancelUpdateShowsTheStoredRowAgainAndWritesNothingLater)
+{
+    auto dc = control(QStringLiteral("Select * from tstSpecies Order By SpeciesID"));
+    QLineEdit txtCommon;
+    forms::Bind(&txtCommon, dc.get(), QStringLiteral("Common"));
+    dc->Recordset().Edit();
+    ui.typeInto(&txtCommon, QStringLiteral("abandoned"));
+    dc->Recordset().CancelUpdate();
+    EXPECT_EQ(txtCommon.text(), QStringLiteral("Mallard"));
+    dc->Recordset().MoveNext();
+    EXPECT_EQ(stored("Common", 1), QStringLiteral("Mallard"));
+}
+
+TEST_F(DataFixture, UpdateThroughTheControlTakesTheBoundEditsWithIt)
+{
+    auto dc = control(QStringLiteral("tstSpecies"));
+    QLineEdit txtCommon;
+    forms::Bind(&txtCommon, dc.get(), QStringLiteral("Common"));
+    dc->Recordset().Edit();
+    ui.typeInto(&txtCommon, QStringLiteral("Typed"));
+    dc->Recordset().Fields(QStringLiteral("Latin")).setValue(vb::Variant("By code"));
+    dc->Recordset().Update();
+    EXPECT_EQ(stored("Common", 1), QStringLiteral("Typed"));
+    EXPECT_EQ(stored("Latin", 1), QStringLiteral("By code"));
+    EXPECT_FALSE(forms::BindingOf(&txtCommon)->DataChanged());
+}
+
+TEST_F(DataFixture, FieldsBoundAtRunTimeShowAtOnceAndUnboundOnesKeepTheirText)
+{
+    auto dc = control(QStringLiteral("Select * from tstSpecies Order By SpeciesID"));
+    QLineEdit txtField;
+    auto* binding = forms::Bind(&txtField, dc.get(), QString());
+    EXPECT_EQ(txtField.text(), QString());
+    binding->setDataField(QStringLiteral("Latin"));
+    EXPECT_EQ(txtField.text(), QStringLiteral("Anas platyrhynchos"));
+    binding->setDataField(QString());
+    ui.typeInto(&txtField, QStringLiteral("free text"));
+    dc->Recordset().MoveNext();
+    EXPECT_EQ(txtField.text(), QStringLiteral("free text"));
+    EXPECT_EQ(stored("Latin", 1), QStringLiteral("Anas platyrhynchos"));
+}
+
+TEST_F(DataFixture, ControlsSharingARecordSetFollowOneCurrentRow)
+{
+    auto dcSearch = control(QStringLiteral("Select * from tstSpecies Order By SpeciesID"), QStringLiteral("dcSearch"));
+    DataControl dcBrowser;
+    QLineEdit txtShown;
+    forms::Bind(&txtShown, &dcBrowser, QStringLiteral("Common"));
+    int searchMoves = 0, browserMoves = 0;
+    QObject::connect(dcSearch.get(), &DataControl::Reposition, [&] { ++searchMoves; });
+    QObject::connect(&dcBrowser, &DataControl::Reposition, [&] { ++browserMoves; });
+    dcSearch->Recordset().MoveNext();
+    dcBrowser.setRecordset(dcSearch->Recordset());          // the very object, not a copy
+    EXPECT_EQ(browserMoves, 1);
+    EXPECT_EQ(txtShown.text(), QStringLiteral("Mink"));       // opens at the search's row
+    dcBrowser.Recordset().MoveNext();
+    EXPECT_EQ(dcSearch->Recordset().Fields(QStringLiteral("Common")).Value().text(), QStringLiteral("Robin"));
+    EXPECT_EQ(searchMoves, 2);
+    EXPECT_EQ(browserMoves, 2);
+}
+
+TEST_F(DataFixture, NavigationBarStopsAtTheFirstAndLastRows)
+{
+    auto dc = control(QStringLiteral("Select * from tstSpecies Order By SpeciesID"));
+    auto buttons = dc->findChildren<QToolButton*>();
+    ASSERT_EQ(buttons.size(), 4);                            // first, previous, next, last
+    buttons[1]->click();
+    EXPECT_EQ(dc->Recordset().AbsolutePosition(), 0);
+    buttons[3]->click();
+    buttons[2]->click();
+    EXPECT_EQ(dc->Recordset().AbsolutePosition(), 2);
+    EXPECT_FALSE(dc->Recordset().EOF_());
+    dc->setCaption(QStringLiteral("Record: 3 of 3"));
+    EXPECT_EQ(dc->Caption(), QStringLiteral("Record: 3 of 3"));
+}
+
+TEST_F(DataFixture, AdoFlavourTakesThePathFromTheConnectionStringAndFindsForward)
+{
+    forms::DataControl dcCategory;
+    dcCategory.setConnectionString(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + db.dbPath()
+                                   + QStringLiteral(";Persist Security Info=False"));
+    EXPECT_EQ(dcCategory.DatabaseName(), db.dbPath());
+    dcCategory.setRecordSource(QStringLiteral("Select * from tstSpecies Order By SpeciesID"));
+    dcCategory.Refresh();
+    auto rs = dcCategory.Recordset();
+    rs.Find(QStringLiteral("SpeciesID = 1"));                // the current row itself matches
+    EXPECT_EQ(rs.AbsolutePosition(), 0);
+    rs.MoveLast();
+    rs.Find(QStringLiteral("SpeciesID = 2"));                // behind the current row: not found
+    EXPECT_TRUE(rs.EOF_());
+    rs.MoveFirst();
+    rs.Find(QStringLiteral("TaxonID = 2"));
+    EXPECT_EQ(rs.Fields(QStringLiteral("Common")).Value().text(), QStringLiteral("Mink"));
+}
+
+TEST_F(DataFixture, FailedFindKeepsTheRowAndRaisesNoReposition)
+{
+    auto dc = control(QStringLiteral("Select * from tstSpecies Order By SpeciesID"));
+    int repositions = 0;
+    QObject::connect(dc.get(), &DataControl::Reposition, [&] { ++repositions; });
+    dc->Recordset().FindFirst(QStringLiteral("SpeciesID = 3"));
+    EXPECT_EQ(repositions, 1);
+    dc->Recordset().FindFirst(QStringLiteral("SpeciesID = 42"));
+    EXPECT_TRUE(dc->Recordset().NoMatch());
+    EXPECT_EQ(repositions, 1);
+    EXPECT_EQ(dc->Recordset().AbsolutePosition(), 2);
+}
+
+TEST_F(DataFixture, RecordsetBeforeAnyRefreshRaisesObjectNotSet)
+{
+    DataControl dc;
+    try {
+        dc.Recordset().MoveFirst();
+        FAIL() << "no error";
+    } catch (const vb::Error& e) {
+        EXPECT_EQ(e.Number(), 91);
+    }
+    dc.setDatabaseName(db.folder() + QStringLiteral("/missing.mdb"));
+    dc.setRecordSource(QStringLiteral("tstSpecies"));
+    EXPECT_THROW(dc.Refresh(), vb::Error);                   // opened, never created
+}
