@@ -77,7 +77,8 @@ void RaiseSqlite(sqlite3* db, int rc, const QString& statement)
     const int primary = rc & 0xff;
     if (extended == SQLITE_CONSTRAINT_UNIQUE || extended == SQLITE_CONSTRAINT_PRIMARYKEY)
         RaiseDao(errDuplicateKey);
-    if (extended == SQLITE_CONSTRAINT_DATATYPE || primary == SQLITE_MISMATCH)
+    // The schema's CHECKs are type checks: a value the column cannot hold.
+    if (extended == SQLITE_CONSTRAINT_DATATYPE || extended == SQLITE_CONSTRAINT_CHECK || primary == SQLITE_MISMATCH)
         RaiseDao(errConversion);
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
         RaiseDao(errLocked);

@@ -67,8 +67,9 @@ void CancelPending(RecordsetData& d)
     d.mode = EditMode::None;
     d.buffer.clear();
     d.dirty.clear();
-    if (mode == EditMode::Add)
+    if (mode == EditMode::Add && d.provisional)
         DeleteProvisionalRow(d);
+    d.provisional = false;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -173,7 +174,7 @@ void SetFieldValue(RecordsetData& d, int index, const vb::Variant& v)
     if (col.base < 0 || col.isKey || (d.mode == EditMode::Add && col.base != 0))
         RaiseDao(errFieldReadOnly);
     const BaseTable& base = d.shape->bases[size_t(col.base)];
-    if (d.buffer[size_t(base.keyCell)].isNull()) // the outer-joined row does not exist
+    if (d.mode == EditMode::InProgress && d.buffer[size_t(base.keyCell)].isNull()) // no outer-joined row
         RaiseDao(errFieldReadOnly);
     const vb::Variant stored = ConvertForColumn(v, col.declaredType);
     // A column selected twice (t.*, t.x) is one value.
@@ -185,25 +186,55 @@ void SetFieldValue(RecordsetData& d, int index, const vb::Variant& v)
     }
 }
 
+// The value bound for a cell: a DATETIME column always gets the date-and-time form.
+vb::Variant StoredForm(const vb::Variant& v, const ColumnInfo& c)
+{
+    if (v.isDate() && c.declaredType.contains(QLatin1String("TIME"), Qt::CaseInsensitive))
+        return vb::Variant(v.rawDate().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    return v;
+}
+
+// The changed columns of base `b` in the buffer, each once, with their values.
+void ChangedColumns(const RecordsetData& d, int b, QStringList& names, std::vector<vb::Variant>& values)
+{
+    for (const ColumnInfo& c : d.shape->columns) {
+        if (c.base != b || !d.dirty[size_t(c.cell)] || names.contains(QuoteName(c.origin), Qt::CaseInsensitive))
+            continue;
+        names << QuoteName(c.origin);
+        values.push_back(StoredForm(d.buffer[size_t(c.cell)], c));
+    }
+}
+
 // Writes the changed cells of base `b` of the buffer to its table.
 void WriteBase(RecordsetData& d, int b, const vb::Variant& key)
 {
     const BaseTable& base = d.shape->bases[size_t(b)];
-    QStringList sets;
+    QStringList names;
     std::vector<vb::Variant> params;
-    QStringList done;
-    for (const ColumnInfo& c : d.shape->columns) {
-        if (c.base != b || !d.dirty[size_t(c.cell)] || done.contains(c.origin, Qt::CaseInsensitive))
-            continue;
-        done << c.origin;
-        sets << QuoteName(c.origin) + QStringLiteral(" = ?");
-        params.push_back(d.buffer[size_t(c.cell)]);
-    }
-    if (sets.isEmpty())
+    ChangedColumns(d, b, names, params);
+    if (names.isEmpty())
         return;
     params.push_back(key);
-    d.conn->run(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(QuoteName(base.name), sets.join(QStringLiteral(", ")), KeyName(base)),
+    d.conn->run(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
+                    .arg(QuoteName(base.name), names.join(QStringLiteral(" = ?, ")), KeyName(base)),
                 params, d.source);
+}
+
+// The INSERT of an AddNew whose table refused a row of defaults: made at Update with the
+// assigned columns.
+void InsertNewRow(RecordsetData& d)
+{
+    const BaseTable& base = d.shape->bases.front();
+    QStringList names;
+    std::vector<vb::Variant> params;
+    ChangedColumns(d, 0, names, params);
+    QString sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(QuoteName(base.name));
+    if (!names.isEmpty())
+        sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                  .arg(QuoteName(base.name), names.join(QStringLiteral(", ")),
+                       QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+    d.conn->run(sql, params, d.source);
+    d.addKey = sqlite3_last_insert_rowid(d.conn->db());
 }
 
 void WriteEdit(RecordsetData& d)
@@ -509,11 +540,22 @@ void Recordset::AddNew()
     CancelPending(*d_);
     RecordsetData& d = *d_;
     const BaseTable& b = d.shape->bases.front();
-    d.conn->run(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(QuoteName(b.name)), {}, d.source);
-    d.addKey = sqlite3_last_insert_rowid(d.conn->db());
     d.buffer.assign(size_t(d.width()), vb::Variant(vb::Null));
     d.dirty.assign(size_t(d.width()), 0);
+    // The row goes in at once so that its AutoNumber key can be read before Update. A table
+    // that refuses a row of defaults (a NOT NULL column without one) gets its row at Update.
+    const QString insert = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(QuoteName(b.name));
+    {
+        Statement st = d.conn->prepare(insert, d.source);
+        const int rc = sqlite3_step(st.get());
+        if (rc != SQLITE_DONE && (rc & 0xff) != SQLITE_CONSTRAINT)
+            d.conn->raise(rc, d.source);
+        d.provisional = rc == SQLITE_DONE;
+    }
     d.mode = EditMode::Add;
+    if (!d.provisional)
+        return;
+    d.addKey = sqlite3_last_insert_rowid(d.conn->db());
     ReadInsertedRow(d);
 }
 
@@ -536,8 +578,10 @@ void Recordset::Update()
     if (d.mode == EditMode::None)
         RaiseDao(errUpdateWithoutEdit);
     try {
-        if (d.mode == EditMode::Add)
+        if (d.mode == EditMode::Add && d.provisional)
             WriteBase(d, 0, vb::Variant(int64_t(d.addKey)));
+        else if (d.mode == EditMode::Add)
+            InsertNewRow(d);
         else
             WriteEdit(d);
     } catch (...) {
@@ -545,6 +589,8 @@ void Recordset::Update()
         throw;
     }
     if (d.mode == EditMode::Add) {
+        if (!d.provisional)
+            ReadInsertedRow(d);
         const int oldCount = d.rowCount();
         d.cells.insert(d.cells.end(), d.buffer.begin(), d.buffer.end());
         d.ids.push_back(d.nextId++);

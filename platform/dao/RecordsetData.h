@@ -57,6 +57,7 @@ struct RecordsetData {
     std::vector<vb::Variant> buffer;   // the row being edited or added
     std::vector<char> dirty;
     long long addKey = 0;              // key of the provisional row of AddNew
+    bool provisional = false;          // AddNew inserted its row at once (else Update inserts it)
     Bookmark lastModified = 0;
 
     QString criteriaText;              // the last Find criteria, compiled
