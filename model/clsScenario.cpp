@@ -96,16 +96,14 @@ void clsScenario::AddScenarioRow(const QString& type, const QString& stamp)
 
 void clsScenario::AddWildlifeRow()
 {
-    auto rs = NewRowSet(QStringLiteral("tblWildlife"));
-    rs->AddNew();
-    rs->Fields(QStringLiteral("ScenarioID")) = vb::Variant(ScenarioID);
-    rs->Fields(QStringLiteral("SpeciesID")) = vb::Variant(SpeciesID);
-    rs->Fields(QStringLiteral("SpeciesDataSourceID")) = vb::Variant(SpeciesDataSourceID);
-    rs->Fields(QStringLiteral("SpeciesComments")) = vb::Variant(Wildlife::GetUserComments());
-    rs->Fields(QStringLiteral("WtComments")) = vb::Variant(Wildlife::GetUserComments());
-    rs->Fields(QStringLiteral("DietComments")) = vb::Variant(Wildlife::GetUserComments());
-    rs->Update();
-    rs->Close();
+    // The wildlife row is keyed by the scenario's own key, so it is inserted with that key
+    // rather than given a new one.
+    gDB->Execute(QStringLiteral("INSERT INTO tblWildlife (ScenarioID, SpeciesID, SpeciesDataSourceID, SpeciesComments,"
+                                " WtComments, DietComments) VALUES (?, ?, ?, ?, ?, ?)"),
+                 {vb::Variant(ScenarioID), vb::Variant(SpeciesID), vb::Variant(SpeciesDataSourceID),
+                  vb::Variant(Wildlife::GetUserComments()), vb::Variant(Wildlife::GetUserComments()),
+                  vb::Variant(Wildlife::GetUserComments())},
+                 dao::dbFailOnError);
 }
 
 void clsScenario::AddIntakeRows()
