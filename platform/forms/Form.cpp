@@ -120,8 +120,8 @@ void Form::showModeless()
         placeInMdiArea();
         top_->show();
         subWindow_->show();
-        mdiArea()->setActiveSubWindow(subWindow_);
-        if (!wasActive) {
+        mdiArea()->setActiveSubWindow(subWindow_);   // may announce the activation itself
+        if (!wasActive && gActiveChild != this) {
             gActiveChild = this;
             gActiveForm = this;
             fireActivate();

@@ -22,6 +22,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/Help.h"
 #include "platform/forms/MsgBox.h"
+#include "support/QtPrinters.h"
 
 #include <QString>
 #include <QTemporaryDir>
