@@ -1,0 +1,214 @@
+// The main window: its menus (captions, order, shortcuts, availability), what the built items
+// open, the database-file chooser and the end of the program.
+#include "app/AppTestSupport.h"
+#include "app/Globals.h"
+#include "platform/forms/Menus.h"
+#include "shell/frmMDI.h"
+#include "support/FormsHarness.h"
+#include "support/TestDatabase.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        apptest::ResetGlobals();
+        db.exec("INSERT INTO tblUser (User) VALUES ('tester')");
+        ASSERT_TRUE(AppInit::Main());
+        ui.processEvents();
+    }
+    void TearDown() override { apptest::StopProgram(); }
+
+    frmMDI& main() { return forms::Default<frmMDI>(); }
+    QAction* item(const QString& name, int index = -1) { return forms::FindMenuItem(main().widget(), name, index); }
+    QStringList captions(const QList<QAction*>& actions)
+    {
+        QStringList list;
+        for (QAction* a : actions)
+            list << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        return list;
+    }
+    QStringList menuCaptions(const QString& name) { return captions(item(name)->menu()->actions()); }
+
+    tovtest::TestDatabase db;
+    tovtest::FormsHarness ui{db.folder()};
+};
+
+TEST_F(MainWindowTest, MenuBarTitlesAndItemsInOrder)
+{
+    auto* bar = main().widget()->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(captions(bar->actions()),
+              QStringList({"&File", "Project", "&Data Entry", "Life History", "&Help"}));
+    EXPECT_EQ(menuCaptions("mnuFile"), QStringList({"&Setup...", "-", "E&xit"}));
+    EXPECT_EQ(menuCaptions("mnuProject"),
+              QStringList({"New...", "Open...", "Close", "-", "&Save", "Save &As..."}));
+    EXPECT_EQ(menuCaptions("mnuDataEntry"),
+              QStringList({"References", "Wildlife Data Entry", "-", "Generic Data Entry"}));
+    EXPECT_EQ(menuCaptions("mnuWLDGenericData"),
+              QStringList({"Allometric Equations", "Assimilation Efficiency", "Gross Energy", "Moisture",
+                           "Soil Ingestion", "Trophic Level"}));
+    EXPECT_EQ(menuCaptions("mnuHelp"), QStringList({"&Contents", "-", "&About ..."}));
+    EXPECT_EQ(item("mnuLifeStage")->menu(), nullptr);   // a title without items
+}
+
+TEST_F(MainWindowTest, EveryItemHasItsShortcutAndAvailability)
+{
+    const struct {
+        const char* name;
+        int index;
+        const char* shortcut;
+        bool visible;
+        bool enabled;
+    } items[] = {
+        {"mnuIniSetup", -1, "", true, true},
+        {"mnuBar10", -1, "", true, false},
+        {"mnuExit", -1, "", true, true},
+        {"mnuProjectOptions", 0, "Ctrl+N", true, true},
+        {"mnuProjectOptions", 1, "Ctrl+O", true, true},
+        {"mnuProjectOptions", 2, "", false, false},
+        {"mnuProjectOptions", 4, "Ctrl+S", false, false},
+        {"mnuProjectOptions", 5, "", false, false},
+        {"mnuReferences", 0, "", true, false},
+        {"mnuWldDE", -1, "", true, true},
+        {"mnuBar111", -1, "", true, false},
+        {"mnuIntakeModel", -1, "", true, true},
+        {"mnuAE", -1, "", true, true},
+        {"mnuGE", -1, "", true, true},
+        {"mnuWaterConversion", -1, "", true, true},
+        {"mnuSoilIngestion", -1, "", true, true},
+        {"mnuTrophicLevel", -1, "", true, true},
+        {"mnuLifeStage", -1, "", true, true},
+        {"mnuContents", -1, "", true, true},
+        {"mnuAboutZAPH", -1, "", true, true},
+    };
+    for (const auto& c : items) {
+        QAction* a = item(c.name, c.index);
+        ASSERT_NE(a, nullptr) << c.name << " " << c.index;
+        EXPECT_EQ(a->shortcut().toString(), QString::fromLatin1(c.shortcut)) << c.name << " " << c.index;
+        EXPECT_EQ(a->isVisible(), c.visible) << c.name << " " << c.index;
+        EXPECT_EQ(a->isEnabled(), c.enabled) << c.name << " " << c.index;
+    }
+    // Unavailable items can never be chosen.
+    EXPECT_FALSE(ui.clickMenu(main(), "mnuProjectOptions", 2));
+    EXPECT_FALSE(ui.clickMenu(main(), "mnuProjectOptions", 4));
+    EXPECT_FALSE(ui.clickMenu(main(), "mnuReferences", 0));
+    EXPECT_FALSE(ui.endCalled());
+}
+
+TEST_F(MainWindowTest, ContentsOpensHelpAt1501)
+{
+    EXPECT_TRUE(ui.clickMenu(main(), "mnuContents"));
+    EXPECT_EQ(ui.helpIds(), std::vector<int>({1501}));
+    EXPECT_TRUE(ui.helpRequests().front().helpFile.endsWith("/ZAPH6.HLP"));
+}
+
+TEST_F(MainWindowTest, AboutShowsTheModalBoxThatEscCloses)
+{
+    ui.onModal("frmSplash", [&](forms::Form& about) {
+        EXPECT_EQ(about.Caption(), "Tessamere");
+        QTest::keyClick(about.widget(), Qt::Key_Escape);
+    });
+    EXPECT_TRUE(ui.clickMenu(main(), "mnuAboutZAPH"));
+    EXPECT_EQ(ui.modalShows(), std::vector<QString>({"frmSplash"}));
+    EXPECT_FALSE(forms::FindForm("frmSplash")->isLoaded());
+}
+
+TEST_F(MainWindowTest, AboutClosesOnAClickOnThePicture)
+{
+    ui.onModal("frmSplash", [&](forms::Form& about) { EXPECT_TRUE(ui.click(about, "imgSplash")); });
+    main().mnuAboutZAPH_Click();
+    EXPECT_FALSE(forms::FindForm("frmSplash")->isLoaded());
+}
+
+TEST_F(MainWindowTest, ExitEndsAtOnceAndWritesNothing)
+{
+    const QString before = db.scalar("SELECT COUNT(*) FROM tblUser");
+    EXPECT_TRUE(ui.clickMenu(main(), "mnuExit"));
+    EXPECT_TRUE(ui.endCalled());
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM tblUser"), before);
+}
+
+#if __has_include("shell/frmSetup.h")
+TEST_F(MainWindowTest, SetupOpensTheSetupWindow)
+{
+    EXPECT_TRUE(ui.clickMenu(main(), "mnuIniSetup"));
+    ASSERT_NE(forms::FindForm("frmSetup"), nullptr);
+    EXPECT_TRUE(forms::FindForm("frmSetup")->isVisible());
+}
+#endif
+
+TEST_F(MainWindowTest, DatabaseChooserReturnsThePathAsChosen)
+{
+    ui.expectFileDialog(QStringLiteral("/data/Lake Survey/Mixed.mdb"));
+    EXPECT_EQ(main().PuF_GetFile(), "/data/Lake Survey/Mixed.mdb");
+    ASSERT_EQ(ui.fileDialogs().size(), 1u);
+    EXPECT_EQ(ui.fileDialogs()[0].kind, forms::FileDialogKind::Save);
+    EXPECT_EQ(ui.fileDialogs()[0].title, "Select File Name");
+    EXPECT_EQ(ui.fileDialogs()[0].filter, "(*.mdb)|*.mdb");
+
+    ui.expectFileDialog(std::nullopt);   // cancel: no box, no name
+    EXPECT_EQ(main().PuF_GetFile(), "");
+}
+
+// A window that, like the scenario editor, tries to open another window while it closes.
+class frmReopener : public forms::Form {
+public:
+    frmReopener() : Form(QStringLiteral("frmReopener")) {}
+    bool sawClosing = false;
+
+protected:
+    void buildWidgets(QWidget*) override {}
+    void Form_Unload(int&) override;
+};
+
+class frmLate : public forms::Form {
+public:
+    frmLate() : Form(QStringLiteral("frmLate")) {}
+    int unloads = 0;
+
+protected:
+    void buildWidgets(QWidget*) override {}
+    void Form_Unload(int&) override { ++unloads; }
+};
+
+void frmReopener::Form_Unload(int&)
+{
+    sawClosing = forms::IsClosing();
+    forms::Default<frmLate>().Show();
+}
+
+TEST_F(MainWindowTest, ClosingTheMainWindowUnloadsEveryWindowAndLeavesNoneOpen)
+{
+    forms::Default<frmReopener>().Show();
+    ui.closeWindow(main());
+    ui.processEvents();
+    EXPECT_TRUE(forms::Default<frmReopener>().sawClosing);
+    EXPECT_EQ(forms::Default<frmLate>().unloads, 1);   // reopened during shutdown, unloaded again
+    EXPECT_TRUE(forms::LoadedForms().empty());
+    EXPECT_FALSE(ui.endCalled());   // a normal close: every close handler ran
+}
+
+TEST_F(MainWindowTest, Screenshots)
+{
+    QWidget* top = main().widget();
+    top->resize(900, 560);
+    ui.processEvents();
+    ui.screenshot(top, "frmMDI.png");
+    for (const char* name : {"mnuFile", "mnuProject", "mnuDataEntry", "mnuWLDGenericData", "mnuHelp"}) {
+        QMenu* menu = item(name)->menu();
+        menu->popup(top->mapToGlobal(QPoint(20, 20)));
+        ui.processEvents();
+        ui.screenshot(menu, QStringLiteral("frmMDI_%1.png").arg(name));
+        menu->hide();
+    }
+}
+
+} // namespace
