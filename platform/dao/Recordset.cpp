@@ -272,15 +272,14 @@ void ReadInsertedRow(RecordsetData& d)
     }
 }
 
+int ColumnIndex(const RecordsetData& d, const QString& name);
+
 int FindRow(RecordsetData& d, const QString& criteria, int start, int step)
 {
     if (!d.criteria || d.criteriaText != criteria) {
-        const RecordsetShape& shape = *d.shape;
         auto resolve = [&](const QString& name) {
-            for (const ColumnInfo& c : shape.columns)
-                if (c.name.compare(name, Qt::CaseInsensitive) == 0)
-                    return c.cell;
-            return -1;
+            const int index = ColumnIndex(d, name);
+            return index < 0 ? -1 : d.shape->columns[size_t(index)].cell;
         };
         d.criteria = std::make_shared<Criteria>(criteria, resolve);
         d.criteriaText = criteria;
