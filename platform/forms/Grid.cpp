@@ -149,7 +149,7 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
 {
     if (!index.isValid() || !(flags(index) & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable)))
         return false;
-    if (index.row() != g_->CurrentRow())
+    if (index.row() != g_->view_->currentIndex().row())
         return false;                 // only the current row is edited
     vb::Variant v;
     if (role == Qt::CheckStateRole)
@@ -441,6 +441,10 @@ Grid::~Grid()
 {
     if (source_)
         source_->removeParticipant(this);
+    // The view asks the model, and the model the columns, while it goes: both go first.
+    view_->viewport()->removeEventFilter(this);
+    delete view_;
+    delete model_;
 }
 
 bool Grid::eventFilter(QObject* watched, QEvent* event)
