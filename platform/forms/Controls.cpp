@@ -57,8 +57,10 @@ public:
 
 void LockCombo(QComboBox* combo, bool locked)
 {
-    if (!combo->findChild<ComboLock*>(QString(), Qt::FindDirectChildrenOnly))
+    if (!combo->property("vbLockFilter").toBool()) {
         combo->installEventFilter(new ComboLock(combo));
+        combo->setProperty("vbLockFilter", true);
+    }
     if (QLineEdit* edit = combo->lineEdit())
         edit->setReadOnly(locked);
 }
