@@ -1,15 +1,14 @@
 #include "app/Functions.h"
 
 #include "app/Globals.h"
+#include "platform/forms/Controls.h"
 #include "platform/forms/MsgBox.h"
 #include "app/Utilities.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/runtime/Error.h"
 
-#include <QColor>
 #include <QLabel>
-#include <QPalette>
 
 namespace Functions {
 
@@ -26,12 +25,6 @@ std::unique_ptr<dao::Recordset> DataSourceRow(int32_t id)
     return rs;
 }
 
-// Colour numbers are stored as &HBBGGRR.
-QColor FromBgr(int32_t bgr)
-{
-    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
-
 } // namespace
 
 void SetDataQuality(QLabel* Target, int32_t DataSourceID)
@@ -40,9 +33,7 @@ void SetDataQuality(QLabel* Target, int32_t DataSourceID)
         auto row = DataSourceRow(DataSourceID);
         if (!row || !Target)
             return;
-        QPalette pal = Target->palette();
-        pal.setColor(QPalette::WindowText, FromBgr(vb::CLng(row->Fields(QStringLiteral("ForeColor")).Value())));
-        Target->setPalette(pal);
+        forms::setForeColor(Target, vb::CLng(row->Fields(QStringLiteral("ForeColor")).Value()));
         Target->setText(QStringLiteral("Data Source: ") + row->Fields(QStringLiteral("Description")).Value().text()
                         + QStringLiteral("  "));
     } catch (const vb::Error& e) {

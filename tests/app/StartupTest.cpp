@@ -82,6 +82,10 @@ TEST_F(StartupTest, FirstStartRegistersTheUserThenTheSecondStartAddsNothing)
 #if __has_include("shell/frmSetup.h")
     EXPECT_FALSE(forms::FindForm("frmSetup")->isLoaded());
 #endif
+#if __has_include("projects/frmProjectList.h")
+    ASSERT_NE(forms::FindForm("frmProjectList"), nullptr);
+    EXPECT_TRUE(forms::FindForm("frmProjectList")->isVisible());
+#endif
 }
 
 TEST_F(StartupTest, CaptionCarriesTheVersion)
@@ -191,6 +195,7 @@ TEST_F(MissingDatabaseTest, UnreadableDatabaseEndsStartUpToo)
     ui.expectBoxStartingWith(QStringLiteral("Error in routine AppInit\r\n\r\n"), forms::vbCritical);
     EXPECT_FALSE(AppInit::Main());
     EXPECT_FALSE(forms::Default<frmMDI>().isLoaded());
+    EXPECT_EQ(QDir(ui.appFolder()).entryList(QDir::Files | QDir::Hidden), QStringList({"TOV.mdb"}));
 }
 
 } // namespace

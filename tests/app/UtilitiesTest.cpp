@@ -87,9 +87,10 @@ TEST_F(ServicesTest, SetDataQualityColoursAndCaptionsTheLabelOnlyForAKnownCode)
     EXPECT_EQ(label.text(), "before");
     Functions::SetDataQuality(&label, 6);
     EXPECT_EQ(label.text(), "Data Source: User Modified  ");
-    EXPECT_EQ(label.palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(forms::foreColor(&label), 255);
+    EXPECT_EQ(forms::ColorFromVb(forms::foreColor(&label)), QColor(255, 0, 0));
     Functions::SetDataQuality(&label, 4);   // &HFF0000 is blue
-    EXPECT_EQ(label.palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    EXPECT_EQ(forms::ColorFromVb(forms::foreColor(&label)), QColor(0, 0, 255));
 }
 
 // ---- New rows
