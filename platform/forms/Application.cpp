@@ -96,7 +96,6 @@ void ResetApplicationState()
 {
     gEnding = false;
     gClosing = false;
-    gTerminator = nullptr;
 }
 
 } // namespace forms

@@ -47,7 +47,7 @@ bool Guard(const QString& routine, const std::function<void()>& handler);
 using ErrorReporter = std::function<void(const QString& routine, int number, const QString& description)>;
 ErrorReporter setErrorReporter(ErrorReporter reporter);
 
-// Clears the ending/closing flags and the terminator between tests.
+// Clears the ending and closing flags (between tests).
 void ResetApplicationState();
 
 } // namespace forms

@@ -67,8 +67,8 @@ void FormsHarness::install()
     forms::ResetPointer();
     forms::setAppPathOverride(appFolder_);
     forms::setLogonNameOverride(QStringLiteral("tester"));
-    forms::setMsgBoxPresenter([this](const forms::MsgBoxRequest& r) { return presentBox(r); });
-    forms::setInputBoxPresenter([this](const forms::InputBoxRequest& r) {
+    previousBoxes_ = forms::setMsgBoxPresenter([this](const forms::MsgBoxRequest& r) { return presentBox(r); });
+    previousInputs_ = forms::setInputBoxPresenter([this](const forms::InputBoxRequest& r) {
         if (inputs_.empty()) {
             ADD_FAILURE() << "unexpected input box: " << r.prompt.toStdString();
             return QString();
@@ -77,7 +77,7 @@ void FormsHarness::install()
         inputs_.pop_front();
         return answer;
     });
-    forms::setFileDialogPresenter([this](const forms::FileDialogRequest& r) -> std::optional<QString> {
+    previousFiles_ = forms::setFileDialogPresenter([this](const forms::FileDialogRequest& r) -> std::optional<QString> {
         fileDialogs_.push_back(r);
         if (fileResults_.empty()) {
             ADD_FAILURE() << "unexpected file dialog: " << r.title.toStdString();
@@ -87,9 +87,9 @@ void FormsHarness::install()
         fileResults_.pop_front();
         return result;
     });
-    forms::setModalHook([this](forms::Form& form) { runModal(form); });
-    forms::setHelpSink([this](const forms::HelpRequest& r) { helpRequests_.push_back(r); });
-    forms::setTerminator([this] { ++endCalls_; });
+    previousModal_ = forms::setModalHook([this](forms::Form& form) { runModal(form); });
+    previousHelp_ = forms::setHelpSink([this](const forms::HelpRequest& r) { helpRequests_.push_back(r); });
+    previousTerminator_ = forms::setTerminator([this] { ++endCalls_; });
 }
 
 FormsHarness::~FormsHarness()
@@ -104,12 +104,13 @@ FormsHarness::~FormsHarness()
         ADD_FAILURE() << "expected file dialogs never shown: " << fileResults_.size();
     forms::DiscardAllForms();
     processEvents();
-    forms::setMsgBoxPresenter(nullptr);
-    forms::setInputBoxPresenter(nullptr);
-    forms::setFileDialogPresenter(nullptr);
-    forms::setModalHook(nullptr);
-    forms::setHelpSink(nullptr);
+    forms::setMsgBoxPresenter(previousBoxes_);
+    forms::setInputBoxPresenter(previousInputs_);
+    forms::setFileDialogPresenter(previousFiles_);
+    forms::setModalHook(previousModal_);
+    forms::setHelpSink(previousHelp_);
     forms::ResetApplicationState();
+    forms::setTerminator(previousTerminator_);
     forms::ResetPointer();
     forms::setAppPathOverride(QString());
     forms::setLogonNameOverride(QString());

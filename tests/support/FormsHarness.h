@@ -137,6 +137,14 @@ private:
     std::vector<QString> modalShows_;
     std::vector<forms::HelpRequest> helpRequests_;
     int endCalls_ = 0;
+
+    // What was installed before, put back by the destructor (harnesses may nest).
+    forms::MsgBoxPresenter previousBoxes_;
+    forms::InputBoxPresenter previousInputs_;
+    forms::FileDialogPresenter previousFiles_;
+    forms::ModalHook previousModal_;
+    forms::HelpSink previousHelp_;
+    std::function<void()> previousTerminator_;
 };
 
 } // namespace tovtest
