@@ -1,0 +1,185 @@
+// Data-bound combo and list, grid combo: BoundText and Value against the list rows, the text a
+// user types, the cleared state, Change versus Click, Locked, and write-back through a binding.
+#include "DataFixture.h"
+
+#include "platform/forms/BoundControls.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/DataCombo.h"
+#include "platform/forms/GridCombo.h"
+
+#include <QLineEdit>
+
+using datactltest::DataFixture;
+using forms::DataCombo;
+using forms::DataControl;
+using forms::GridCombo;
+
+class ComboFixture : public DataFixture {
+protected:
+    ComboFixture()
+    {
+        dcTaxon = control(QStringLiteral("Select TaxonID, Description from tstTaxon Order By Description"),
+                          QStringLiteral("dcTaxon"));
+        dcSpecies = control(QStringLiteral("Select * from tstSpecies Order By SpeciesID"), QStringLiteral("dcSpecies"));
+        cboTaxon.setObjectName(QStringLiteral("cboTaxon"));
+        cboTaxon.setRowSource(dcTaxon.get());
+        cboTaxon.setListField(QStringLiteral("Description"));
+        cboTaxon.setBoundColumn(QStringLiteral("TaxonID"));
+        cboTaxon.show();                                    // the user reaches shown controls only
+    }
+    std::unique_ptr<DataControl> dcTaxon, dcSpecies;
+    DataCombo cboTaxon;
+};
+
+TEST_F(ComboFixture, BoundTextFollowsTheChosenRowAndTypedTextThatNamesNoRowGivesEmpty)
+{
+    EXPECT_EQ(cboTaxon.count(), 3);
+    EXPECT_EQ(cboTaxon.BoundText(), QString());           // nothing chosen
+    cboTaxon.setBoundText(QStringLiteral("2"));
+    EXPECT_EQ(cboTaxon.Text(), QStringLiteral("Mammals"));
+    EXPECT_EQ(cboTaxon.BoundText(), QStringLiteral("2")); // integer keys render as "2"
+    ui.typeInto(&cboTaxon, QStringLiteral("Reptiles"));
+    EXPECT_EQ(cboTaxon.BoundText(), QStringLiteral("3"));
+    ui.typeInto(&cboTaxon, QStringLiteral("Fish"));
+    EXPECT_EQ(cboTaxon.BoundText(), QString());
+    cboTaxon.setText(QStringLiteral("Birds"));
+    EXPECT_EQ(cboTaxon.BoundText(), QStringLiteral("1"));
+    cboTaxon.setBoundText(QStringLiteral("42"));            // a key no row has
+    EXPECT_EQ(cboTaxon.Text(), QString());
+    EXPECT_EQ(cboTaxon.BoundText(), QString());
+}
+
+TEST_F(ComboFixture, ChangeFiresForCodeAndUserButClickOnlyForTheUsersChoice)
+{
+    int changes = 0, clicks = 0;
+    QObject::connect(&cboTaxon, &DataCombo::Change, [&] { ++changes; });
+    QObject::connect(&cboTaxon, &DataCombo::Click, [&] { ++clicks; });
+    cboTaxon.setText(QStringLiteral("Mammals"));
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(clicks, 0);
+    ASSERT_TRUE(ui.choose(&cboTaxon, QStringLiteral("Reptiles")));
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(clicks, 1);
+    dcTaxon->Refresh();                                     // refilling keeps the text: no change
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(cboTaxon.Text(), QStringLiteral("Reptiles"));
+}
+
+TEST_F(ComboFixture, LockedComboTakesNoTypingNorChoiceAndStaysReadable)
+{
+    cboTaxon.setBoundText(QStringLiteral("1"));
+    cboTaxon.setLocked(true);
+    EXPECT_TRUE(cboTaxon.Locked());
+    ui.typeInto(&cboTaxon, QStringLiteral("Fish"));
+    EXPECT_FALSE(ui.choose(&cboTaxon, QStringLiteral("Mammals")));
+    EXPECT_EQ(cboTaxon.Text(), QStringLiteral("Birds"));
+    EXPECT_EQ(cboTaxon.BoundText(), QStringLiteral("1"));
+}
+
+TEST_F(ComboFixture, BoundComboShowsTheRowsKeyAndWritesTheChosenOne)
+{
+    forms::Bind(&cboTaxon, dcSpecies.get(), QStringLiteral("TaxonID"));
+    EXPECT_EQ(cboTaxon.Text(), QStringLiteral("Birds"));
+    dcSpecies->Recordset().MoveNext();
+    EXPECT_EQ(cboTaxon.Text(), QStringLiteral("Mammals"));
+    ASSERT_TRUE(ui.choose(&cboTaxon, QStringLiteral("Reptiles")));
+    dcSpecies->Recordset().MoveNext();
+    EXPECT_EQ(stored("TaxonID", 2), QStringLiteral("3"));
+    EXPECT_EQ(stored("TaxonID", 1), QStringLiteral("1"));
+}
+
+TEST_F(ComboFixture, ValueShownBeforeTheListIsFilledIsChosenWhenTheRowsArrive)
+{
+    DataControl dcLater;
+    dcLater.setDatabaseName(db.dbPath());
+    dcLater.setRecordSource(QStringLiteral("tstTaxon"));
+    DataCombo cboLate;
+    cboLate.setRowSource(&dcLater);
+    cboLate.setListField(QStringLiteral("Description"));
+    cboLate.setBoundColumn(QStringLiteral("TaxonID"));
+    forms::Bind(&cboLate, dcSpecies.get(), QStringLiteral("TaxonID"));
+    EXPECT_EQ(cboLate.BoundText(), QStringLiteral("1"));
+    dcLater.Refresh();
+    EXPECT_EQ(cboLate.Text(), QStringLiteral("Birds"));
+    dcSpecies->Recordset().MoveNext();                       // nothing was edited: nothing written
+    EXPECT_EQ(stored("TaxonID", 1), QStringLiteral("1"));
+    EXPECT_FALSE(forms::BindingOf(&cboLate)->DataChanged());
+}
+
+TEST_F(ComboFixture, DataListChoosesByBoundValueAndReportsChanges)
+{
+    forms::DataList lstTables;
+    lstTables.setRowSource(dcTaxon.get());
+    lstTables.setListField(QStringLiteral("Description"));
+    lstTables.setBoundColumn(QStringLiteral("TaxonID"));
+    lstTables.show();
+    int changes = 0;
+    QObject::connect(&lstTables, &forms::DataList::Change, [&] { ++changes; });
+    EXPECT_EQ(lstTables.Text(), QString());
+    ASSERT_TRUE(ui.choose(&lstTables, QStringLiteral("Mammals")));
+    EXPECT_EQ(lstTables.BoundText(), QStringLiteral("2"));
+    EXPECT_EQ(changes, 1);
+    lstTables.setBoundText(QStringLiteral("3"));
+    EXPECT_EQ(lstTables.Text(), QStringLiteral("Reptiles"));
+    EXPECT_EQ(changes, 2);
+}
+
+TEST_F(ComboFixture, GridComboShowsOneColumnAndValuesItsHiddenKey)
+{
+    GridCombo ssTaxon;
+    ssTaxon.setObjectName(QStringLiteral("ssTaxon"));
+    ssTaxon.AddColumn(QStringLiteral("Taxon ID"), QStringLiteral("TaxonID"), 900, false);
+    ssTaxon.AddColumn(QStringLiteral("Group"), QStringLiteral("Description"), 1800);
+    ssTaxon.setDataFieldList(QStringLiteral("TaxonID"));
+    ssTaxon.setDataFieldToDisplay(QStringLiteral("Description"));
+    ssTaxon.setDataSourceList(dcTaxon.get());
+    ssTaxon.show();
+    EXPECT_EQ(ssTaxon.Rows(), 3);
+    EXPECT_EQ(ssTaxon.Value(), QString());                  // cleared: empty, not "0"
+    int clicks = 0;
+    QObject::connect(&ssTaxon, &GridCombo::Click, [&] { ++clicks; });
+    ASSERT_TRUE(ui.choose(&ssTaxon, QStringLiteral("Mammals")));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(ssTaxon.Value(), QStringLiteral("2"));
+    EXPECT_EQ(ssTaxon.CellText(1), QStringLiteral("Mammals"));
+    ssTaxon.setValue(QStringLiteral("3"));
+    EXPECT_EQ(ssTaxon.Text(), QStringLiteral("Reptiles"));
+    EXPECT_EQ(clicks, 1);
+    ssTaxon.setText(QString());
+    EXPECT_EQ(ssTaxon.Value(), QString());
+    EXPECT_EQ(ssTaxon.Text(), QString());
+    ssTaxon.setTag(QStringLiteral("3"));
+    EXPECT_EQ(ssTaxon.Tag(), QStringLiteral("3"));
+}
+
+TEST_F(ComboFixture, BoundGridComboWritesItsValueIntoTheRow)
+{
+    GridCombo ssTaxon;
+    ssTaxon.AddColumn(QStringLiteral("Taxon ID"), QStringLiteral("TaxonID"), 900, false);
+    ssTaxon.AddColumn(QStringLiteral("Group"), QStringLiteral("Description"), 1800);
+    ssTaxon.setDataFieldList(QStringLiteral("TaxonID"));
+    ssTaxon.setDataSourceList(dcTaxon.get());
+    ssTaxon.show();
+    forms::Bind(&ssTaxon, dcSpecies.get(), QStringLiteral("TaxonID"));
+    EXPECT_EQ(ssTaxon.Text(), QStringLiteral("Birds"));
+    ASSERT_TRUE(ui.choose(&ssTaxon, QStringLiteral("Reptiles")));
+    ASSERT_TRUE(dcSpecies->UpdateRecord());
+    EXPECT_EQ(stored("TaxonID", 1), QStringLiteral("3"));
+}
+
+TEST_F(ComboFixture, UnboundGridComboRowsFromAddItem)
+{
+    GridCombo ssHabitat;
+    ssHabitat.AddColumn(QStringLiteral("Habitat Type ID"), QStringLiteral("HabitatTypeID"), 900, false);
+    ssHabitat.AddColumn(QStringLiteral("Type"), QStringLiteral("Type"));
+    ssHabitat.AddColumn(QStringLiteral("Description"), QStringLiteral("Description"));
+    ssHabitat.setDataFieldList(QStringLiteral("HabitatTypeID"));
+    ssHabitat.setDataFieldToDisplay(QStringLiteral("Type"));
+    ssHabitat.AddItem(QStringLiteral("7\tWetland\tMarshes and ponds"));
+    ssHabitat.AddItem(QStringLiteral("9\tForest\tDeciduous woods"));
+    ssHabitat.setValue(QStringLiteral("9"));
+    EXPECT_EQ(ssHabitat.Text(), QStringLiteral("Forest"));
+    EXPECT_EQ(ssHabitat.CellText(2), QStringLiteral("Deciduous woods"));
+    ssHabitat.RemoveAll();
+    EXPECT_EQ(ssHabitat.Value(), QString());
+}
