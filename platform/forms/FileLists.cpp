@@ -1,5 +1,6 @@
 #include "platform/forms/FileLists.h"
 
+#include "platform/forms/Application.h"
 #include "platform/forms/CommonDialog.h"
 #include "platform/forms/Files.h"
 #include "platform/runtime/Error.h"
@@ -67,8 +68,10 @@ void DriveListBox::refresh()
 
 DirListBox::DirListBox(QWidget* parent) : QListWidget(parent)
 {
-    connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { openRow(row(item)); });
-    connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { openRow(row(item)); });
+    connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        if (item)   // a folder removed meanwhile is reported, never thrown out of the slot
+            Guard(objectName() + QStringLiteral("_DblClick"), [&] { openRow(row(item)); });
+    });
 }
 
 void DirListBox::setPath(const QString& path)
@@ -80,8 +83,15 @@ void DirListBox::setPath(const QString& path)
     const bool changed = folder != path_;
     path_ = folder;
 
+    fill();
+    if (changed)
+        emit Change();
+}
+
+void DirListBox::fill()
+{
     // The folder's parents as open folders, the folder itself, then its sub-folders indented.
-    QSignalBlocker block(this);
+    const QString folder = path_;
     clear();
     const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
     const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
@@ -102,14 +112,15 @@ void DirListBox::setPath(const QString& path)
         auto* item = new QListWidgetItem(closed, QString(depth * 2, QLatin1Char(' ')) + sub, this);
         item->setData(kPathRole, JoinPath(folder, sub));
     }
-    if (changed)
-        emit Change();
 }
 
 void DirListBox::openRow(int row)
 {
-    if (QListWidgetItem* it = item(row))
-        setPath(it->data(kPathRole).toString());
+    QListWidgetItem* it = item(row);
+    if (!it)
+        return;
+    const QString folder = it->data(kPathRole).toString();   // read before the rows are rebuilt
+    setPath(folder);
 }
 
 FileListBox::FileListBox(QWidget* parent) : QListWidget(parent)

@@ -42,6 +42,7 @@ public:
 signals:
     void Change();
 private:
+    void fill();
     void openRow(int row);
     QString path_;
 };
