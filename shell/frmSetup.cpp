@@ -36,33 +36,33 @@ constexpr int32_t kCancelSelected = 32755;
 struct ColumnDef {
     const char* caption;
     const char* field;
+    int widthTwips;
 };
 
 // The five paths of General Setup: label and tblUser column, by Path index.
 constexpr ColumnDef kPaths[] = {
-    {"Database Path and File Name:", "PathDatabase"},
-    {"Export Path:", "PathExport"},
-    {"Project File(s) Path:", "PathProject"},
-    {"Scenario File(s) Path:", "PathScenario"},
-    {"Report File(s):", "PathReport"},
+    {"Database Path and File Name:", "PathDatabase", 0},
+    {"Export Path:", "PathExport", 0},
+    {"Project File(s) Path:", "PathProject", 0},
+    {"Scenario File(s) Path:", "PathScenario", 0},
+    {"Report File(s):", "PathReport", 0},
 };
 
+// The user's details on one row, narrow enough for all ten to show at the window's size.
 constexpr ColumnDef kUserColumns[] = {
-    {"User Name", "Name"},           {"Organization", "Department"}, {"Address", "Address"},
-    {"City", "City"},                {"Postal Code", "PostalCode"},  {"Province/State", "Province"},
-    {"Country", "Country"},          {"E-mail Address", "EMail"},    {"Phone", "Phone"},
-    {"Fax", "Fax"},
+    {"User Name", "Name", 1500},      {"Organization", "Department", 1500}, {"Address", "Address", 1800},
+    {"City", "City", 1200},           {"Postal Code", "PostalCode", 1250},  {"Province/State", "Province", 1500},
+    {"Country", "Country", 1100},     {"E-mail Address", "EMail", 1800},    {"Phone", "Phone", 1100},
+    {"Fax", "Fax", 1100},
 };
 
 constexpr ColumnDef kReportColumns[] = {
-    {"Report Header1", "ReportHeader1"},
-    {"Report Header2", "ReportHeader2"},
+    {"Report Header1", "ReportHeader1", 4800},
+    {"Report Header2", "ReportHeader2", 4800},
 };
 
-// Width of the comment column, and of the user and report columns (twips).
+// Width of the comment column (twips).
 constexpr int kCommentWidth = 8175;
-constexpr int kUserColumnWidth = 1800;
-constexpr int kReportColumnWidth = 4800;
 
 forms::DataControl* NewDataControl(QWidget* parent, const QString& name, bool visible)
 {
@@ -81,10 +81,10 @@ forms::Grid* NewGrid(QWidget* parent, const QString& name, forms::DataControl* s
 }
 
 template <size_t N>
-void AddColumns(forms::Grid* grid, const ColumnDef (&columns)[N], int widthTwips)
+void AddColumns(forms::Grid* grid, const ColumnDef (&columns)[N])
 {
     for (const ColumnDef& c : columns)
-        grid->AddColumn(QString::fromUtf8(c.caption), QString::fromUtf8(c.field), widthTwips);
+        grid->AddColumn(QString::fromUtf8(c.caption), QString::fromUtf8(c.field), c.widthTwips);
 }
 
 } // namespace
@@ -125,7 +125,7 @@ void frmSetup::buildWidgets(QWidget* top)
     layout->addWidget(dcUser);
     layout->addWidget(dcComments);
     layout->addWidget(dcTableList);
-    top->resize(760, 460);
+    top->resize(1000, 460);
 }
 
 void frmSetup::buildGeneralTab(QWidget* page)
@@ -178,7 +178,7 @@ void frmSetup::buildUserTab(QWidget* page)
 {
     ssGrdUser = NewGrid(page, QStringLiteral("ssGrdUser"), dcUser);
     ssGrdUser->setCaption(QStringLiteral("User Information"));
-    AddColumns(ssGrdUser, kUserColumns, kUserColumnWidth);
+    AddColumns(ssGrdUser, kUserColumns);
     ssGrdUser->setAllowAddNew(false);
     ssGrdUser->setAllowDelete(false);
     auto* layout = new QVBoxLayout(page);
@@ -188,7 +188,7 @@ void frmSetup::buildUserTab(QWidget* page)
 void frmSetup::buildReportsTab(QWidget* page)
 {
     ssGrdReport = NewGrid(page, QStringLiteral("ssGrdReport"), dcUser);
-    AddColumns(ssGrdReport, kReportColumns, kReportColumnWidth);
+    AddColumns(ssGrdReport, kReportColumns);
     ssGrdReport->setAllowAddNew(false);
     ssGrdReport->setAllowDelete(false);
     auto* layout = new QVBoxLayout(page);

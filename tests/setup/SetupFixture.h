@@ -1,0 +1,61 @@
+#pragma once
+// A fresh database with one user ("jdoe", key 5) and the program's globals pointing at it, plus
+// the window harness; the windows of the setup and reference tests run on it.
+#include "app/Globals.h"
+#include "platform/dao/Database.h"
+#include "platform/forms/Form.h"
+#include "support/FormsHarness.h"
+#include "support/TestDatabase.h"
+
+#include <QString>
+#include <gtest/gtest.h>
+
+namespace setuptest {
+
+inline constexpr int32_t kUserID = 5;
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        db.exec(QStringLiteral(
+            "INSERT INTO tblUser (UserID, User, PathDatabase, PathExport, PathProject, PathScenario, PathReport,"
+            " Name, City, ReportHeader1, ReportHeader2) VALUES (5, 'jdoe', '/opt/App/TOV.mdb', '/opt/App/Export',"
+            " '/opt/App/jdoe/Project', '/opt/App/jdoe/Scenario', '/opt/App/jdoe/Report', 'Jane Doe', 'Halifax',"
+            " 'Lake Study', 'Draft');"));
+        gDBPath = db.dbPath();
+        gConnect = QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + gDBPath
+                   + QStringLiteral(";Persist Security Info=False");
+        gDB = dao::Database::Open(gDBPath);
+        gUserName = QStringLiteral("jdoe");
+        gUserID = kUserID;
+        gSQL.clear();
+        gTransferText.clear();
+    }
+
+    void TearDown() override
+    {
+        forms::DiscardAllForms();
+        gDB.reset();
+        gDBPath.clear();
+        gConnect.clear();
+        gUserName.clear();
+        gUserID = 0;
+    }
+
+    // A control of a window, of the expected kind.
+    template <class W>
+    W* ctl(forms::Form& form, const QString& name, int index = -1)
+    {
+        auto* w = qobject_cast<W*>(ui.control(form, name, index));
+        EXPECT_NE(w, nullptr) << name.toStdString();
+        return w;
+    }
+
+    int count(const QString& sql) const { return db.scalar(sql).toInt(); }
+
+    tovtest::TestDatabase db;
+    tovtest::FormsHarness ui{db.folder()};
+};
+
+} // namespace setuptest
