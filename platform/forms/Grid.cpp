@@ -192,9 +192,14 @@ public:
     }
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        QStyledItemDelegate::paint(painter, option, index);
-        if (!isButtonColumn(index))
+        if (!isButtonColumn(index)) {
+            QStyledItemDelegate::paint(painter, option, index);
             return;
+        }
+        // The text stops where the button starts.
+        QStyleOptionViewItem text(option);
+        text.rect.setRight(buttonRect(option.rect).left() - 1);
+        QStyledItemDelegate::paint(painter, text, index);
         QStyleOptionButton button;
         button.rect = buttonRect(option.rect);
         button.text = QStringLiteral("...");

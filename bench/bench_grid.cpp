@@ -1,0 +1,122 @@
+// The data grid over small and large lists: binding a refreshed data control and painting the
+// first screen (should not grow with the number of rows), the whole open with the query, and
+// scrolling a large list page by page.
+#include "platform/forms/DataControl.h"
+#include "platform/forms/Grid.h"
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <map>
+#include <memory>
+#include <sqlite3.h>
+#include <stdexcept>
+
+namespace {
+
+// One database file per row count, made once with SQLite itself.
+QString databaseWithRows(int rows)
+{
+    static QTemporaryDir dir;
+    static std::map<int, QString> made;
+    auto it = made.find(rows);
+    if (it != made.end())
+        return it->second;
+    const QString path = dir.filePath(QStringLiteral("grid%1.db").arg(rows));
+    sqlite3* db = nullptr;
+    if (sqlite3_open(path.toUtf8().constData(), &db) != SQLITE_OK)
+        throw std::runtime_error("cannot create the bench database");
+    const QString sql = QStringLiteral(
+        "PRAGMA journal_mode=WAL;"
+        "CREATE TABLE tstSpecies (SpeciesID INTEGER PRIMARY KEY AUTOINCREMENT, Common TEXT COLLATE NOCASE,"
+        " Latin TEXT COLLATE NOCASE, Weight REAL, TaxonID INTEGER DEFAULT 0) STRICT;"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1)"
+        " INSERT INTO tstSpecies (Common, Latin, Weight, TaxonID)"
+        " SELECT 'Species ' || i, 'Genus species' || i, i / 7.0, i % 3 FROM n;").arg(rows);
+    char* error = nullptr;
+    const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error);
+    sqlite3_free(error);
+    sqlite3_close(db);
+    if (rc != SQLITE_OK)
+        throw std::runtime_error("cannot fill the bench database");
+    return made.emplace(rows, path).first->second;
+}
+
+std::unique_ptr<forms::DataControl> refreshedControl(int rows)
+{
+    auto dc = std::make_unique<forms::DataControl>();
+    dc->setDatabaseName(databaseWithRows(rows));
+    dc->setRecordSource(QStringLiteral("Select * from tstSpecies Order By SpeciesID"));
+    dc->Refresh();
+    return dc;
+}
+
+void addColumns(forms::Grid& grid)
+{
+    grid.AddColumn(QStringLiteral("Common"), QStringLiteral("Common"), 2000);
+    grid.AddColumn(QStringLiteral("Scientific Name"), QStringLiteral("Latin"), 2400);
+    grid.AddColumn(QStringLiteral("Weight"), QStringLiteral("Weight"), 1200, QStringLiteral("#,##0.000"));
+}
+
+// Binding and the first paint: the grid's own cost of opening a list.
+void BM_GridOpen(benchmark::State& state)
+{
+    auto dc = refreshedControl(int(state.range(0)));
+    for (auto _ : state) {
+        forms::Grid grid;
+        grid.resize(700, 400);
+        addColumns(grid);
+        grid.setDataSource(dc.get());
+        benchmark::DoNotOptimize(grid.grab());
+    }
+}
+BENCHMARK(BM_GridOpen)->Arg(50)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+// The whole open as a window does it: run the query, bind, paint.
+void BM_GridOpenWithQuery(benchmark::State& state)
+{
+    databaseWithRows(int(state.range(0)));
+    for (auto _ : state) {
+        auto dc = refreshedControl(int(state.range(0)));
+        forms::Grid grid;
+        grid.resize(700, 400);
+        addColumns(grid);
+        grid.setDataSource(dc.get());
+        benchmark::DoNotOptimize(grid.grab());
+    }
+}
+BENCHMARK(BM_GridOpenWithQuery)->Arg(50)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+// Fifty pages down a large list, painting each.
+void BM_GridScroll(benchmark::State& state)
+{
+    auto dc = refreshedControl(50000);
+    forms::Grid grid;
+    grid.resize(700, 400);
+    addColumns(grid);
+    grid.setDataSource(dc.get());
+    QScrollBar* bar = grid.view()->verticalScrollBar();
+    for (auto _ : state) {
+        bar->setValue(0);
+        for (int page = 0; page < 50; ++page) {
+            bar->setValue(bar->value() + bar->pageStep() * 997);
+            benchmark::DoNotOptimize(grid.grab());
+        }
+    }
+}
+BENCHMARK(BM_GridScroll)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
