@@ -1,0 +1,259 @@
+// The lookup-table editor on the setup window's "Table Setup" tab, switched on by the test as
+// nothing in the program does: tables described by tblTableList, browsed and edited one row at
+// a time.
+#include "SetupFixture.h"
+
+#include "app/Globals.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/DataCombo.h"
+#include "platform/forms/DataControl.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/TabControl.h"
+#include "shell/frmSetup.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+enum { CmdNew = 0, CmdEdit = 1, CmdSave = 2, CmdCancel = 3, CmdDelete = 4 };
+
+const QString kRequired = QStringLiteral("Please add a value for all required fields(ID, Property Name, Property Units)");
+
+class TableSetup : public setuptest::WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        db.exec(QStringLiteral(
+            "CREATE TABLE tblLocation (LocationID INTEGER PRIMARY KEY AUTOINCREMENT, Location TEXT COLLATE NOCASE,"
+            " USERID INTEGER NOT NULL);"
+            "INSERT INTO tblLocation (LocationID, Location, USERID) VALUES (1, 'Bay', 5), (2, 'Cove', 9), (3, 'Marsh', 5);"
+            "INSERT INTO tblGender (GenderID, Description) VALUES (1, 'Male'), (2, 'Female'), (3, 'Unknown');"
+            "INSERT INTO tblTableList (TableListID, Name, ActualTableName, Field1, Field2, Field3, Label1, Label2,"
+            " Label3, L1IsVisible, L2IsVisible, L3IsVisible, F1IsVisible, F2IsVisible, F3IsVisible) VALUES"
+            " (3, 'Gender', 'tblGender', 'GenderID', 'Description', NULL, 'Code:', 'Gender:', NULL, 1, 1, 0, 1, 1, 0),"
+            " (12, 'Location', 'tblLocation', 'LocationID', 'Location', 'USERID', 'Id:', 'Location:', 'User:',"
+            "  1, 1, 1, 1, 1, 1),"
+            " (7, 'Genus', 'tblTaxon', 'TaxonID', 'Description', NULL, 'Id:', 'Genus:', NULL, 1, 1, NULL, 1, 1, 0),"
+            " (8, 'Hidden', 'tblComponent', 'ComponentID', 'Description', NULL, 'Id:', 'Part:', NULL, 0, 1, 0, 1, 1, 0),"
+            " (9, 'Unlabelled', 'tblDataType', 'DataTypeID', 'Description', NULL, '', '', NULL, 1, 1, 0, 1, 1, 0);"));
+    }
+
+    frmSetup& chosen(const QString& table)
+    {
+        auto& w = forms::Default<frmSetup>();
+        w.Show(forms::vbModeless);
+        ctl<forms::TabControl>(w, "ssTabSetup")->setTabEnabled(frmSetup::TabTables, true);
+        EXPECT_TRUE(ui.selectTab(w, "ssTabSetup", frmSetup::TabTables));
+        EXPECT_TRUE(ui.choose(w, "LstTables", table));
+        return w;
+    }
+
+    QLineEdit* field(int index) { return ctl<QLineEdit>(forms::Default<frmSetup>(), "txtFields", index); }
+    QString caption() { return ctl<forms::DataControl>(forms::Default<frmSetup>(), "dcTable")->Caption(); }
+    forms::Grid* grid() { return ctl<forms::Grid>(forms::Default<frmSetup>(), "ssGrdTable"); }
+    bool command(int index) { return ui.click(forms::Default<frmSetup>(), "cmdTables", index); }
+    bool enabled(int index) { return ctl<QPushButton>(forms::Default<frmSetup>(), "cmdTables", index)->isEnabled(); }
+
+    // Browse mode: the user moves among rows; edit mode: only Save and Cancel, nothing else.
+    void expectMode(bool browse)
+    {
+        auto& w = forms::Default<frmSetup>();
+        for (int i : {CmdNew, CmdEdit, CmdDelete})
+            EXPECT_EQ(enabled(i), browse) << i;
+        for (int i : {CmdSave, CmdCancel})
+            EXPECT_EQ(enabled(i), !browse) << i;
+        EXPECT_EQ(ctl<QGroupBox>(w, "fraTableSetup")->isEnabled(), !browse);
+        EXPECT_EQ(ctl<QWidget>(w, "LstTables")->isEnabled(), browse);
+        EXPECT_EQ(grid()->isEnabled(), browse);
+        EXPECT_EQ(ctl<QWidget>(w, "dcTable")->isEnabled(), browse);
+        auto* tabs = ctl<forms::TabControl>(w, "ssTabSetup");
+        for (int tab = 0; tab < 4; ++tab)
+            EXPECT_EQ(tabs->TabEnabled(tab), browse) << tab;
+    }
+};
+
+TEST_F(TableSetup, ListsTheVisibleTablesByName)
+{
+    auto& w = forms::Default<frmSetup>();
+    w.Show(forms::vbModeless);
+    auto* list = ctl<forms::DataList>(w, "LstTables");
+    QStringList names;
+    for (int i = 0; i < list->count(); ++i)
+        names << list->item(i)->text();
+    EXPECT_EQ(names, (QStringList{"Gender", "Genus", "Location", "Unlabelled"}));
+    EXPECT_FALSE(ctl<QGroupBox>(w, "fraControl")->isEnabled());
+}
+
+TEST_F(TableSetup, ChoosingATableShowsItsColumnsAndFirstRow)
+{
+    auto& w = chosen("Gender");
+    EXPECT_EQ(gSQL, "Select GenderID, Description from tblGender");
+    EXPECT_EQ(ctl<QGroupBox>(w, "fraTableSetup")->title(), "Gender");
+    EXPECT_EQ(ctl<QLabel>(w, "LblSetup", 1)->text(), "Code:");
+    EXPECT_EQ(ctl<QLabel>(w, "LblSetup", 2)->text(), "Gender:");
+    EXPECT_TRUE(ctl<QLabel>(w, "LblSetup", 3)->isHidden());
+    EXPECT_TRUE(field(3)->isHidden());
+    EXPECT_TRUE(forms::isLocked(field(1)));
+    EXPECT_EQ(caption(), "Record: 1 of 3");
+    EXPECT_EQ(field(1)->text(), "1");
+    EXPECT_EQ(field(2)->text(), "Male");
+
+    ASSERT_EQ(grid()->ColumnCount(), 2);
+    EXPECT_EQ(grid()->Columns(0).Caption(), "Code");
+    EXPECT_EQ(grid()->Columns(0).Width(), 907);
+    EXPECT_EQ(grid()->Columns(1).Caption(), "Gender");
+    EXPECT_EQ(grid()->Columns(1).Width(), 4035);
+    EXPECT_EQ(grid()->Rows(), 3);
+    expectMode(true);
+}
+
+TEST_F(TableSetup, NewEditSaveAndCancelOnGender)
+{
+    chosen("Gender");
+    ASSERT_TRUE(command(CmdNew));
+    expectMode(false);
+    EXPECT_FALSE(field(1)->text().isEmpty());   // the key the database gave
+    ui.typeInto(field(2), "Other");
+    ASSERT_TRUE(command(CmdSave));
+    expectMode(true);
+    EXPECT_EQ(count("SELECT count(*) FROM tblGender"), 4);
+    EXPECT_EQ(db.scalar("SELECT Description FROM tblGender WHERE GenderID = " + field(1)->text()), "Other");
+    EXPECT_EQ(caption(), "Record: 4 of 4");
+    EXPECT_EQ(field(2)->text(), "Other");
+
+    ASSERT_TRUE(command(CmdEdit));
+    expectMode(false);
+    ui.typeInto(field(2), "Other, edited");
+    ASSERT_TRUE(command(CmdSave));
+    EXPECT_EQ(db.scalar("SELECT Description FROM tblGender WHERE GenderID = 4"), "Other, edited");
+
+    // Cancel leaves the table as it was, a new row included.
+    ASSERT_TRUE(command(CmdNew));
+    ui.typeInto(field(2), "Never stored");
+    ASSERT_TRUE(command(CmdCancel));
+    expectMode(true);
+    ASSERT_TRUE(command(CmdEdit));
+    ui.typeInto(field(2), "Never stored either");
+    ASSERT_TRUE(command(CmdCancel));
+    EXPECT_EQ(count("SELECT count(*) FROM tblGender"), 4);
+    EXPECT_EQ(count("SELECT count(*) FROM tblGender WHERE Description LIKE 'Never%'"), 0);
+    EXPECT_EQ(field(2)->text(), "Other, edited");
+}
+
+TEST_F(TableSetup, GenderGenusAndSpeciesRowsAreNeverDeleted)
+{
+    for (const char* table : {"Gender", "Genus"}) {
+        SCOPED_TRACE(table);
+        db.exec("INSERT INTO tblTaxon (Description) VALUES ('Anas');");
+        chosen(table);
+        ui.expectBox("Cannot delete Gender, Genus and Species records.", forms::vbExclamation);
+        EXPECT_TRUE(command(CmdDelete));
+        EXPECT_EQ(ui.pendingBoxes(), 0);
+        forms::Default<frmSetup>().Unload();
+    }
+    EXPECT_EQ(count("SELECT count(*) FROM tblGender"), 3);
+    EXPECT_EQ(count("SELECT count(*) FROM tblTaxon"), 2);
+}
+
+TEST_F(TableSetup, GenusSavesLikeTheOtherTables)
+{
+    chosen("Genus");
+    ASSERT_TRUE(command(CmdNew));
+    ui.typeInto(field(2), "Aythya");
+    ASSERT_TRUE(command(CmdSave));
+    expectMode(true);
+    EXPECT_EQ(db.scalar("SELECT Description FROM tblTaxon"), "Aythya");
+}
+
+TEST_F(TableSetup, LocationIsPerUserAndNewRowsCarryTheUsersKey)
+{
+    chosen("Location");
+    EXPECT_EQ(gSQL, "Select LocationID, Location, USERID from tblLocation where USERID = 5");
+    EXPECT_EQ(grid()->Rows(), 2);
+    ASSERT_EQ(grid()->ColumnCount(), 3);
+    EXPECT_EQ(grid()->Columns(2).Caption(), "User");
+    EXPECT_EQ(grid()->Columns(2).Width(), 2115);
+
+    // The table takes no row without its user key, so the database has no key to show until
+    // the row is stored; Save does not ask for one.
+    ASSERT_TRUE(command(CmdNew));
+    EXPECT_EQ(field(1)->text(), "");
+    EXPECT_EQ(field(3)->text(), "5");
+    ui.typeInto(field(2), "Pond");
+    ASSERT_TRUE(command(CmdSave));
+    EXPECT_EQ(db.scalar("SELECT USERID FROM tblLocation WHERE Location = 'Pond'"), "5");
+    EXPECT_EQ(field(1)->text(), db.scalar("SELECT LocationID FROM tblLocation WHERE Location = 'Pond'"));
+    EXPECT_EQ(grid()->Rows(), 3);
+    EXPECT_EQ(field(2)->text(), "Pond");
+
+    ui.expectBox("Delete current record ?", forms::vbQuestion, forms::vbNo);
+    ASSERT_TRUE(command(CmdDelete));
+    EXPECT_EQ(count("SELECT count(*) FROM tblLocation WHERE Location = 'Pond'"), 1);
+    ui.expectBox("Delete current record ?", forms::vbQuestion, forms::vbYes);
+    ASSERT_TRUE(command(CmdDelete));
+    EXPECT_EQ(count("SELECT count(*) FROM tblLocation WHERE Location = 'Pond'"), 0);
+    EXPECT_EQ(count("SELECT count(*) FROM tblLocation"), 3);
+    EXPECT_EQ(grid()->Rows(), 2);
+}
+
+TEST_F(TableSetup, SaveRequiresEveryShownValue)
+{
+    chosen("Location");
+    struct Case {
+        const char* location;
+        const char* user;
+    };
+    for (const Case& c : {Case{"   ", "5"}, Case{"", "5"}, Case{"Fen", " "}}) {
+        SCOPED_TRACE(c.location);
+        ASSERT_TRUE(command(CmdNew));
+        ui.typeInto(field(2), c.location);
+        ui.typeInto(field(3), c.user);
+        ui.expectBox(kRequired, forms::vbExclamation);
+        ASSERT_TRUE(command(CmdSave));
+        expectMode(false);
+        ASSERT_TRUE(command(CmdCancel));
+    }
+    EXPECT_EQ(count("SELECT count(*) FROM tblLocation"), 3);
+}
+
+TEST_F(TableSetup, AnEmptyTableHasNothingToEditOrDelete)
+{
+    chosen("Unlabelled");
+    EXPECT_EQ(grid()->Rows(), 0);
+    EXPECT_EQ(grid()->Columns(0).Caption(), "");   // an empty label heads an empty caption
+    ui.expectBox("There are no records to edit.", forms::vbInformation);
+    ASSERT_TRUE(command(CmdEdit));
+    expectMode(true);
+    ASSERT_TRUE(command(CmdDelete));   // no row: no question, nothing happens
+    EXPECT_TRUE(ui.boxes().size() == 1u);
+}
+
+TEST_F(TableSetup, ClosingWithAPendingRowAsksFirst)
+{
+    auto& w = chosen("Gender");
+    ASSERT_TRUE(command(CmdNew));
+    ui.typeInto(field(2), "Pending");
+    ui.expectBox("Cancel changes ?", forms::vbQuestion, forms::vbNo);
+    ui.closeWindow(w);
+    EXPECT_TRUE(w.isLoaded());
+    ui.expectBox("Cancel changes ?", forms::vbQuestion, forms::vbYes);
+    ui.closeWindow(w);
+    ui.processEvents();
+    EXPECT_FALSE(w.isLoaded());
+    EXPECT_EQ(count("SELECT count(*) FROM tblGender"), 3);
+}
+
+TEST_F(TableSetup, Screenshot)
+{
+    auto& w = chosen("Location");
+    w.widget()->resize(1000, 420);
+    ui.processEvents();
+    EXPECT_FALSE(ui.screenshot(w, "setup_tab4_location.png").isEmpty());
+}
+
+} // namespace
