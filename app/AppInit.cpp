@@ -73,7 +73,11 @@ bool Main()
         // Opened, never created: a missing or unreadable file ends start-up here.
         gDB = dao::Database::Open(gDBPath);
         vb::ResumeNext({kPathFileAccess}, [] { gDietItem = std::make_shared<clsDietItem>(); });
-        vb::ResumeNext({kPathFileAccess}, [] { forms::Default<frmMDI>().Show(forms::vbModeless); });
+        vb::ResumeNext({kPathFileAccess}, [] {
+            // The main window is the owner of every other window and has none itself.
+            forms::setMainWindow(nullptr, nullptr);
+            forms::Default<frmMDI>().Show(forms::vbModeless);
+        });
         return true;
     } catch (const vb::Error& e) {
         Utilities::ShowError(e, QStringLiteral("AppInit"));
