@@ -33,10 +33,11 @@
 --
 -- NULL and defaults
 --   Text columns have no default: an empty value is NULL, which readers show as "not found" or
---   replace with a default text. Numeric columns of the scenario rows that the program adds
---   without writing every column default to 0 (as new Number fields always did), except where a
---   comment says otherwise; reference rows added empty keep NULL. New species, weight, diet and
---   diet-item rows get no data source, so they open read-only until the user picks one.
+--   replace with a default text. Numeric columns that the program leaves out when it adds a
+--   wildlife, intake or diet-item row, and whose readers cannot take NULL, default to 0 as new
+--   Number fields always did (the conversion factors of an intake row default to 1). Reference
+--   rows added empty keep NULL: new species, weight, diet and diet-item rows get no data source,
+--   so they open read-only until the user picks one.
 --
 -- Links
 --   No FOREIGN KEY clauses: key columns hold 0 for "none", a deleted project leaves its links, and
