@@ -172,7 +172,7 @@ CREATE TABLE tblDescriptor (
 -- Reference diet studies of a species.
 CREATE TABLE tblDiet (
     DietID             INTEGER PRIMARY KEY AUTOINCREMENT,
-    fldDiet_ID,
+    fldDiet_ID,  -- untyped: kept as stored
     SpeciesID          INTEGER CHECK (typeof(SpeciesID) IN ('integer','null')),
     DataTypeID         INTEGER CHECK (typeof(DataTypeID) IN ('integer','null')),
     DietTypeID         INTEGER CHECK (typeof(DietTypeID) IN ('integer','null')),
@@ -224,9 +224,9 @@ CREATE TABLE tblDietItem (
     LifestageID       INTEGER CHECK (typeof(LifestageID) IN ('integer','null')),
     Genus             TEXT COLLATE NOCASE,
     Species           TEXT COLLATE NOCASE,
-    N_Unit,
+    N_Unit,  -- untyped: free text or value
     Comments          TEXT COLLATE NOCASE,
-    Bio_Availability
+    Bio_Availability  -- untyped: free text or value
 );
 
 -- Basis of a diet: 0 dry weight, 1 wet weight (matches tblWildlife.DietType).
@@ -783,7 +783,7 @@ CREATE TABLE tblWildlife (
 CREATE TABLE tblWildlifeDiet (
     WildlifeDietID     INTEGER PRIMARY KEY AUTOINCREMENT,
     DietID             INTEGER CHECK (typeof(DietID) IN ('integer','null')),
-    fldDiet_ID,
+    fldDiet_ID,  -- untyped: copied as stored
     SpeciesID          INTEGER CHECK (typeof(SpeciesID) IN ('integer','null')),
     DataTypeID         INTEGER CHECK (typeof(DataTypeID) IN ('integer','null')),
     ReferenceID        INTEGER CHECK (typeof(ReferenceID) IN ('integer','null')),
@@ -837,9 +837,9 @@ CREATE TABLE tblWildlifeDietItems (
     LifestageID        INTEGER CHECK (typeof(LifestageID) IN ('integer','null')),
     Genus              TEXT COLLATE NOCASE,
     Species            TEXT COLLATE NOCASE,
-    N_Unit,
+    N_Unit,  -- untyped: copied as stored
     Comments           TEXT COLLATE NOCASE,
-    Bio_Availability,
+    Bio_Availability,  -- untyped: copied as stored
     ScenarioID         INTEGER CHECK (typeof(ScenarioID) IN ('integer','null')),
     UNIQUE (ScenarioID, DietItemID)
 );
