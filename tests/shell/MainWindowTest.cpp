@@ -145,6 +145,20 @@ TEST_F(MainWindowTest, SetupOpensTheSetupWindow)
 }
 #endif
 
+#if __has_include("projects/frmProjectList.h")
+TEST_F(MainWindowTest, ProjectTitleShowsTheProjectListEveryTime)
+{
+    forms::Form* list = forms::FindForm("frmProjectList");
+    ASSERT_NE(list, nullptr);   // a known user started with it
+    list->Unload();
+    EXPECT_TRUE(ui.clickMenu(main(), "mnuProject"));
+    EXPECT_TRUE(list->isVisible());
+    list->Unload();
+    EXPECT_TRUE(ui.clickMenu(main(), "mnuProject"));
+    EXPECT_TRUE(list->isVisible());
+}
+#endif
+
 TEST_F(MainWindowTest, DatabaseChooserReturnsThePathAsChosen)
 {
     ui.expectFileDialog(QStringLiteral("/data/Lake Survey/Mixed.mdb"));
