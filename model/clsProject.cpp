@@ -1,9 +1,264 @@
 #include "model/clsProject.h"
 
-void clsProject::AddNew() {}
-void clsProject::OpenFile() {}
-void clsProject::LoadProject() {}
-void clsProject::Save() {}
-void clsProject::SetCmd(bool) {}
-void clsProject::SetValues() {}
-void clsProject::Clear() {}
+#include "app/Globals.h"
+#include "app/Utilities.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/DataCombo.h"
+#include "platform/forms/DataControl.h"
+#include "platform/forms/Files.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/runtime/Error.h"
+#include "projects/frmProject.h"
+#include "shell/frmSearch_File.h"
+
+#include <QPushButton>
+#include <QWidget>
+
+const QString clsProject::NoFileName = QStringLiteral("*.PEV");
+
+namespace {
+
+// The editor's text boxes, by index.
+enum ProjectBox { BoxName = 0, BoxPurpose = 1, BoxAuthor = 2, BoxLatitude = 3, BoxLongitude = 4, BoxLocation = 5, BoxComments = 6 };
+
+// The scenario commands switched by SetCmd: link, create wildlife, create contaminant, edit.
+constexpr int kScenarioCommands[] = {0, 3, 4, 6};
+
+const QString kRequiredNameText = QStringLiteral("Please add a value for all required field(s)-(Project Name)");
+const QString kSavedText = QStringLiteral("Project has been saved successfully");
+
+frmProject& Editor()
+{
+    return forms::Default<frmProject>();
+}
+
+QString BoxText(int index)
+{
+    return forms::ControlText(Editor().txtProject(index));
+}
+
+// The linked scenarios of a project, as the editor lists them.
+QString LinkedScenarioSource(int32_t projectID)
+{
+    return QStringLiteral("SELECT tblScenario.ScenarioID, tblScenario.Scenario_Type, tblScenario.Scenario_FilePath,"
+                          " tblScenario.Scenario_FileName, tblScenario.Scenario_LastSaved,"
+                          " tblScenario.Scenario_Identifier_1")
+           + QStringLiteral(" FROM tblScenario INNER JOIN jtblProjectScenario ON tblScenario.ScenarioID ="
+                            " jtblProjectScenario.ScenarioID")
+           + QStringLiteral(" WHERE jtblProjectScenario.ProjectID = ") + QString::number(projectID);
+}
+
+void Bind(forms::DataControl* control, const QString& source)
+{
+    control->setDatabaseName(gDBPath);
+    control->setRecordSource(source);
+    control->Refresh();
+}
+
+} // namespace
+
+void clsProject::AddNew()
+{
+    Clear();
+    Mode = QStringLiteral("Add");
+    // The logon name is quoted: a name may hold an apostrophe.
+    const vb::Variant author =
+        Utilities::Lookup(QStringLiteral("tblUser"), QStringLiteral("Name"), QStringLiteral("User = ") + dao::Quote(gUserName));
+    forms::setControlText(Editor().txtProject(BoxAuthor), author.text());
+    Editor().Show(forms::vbModeless);
+}
+
+void clsProject::OpenFile()
+{
+    try {
+        // A project opened through its pointer file keeps that file's folder and name, wherever
+        // the user found it.
+        bool fromDialog = false;
+        if (ProjectID == 0) {
+            auto& dialog = forms::Default<frmSearch_File>();
+            dialog.OpenForm(QStringLiteral("Open"), QStringLiteral("PEV"));
+            FileName = dialog.FileName;
+            Path = dialog.FilePath;
+            Mode = QStringLiteral("Edit");
+            fromDialog = true;
+        }
+        if (FileName.isEmpty())
+            return;
+        const QString fileName = FileName;
+        const QString path = Path;
+        LoadProject();
+        if (fromDialog) {
+            FileName = fileName;
+            Path = path;
+        }
+        SetCmd(true);
+        Editor().Show(forms::vbModeless);
+    } catch (const vb::Error& e) {
+        // A database file that cannot be found (3024) is reported like any other failure: its
+        // path is never taken for the project's pointer file.
+        forms::MsgBox(e.Description() + QString::number(e.Number()), forms::vbOKOnly);
+    }
+}
+
+void clsProject::LoadProject()
+{
+    Bind(Editor().dcProject(), frmProject::ProjectSource(ProjectID));
+    TakeRow();
+    gSQL = LinkedScenarioSource(ProjectID);
+    SetCmd(true);
+    Bind(Editor().dcScenario(), gSQL);
+    Editor().widget()->update();
+}
+
+// The members follow the row the editor shows: a save after opening writes this project's row
+// and its own pointer file, never those of the project shown before.
+void clsProject::TakeRow()
+{
+    forms::DataRecordset rs = Editor().dcProject()->Recordset();
+    if (!rs.isSet() || rs.BOF() || rs.EOF_())
+        return;
+    Name = rs[QStringLiteral("Name")].text();
+    Purpose = rs[QStringLiteral("Purpose")].text();
+    Author = rs[QStringLiteral("Author")].text();
+    const vb::Variant saved = rs[QStringLiteral("LastSaved")];
+    LastSaved = saved.isNull() ? vb::Today().date() : vb::CDate(saved).date();
+    Location = rs[QStringLiteral("Location")].text();
+    const vb::Variant state = rs[QStringLiteral("StateProvinceID")];
+    StateProvinceID = state.isNull() ? 0 : vb::CLng(state);
+    Latitude = rs[QStringLiteral("Latitude")].text();
+    Longitude = rs[QStringLiteral("Longitude")].text();
+    Comments = rs[QStringLiteral("Comments")].text();
+    Path = rs[QStringLiteral("Path")].text();
+    FileName = rs[QStringLiteral("FileName")].text();
+    if (FileName.isEmpty())
+        FileName = NoFileName;
+    Mode = QStringLiteral("Edit");
+}
+
+void clsProject::Save()
+{
+    try {
+        if (BoxText(BoxName).isEmpty()) {
+            forms::MsgBox(kRequiredNameText, forms::vbExclamation, gMsgTitle);
+            return;
+        }
+        SetValues();
+        QString fileName = FileName;
+        QString path = Path;
+        if (FileName == NoFileName) {
+            auto& dialog = forms::Default<frmSearch_File>();
+            dialog.OpenForm(QStringLiteral("Save "), QStringLiteral("PEV"));
+            fileName = dialog.FileName;
+            path = dialog.FilePath;
+        }
+        if (fileName.isEmpty())
+            return;
+        if (Mode == QLatin1String("Add"))
+            AddRow(path, fileName);
+        else
+            UpdateRow(path, fileName);
+        Utilities::WriteFile(forms::JoinPath(path, fileName), PointerLine(), QStringLiteral("Overwrite"));
+        Path = path;
+        FileName = fileName;
+        Mode = QStringLiteral("Edit");
+    } catch (const vb::Error& e) {
+        Utilities::ShowError(e, QStringLiteral("cProject.Save"));
+    }
+}
+
+void clsProject::AddRow(const QString& path, const QString& fileName)
+{
+    auto rs = gDB->OpenRecordset(QStringLiteral("Select * from tblProject Where 1 = 0"), dao::RecordsetType::Dynaset);
+    rs->AddNew();
+    const int32_t key = vb::CLng(rs->Fields(QStringLiteral("ProjectID")).Value());
+    rs->Fields(QStringLiteral("Name")) = vb::Variant(Name);
+    rs->Fields(QStringLiteral("Purpose")) = vb::Variant(Purpose);
+    rs->Fields(QStringLiteral("Author")) = vb::Variant(Author);
+    rs->Fields(QStringLiteral("LastSaved")) = vb::Variant(vb::Now());
+    rs->Fields(QStringLiteral("Location")) = vb::Variant(Location);
+    rs->Fields(QStringLiteral("StateProvinceID")) = vb::Variant(StateProvinceID);
+    rs->Fields(QStringLiteral("Latitude")) = vb::Variant(Latitude);
+    rs->Fields(QStringLiteral("Longitude")) = vb::Variant(Longitude);
+    rs->Fields(QStringLiteral("Comments")) = vb::Variant(Comments);
+    rs->Fields(QStringLiteral("Path")) = vb::Variant(path);
+    rs->Fields(QStringLiteral("FileName")) = vb::Variant(fileName);
+    rs->Update();
+    rs->Close();
+    ProjectID = key;
+    forms::MsgBox(kSavedText, forms::vbInformation);
+}
+
+void clsProject::UpdateRow(const QString& path, const QString& fileName)
+{
+    gSQL = QStringLiteral("Select * from tblProject where ProjectID = ") + QString::number(ProjectID);
+    auto rs = gDB->OpenRecordset(gSQL, dao::RecordsetType::Dynaset);
+    rs->Edit();
+    rs->Fields(QStringLiteral("Name")) = vb::Variant(Name);
+    rs->Fields(QStringLiteral("Purpose")) = vb::Variant(Purpose);
+    rs->Fields(QStringLiteral("Author")) = vb::Variant(Author);
+    rs->Fields(QStringLiteral("Location")) = vb::Variant(Location);
+    rs->Fields(QStringLiteral("StateProvinceID")) = vb::Variant(StateProvinceID);
+    rs->Fields(QStringLiteral("Latitude")) = vb::Variant(Latitude);
+    rs->Fields(QStringLiteral("Longitude")) = vb::Variant(Longitude);
+    rs->Fields(QStringLiteral("Comments")) = vb::Variant(Comments);
+    rs->Fields(QStringLiteral("Path")) = vb::Variant(path);
+    rs->Fields(QStringLiteral("FileName")) = vb::Variant(fileName);
+    rs->Fields(QStringLiteral("LastSaved")) = vb::Variant(vb::Now());
+    rs->Update();
+    rs->Close();
+}
+
+QString clsProject::PointerLine() const
+{
+    return QStringLiteral("Project ID: ") + QString::number(ProjectID) + QStringLiteral(", ")
+           + QStringLiteral("Project Name: ") + Name + QStringLiteral(", ") + QStringLiteral("Project Author: ") + Author
+           + QStringLiteral(", ") + QStringLiteral("Project Purpose: ") + Purpose + QStringLiteral(", ")
+           + QStringLiteral("Date last modified: ") + vb::ShortDate(LastSaved.startOfDay()) + QStringLiteral(",");
+}
+
+void clsProject::SetCmd(bool Flag)
+{
+    for (int index : kScenarioCommands)
+        Editor().cmdScenario(index)->setEnabled(Flag);
+}
+
+// Each step is taken on its own: one that fails leaves its members as they were.
+void clsProject::SetValues()
+{
+    vb::ResumeNext([this] {
+        Name = BoxText(BoxName);
+        Purpose = BoxText(BoxPurpose);
+        Author = BoxText(BoxAuthor);
+    });
+    vb::ResumeNext([this] { LastSaved = vb::Today().date(); });
+    vb::ResumeNext([this] {
+        Location = BoxText(BoxLocation);
+        Latitude = BoxText(BoxLatitude);
+        Longitude = BoxText(BoxLongitude);
+        Comments = BoxText(BoxComments);
+    });
+    vb::ResumeNext([this] {
+        const QString state = Editor().cboStateProvince()->BoundText();
+        StateProvinceID = state.isEmpty() ? 0 : vb::CLng(vb::Variant(state));
+    });
+}
+
+void clsProject::Clear()
+{
+    ProjectID = 0;
+    Name.clear();
+    Purpose.clear();
+    Author.clear();
+    LastSaved = vb::Today().date();
+    Location.clear();
+    StateProvinceID = 0;
+    Latitude.clear();
+    Longitude.clear();
+    Comments.clear();
+    FileName = NoFileName;
+    Path.clear();
+    // A hidden editor is not loaded just to be emptied: a loaded editor would save on exit.
+    Editor().ClearProject();
+}

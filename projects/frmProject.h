@@ -1,0 +1,84 @@
+#pragma once
+// The project editor: one project's name, description, author, location and comments, and the
+// scenarios linked to it. The project on screen is always the current project gProject, which
+// clears, fills, reads and shows this window; the window writes no project row itself.
+//
+// Usage (from the current project object and the project list):
+//   auto& editor = forms::Default<frmProject>();
+//   editor.txtProject(2)->...            // touching a control loads the window
+//   editor.Show(forms::vbModeless);
+#include "platform/forms/Controls.h"
+#include "platform/forms/Form.h"
+
+#include <QPointer>
+#include <QString>
+#include <cstdint>
+
+class QLineEdit;
+class QPushButton;
+namespace forms {
+class DataCombo;
+class DataControl;
+class Grid;
+class Toolbar;
+}
+
+class frmProject : public forms::Form {
+public:
+    frmProject();
+
+    // The controls the current project object uses; each loads the window first.
+    // txtProject: 0 Name, 1 Purpose, 2 Author, 3 Latitude, 4 Longitude, 5 Location, 6 Comments.
+    QWidget* txtProject(int Index);
+    forms::DataCombo* cboStateProvince();
+    QPushButton* cmdScenario(int Index);
+    forms::DataControl* dcProject();
+    forms::DataControl* dcScenario();
+
+    // Stores Text as the text handed between windows.
+    void PuS_SetMessage(const QString& Text);
+
+    // Empties the project boxes and lets them show no stored project any more, so that
+    // nothing of the project shown before can reach a new one. Only for a loaded window.
+    void ClearProject();
+
+    // Closes the window without saving the project (the project it showed was deleted).
+    void UnloadWithoutSaving();
+
+    // Help topics: the window, the linked-scenario list with the link button, the description.
+    static constexpr int32_t HelpContextID = 3522;
+    static constexpr int32_t ScenarioListHelpID = 3512;
+    static constexpr int32_t ScenarioDescriptionHelpID = 3509;
+
+    // Record source of dcProject for a project key.
+    static QString ProjectSource(int32_t ProjectID);
+
+protected:
+    void buildWidgets(QWidget* top) override;
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload(int& Cancel) override;
+
+private:
+    void buildProjectFields(QWidget* top);
+    void buildScenarioList(QWidget* top);
+    void buildToolbar(QWidget* top);
+    void SetHelpContexts();
+    void EnableProjectMenu(bool Enabled);
+    void TB_MDI_ButtonClick(const QString& Key);
+    void txtProject_DblClick(int Index);
+    void cmdScenario_Click(int Index);
+    void dcScenario_Reposition();
+
+    bool skipSave_ = false;
+
+    QPointer<forms::Toolbar> TB_MDI;
+    forms::ControlArray<QWidget> txtProject_;
+    QPointer<forms::DataCombo> cboStateProvince_;
+    QPointer<forms::DataControl> dcStateProvince;
+    QPointer<forms::DataControl> dcProject_;
+    QPointer<forms::DataControl> dcScenario_;
+    QPointer<forms::Grid> ssGrdProjectScenarios;
+    QPointer<QLineEdit> txtScenarioDescription;
+    forms::ControlArray<QPushButton> cmdScenario_;
+};

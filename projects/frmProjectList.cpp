@@ -1,0 +1,252 @@
+#include "projects/frmProjectList.h"
+
+#include "app/Globals.h"
+#include "app/Utilities.h"
+#include "model/clsProject.h"
+#include "platform/dao/Database.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/ControlEvents.h"
+#include "platform/forms/DataControl.h"
+#include "platform/forms/Files.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/Toolbar.h"
+#include "platform/runtime/Error.h"
+#include "projects/frmProject.h"
+#include "shell/frmSearch_File.h"
+#include "shell/frmShowHelp.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+// Toolbar positions (separators at 1, 3, 5 and 7).
+enum ListButton { PosNew = 2, PosSelect = 4, PosClose = 6, PosHelp = 8 };
+
+constexpr int32_t kNoCurrentRecord = 3021;
+
+// Grid top edge with and without the empty-list label above it.
+constexpr int kGridTopEmptyTwips = 960;
+constexpr int kGridTopTwips = 480;
+
+const QString kNoRecordsText = QStringLiteral("No projects: Click the new [blank page] icon to add a project.");
+const QString kDeleteQuestion = QStringLiteral("Are you sure you want to delete this record ?");
+
+// True when the file's first line carries this project's key ("Project ID: 7, ...").
+bool NamesProject(const QString& fullName, int32_t projectID)
+{
+    try {
+        return PointerFileKey(forms::ReadFirstLine(fullName)) == projectID;
+    } catch (const vb::Error&) {
+        return false;
+    }
+}
+
+// Deletes the pointer file of a deleted project. The folder and name come from the database, so
+// only a file that is this project's pointer file is removed: a regular file ending in ".PEV"
+// whose first line names the project's key. A file already gone is no error.
+void DeletePointerFile(const QString& path, const QString& fileName, int32_t projectID)
+{
+    if (fileName.isEmpty())
+        return;
+    const QString fullName = forms::ResolvePath(forms::JoinPath(path, fileName));
+    if (!forms::FileExists(fullName))
+        return;
+    if (!fileName.endsWith(QStringLiteral(".PEV"), Qt::CaseInsensitive) || !NamesProject(fullName, projectID)) {
+        forms::MsgBox(QStringLiteral("The file ") + fullName
+                          + QStringLiteral(" was not deleted: it is not the pointer file of this project."),
+                      forms::vbInformation);
+        return;
+    }
+    forms::Kill(fullName);
+}
+
+// A deleted project that is the current one is forgotten: its editor closes without saving
+// (a save would find no row) and the current project is cleared.
+void ForgetDeletedProject(int32_t projectID)
+{
+    if (!gProject || gProject->ProjectID != projectID)
+        return;
+    auto& editor = forms::Default<frmProject>();
+    if (editor.isLoaded())
+        editor.UnloadWithoutSaving();
+    gProject->Clear();
+}
+
+} // namespace
+
+frmProjectList::frmProjectList() : Form(QStringLiteral("frmProjectList"), forms::FormKind::MdiChild) {}
+
+void frmProjectList::buildWidgets(QWidget* top)
+{
+    setCaption(QStringLiteral("Project List"));
+    TB_MDI = new forms::Toolbar(top);
+    TB_MDI->addSeparator();
+    TB_MDI->addButton(QStringLiteral("New"), QStringLiteral("Add New record"));
+    TB_MDI->addSeparator();
+    TB_MDI->addButton(QStringLiteral("Select"), QStringLiteral("Select"));
+    TB_MDI->addSeparator();
+    TB_MDI->addButton(QStringLiteral("Close"), QStringLiteral("Close"));
+    TB_MDI->addSeparator();
+    TB_MDI->addButton(QStringLiteral("Help"), QStringLiteral("Help"));
+    QObject::connect(TB_MDI, &forms::Toolbar::ButtonClick, top, [this](int position, const QString&) {
+        try {
+            TB_MDI_ButtonClick(position);
+        } catch (const vb::Error& e) {
+            Utilities::ShowError(e, QStringLiteral("TB_MDI_ButtonClick"));
+        }
+    });
+
+    lblNoRecords = new QLabel(top);
+    forms::setControlName(lblNoRecords, QStringLiteral("lblNoRecords"));
+    lblNoRecords->setFixedHeight(forms::TwipsToPixels(kGridTopEmptyTwips - kGridTopTwips));
+
+    dcMain = new forms::DataControl(top);
+    forms::setControlName(dcMain, QStringLiteral("dcMain"));
+    dcMain->setRecordSource(QStringLiteral("tblProject"));
+    dcMain->setVisible(false);
+    QObject::connect(dcMain, &forms::DataControl::Reposition, top, [this] { dcMain_Reposition(); });
+
+    ssGrdMain = new forms::Grid(top);
+    forms::setControlName(ssGrdMain, QStringLiteral("ssGrdMain"));
+    ssGrdMain->setDataSource(dcMain);
+    ssGrdMain->setAllowUpdate(false);
+    ssGrdMain->AddColumn(QStringLiteral("ProjectID"), QStringLiteral("ProjectID")).setVisible(false);
+    ssGrdMain->AddColumn(QStringLiteral("Project Name"), QStringLiteral("Name"), 3000);
+    ssGrdMain->AddColumn(QStringLiteral("Author"), QStringLiteral("Author"), 2200);
+    ssGrdMain->AddColumn(QStringLiteral("File"), QStringLiteral("FileName"), 2200);
+    ssGrdMain->AddColumn(QStringLiteral("Last Saved"), QStringLiteral("LastSaved"), 2600);
+    // The double-click traps nothing of its own; an error is reported under its name.
+    QObject::connect(ssGrdMain, &forms::Grid::DblClick, top, [this] {
+        forms::Guard(QStringLiteral("frmProjectList.ssGrdMain_DblClick"), [&] { ssGrdMain_DblClick(); });
+    });
+    QObject::connect(ssGrdMain, &forms::Grid::KeyDown, top,
+                     [this](int& KeyCode, int Shift) { ssGrdMain_KeyDown(KeyCode, Shift); });
+
+    auto* layout = new QVBoxLayout(top);
+    layout->addWidget(TB_MDI);
+    layout->addWidget(lblNoRecords);
+    layout->addWidget(ssGrdMain, 1);
+    layout->addWidget(dcMain);
+    top->setMinimumSize(760, 360);
+}
+
+void frmProjectList::Form_Load()
+{
+    try {
+        lblNoRecords->setText(kNoRecordsText);
+        LoadData(QStringLiteral("Name"));
+    } catch (const vb::Error& e) {
+        Utilities::ShowProcedureError(e, QStringLiteral("frmProjectList.Form_Load"));
+    }
+}
+
+void frmProjectList::LoadData(const QString& SortColumn)
+{
+    dcMain->setDatabaseName(gDBPath);
+    dcMain->setRecordSource(QStringLiteral("Select * from tblProject") + QStringLiteral(" Order by ") + SortColumn);
+    dcMain->Refresh();
+}
+
+void frmProjectList::Form_Activate()
+{
+    // A project saved or deleted elsewhere shows at once.
+    dcMain->Refresh();
+}
+
+void frmProjectList::dcMain_Reposition()
+{
+    try {
+        const forms::DataRecordset rs = dcMain->Recordset();
+        const bool empty = !rs.isSet() || (rs.BOF() && rs.EOF_());
+        // The label stands where the grid's top rows were: the grid moves down below it.
+        lblNoRecords->setVisible(empty);
+    } catch (const vb::Error& e) {
+        Utilities::ShowProcedureError(e, QStringLiteral("frmProjectList.dcMain_Reposition"));
+    }
+}
+
+bool frmProjectList::HasCurrentRow() const
+{
+    const forms::DataRecordset rs = dcMain->Recordset();
+    return rs.isSet() && !rs.BOF() && !rs.EOF_();
+}
+
+void frmProjectList::ssGrdMain_DblClick()
+{
+    // A double-click on an empty list opens nothing.
+    if (HasCurrentRow())
+        OpenSelectedProject();
+}
+
+void frmProjectList::OpenSelectedProject()
+{
+    gProject->ProjectID = vb::CLng(dcMain->Recordset()[QStringLiteral("ProjectID")]);
+    gProject->LoadProject();
+    gProject->SetCmd(true);
+    forms::Default<frmProject>().Show(forms::vbModeless);
+}
+
+void frmProjectList::TB_MDI_ButtonClick(int Position)
+{
+    switch (Position) {
+    case PosNew:
+        gProject->AddNew();
+        break;
+    case PosSelect:
+        if (HasCurrentRow())
+            OpenSelectedProject();
+        break;
+    case PosClose:
+        Unload();
+        break;
+    case PosHelp:
+        ShowHelpTopic(HelpContextID);
+        break;
+    default:
+        break;
+    }
+}
+
+void frmProjectList::ssGrdMain_KeyDown(int& KeyCode, int Shift)
+{
+    (void)Shift;
+    if (KeyCode != forms::vbKeyDelete)
+        return;
+    try {
+        DeleteSelectedProject();
+    } catch (const vb::Error& e) {
+        if (e.Number() != kNoCurrentRecord)
+            Utilities::ShowProcedureError(e, QStringLiteral("frmProjectList.ssGrdMain_KeyDown"));
+    }
+}
+
+// The row goes first: a pointer file that is missing or cannot be removed never keeps a project
+// that the user asked to delete. The links to its scenarios stay (keys are never reused).
+void frmProjectList::DeleteSelectedProject()
+{
+    if (!HasCurrentRow())
+        vb::Raise(kNoCurrentRecord);
+    if (forms::MsgBox(kDeleteQuestion, forms::vbYesNo + forms::vbQuestion + forms::vbDefaultButton2) != forms::vbYes)
+        return;
+    const forms::DataRecordset rs = dcMain->Recordset();
+    const int32_t key = vb::CLng(rs[QStringLiteral("ProjectID")]);
+    const QString path = rs[QStringLiteral("Path")].text();
+    const QString fileName = rs[QStringLiteral("FileName")].text();
+    gSQL = QStringLiteral("Delete * from tblProject where ProjectID = ") + QString::number(key);
+    gDB->Execute(gSQL, dao::dbFailOnError);
+    ForgetDeletedProject(key);
+    RefreshList();
+    DeletePointerFile(path, fileName, key);
+}
+
+void frmProjectList::RefreshList()
+{
+    dcMain->Refresh();
+    forms::DataRecordset rs = dcMain->Recordset();
+    if (rs.RecordCount() > 0)
+        rs.MoveFirst();
+    ssGrdMain->Refresh();
+}

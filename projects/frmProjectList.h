@@ -1,0 +1,45 @@
+#pragma once
+// The project list: every project by name, the window a known user lands in after start-up and
+// that the Project menu title shows again. It opens a project in the project editor, starts a new
+// one and deletes projects with their pointer files.
+#include "platform/forms/Form.h"
+
+#include <QPointer>
+#include <QString>
+#include <cstdint>
+
+class QLabel;
+namespace forms {
+class DataControl;
+class Grid;
+class Toolbar;
+}
+
+class frmProjectList : public forms::Form {
+public:
+    frmProjectList();
+
+    // Help topic of the window.
+    static constexpr int32_t HelpContextID = 2575;
+
+protected:
+    void buildWidgets(QWidget* top) override;
+    void Form_Load() override;
+    void Form_Activate() override;
+
+private:
+    void LoadData(const QString& SortColumn);
+    void dcMain_Reposition();
+    void ssGrdMain_DblClick();
+    void ssGrdMain_KeyDown(int& KeyCode, int Shift);
+    void TB_MDI_ButtonClick(int Position);
+    void OpenSelectedProject();
+    bool HasCurrentRow() const;
+    void DeleteSelectedProject();
+    void RefreshList();
+
+    QPointer<forms::Toolbar> TB_MDI;
+    QPointer<QLabel> lblNoRecords;
+    QPointer<forms::DataControl> dcMain;
+    QPointer<forms::Grid> ssGrdMain;
+};
