@@ -3,6 +3,16 @@
 // connection string): a record source on the database file, a current row shown by the controls
 // bound to it, a navigation bar, and the automatic write-back of edited bound values when the row
 // changes, when the control is refreshed and when its window unloads.
+//
+// Usage (in a window's load):
+//   dcMain->setDatabaseName(gDBPath);                      // ADO: setConnectionString(gConnect)
+//   dcMain->setRecordSource("Select * from tblSpecies Where SpeciesID = 5");
+//   dcMain->Refresh();                                     // first row, then Reposition
+//   forms::Bind(txtCommon, dcMain, "Common");              // BoundControls.h
+//   dcMain->writeBackOnUnload(*this);                      // edits reach the row on unload
+//   connect(dcMain, &forms::DataControl::Reposition, top, [this] { ... });
+//   dcMain->Recordset().FindFirst("SpeciesID = 7");        // moves as the control (Reposition)
+//   frmLifeHistory.dcSpecies->setRecordset(dcSearch->Recordset());   // one shared current row
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/runtime/Error.h"

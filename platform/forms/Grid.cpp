@@ -512,9 +512,6 @@ GridColumn& Grid::Columns(const QString& name)
     for (auto& c : columns_)
         if (c->Name().compare(name, Qt::CaseInsensitive) == 0)
             return *c;
-    for (auto& c : columns_)
-        if (c->Caption().compare(name, Qt::CaseInsensitive) == 0)
-            return *c;
     vb::Raise(6);
 }
 

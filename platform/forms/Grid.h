@@ -113,7 +113,7 @@ public:
                           const QString& numberFormat = QString());
     int ColumnCount() const { return static_cast<int>(columns_.size()); }
     GridColumn& Columns(int index);                 // missing -> error 6
-    GridColumn& Columns(const QString& name);       // by Name, else by caption; missing -> 6
+    GridColumn& Columns(const QString& name);       // by Name, regardless of case; missing -> 6
     // Column groups: captions over runs of consecutive columns, in column order.
     int AddGroup(const QString& caption, int columnCount);
     int GroupCount() const { return static_cast<int>(groups_.size()); }
