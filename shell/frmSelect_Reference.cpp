@@ -104,9 +104,9 @@ void frmSelect_Reference::buildWidgets(QWidget* top)
     ssCmbSearch = new forms::Grid(top);
     forms::setControlName(ssCmbSearch, QStringLiteral("ssCmbSearch"));
     ssCmbSearch->setDataSource(dcReference);
-    ssCmbSearch->AddColumn(QStringLiteral("ReferenceID"), QStringLiteral("ReferenceID"), 1100);
-    ssCmbSearch->AddColumn(QStringLiteral("Author"), QStringLiteral("fldRef_Author"), 3000);
-    ssCmbSearch->AddColumn(QStringLiteral("Title"), QStringLiteral("fldRef_Title"), 5200);
+    ssCmbSearch->AddColumn(QStringLiteral("ReferenceID"), QStringLiteral("ReferenceID"), 1350);
+    ssCmbSearch->AddColumn(QStringLiteral("Author"), QStringLiteral("fldRef_Author"), 3100);
+    ssCmbSearch->AddColumn(QStringLiteral("Title"), QStringLiteral("fldRef_Title"), 5500);
     // A picker: sources are changed in the reference editor, never in the list.
     ssCmbSearch->setAllowUpdate(false);
     ssCmbSearch->setAllowAddNew(false);
@@ -260,10 +260,12 @@ void frmSelect_Reference::cboSpecies_Click()
     });
 }
 
+// The list's columns are all columns of tblReferences; naming the table keeps "ReferenceID",
+// which the joined citation query has too, from being ambiguous.
 void frmSelect_Reference::ssCmbSearch_HeadClick(int ColIndex)
 {
     forms::Guard(QStringLiteral("ssCmbSearch_HeadClick"), [&] {
-        ListReferences(ListSQL(QStringLiteral(" Order By ") + ssCmbSearch->Columns(ColIndex).DataField()));
+        ListReferences(ListSQL(QStringLiteral(" Order By tblReferences.") + ssCmbSearch->Columns(ColIndex).DataField()));
     });
 }
 

@@ -69,7 +69,7 @@ TEST_F(SetupWindow, LoadShowsTheUsersSettingsWithTheTableTabSwitchedOff)
     forms::Grid* user = grid("ssGrdUser");
     EXPECT_EQ(user->Caption(), "User Information");
     EXPECT_EQ(user->Columns("City").Text(), "Halifax");
-    EXPECT_EQ(grid("ssGrdReport")->Columns("Report Header1").Text(), "Lake Study");
+    EXPECT_EQ(grid("ssGrdReport")->Columns("ReportHeader1").Text(), "Lake Study");
 }
 
 TEST_F(SetupWindow, HelpIdComesOnlyFromTabClicks)
@@ -97,7 +97,7 @@ TEST_F(SetupWindow, EditsAreWrittenToTheUsersRowWhenTheWindowCloses)
         ui.typeInto(w, "Path", 2, project);
         ui.typeInto(w, "Path", 0, "/elsewhere/Other.mdb");
         grid("ssGrdUser")->Columns("City").setValue(vb::Variant(QStringLiteral("Ottawa %1").arg(position)));
-        grid("ssGrdReport")->Columns("Report Header2").setValue(vb::Variant(QStringLiteral("Final")));
+        grid("ssGrdReport")->Columns("ReportHeader2").setValue(vb::Variant(QStringLiteral("Final")));
 
         EXPECT_TRUE(ui.clickToolbar(w, position));
         EXPECT_FALSE(w.isLoaded());

@@ -1,0 +1,254 @@
+// The reference picker and the reference editor.
+#include "SetupFixture.h"
+
+#include "platform/forms/DataCombo.h"
+#include "platform/forms/DataControl.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/GridCombo.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/Toolbar.h"
+#include "shell/frmDE_Reference.h"
+#include "shell/frmSelect_Reference.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace {
+
+class References : public setuptest::WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        db.exec(QStringLiteral(
+            "INSERT INTO tblDataSource (DataSourceID, Description, ForeColor, IsLocked) VALUES"
+            " (2, 'User Entered', 16711680, 0), (4, 'Reference Data', 0, 1), (7, 'Verified Data', 32768, 1);"
+            "INSERT INTO tblReferences (ReferenceID, fldRef_Author, fldRef_Year, fldRef_Title, fldRef_Source,"
+            " DataSourceID) VALUES"
+            " (12, 'Smith, J.', '1990', 'Mallard diets', 'J. Wildl.', 4),"
+            " (15, 'O''Neil, P.', '2001', 'Ducks', 'Auk', 2),"
+            " (20, 'Brown 100%', '1985', 'Percent study', 'Misc', 2),"
+            " (21, 'Brownsmith_A', '1999', 'Another', 'Misc', 7),"
+            " (22, 'Aldersmith', '2005', 'Zebra title', 'Field Notes', 2);"
+            "INSERT INTO tblSpecies (SpeciesID, Common) VALUES (45, 'Mallard'), (46, 'Teal');"
+            "INSERT INTO jtblSpeciesReference (SpeciesID, ReferenceID) VALUES (45, 12), (45, 20), (46, 15);"
+            "INSERT INTO tblAE (AEID, ConsumerName, ReferenceID) VALUES (31, 'Mallard', 12);"));
+    }
+
+    frmSelect_Reference& picker() { return forms::Default<frmSelect_Reference>(); }
+    forms::Grid* list() { return ctl<forms::Grid>(picker(), "ssCmbSearch"); }
+
+    // The ReferenceIDs the list shows, in order.
+    QList<int> listed()
+    {
+        QList<int> ids;
+        for (int row = 0; row < list()->Rows(); ++row)
+            ids << list()->CellText(row, 0).toInt();
+        return ids;
+    }
+    int currentReference() { return list()->Columns(0).Value().toLong(); }
+
+    frmSelect_Reference& shownFor(int32_t recordId, int32_t referenceId)
+    {
+        picker().Filter(recordId, "Read", "tblAE", "AEID", referenceId);
+        picker().Show(forms::vbModeless);
+        return picker();
+    }
+
+    frmDE_Reference& editorOn(int32_t referenceId)
+    {
+        auto& editor = forms::Default<frmDE_Reference>();
+        editor.Filter(referenceId, "Read", QString(), QString());
+        editor.Show(forms::vbModeless);
+        return editor;
+    }
+};
+
+// The caller's source is highlighted; Select writes the chosen one into the caller's row only.
+TEST_F(References, SelectWritesTheChosenSourceIntoTheCallersRow)
+{
+    picker().Filter(31, "Read", "tblAE", "AEID", 12);
+    ui.onModal("frmSelect_Reference", [&](forms::Form& w) {
+        EXPECT_EQ(w.Caption(), "Reference");
+        EXPECT_EQ(currentReference(), 12);
+        ASSERT_EQ(list()->SelBookmarks().Count(), 1);
+        EXPECT_EQ(list()->RowOfBookmark(list()->SelBookmarks()(0)), listed().indexOf(12));
+        EXPECT_EQ(ctl<QPlainTextEdit>(w, "txtReference")->toPlainText(), "Smith, J. 1990. Mallard diets. J. Wildl.");
+        EXPECT_TRUE(ui.clickToolbar(w, 8));
+        list()->setCurrentRow(static_cast<int>(listed().indexOf(15)));
+        EXPECT_TRUE(ui.clickToolbar(w, 4));
+    });
+    picker().Show(forms::vbModal);
+    EXPECT_FALSE(picker().isLoaded());
+    EXPECT_EQ(db.scalar("SELECT ReferenceID FROM tblAE WHERE AEID = 31"), "15");
+    EXPECT_EQ(db.scalar("SELECT ConsumerName FROM tblAE WHERE AEID = 31"), "Mallard");
+    EXPECT_EQ(ui.helpIds(), std::vector<int>{2575});
+}
+
+TEST_F(References, NoCallerRowSelectsNothing)
+{
+    shownFor(0, 0);
+    EXPECT_EQ(list()->SelBookmarks().Count(), 0);
+    EXPECT_EQ(listed(), (QList<int>{22, 20, 21, 15, 12}));   // ordered by author
+}
+
+// Select into a caller row that does not exist reports the database error and writes nothing.
+TEST_F(References, SelectWithoutCallerRowReportsAndStaysOpen)
+{
+    auto& w = shownFor(99, 0);
+    ui.expectBoxStartingWith("Error in routine  frmSelect_Reference.TB_MDI_ButtonClick\r\n\r\n", forms::vbCritical);
+    EXPECT_TRUE(ui.clickToolbar(w, 4));
+    EXPECT_TRUE(w.isLoaded());
+    EXPECT_EQ(db.scalar("SELECT ReferenceID FROM tblAE WHERE AEID = 31"), "12");
+}
+
+// The typed text is part of an author's name: case does not matter, and quotes and wildcard
+// characters match only themselves.
+TEST_F(References, SearchFindsAuthorsContainingTheTypedText)
+{
+    auto& w = shownFor(31, 12);
+    struct Case {
+        const char* typed;
+        QList<int> ids;
+    };
+    const Case cases[] = {
+        {"smi", {22, 21, 12}}, {"SMI", {22, 21, 12}},  {"o'neil", {15}}, {"100%", {20}},
+        {"h_A", {21}},         {" smith, ", {12}},      {"*", {}},        {"?", {}},
+        {"[", {}},             {"' or '1'='1", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ui.typeInto(w, "txtInput", c.typed);
+        EXPECT_EQ(listed(), c.ids);
+    }
+    EXPECT_TRUE(ui.click(w, "cmdSearch"));
+    EXPECT_EQ(ctl<QLineEdit>(w, "txtInput")->text(), "");
+    EXPECT_EQ(listed(), (QList<int>{22, 20, 21, 15, 12}));
+}
+
+TEST_F(References, SpeciesFilterListsTheSpeciesSources)
+{
+    auto& w = shownFor(31, 12);
+    auto* filter = ctl<QCheckBox>(w, "chkSpeciesFilter");
+    auto* species = ctl<forms::GridCombo>(w, "cboSpecies");
+    EXPECT_TRUE(species->isHidden());
+    ui.typeInto(w, "txtInput", "smi");
+    EXPECT_TRUE(ui.click(filter));
+    EXPECT_FALSE(species->isHidden());
+    EXPECT_EQ(ctl<QLineEdit>(w, "txtInput")->text(), "");
+
+    EXPECT_TRUE(ui.choose(species, "Mallard"));
+    EXPECT_EQ(listed(), (QList<int>{20, 12}));
+    EXPECT_TRUE(ui.choose(species, "Teal"));
+    EXPECT_EQ(listed(), (QList<int>{15}));
+
+    EXPECT_TRUE(ui.click(filter));   // unchecked: the combo goes, the list stays
+    EXPECT_TRUE(species->isHidden());
+    EXPECT_EQ(listed(), (QList<int>{15}));
+
+    // Typing a search clears the filter.
+    EXPECT_TRUE(ui.click(filter));
+    ui.typeInto(w, "txtInput", "Brown");
+    EXPECT_FALSE(filter->isChecked());
+    EXPECT_TRUE(species->isHidden());
+}
+
+TEST_F(References, HeadingClickOrdersByThatColumn)
+{
+    shownFor(31, 12);
+    list()->clickHeader(2);
+    EXPECT_EQ(listed(), (QList<int>{21, 15, 12, 20, 22}));   // by title
+    list()->clickHeader(0);
+    EXPECT_EQ(listed(), (QList<int>{12, 15, 20, 21, 22}));
+}
+
+// New stores an empty source before the editor opens; closing the editor keeps it.
+TEST_F(References, NewOpensTheEditorOnAFreshRow)
+{
+    auto& w = shownFor(31, 12);
+    int32_t shownKey = 0;
+    ui.onModal("frmDE_Reference", [&](forms::Form& editor) {
+        shownKey = forms::Default<frmDE_Reference>().ReferenceID;
+        EXPECT_EQ(forms::Default<frmDE_Reference>().Mode, "DE");
+        EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tblReferences WHERE ReferenceID = %1").arg(shownKey)), 1);
+        EXPECT_TRUE(ui.clickToolbar(editor, 8));
+    });
+    EXPECT_TRUE(ui.clickToolbar(w, 2));
+    EXPECT_GT(shownKey, 22);
+    EXPECT_EQ(count("SELECT count(*) FROM tblReferences"), 6);
+}
+
+TEST_F(References, DoubleClickOpensTheEditorOnTheRow)
+{
+    shownFor(31, 12);
+    list()->setCurrentRow(static_cast<int>(listed().indexOf(15)));
+    ui.onModal("frmDE_Reference", [&](forms::Form& editor) {
+        EXPECT_EQ(forms::Default<frmDE_Reference>().ReferenceID, 15);
+        EXPECT_EQ(forms::Default<frmDE_Reference>().Mode, "Read");
+        EXPECT_EQ(ctl<QLineEdit>(editor, "txtFields", 0)->text(), "O'Neil, P.");
+        editor.Unload();
+    });
+    list()->doubleClick();
+    EXPECT_EQ(ui.modalShows(), std::vector<QString>{"frmDE_Reference"});
+}
+
+// A vetted source (4 or 7) shows read-only: Save and Select hidden, nothing typed is stored.
+TEST_F(References, VettedSourcesAreReadOnly)
+{
+    for (int32_t key : {12, 21}) {
+        SCOPED_TRACE(key);
+        auto& editor = editorOn(key);
+        auto* bar = ctl<forms::Toolbar>(editor, "TB_MDI");
+        EXPECT_FALSE(bar->buttonVisible(4));
+        EXPECT_FALSE(bar->buttonVisible(6));
+        EXPECT_TRUE(bar->buttonVisible(8));
+        EXPECT_TRUE(ctl<forms::DataCombo>(editor, "cboDataSource")->Locked());
+        for (int i = 0; i < 4; ++i) {
+            auto* box = ctl<QLineEdit>(editor, "txtFields", i);
+            EXPECT_TRUE(box->isReadOnly()) << i;
+            box->setText("changed");   // even a text put there some other way
+        }
+        EXPECT_TRUE(ui.clickToolbar(editor, 8));
+        EXPECT_FALSE(editor.isLoaded());
+    }
+    EXPECT_EQ(count("SELECT count(*) FROM tblReferences WHERE 'changed' IN (fldRef_Author, fldRef_Source,"
+                    " fldRef_Title, fldRef_Year)"), 0);
+}
+
+TEST_F(References, EditorSaveStoresTheSourceAndRefreshesThePicker)
+{
+    shownFor(31, 12);
+    auto& editor = editorOn(15);
+    auto* bar = ctl<forms::Toolbar>(editor, "TB_MDI");
+    EXPECT_EQ(editor.Caption(), "Reference");
+    EXPECT_TRUE(bar->buttonVisible(4));
+    EXPECT_TRUE(ctl<forms::DataCombo>(editor, "cboDataSource")->Locked());
+    EXPECT_EQ(ctl<forms::DataCombo>(editor, "cboDataSource")->Text(), "User Entered");
+    ui.typeInto(editor, "txtFields", 0, "Abbott, P.");
+    ui.typeInto(editor, "txtFields", 3, "2002");
+    EXPECT_TRUE(ui.clickToolbar(editor, 4));
+    EXPECT_EQ(db.scalar("SELECT fldRef_Author || '/' || fldRef_Year FROM tblReferences WHERE ReferenceID = 15"),
+              "Abbott, P./2002");
+    EXPECT_EQ(listed().first(), 15);   // the picker's list shows the new author first
+
+    // Edits typed and then left are stored when the window closes.
+    ui.typeInto(editor, "txtFields", 2, "Ducks and geese");
+    EXPECT_TRUE(ui.clickToolbar(editor, 10));
+    EXPECT_TRUE(ui.clickToolbar(editor, 8));
+    EXPECT_EQ(db.scalar("SELECT fldRef_Title FROM tblReferences WHERE ReferenceID = 15"), "Ducks and geese");
+    EXPECT_EQ(ui.helpIds(), std::vector<int>{2575});
+}
+
+TEST_F(References, Screenshot)
+{
+    auto& w = shownFor(31, 12);
+    ui.click(w, "chkSpeciesFilter");
+    ui.processEvents();
+    EXPECT_FALSE(ui.screenshot(w, "reference_picker.png").isEmpty());
+    auto& editor = editorOn(15);
+    ui.processEvents();
+    EXPECT_FALSE(ui.screenshot(editor, "reference_editor.png").isEmpty());
+}
+
+} // namespace
