@@ -16,7 +16,6 @@
 #include <QStringList>
 #include <QWidget>
 
-
 namespace Utilities {
 
 bool WriteFile(const QString& FileName, const QString& Text, const QString& Mode)

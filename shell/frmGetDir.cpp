@@ -22,10 +22,11 @@ enum Command { CmdOK = 0, CmdCancel = 1 };
 QString DriveOf(const QString& folder)
 {
     QString best = QStringLiteral("/");
-    for (const QString& drive : forms::Drives())
-        if ((folder == drive || folder.startsWith(drive.endsWith(QLatin1Char('/')) ? drive : drive + QLatin1Char('/')))
-            && drive.size() > best.size())
+    for (const QString& drive : forms::Drives()) {
+        const QString prefix = drive.endsWith(QLatin1Char('/')) ? drive : drive + QLatin1Char('/');
+        if ((folder == drive || folder.startsWith(prefix)) && drive.size() > best.size())
             best = drive;
+    }
     return best;
 }
 
