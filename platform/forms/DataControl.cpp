@@ -338,6 +338,9 @@ DataControl::~DataControl()
     // which must write nothing. The window's unload hook has written already.
     if (link_)
         std::erase_if(link_->controls, [this](const QPointer<DataControl>& c) { return c.isNull() || c == this; });
+    // Bound widgets that outlive the control for a moment see no rows rather than freed ones.
+    link_.reset();
+    participants_.clear();
 }
 
 void DataControl::buildBar()
@@ -506,17 +509,17 @@ void DataControl::removeParticipant(BoundParticipant* p)
     std::erase(participants_, p);
 }
 
-dao::Recordset* DataControl::currentRecordset() const { return link_->rs.get(); }
+dao::Recordset* DataControl::currentRecordset() const { return link_ ? link_->rs.get() : nullptr; }
 
-int DataControl::recordsetSerial() const { return link_->serial; }
+int DataControl::recordsetSerial() const { return link_ ? link_->serial : 0; }
 
 bool DataControl::hasCurrentRow() const
 {
-    const dao::Recordset* rs = link_->rs.get();
+    const dao::Recordset* rs = currentRecordset();
     return rs && !rs->BOF() && !rs->EOF_();
 }
 
-bool DataControl::writeBack(int action) { return link_->writeBack(action, objectName()); }
+bool DataControl::writeBack(int action) { return !link_ || link_->writeBack(action, objectName()); }
 
 void DataControl::notifyRowChanged()
 {
