@@ -30,6 +30,7 @@ void removeFrom(std::vector<Form*>& list, Form* form)
 }
 
 ModalHook gModalHook;
+int gTouchLoads = 0;
 
 // Activation, as the original's Form_Activate understood it. `gActiveChild` is the active MDI
 // child: Qt re-announces the same child whenever the main window is activated again, which
@@ -87,6 +88,8 @@ void Form::Load()
 {
     if (loaded_)
         return;
+    if (!showing_)
+        ++gTouchLoads;
     createTopWidget();
     loaded_ = true;
     loadOrder().push_back(this);
@@ -104,7 +107,9 @@ void Form::createTopWidget()
 
 void Form::Show(int mode)
 {
+    showing_ = true;
     Load();
+    showing_ = false;
     if (!loaded_)   // Form_Load unloaded the window again
         return;
     if (mode == vbModal)
@@ -335,6 +340,8 @@ Form* FindForm(const QString& name)
 }
 
 std::vector<Form*> LoadedForms() { return loadOrder(); }
+
+int TouchLoadCount() { return gTouchLoads; }
 
 bool UnloadAll(int unloadMode)
 {

@@ -136,6 +136,7 @@ private:
     FormKind kind_;
     bool loaded_ = false;
     bool unloading_ = false;
+    bool showing_ = false;
     QPointer<QWidget> top_;
     QPointer<QMdiSubWindow> subWindow_;
     QEventLoop* modalLoop_ = nullptr;
@@ -148,6 +149,9 @@ private:
 Form* FindForm(const QString& name);
 // The loaded windows in load order (a window loaded again moves to the end).
 std::vector<Form*> LoadedForms();
+// How many loads a touch of a closed window's control caused (Load outside Show) since the
+// start: code that should guard with isLoaded() shows up here in tests.
+int TouchLoadCount();
 // Unloads every loaded window, one by one in load order, from a snapshot of the list
 // (the main window's close). Returns false when a window refused (never while IsClosing()).
 bool UnloadAll(int unloadMode = vbFormMDIForm);

@@ -9,7 +9,6 @@
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QWhatsThis>
 #include <QWidget>
 
 namespace forms {
@@ -123,18 +122,12 @@ void ShowHelp(const QString& helpFile, int contextId)
 
 void ShowHelpPopup(const QString& helpFile, int contextId, QWidget* anchor)
 {
+    Q_UNUSED(anchor);
     if (gSink) {
         gSink({helpFile, contextId, true});
         return;
     }
-    if (!HelpFileThere(helpFile))
-        return;
-    const auto topics = ReadHelpTopics(helpFile);
-    auto it = topics.find(contextId);
-    if (it == topics.end() || !anchor)
-        return;   // an unknown pop-up id shows nothing
-    QWhatsThis::showText(anchor->mapToGlobal(anchor->rect().center()),
-                         QStringLiteral("<b>%1</b>%2").arg(it->second.title.toHtmlEscaped(), TopicHtml(it->second.text)), anchor);
+    ShowHelp(helpFile, contextId);
 }
 
 std::map<int, HelpTopic> ReadHelpTopics(const QString& helpFile)

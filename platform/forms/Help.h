@@ -2,8 +2,8 @@
 // Help: the program's own help viewer replaces the original help file's viewer. A help call
 // names the help file and a context id; the viewer opens at that topic, and context 0 or an id
 // without a topic shows the contents. A missing help file gives one information box naming the
-// file. Pop-up help shows a topic's text in a small window at a control. Tests install a sink
-// that records the requests instead.
+// file. Pop-up help ids open the same viewer. Tests install a sink that records the requests
+// instead.
 //
 // The help file is a UTF-8 text file of topics, each starting with a line "#<id> <title>"
 // followed by its text (HTML allowed); "#0 <title>" is the contents page when present.
@@ -29,7 +29,9 @@ using HelpSink = std::function<void(const HelpRequest&)>;
 HelpSink setHelpSink(HelpSink sink);
 
 void ShowHelp(const QString& helpFile, int contextId);
-void ShowHelpPopup(const QString& helpFile, int contextId, QWidget* anchor);
+// Pop-up help of a control (a grid's column header): the viewer at that topic. `anchor` is the
+// control asking; the request is recorded as a pop-up.
+void ShowHelpPopup(const QString& helpFile, int contextId, QWidget* anchor = nullptr);
 
 // The topics of a help file: id -> (title, text). Empty when the file cannot be read.
 struct HelpTopic {

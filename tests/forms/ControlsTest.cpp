@@ -196,14 +196,15 @@ TEST_F(Controls, LostFocusIgnoresPopUpsAndWindowDeactivation)
 
 TEST_F(Controls, KeyPressCanDiscardAKeyAndKeyDownGivesOriginalKeyCodes)
 {
-    QTest::keyClicks(w().TxtOther, "ab");
-    QTest::keyClick(w().TxtOther, Qt::Key_C, Qt::ControlModifier);
+    ui.keyPress(w().TxtOther, 'a');
+    ui.keyPress(w().TxtOther, 'b');
+    ui.keyPress(w().TxtOther, 3);
     EXPECT_EQ(w().TxtOther->text(), "");
     EXPECT_EQ(w().log, QStringList({"KeyPress 97", "KeyPress 98", "KeyPress 3"}));
     w().log.clear();
-    QTest::keyClick(w().lstItems, Qt::Key_Delete);
-    QTest::keyClick(w().lstItems, Qt::Key_Delete, Qt::ShiftModifier);
-    QTest::keyClick(w().lstItems, Qt::Key_A, Qt::ControlModifier);
+    ui.keyDown(w().lstItems, 46);
+    ui.keyDown(w().lstItems, 46, forms::vbShiftMask);
+    ui.keyDown(w().lstItems, 'A', forms::vbCtrlMask);
     // The modifier keys report their own KeyDown first (16 Shift, 17 Ctrl), as the original's do.
     EXPECT_EQ(w().log, QStringList({"KeyDown 46 0", "KeyDown 16 1", "KeyDown 46 1", "KeyDown 17 2", "KeyDown 65 2"}));
 }

@@ -182,6 +182,8 @@ TEST_F(HelpViewer, OpensAtTheTopicAndShowsTheContentsForZeroOrAnUnknownId)
     ShowHelp(helpFile, 9999);
     EXPECT_TRUE(Shown().contains("Contents of the program"));
     EXPECT_FALSE(Shown().contains("Pick a weight."));
+    ShowHelpPopup(helpFile, 1004);   // pop-up ids open the same viewer
+    EXPECT_TRUE(Shown().contains("Pick a weight."));
 }
 
 TEST_F(HelpViewer, AMissingHelpFileGivesOneInformationBoxNamingTheFile)

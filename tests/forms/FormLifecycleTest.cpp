@@ -44,7 +44,9 @@ TEST_F(FormLifecycle, EntryProcedureStoresWithoutLoadingAndShowLoadsThenActivate
     w().Filter(12);
     EXPECT_FALSE(w().isLoaded());
     EXPECT_EQ(w().widget(), nullptr);
+    const int touchLoads = forms::TouchLoadCount();
     w().Show();
+    EXPECT_EQ(forms::TouchLoadCount(), touchLoads);
     EXPECT_TRUE(w().isVisible());
     EXPECT_EQ(w().log, QStringList({"Load 12", "Activate"}));
     EXPECT_EQ(&Default<frmAllControls>(), &w());
@@ -53,7 +55,9 @@ TEST_F(FormLifecycle, EntryProcedureStoresWithoutLoadingAndShowLoadsThenActivate
 
 TEST_F(FormLifecycle, TouchingAControlLoadsInvisiblyAndShowDoesNotLoadAgain)
 {
+    const int touchLoads = forms::TouchLoadCount();
     w().ShowName("Mink");
+    EXPECT_EQ(forms::TouchLoadCount(), touchLoads + 1);
     EXPECT_TRUE(w().isLoaded());
     EXPECT_FALSE(w().isVisible());
     EXPECT_EQ(w().log, QStringList({"Load 0"}));

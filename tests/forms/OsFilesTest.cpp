@@ -147,3 +147,16 @@ TEST_F(OsFiles, KillDeletesACaseVariantAndReportsAMissingFile)
 }
 
 } // namespace
+
+namespace {
+
+using WindowFixture = tovtest::WindowTest;
+
+TEST_F(WindowFixture, TheApplicationFolderIsTheTestDatabaseFolder)
+{
+    EXPECT_EQ(AppPath(), db.folder());
+    EXPECT_TRUE(FileExists(JoinPath(AppPath(), "TOV.MDB")));
+    EXPECT_EQ(ResolvePath(JoinPath(AppPath(), "tov.mdb")), db.dbPath());
+}
+
+} // namespace

@@ -22,6 +22,8 @@
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace tovtest {
 
 namespace {
@@ -186,6 +188,16 @@ std::vector<int> FormsHarness::helpIds() const
     return ids;
 }
 
+forms::Form* FormsHarness::window(const QString& name)
+{
+    forms::Form* form = forms::FindForm(name);
+    if (!form)
+        ADD_FAILURE() << "no window " << name.toStdString();
+    return form;
+}
+
+void FormsHarness::activate(forms::Form& form) { forms::ActivateForm(form); }
+
 QWidget* FormsHarness::control(forms::Form& form, const QString& name, int index)
 {
     form.Load();
@@ -285,6 +297,51 @@ bool FormsHarness::choose(QWidget* w, const QString& itemText)
 bool FormsHarness::choose(forms::Form& form, const QString& name, const QString& itemText, int index)
 {
     return choose(control(form, name, index), itemText);
+}
+
+void FormsHarness::keyPress(QWidget* w, int keyAscii)
+{
+    if (!w)
+        return;
+    switch (keyAscii) {
+    case 3: QTest::keyClick(w, Qt::Key_C, Qt::ControlModifier); break;
+    case 8: QTest::keyClick(w, Qt::Key_Backspace); break;
+    case 13: QTest::keyClick(w, Qt::Key_Return); break;
+    case 27: QTest::keyClick(w, Qt::Key_Escape); break;
+    default: QTest::keyClick(w, static_cast<char>(keyAscii)); break;
+    }
+}
+
+void FormsHarness::keyDown(QWidget* w, int keyCode, int shift)
+{
+    if (!w)
+        return;
+    static const std::map<int, Qt::Key> keys = {
+        {8, Qt::Key_Backspace}, {9, Qt::Key_Tab},    {13, Qt::Key_Return}, {27, Qt::Key_Escape},
+        {33, Qt::Key_PageUp},   {34, Qt::Key_PageDown}, {35, Qt::Key_End},  {36, Qt::Key_Home},
+        {37, Qt::Key_Left},     {38, Qt::Key_Up},     {39, Qt::Key_Right}, {40, Qt::Key_Down},
+        {45, Qt::Key_Insert},   {46, Qt::Key_Delete},
+    };
+    Qt::Key key = Qt::Key_unknown;
+    if ((keyCode >= 'A' && keyCode <= 'Z') || (keyCode >= '0' && keyCode <= '9') || keyCode == ' ')
+        key = static_cast<Qt::Key>(keyCode);
+    else if (keyCode >= 112 && keyCode <= 123)
+        key = static_cast<Qt::Key>(Qt::Key_F1 + (keyCode - 112));
+    else if (auto it = keys.find(keyCode); it != keys.end())
+        key = it->second;
+    if (key == Qt::Key_unknown) {
+        ADD_FAILURE() << "no key for KeyCode " << keyCode;
+        return;
+    }
+    Qt::KeyboardModifiers modifiers;
+    if (shift & forms::vbShiftMask)
+        modifiers |= Qt::ShiftModifier;
+    if (shift & forms::vbCtrlMask)
+        modifiers |= Qt::ControlModifier;
+    if (shift & forms::vbAltMask)
+        modifiers |= Qt::AltModifier;
+    QTest::keyPress(w, key, modifiers);
+    QTest::keyRelease(w, key, modifiers);
 }
 
 void FormsHarness::focusIn(QWidget* w) { forms::SendGotFocus(w); }

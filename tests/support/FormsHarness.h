@@ -23,10 +23,12 @@
 #include "platform/forms/Help.h"
 #include "platform/forms/MsgBox.h"
 #include "support/QtPrinters.h"
+#include "support/TestDatabase.h"
 
 #include <QString>
 #include <QTemporaryDir>
 #include <deque>
+#include <gtest/gtest.h>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -42,6 +44,7 @@ public:
     FormsHarness();
     // The given application folder (e.g. TestDatabase::folder()).
     explicit FormsHarness(const QString& appFolder);
+    explicit FormsHarness(const TestDatabase& db) : FormsHarness(db.folder()) {}
     ~FormsHarness();
     FormsHarness(const FormsHarness&) = delete;
     FormsHarness& operator=(const FormsHarness&) = delete;
@@ -79,6 +82,11 @@ public:
     // End: recorded instead of quitting.
     bool endCalled() const { return endCalls_ > 0; }
 
+    // A window created so far, by name; a missing one fails the test (nullptr).
+    forms::Form* window(const QString& name);
+    // Makes the window the active one, as the user's switch to it does (Form_Activate).
+    void activate(forms::Form& form);
+
     // Controls found by design name (and index); a missing control fails the test (nullptr).
     QWidget* control(forms::Form& form, const QString& name, int index = -1);
     // Replaces the text as the user's typing does (the control's edit signals fire).
@@ -97,6 +105,10 @@ public:
     // Chooses the list item with this text in a combo or list as the user does.
     bool choose(QWidget* control, const QString& itemText);
     bool choose(forms::Form& form, const QString& name, const QString& itemText, int index = -1);
+    // Types one key as the original's KeyAscii (3 Ctrl+C, 8 Backspace, 13 Enter, 27 Esc, else
+    // the character) or presses a key by its KeyCode (46 Delete ...) and shift state.
+    void keyPress(QWidget* control, int keyAscii);
+    void keyDown(QWidget* control, int keyCode, int shift = 0);
     // Moves the focus in and out of a control (GotFocus/LostFocus handlers run).
     void focusIn(QWidget* control);
     void focusOut(QWidget* control);
@@ -145,6 +157,14 @@ private:
     forms::ModalHook previousModal_;
     forms::HelpSink previousHelp_;
     std::function<void()> previousTerminator_;
+};
+
+// The usual fixture of a window test: a fresh database in a temporary application folder, and
+// the harness answering for the user there.
+class WindowTest : public ::testing::Test {
+protected:
+    TestDatabase db;
+    FormsHarness ui{db};
 };
 
 } // namespace tovtest
