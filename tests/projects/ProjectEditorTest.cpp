@@ -1,0 +1,357 @@
+// The project editor and the current project object: a new project saved (row and pointer file
+// character by character), saved again, refused, cancelled; an opened project saved into its own
+// row and file; opening from the pointer file; Clear; the zoom editor; the state list.
+#include "ProjectsFixture.h"
+
+#include "app/Globals.h"
+#include "model/clsProject.h"
+#include "platform/dao/Database.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/DataCombo.h"
+#include "platform/forms/DataControl.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/MsgBox.h"
+#include "projects/frmProject.h"
+#include "projects/frmProjectList.h"
+#include "shell/frmZoom.h"
+
+#include <QDate>
+#include <QDir>
+#include <QPushButton>
+
+namespace projecttest {
+namespace {
+
+frmProject& Editor() { return forms::Default<frmProject>(); }
+
+QString Box(int index) { return forms::ControlText(Editor().txtProject(index)); }
+
+const QString kSaved = QStringLiteral("Project has been saved successfully");
+const QString kNameRequired = QStringLiteral("Please add a value for all required field(s)-(Project Name)");
+
+class ProjectEditorTest : public ProjectsTest {
+protected:
+    void Type(int index, const QString& text) { ui->typeInto(Editor(), QStringLiteral("txtProject"), index, text); }
+
+    // A stored project with its pointer file in the user's project folder.
+    int StoredProject(const QString& name, const QString& purpose, const QString& file)
+    {
+        const int key = AddProject(name, QStringLiteral("Ann"), file, projectFolder());
+        db.exec(QStringLiteral("UPDATE tblProject SET Purpose = %1, Location = 'Bay', StateProvinceID = 2"
+                               " WHERE ProjectID = %2").arg(dao::Quote(purpose)).arg(key));
+        WriteFile(projectFolder(), file,
+                  QStringLiteral("Project ID: %1, Project Name: %2, Project Author: Ann, Project Purpose: %3,"
+                                 " Date last modified: 3/5/2024,").arg(key).arg(name, purpose));
+        return key;
+    }
+
+    // Opens a project as the project list does.
+    void OpenFromList(int projectID)
+    {
+        auto& list = forms::Default<frmProjectList>();
+        list.Show();
+        auto* grid = qobject_cast<forms::Grid*>(ui->control(list, QStringLiteral("ssGrdMain")));
+        for (int row = 0; row < grid->Rows(); ++row)
+            if (grid->CellValue(row, 0).toLong() == projectID)
+                grid->setCurrentRow(row);
+        grid->doubleClick();
+        ASSERT_EQ(gProject->ProjectID, projectID);
+    }
+
+    QString Column(int projectID, const char* column) const
+    {
+        return Scalar(QStringLiteral("SELECT %1 FROM tblProject WHERE ProjectID = %2").arg(QLatin1String(column)).arg(projectID));
+    }
+
+    std::vector<bool> ScenarioCommandsEnabled()
+    {
+        std::vector<bool> enabled;
+        for (int index = 0; index <= 6; ++index)
+            enabled.push_back(Editor().cmdScenario(index)->isEnabled());
+        return enabled;
+    }
+};
+
+TEST_F(ProjectEditorTest, ANewProjectIsSavedIntoOneRowAndItsPointerFile)
+{
+    gProject->AddNew();
+    ASSERT_TRUE(Editor().isVisible());
+    EXPECT_EQ(Editor().Caption(), "Project");
+    EXPECT_EQ(gProject->Mode, "Add");
+    EXPECT_EQ(gProject->FileName, "*.PEV");
+    EXPECT_EQ(Box(2), "Terry Tester");
+    Type(0, QStringLiteral("Wetlands"));
+    Type(1, QStringLiteral("Baseline survey"));
+    Type(3, QStringLiteral("45\u00b030'N"));       // as typed, apostrophe included
+    Type(4, QStringLiteral("-122.6 (approx.)"));
+    Type(5, QStringLiteral("Lake O'Hara"));
+    Type(6, QStringLiteral("Two visits"));
+    ASSERT_TRUE(ui->choose(Editor(), QStringLiteral("cboStateProvince"), QStringLiteral("Oregon")));
+
+    SaveDialogTypes(QStringLiteral("Wet1"));
+    ui->expectBox(kSaved, forms::vbInformation);
+    ASSERT_TRUE(ui->clickToolbarKey(Editor(), QStringLiteral("Save")));
+
+    ASSERT_EQ(Count("SELECT count(*) FROM tblProject"), 1);
+    const int key = Count("SELECT ProjectID FROM tblProject");
+    EXPECT_EQ(Column(key, "Name"), "Wetlands");
+    EXPECT_EQ(Column(key, "Purpose"), "Baseline survey");
+    EXPECT_EQ(Column(key, "Author"), "Terry Tester");
+    EXPECT_EQ(Column(key, "Latitude"), QStringLiteral("45\u00b030'N"));
+    EXPECT_EQ(Column(key, "Longitude"), "-122.6 (approx.)");
+    EXPECT_EQ(Column(key, "Location"), "Lake O'Hara");
+    EXPECT_EQ(Column(key, "Comments"), "Two visits");
+    EXPECT_EQ(Column(key, "StateProvinceID"), "1");
+    EXPECT_EQ(Column(key, "Path"), projectFolder());
+    EXPECT_EQ(Column(key, "FileName"), "Wet1.PEV");
+    EXPECT_TRUE(Column(key, "LastSaved").startsWith(QDate::currentDate().toString(Qt::ISODate) + " "))
+        << "date and time: " << Column(key, "LastSaved").toStdString();
+    EXPECT_EQ(FileContent(projectFolder() + "/Wet1.PEV"),
+              QStringLiteral("Project ID: %1, Project Name: Wetlands, Project Author: Terry Tester, Project Purpose:"
+                             " Baseline survey, Date last modified: %2,\r\n").arg(key).arg(TodayText()));
+    EXPECT_EQ(gProject->ProjectID, key);
+    EXPECT_EQ(gProject->Mode, "Edit");
+    EXPECT_EQ(gProject->FileName, "Wet1.PEV");
+    EXPECT_EQ(gProject->Path, projectFolder());
+    EXPECT_EQ(ScenarioCommandsEnabled(), (std::vector<bool>{true, true, true, true, true, true, true}));
+
+    // Saved again: the same row, no message, the file rewritten.
+    Type(1, QStringLiteral("Second season"));
+    ASSERT_TRUE(ui->clickToolbarKey(Editor(), QStringLiteral("Save")));
+    EXPECT_EQ(Count("SELECT count(*) FROM tblProject"), 1);
+    EXPECT_EQ(Column(key, "Purpose"), "Second season");
+    EXPECT_TRUE(FileContent(projectFolder() + "/Wet1.PEV").contains("Project Purpose: Second season, "));
+    EXPECT_EQ(ui->boxes().size(), 1u);
+}
+
+TEST_F(ProjectEditorTest, ClosingANewProjectWithoutANameSavesNothing)
+{
+    gProject->AddNew();
+    ui->expectBox(kNameRequired, forms::vbExclamation);
+    ASSERT_TRUE(ui->clickToolbarKey(Editor(), QStringLiteral("Close")));
+    EXPECT_FALSE(Editor().isLoaded());
+    EXPECT_EQ(Count("SELECT count(*) FROM tblProject"), 0);
+    EXPECT_TRUE(ui->modalShows().empty());
+}
+
+TEST_F(ProjectEditorTest, CancellingTheSaveDialogClosesWithoutStoringAnything)
+{
+    gProject->AddNew();
+    Type(0, QStringLiteral("Wetlands"));
+    OnDialog([&](forms::Form& d) { ui->click(d, QStringLiteral("cmdControl"), 1); });
+    ASSERT_TRUE(ui->click(Editor(), QStringLiteral("cmdScenario"), 2));   // "Close"
+    EXPECT_FALSE(Editor().isLoaded());
+    EXPECT_EQ(Count("SELECT count(*) FROM tblProject"), 0);
+    EXPECT_TRUE(QDir(projectFolder()).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(ui->boxes().empty());
+    EXPECT_EQ(gProject->Mode, "Add");
+    EXPECT_EQ(gProject->Name, "Wetlands");
+}
+
+TEST_F(ProjectEditorTest, ANewProjectStartedOverAnOpenOneNeverWritesIntoTheOpenOnesRow)
+{
+    const int a = StoredProject(QStringLiteral("Alpha"), QStringLiteral("First"), QStringLiteral("A.PEV"));
+    const QString aFile = FileContent(projectFolder() + "/A.PEV");
+    OpenFromList(a);
+    EXPECT_EQ(Box(0), "Alpha");
+    ASSERT_TRUE(ui->clickToolbarKey(Editor(), QStringLiteral("New")));
+    EXPECT_EQ(Box(0), "");
+    EXPECT_EQ(Box(1), "");
+    EXPECT_EQ(Box(2), "Terry Tester");
+    EXPECT_EQ(Editor().cboStateProvince()->BoundText(), "");
+    Type(0, QStringLiteral("Beta"));
+    SaveDialogTypes(QStringLiteral("B"));
+    ui->expectBox(kSaved, forms::vbInformation);
+    ASSERT_TRUE(ui->clickToolbarKey(Editor(), QStringLiteral("Save")));
+    ASSERT_TRUE(ui->clickToolbarKey(Editor(), QStringLiteral("Close")));
+
+    EXPECT_EQ(Column(a, "Name"), "Alpha");
+    EXPECT_EQ(Column(a, "Purpose"), "First");
+    EXPECT_EQ(Column(a, "StateProvinceID"), "2");
+    EXPECT_EQ(Column(a, "FileName"), "A.PEV");
+    EXPECT_EQ(FileContent(projectFolder() + "/A.PEV"), aFile);
+    EXPECT_EQ(Count("SELECT count(*) FROM tblProject WHERE Name = 'Beta' AND FileName = 'B.PEV'"), 1);
+    EXPECT_EQ(Count("SELECT count(*) FROM tblProject"), 2);
+}
+
+TEST_F(ProjectEditorTest, AProjectOpenedFromTheListIsSavedIntoItsOwnRowAndFile)
+{
+    const int a = StoredProject(QStringLiteral("Alpha"), QStringLiteral("First"), QStringLiteral("A.PEV"));
+    const int b = StoredProject(QStringLiteral("Beta"), QStringLiteral("Second"), QStringLiteral("B.PEV"));
+    OpenFromList(b);
+    ASSERT_TRUE(ui->clickToolbarKey(Editor(), QStringLiteral("Close")));   // the object now holds B
+    const QString bFile = FileContent(projectFolder() + "/B.PEV");
+
+    OpenFromList(a);
+    EXPECT_EQ(gProject->Mode, "Edit");
+    EXPECT_EQ(gProject->FileName, "A.PEV");
+    EXPECT_EQ(gProject->Name, "Alpha");
+    EXPECT_EQ(gProject->StateProvinceID, 2);
+    EXPECT_EQ(Box(5), "Bay");
+    EXPECT_EQ(Editor().cboStateProvince()->Text(), "Alberta");
+    Type(1, QStringLiteral("First, revised"));
+    ASSERT_TRUE(ui->clickToolbarKey(Editor(), QStringLiteral("Close")));
+
+    EXPECT_EQ(Column(a, "Purpose"), "First, revised");
+    EXPECT_EQ(Column(a, "Path"), projectFolder());
+    EXPECT_EQ(Column(a, "FileName"), "A.PEV");
+    EXPECT_EQ(Column(a, "StateProvinceID"), "2");
+    EXPECT_EQ(FileContent(projectFolder() + "/A.PEV"),
+              QStringLiteral("Project ID: %1, Project Name: Alpha, Project Author: Ann, Project Purpose: First, revised,"
+                             " Date last modified: %2,\r\n").arg(a).arg(TodayText()));
+    EXPECT_EQ(FileContent(projectFolder() + "/B.PEV"), bFile);
+    EXPECT_EQ(Column(b, "Purpose"), "Second");
+    EXPECT_TRUE(ui->boxes().empty());
+}
+
+TEST_F(ProjectEditorTest, OpeningAPointerFileBindsTheEditorToItsProjectAndScenarios)
+{
+    const int a = StoredProject(QStringLiteral("Alpha"), QStringLiteral("First"), QStringLiteral("A.PEV"));
+    db.exec(QStringLiteral("INSERT INTO tblScenario (ScenarioID, Scenario_Type, Scenario_FilePath, Scenario_FileName,"
+                           " Scenario_Identifier_1) VALUES (4, 'Wildlife', '/s', 'MALLARD.TOV', 'Mallard'),"
+                           " (5, 'Wildlife', '/s', 'TEAL.TOV', 'Teal'), (6, 'Wildlife', '/s', 'X.TOV', 'Other');"
+                           "INSERT INTO tblWildlife (ScenarioID, ScenarioComments) VALUES (4, 'Spring birds');"
+                           "INSERT INTO jtblProjectScenario (ProjectID, ScenarioID) VALUES (%1, 4), (%1, 5), (99, 6);")
+                .arg(a));
+    // Project > Open...: the current project is cleared, then a pointer file is asked for.
+    gProject->Clear();
+    EXPECT_FALSE(Editor().isLoaded());
+    OnDialog([&](forms::Form& d) {
+        ClickFile(d, QStringLiteral("A.PEV"));
+        ui->click(d, QStringLiteral("cmdControl"), 0);
+    });
+    gProject->OpenFile();
+
+    ASSERT_TRUE(Editor().isVisible());
+    EXPECT_EQ(gProject->ProjectID, a);
+    EXPECT_EQ(gProject->Mode, "Edit");
+    EXPECT_EQ(gProject->FileName, "A.PEV");
+    EXPECT_EQ(gProject->Path, projectFolder());
+    EXPECT_EQ(Box(0), "Alpha");
+    EXPECT_EQ(Box(1), "First");
+    EXPECT_EQ(Box(2), "Ann");
+    EXPECT_EQ(Editor().cboStateProvince()->Text(), "Alberta");
+    EXPECT_EQ(Editor().dcProject()->RecordSource(), QStringLiteral("Select tblProject.* from tblProject where ProjectID = %1").arg(a));
+    EXPECT_EQ(Editor().dcScenario()->RecordSource(), gSQL);
+    EXPECT_TRUE(gSQL.endsWith(QStringLiteral(" WHERE jtblProjectScenario.ProjectID = %1").arg(a)));
+    auto* grid = qobject_cast<forms::Grid*>(ui->control(Editor(), QStringLiteral("ssGrdProjectScenarios")));
+    ASSERT_EQ(grid->Rows(), 2);
+    const QStringList captions{"Scenario Type", "Species", "Scenario File Path", "Scenario File Name", "ScenarioID",
+                               "Last Modified "};
+    for (int col = 0; col < captions.size(); ++col) {
+        EXPECT_EQ(grid->Columns(col).Caption(), captions[col]);
+        EXPECT_EQ(grid->Columns(col).Visible(), col != 0 && col != 4) << col;
+    }
+    EXPECT_EQ(grid->CellText(0, 1), "Mallard");
+    EXPECT_EQ(grid->CellText(1, 3), "TEAL.TOV");
+    EXPECT_EQ(forms::ControlText(ui->control(Editor(), QStringLiteral("txtScenarioDescription"))), "Spring birds");
+    EXPECT_EQ(ScenarioCommandsEnabled(), (std::vector<bool>{true, true, true, true, true, true, true}));
+}
+
+TEST_F(ProjectEditorTest, ClearResetsTheObjectWithoutLoadingAHiddenEditor)
+{
+    gProject->ProjectID = 9;
+    gProject->Name = QStringLiteral("Old");
+    gProject->StateProvinceID = 3;
+    gProject->FileName = QStringLiteral("Old.PEV");
+    gProject->Path = QStringLiteral("/x");
+    gProject->Mode = QStringLiteral("Edit");
+    gProject->Clear();
+    EXPECT_FALSE(Editor().isLoaded());
+    EXPECT_EQ(gProject->ProjectID, 0);
+    EXPECT_EQ(gProject->Name, "");
+    EXPECT_EQ(gProject->StateProvinceID, 0);
+    EXPECT_EQ(gProject->FileName, "*.PEV");
+    EXPECT_EQ(gProject->Path, "");
+    EXPECT_EQ(gProject->LastSaved, QDate::currentDate());
+    EXPECT_EQ(gProject->Mode, "Edit");
+
+    // Project > Open... cancelled: nothing is shown, nothing is asked.
+    OnDialog([&](forms::Form& d) { ui->click(d, QStringLiteral("cmdControl"), 1); });
+    gProject->OpenFile();
+    EXPECT_FALSE(Editor().isLoaded());
+    EXPECT_TRUE(ui->boxes().empty());
+}
+
+TEST_F(ProjectEditorTest, AMissingDatabaseIsReportedAndNeverTakenForThePointerFile)
+{
+    gProject->ProjectID = 4;
+    gProject->FileName = QStringLiteral("A.PEV");
+    gDBPath = db.folder() + QStringLiteral("/gone.mdb");
+    ui->expectBoxStartingWith(QStringLiteral("Could not find file"), 0);
+    gProject->OpenFile();
+    ASSERT_EQ(ui->boxes().size(), 1u);
+    EXPECT_TRUE(ui->boxes()[0].prompt.endsWith(QStringLiteral("gone.mdb'.3024"))) << ui->boxes()[0].prompt.toStdString();
+    EXPECT_EQ(ui->boxes()[0].flags, forms::vbOKOnly);
+    EXPECT_EQ(gProject->FileName, "A.PEV");
+    EXPECT_TRUE(ui->fileDialogs().empty());
+}
+
+TEST_F(ProjectEditorTest, TheAuthorIsTheUsersDisplayNameFoundEvenWithAnApostrophe)
+{
+    db.exec(QStringLiteral("INSERT INTO tblUser (UserID, User, Name) VALUES (2, 'o''brien', 'Pat O''Brien'), (3, 'anon', NULL)"));
+    const struct {
+        const char* logon;
+        const char* author;
+    } cases[] = {{"o'brien", "Pat O'Brien"}, {"anon", "not found"}};
+    for (const auto& c : cases) {
+        gUserName = QString::fromLatin1(c.logon);
+        gProject->AddNew();
+        EXPECT_EQ(Box(2), QString::fromLatin1(c.author));
+    }
+    EXPECT_TRUE(ui->boxes().empty());
+}
+
+TEST_F(ProjectEditorTest, TheStateListIsOrderedByTypeThenDescriptionAndNoneSavesZero)
+{
+    gProject->AddNew();
+    auto* states = Editor().cboStateProvince();
+    QStringList items;
+    for (int i = 0; i < states->count(); ++i)
+        items << states->itemText(i);
+    EXPECT_EQ(items, (QStringList{"Alberta", "alaska", "Oregon"}));
+    Type(0, QStringLiteral("No state"));
+    SaveDialogTypes(QStringLiteral("NoState"));
+    ui->expectBox(kSaved, forms::vbInformation);
+    gProject->Save();
+    EXPECT_EQ(Scalar("SELECT StateProvinceID FROM tblProject"), "0");
+}
+
+TEST_F(ProjectEditorTest, OnlyTheDescriptionAndCommentsOpenTheZoomEditor)
+{
+    gProject->AddNew();
+    Type(1, QStringLiteral("Short"));
+    ui->onModal(QStringLiteral("frmZoom"), [&](forms::Form& zoom) {
+        EXPECT_EQ(zoom.Caption(), "Modify Text");
+        EXPECT_EQ(forms::ControlText(ui->control(zoom, QStringLiteral("txtZoom"))), "Short");
+        ui->typeInto(zoom, QStringLiteral("txtZoom"), QStringLiteral("A much longer description"));
+        ui->clickToolbar(zoom, 4);   // Close writes the text back
+    });
+    ASSERT_TRUE(ui->dblClick(Editor(), QStringLiteral("txtProject"), 1));
+    EXPECT_EQ(Box(1), "A much longer description");
+    EXPECT_EQ(gTransferText, "Short");
+    for (int index : {0, 2, 3, 4, 5})
+        ui->dblClick(Editor(), QStringLiteral("txtProject"), index);
+    EXPECT_EQ(ui->modalShows(), std::vector<QString>{"frmZoom"});
+}
+
+TEST_F(ProjectEditorTest, TheToolbarAndScenarioButtonsAsTheWindowOffersThem)
+{
+    gProject->AddNew();
+    const QStringList captions{"&Link Scenario", "&Unlink Scenario", "Close", "Create &Wildlife Scenario",
+                               "Create Contaminant &Scenario...", "&Calculations", "&Edit Scenario"};
+    for (int index = 0; index < captions.size(); ++index)
+        EXPECT_EQ(Editor().cmdScenario(index)->text(), captions[index]);
+    gProject->SetCmd(false);
+    EXPECT_EQ(ScenarioCommandsEnabled(), (std::vector<bool>{false, true, true, false, false, true, false}));
+    EXPECT_FALSE(ui->clickToolbarKey(Editor(), QStringLiteral("Select"))) << "the hidden Select never acts";
+    for (const char* key : {"Open", "Calculations", "Print"})
+        EXPECT_TRUE(ui->clickToolbarKey(Editor(), QString::fromLatin1(key)));
+    ASSERT_TRUE(ui->clickToolbarKey(Editor(), QStringLiteral("Help")));
+    EXPECT_EQ(ui->helpIds(), std::vector<int>{3522});
+    EXPECT_TRUE(ui->boxes().empty());
+    EXPECT_TRUE(Editor().isVisible());
+}
+
+} // namespace
+} // namespace projecttest
