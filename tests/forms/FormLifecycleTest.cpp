@@ -260,6 +260,24 @@ TEST_F(MdiActivation, ReturningFromAModalWindowActivatesTheChildAgain)
     EXPECT_EQ(ask().widget(), nullptr);
 }
 
+TEST_F(MdiActivation, AChildShownModallyLeavesTheMdiAreaAndComesBackForAModelessShow)
+{
+    a().Show();
+    bool modalTopLevel = false;
+    ui.onModal("frmChildA", [&](forms::Form& f) {
+        modalTopLevel = f.isModal() && f.widget()->isWindow() && f.widget()->isVisible();
+        f.Hide();
+    });
+    a().Show(forms::vbModal);
+    EXPECT_TRUE(modalTopLevel);
+    ui.processEvents();
+    EXPECT_TRUE(area->subWindowList().isEmpty());
+    a().Show();
+    EXPECT_EQ(area->subWindowList().size(), 1);
+    EXPECT_TRUE(a().isVisible());
+    EXPECT_FALSE(a().widget()->isWindow());
+}
+
 TEST_F(MdiActivation, ClosingAChildByItsCloseBoxUnloadsIt)
 {
     a().Show();
