@@ -75,7 +75,7 @@ template <class W>
 void ControlArray<W>::raiseMissingElement(int index) { RaiseMissingArrayElement(index); }
 
 // The control of `root` with this design name (and index, for an array member); nullptr when
-// there is none. Searches every descendant, including actions of menus and toolbars' widgets.
+// there is none. Searches every descendant widget (menu items: FindMenuItem in Menus.h).
 QWidget* FindControl(const QWidget* root, const QString& name, int index = -1);
 // The controls of `root` whose design name starts with `prefix`, compared case-sensitively
 // ("txt" finds "txtName", not "TxtE"), in creation order. Widgets without a name are skipped.
