@@ -195,9 +195,21 @@ Criteria::Criteria(const QString& text, const std::function<int(const QString&)>
     CriteriaParser(*this, text, resolve).run();
 }
 
-bool Criteria::matches(const vb::Variant* row) const
+bool Criteria::matches(const RowValues& row) const
 {
     return eval(root_, row) == Truth::True;
+}
+
+bool Criteria::isEquality(int& cell, vb::Variant& literal) const
+{
+    const Node& n = nodes_[size_t(root_)];
+    if (n.kind != Kind::Compare || n.op != u"=" || n.a.cell < 0 || n.b.cell >= 0 || n.b.booleanLiteral)
+        return false;
+    if (!n.b.literal.isNumber() && !n.b.literal.isString())
+        return false;
+    cell = n.a.cell;
+    literal = n.b.literal;
+    return true;
 }
 
 namespace {
@@ -252,10 +264,10 @@ vb::Variant AsTruth(const vb::Variant& v)
 
 } // namespace
 
-Criteria::Truth Criteria::compare(const Node& n, const vb::Variant* row) const
+Criteria::Truth Criteria::compare(const Node& n, const RowValues& row) const
 {
-    vb::Variant a = n.a.cell >= 0 ? row[n.a.cell] : n.a.literal;
-    vb::Variant b = n.b.cell >= 0 ? row[n.b.cell] : n.b.literal;
+    vb::Variant a = n.a.cell >= 0 ? row.value(n.a.cell) : n.a.literal;
+    vb::Variant b = n.b.cell >= 0 ? row.value(n.b.cell) : n.b.literal;
     if (a.isNull() || a.isEmpty() || b.isNull() || b.isEmpty())
         return Truth::Unknown;
     if (n.kind == Kind::Like) {
@@ -283,7 +295,7 @@ Criteria::Truth Criteria::compare(const Node& n, const vb::Variant* row) const
     return r ? Truth::True : Truth::False;
 }
 
-Criteria::Truth Criteria::eval(int node, const vb::Variant* row) const
+Criteria::Truth Criteria::eval(int node, const RowValues& row) const
 {
     const Node& n = nodes_[size_t(node)];
     switch (n.kind) {
@@ -310,7 +322,7 @@ Criteria::Truth Criteria::eval(int node, const vb::Variant* row) const
         return t == Truth::Unknown ? t : (t == Truth::True ? Truth::False : Truth::True);
     }
     case Kind::IsNull: {
-        const vb::Variant& v = n.a.cell >= 0 ? row[n.a.cell] : n.a.literal;
+        const vb::Variant v = n.a.cell >= 0 ? row.value(n.a.cell) : n.a.literal;
         return (v.isNull() != n.negate) ? Truth::True : Truth::False;
     }
     default: return compare(n, row);

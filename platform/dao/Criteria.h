@@ -13,13 +13,23 @@
 
 namespace dao {
 
+// The values of one row as the criteria read them.
+class RowValues {
+public:
+    virtual ~RowValues() = default;
+    virtual vb::Variant value(int cell) const = 0;
+};
+
 class Criteria {
 public:
     // `resolve` maps a field name to its cell in a row and returns -1 for an unknown name
     // (then 3070 is raised); a syntax error raises 3077.
     Criteria(const QString& text, const std::function<int(const QString&)>& resolve);
 
-    bool matches(const vb::Variant* row) const;
+    bool matches(const RowValues& row) const;
+    // True when the whole criteria is "field = number" or "field = 'text'": then a find can use
+    // an index of that field instead of reading every row.
+    bool isEquality(int& cell, vb::Variant& literal) const;
 
 private:
     struct Operand {
@@ -37,8 +47,8 @@ private:
     };
     enum class Truth { False, True, Unknown };
 
-    Truth eval(int node, const vb::Variant* row) const;
-    Truth compare(const Node& n, const vb::Variant* row) const;
+    Truth eval(int node, const RowValues& row) const;
+    Truth compare(const Node& n, const RowValues& row) const;
 
     friend class CriteriaParser;
     std::vector<Node> nodes_;

@@ -42,14 +42,12 @@ void CheckUpdatable(const RecordsetData& d)
         RaiseDao(errReadOnly);
 }
 
-vb::Variant* RowCells(RecordsetData& d, int row) { return d.cells.data() + size_t(row) * size_t(d.width()); }
-
-const vb::Variant& Cell(const RecordsetData& d, int cell)
+vb::Variant Cell(const RecordsetData& d, int cell)
 {
     if (d.mode != EditMode::None)
         return d.buffer[size_t(cell)];
     CheckCurrent(d);
-    return d.cells[size_t(d.cur) * size_t(d.width()) + size_t(cell)];
+    return d.value(d.cur, cell);
 }
 
 void DeleteProvisionalRow(RecordsetData& d)
@@ -274,6 +272,81 @@ void ReadInsertedRow(RecordsetData& d)
 
 int ColumnIndex(const RecordsetData& d, const QString& name);
 
+class StoredRow : public RowValues {
+public:
+    StoredRow(const RecordsetData& d, int row) : d_(d), row_(row) {}
+    vb::Variant value(int cell) const override { return d_.value(row_, cell); }
+
+private:
+    const RecordsetData& d_;
+    int row_;
+};
+
+// The index of `cell` keyed as the literal is (text or number), built on first use.
+const FindIndex& IndexOf(RecordsetData& d, int cell, bool text)
+{
+    if (d.findIndex && d.findIndex->cell == cell && d.findIndex->text == text)
+        return *d.findIndex;
+    auto index = std::make_shared<FindIndex>();
+    index->cell = cell;
+    index->text = text;
+    index->next.assign(size_t(d.rowCount()), -1);
+    QString key;
+    double number = 0;
+    const RowStore::KeyKind wanted = text ? RowStore::KeyKind::Text : RowStore::KeyKind::Number;
+    for (int r = d.rowCount() - 1; r >= 0; --r) {
+        if (d.value(r, cell).isNull())
+            continue;
+        if (d.rows.indexKey(r, cell, key, number) != wanted) {
+            index->usable = false; // dates, or texts and numbers mixed: compare row by row
+            break;
+        }
+        int* head = nullptr;
+        if (text) {
+            auto it = index->textHeads.find(key);
+            if (it == index->textHeads.end())
+                it = index->textHeads.insert(key, -1);
+            head = &*it;
+        } else {
+            head = &index->numberHeads.try_emplace(number, -1).first->second;
+        }
+        index->next[size_t(r)] = *head;
+        *head = r;
+    }
+    d.findIndex = index;
+    return *index;
+}
+
+// The first row at or after `start` (before, for a backward find) whose key is `literal`.
+int IndexedRow(RecordsetData& d, int cell, const vb::Variant& literal, int start, int step)
+{
+    const bool text = literal.isString();
+    const FindIndex& index = IndexOf(d, cell, text);
+    if (!index.usable)
+        return -2;
+    int row = -1;
+    if (text) {
+        QString folded = literal.rawString();
+        for (QChar& ch : folded)
+            if (ch >= u'A' && ch <= u'Z')
+                ch = QChar(ch.unicode() + 32);
+        row = index.textHeads.value(folded, -1);
+    } else {
+        const double number = literal.type() == vb::VarType::Double || literal.type() == vb::VarType::Single
+                                  ? literal.rawDouble() : double(literal.rawInt());
+        const auto it = index.numberHeads.find(number);
+        row = it == index.numberHeads.end() ? -1 : it->second;
+    }
+    int found = -1;
+    for (; row >= 0; row = index.next[size_t(row)]) {
+        if (step > 0 && row >= start)
+            return row;
+        if (step < 0 && row <= start)
+            found = row;
+    }
+    return found;
+}
+
 int FindRow(RecordsetData& d, const QString& criteria, int start, int step)
 {
     if (!d.criteria || d.criteriaText != criteria) {
@@ -284,8 +357,15 @@ int FindRow(RecordsetData& d, const QString& criteria, int start, int step)
         d.criteria = std::make_shared<Criteria>(criteria, resolve);
         d.criteriaText = criteria;
     }
+    int cell = -1;
+    vb::Variant literal;
+    if (d.criteria->isEquality(cell, literal)) {
+        const int row = IndexedRow(d, cell, literal, start, step);
+        if (row != -2)
+            return row;
+    }
     for (int r = start; r >= 0 && r < d.rowCount(); r += step)
-        if (d.criteria->matches(RowCells(d, r)))
+        if (d.criteria->matches(StoredRow(d, r)))
             return r;
     return -1;
 }
@@ -564,8 +644,7 @@ void Recordset::Edit()
     CancelPending(*d_);
     CheckCurrent(*d_);
     RecordsetData& d = *d_;
-    const vb::Variant* row = RowCells(d, d.cur);
-    d.buffer.assign(row, row + d.width());
+    d.buffer = d.rows.row(d.cur);
     d.dirty.assign(size_t(d.width()), 0);
     d.mode = EditMode::InProgress;
 }
@@ -591,18 +670,19 @@ void Recordset::Update()
         if (!d.provisional)
             ReadInsertedRow(d);
         const int oldCount = d.rowCount();
-        d.cells.insert(d.cells.end(), d.buffer.begin(), d.buffer.end());
+        d.rows.appendRow(d.buffer);
         d.ids.push_back(d.nextId++);
         d.lastModified = d.ids.back();
         if (d.cur >= oldCount)
             d.cur = d.rowCount();
     } else {
-        std::copy(d.buffer.begin(), d.buffer.end(), RowCells(d, d.cur));
+        d.rows.setRow(d.cur, d.buffer);
         d.lastModified = d.ids[size_t(d.cur)];
     }
     d.mode = EditMode::None;
     d.buffer.clear();
     d.dirty.clear();
+    d.findIndex.reset();
 }
 
 void Recordset::CancelUpdate()
@@ -626,12 +706,12 @@ void Recordset::Delete()
     CheckCurrent(*d_);
     RecordsetData& d = *d_;
     const BaseTable& b = d.shape->bases.front();
-    const vb::Variant key = RowCells(d, d.cur)[b.keyCell];
+    const vb::Variant key = d.value(d.cur, b.keyCell);
     if (key.isNull())
         RaiseDao(errFieldReadOnly);
     d.conn->run(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(QuoteName(b.name), KeyName(b)), {key}, d.source);
-    const auto first = d.cells.begin() + std::ptrdiff_t(d.cur) * d.width();
-    d.cells.erase(first, first + d.width());
+    d.rows.eraseRow(d.cur);
+    d.findIndex.reset();
     d.ids.erase(d.ids.begin() + d.cur);
     d.currentDeleted = true;
 }
@@ -654,7 +734,7 @@ std::unique_ptr<Recordset> Recordset::Clone() const
     copy->source = d_->source;
     copy->type = d_->type;
     copy->params = d_->params;
-    copy->cells = d_->cells;
+    copy->rows = d_->rows;
     copy->ids = d_->ids;
     copy->nextId = d_->nextId;
     copy->cur = copy->rowCount() > 0 ? 0 : -1;
@@ -667,7 +747,8 @@ void Recordset::Close()
         return;
     CancelPending(*d_);
     d_->closed = true;
-    d_->cells.clear();
+    d_->rows.clear();
+    d_->findIndex.reset();
     d_->ids.clear();
     d_->criteria.reset();
 }
@@ -680,6 +761,40 @@ bool Recordset::Updatable() const
 QString Recordset::Source() const
 {
     return d_->source;
+}
+
+int Recordset::StoredRowCount() const
+{
+    return d_->closed ? 0 : d_->rowCount();
+}
+
+vb::Variant Recordset::StoredValue(int row, int field) const
+{
+    if (d_->closed || row < 0 || row >= d_->rowCount() || field < 0 || field >= int(d_->shape->columns.size()))
+        return vb::Variant();
+    return d_->value(row, d_->shape->columns[size_t(field)].cell);
+}
+
+Bookmark Recordset::StoredBookmark(int row) const
+{
+    return (row >= 0 && row < d_->rowCount()) ? d_->ids[size_t(row)] : Bookmark(0);
+}
+
+int Recordset::StoredRowOf(Bookmark b) const
+{
+    const auto it = std::lower_bound(d_->ids.begin(), d_->ids.end(), b);
+    return it != d_->ids.end() && *it == b ? int(it - d_->ids.begin()) : -1;
+}
+
+bool Recordset::FieldWritable(const QString& field) const
+{
+    if (d_->closed || d_->type == RecordsetType::Snapshot)
+        return false;
+    const int index = ColumnIndex(*d_, field);
+    if (index < 0)
+        return false;
+    const ColumnInfo& c = d_->shape->columns[size_t(index)];
+    return c.base == 0 && !c.isKey;
 }
 
 } // namespace dao

@@ -74,6 +74,14 @@ public:
     bool Updatable() const;
     QString Source() const;                  // the statement or table it was opened on
 
+    // Rows as stored, read without moving the current row (a grid draws only the rows in view).
+    int StoredRowCount() const;
+    vb::Variant StoredValue(int row, int field) const;  // Empty out of range
+    Bookmark StoredBookmark(int row) const;             // 0 out of range
+    int StoredRowOf(Bookmark b) const;                  // -1 when no stored row has it
+    // True when `field` names a column that an edit writes back to the first base table.
+    bool FieldWritable(const QString& field) const;
+
     // For the layer.
     explicit Recordset(std::shared_ptr<RecordsetData> d);
     RecordsetData& data() { return *d_; }

@@ -5,8 +5,12 @@
 #include "platform/dao/Criteria.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
+#include "platform/dao/RowStore.h"
 
+#include <QHash>
 #include <QString>
+#include <atomic>
+#include <unordered_map>
 #include <memory>
 #include <vector>
 
@@ -36,16 +40,34 @@ struct RecordsetShape {
     std::vector<ColumnInfo> columns;   // the visible fields
     std::vector<BaseTable> bases;
     std::vector<ColumnKind> cellKinds; // per cell
+    // Size of the last load, to size the next one (lists are refreshed again and again).
+    mutable std::atomic<size_t> lastRowCount{0};
+    mutable std::atomic<size_t> lastTextBytes{0};
+};
+
+// The rows of one field by value, for finds of "field = value": each key's first row, and
+// for every row the next one with the same key.
+struct FindIndex {
+    int cell = -1;
+    bool text = false;                 // keyed by folded text, else by number
+    bool usable = true;                // false when the field mixes texts and numbers
+    QHash<QString, int> textHeads;
+    std::unordered_map<double, int> numberHeads;
+    std::vector<int> next;
 };
 
 struct RecordsetData {
+    RecordsetData() = default;
+    RecordsetData(const RecordsetData&) = delete;
+    RecordsetData& operator=(const RecordsetData&) = delete;
+
     std::shared_ptr<Connection> conn;
     std::shared_ptr<const RecordsetShape> shape;
     QString source;
     RecordsetType type = RecordsetType::Dynaset;
     std::vector<vb::Variant> params;
 
-    std::vector<vb::Variant> cells;    // rows one after another, `shape->width` cells each
+    RowStore rows;
     std::vector<Bookmark> ids;         // one per row, increasing
     Bookmark nextId = 1;
     int cur = -1;                      // -1 before the first row, rowCount() after the last
@@ -62,9 +84,11 @@ struct RecordsetData {
 
     QString criteriaText;              // the last Find criteria, compiled
     std::shared_ptr<Criteria> criteria;
+    std::shared_ptr<struct FindIndex> findIndex; // dropped whenever the rows change
 
     int rowCount() const { return int(ids.size()); }
     int width() const { return shape->width; }
+    vb::Variant value(int row, int cell) const { return rows.value(row, cell); }
 };
 
 // Builds the shape of a statement of SQLite SQL (cached per connection and statement).

@@ -184,16 +184,23 @@ void LoadRows(RecordsetData& d)
     const RecordsetShape& shape = *d.shape;
     Statement st = d.conn->prepare(shape.sql, d.source);
     st.bind(d.params, d.source);
-    d.cells.clear();
+    d.rows.clear();
     d.ids.clear();
+    d.findIndex.reset();
+    d.rows.setWidth(shape.width);
+    const size_t expected = shape.lastRowCount.load(std::memory_order_relaxed);
+    d.rows.reserve(expected, shape.lastTextBytes.load(std::memory_order_relaxed));
+    d.ids.reserve(expected);
     sqlite3_stmt* stmt = st.get();
     const int width = shape.width;
     const ColumnKind* kinds = shape.cellKinds.data();
     while (st.step(d.source)) {
         for (int c = 0; c < width; ++c)
-            d.cells.push_back(ReadColumn(stmt, c, kinds[c]));
+            d.rows.appendColumn(stmt, c, kinds[c]);
         d.ids.push_back(d.nextId++);
     }
+    shape.lastRowCount.store(d.ids.size(), std::memory_order_relaxed);
+    shape.lastTextBytes.store(d.rows.textBytes(), std::memory_order_relaxed);
 }
 
 } // namespace dao

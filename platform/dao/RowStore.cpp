@@ -1,0 +1,170 @@
+#include "platform/dao/RowStore.h"
+
+#include <cstring>
+#include <sqlite3.h>
+
+namespace dao {
+
+void RowStore::clear()
+{
+    cells_.clear();
+    text_.clear();
+}
+
+void RowStore::reserve(size_t rows, size_t textBytes)
+{
+    cells_.reserve(rows * size_t(width_));
+    text_.reserve(textBytes);
+}
+
+RowStore::Cell RowStore::textCell(Tag tag, const char* bytes, size_t length)
+{
+    Cell c;
+    c.tag = tag;
+    c.length = uint32_t(length);
+    c.offset = text_.size();
+    text_.insert(text_.end(), bytes, bytes + length);
+    return c;
+}
+
+void RowStore::appendColumn(sqlite3_stmt* stmt, int column, ColumnKind kind)
+{
+    Cell c;
+    switch (sqlite3_column_type(stmt, column)) {
+    case SQLITE_NULL: break;
+    case SQLITE_INTEGER: {
+        const sqlite3_int64 v = sqlite3_column_int64(stmt, column);
+        if (kind == ColumnKind::Boolean) {
+            c.tag = Tag::Boolean;
+            c.i = v != 0;
+        } else if (v >= INT32_MIN && v <= INT32_MAX) {
+            c.tag = Tag::Long;
+            c.i = v;
+        } else { // the original has no wider integer
+            c.tag = Tag::Double;
+            c.d = double(v);
+        }
+        break;
+    }
+    case SQLITE_FLOAT: {
+        const double v = sqlite3_column_double(stmt, column);
+        if (kind == ColumnKind::Boolean) {
+            c.tag = Tag::Boolean;
+            c.i = v != 0.0;
+        } else {
+            c.tag = Tag::Double;
+            c.d = v;
+        }
+        break;
+    }
+    default: {
+        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+        c = textCell(kind == ColumnKind::Date ? Tag::DateText : Tag::Text, text, size_t(sqlite3_column_bytes(stmt, column)));
+        break;
+    }
+    }
+    cells_.push_back(c);
+}
+
+RowStore::Cell RowStore::cellOf(const vb::Variant& v)
+{
+    Cell c;
+    switch (v.type()) {
+    case vb::VarType::Empty:
+    case vb::VarType::Null: break;
+    case vb::VarType::Integer:
+    case vb::VarType::Long:
+        c.tag = Tag::Long;
+        c.i = v.rawInt();
+        break;
+    case vb::VarType::Boolean:
+        c.tag = Tag::Boolean;
+        c.i = v.rawInt() != 0;
+        break;
+    case vb::VarType::Single:
+        c.tag = Tag::Double;
+        c.d = vb::SingleToStored(float(v.rawDouble()));
+        break;
+    case vb::VarType::Double:
+        c.tag = Tag::Double;
+        c.d = v.rawDouble();
+        break;
+    case vb::VarType::String: {
+        const QByteArray utf8 = v.rawString().toUtf8();
+        c = textCell(Tag::Text, utf8.constData(), size_t(utf8.size()));
+        break;
+    }
+    case vb::VarType::Date: {
+        const QByteArray utf8 = DateToIso(v.rawDate()).toUtf8();
+        c = textCell(Tag::DateText, utf8.constData(), size_t(utf8.size()));
+        break;
+    }
+    }
+    return c;
+}
+
+void RowStore::appendRow(const std::vector<vb::Variant>& values)
+{
+    for (const vb::Variant& v : values)
+        cells_.push_back(cellOf(v));
+}
+
+void RowStore::setRow(int row, const std::vector<vb::Variant>& values)
+{
+    for (int c = 0; c < width_; ++c)
+        cells_[size_t(row) * size_t(width_) + size_t(c)] = cellOf(values[size_t(c)]);
+}
+
+void RowStore::eraseRow(int row)
+{
+    const auto first = cells_.begin() + std::ptrdiff_t(row) * width_;
+    cells_.erase(first, first + width_);
+}
+
+vb::Variant RowStore::value(int row, int cell) const
+{
+    const Cell& c = at(row, cell);
+    switch (c.tag) {
+    case Tag::Null: return vb::Variant(vb::Null);
+    case Tag::Long: return vb::Variant(int32_t(c.i));
+    case Tag::Double: return vb::Variant(c.d);
+    case Tag::Boolean: return vb::Variant(c.i != 0);
+    case Tag::Text: break;
+    case Tag::DateText: {
+        const QString text = QString::fromUtf8(text_.data() + c.offset, qsizetype(c.length));
+        const QDateTime d = IsoToDate(text);
+        return d.isValid() ? vb::Variant(d) : vb::Variant(text);
+    }
+    }
+    return vb::Variant(QString::fromUtf8(text_.data() + c.offset, qsizetype(c.length)));
+}
+
+std::vector<vb::Variant> RowStore::row(int row) const
+{
+    std::vector<vb::Variant> values;
+    values.reserve(size_t(width_));
+    for (int c = 0; c < width_; ++c)
+        values.push_back(value(row, c));
+    return values;
+}
+
+RowStore::KeyKind RowStore::indexKey(int row, int cell, QString& text, double& number) const
+{
+    const Cell& c = at(row, cell);
+    switch (c.tag) {
+    case Tag::Long: number = double(c.i); return KeyKind::Number;
+    case Tag::Boolean: number = c.i ? -1.0 : 0.0; return KeyKind::Number; // True is -1
+    case Tag::Double: number = c.d; return KeyKind::Number;
+    case Tag::Text: {
+        QByteArray folded(text_.data() + c.offset, qsizetype(c.length));
+        for (char& ch : folded)
+            if (ch >= 'A' && ch <= 'Z')
+                ch = char(ch + 32);
+        text = QString::fromUtf8(folded);
+        return KeyKind::Text;
+    }
+    default: return KeyKind::None;
+    }
+}
+
+} // namespace dao

@@ -1,0 +1,59 @@
+#pragma once
+// The rows of a recordset in memory: 16-byte cells and one UTF-8 arena for their texts, so that
+// loading tens of thousands of rows costs little more than stepping the statement. A Variant
+// is built only when a field is read.
+#include "platform/dao/Connection.h"
+#include "platform/runtime/Variant.h"
+
+#include <cstdint>
+#include <vector>
+
+struct sqlite3_stmt;
+
+namespace dao {
+
+class RowStore {
+public:
+    void setWidth(int width) { width_ = width; }
+    int width() const { return width_; }
+    int rowCount() const { return width_ ? int(cells_.size() / size_t(width_)) : 0; }
+    void clear();
+    void reserve(size_t rows, size_t textBytes);
+    size_t textBytes() const { return text_.size(); }
+
+    // Appends the value of a statement column as the next cell of the row being read.
+    void appendColumn(sqlite3_stmt* stmt, int column, ColumnKind kind);
+    void appendRow(const std::vector<vb::Variant>& values);
+    void eraseRow(int row);
+
+    vb::Variant value(int row, int cell) const;
+    void setRow(int row, const std::vector<vb::Variant>& values);
+    std::vector<vb::Variant> row(int row) const;
+
+    // The key under which a cell is indexed for equality finds: a number by value, a text
+    // folded to ASCII lower case; None for cells no index holds (Null, dates).
+    enum class KeyKind { None, Number, Text };
+    KeyKind indexKey(int row, int cell, QString& text, double& number) const;
+
+private:
+    enum class Tag : uint8_t { Null, Long, Double, Boolean, Text, DateText };
+    struct Cell {
+        Tag tag = Tag::Null;
+        uint32_t length = 0;      // bytes of a text
+        union {
+            int64_t i;
+            double d;
+            uint64_t offset;      // start of a text in the arena
+        };
+        Cell() : i(0) {}
+    };
+    Cell textCell(Tag tag, const char* bytes, size_t length);
+    Cell cellOf(const vb::Variant& v);
+    const Cell& at(int row, int cell) const { return cells_[size_t(row) * size_t(width_) + size_t(cell)]; }
+
+    int width_ = 0;
+    std::vector<Cell> cells_;
+    std::vector<char> text_;
+};
+
+} // namespace dao
