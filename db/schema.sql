@@ -38,6 +38,8 @@
 --   Number fields always did (the conversion factors of an intake row default to 1). Reference
 --   rows added empty keep NULL: new species, weight, diet and diet-item rows get no data source,
 --   so they open read-only until the user picks one.
+--   Every NOT NULL column has a default too: a new row is written as soon as it is started, so
+--   that its key can be read before its values are set (the values follow in the same edit).
 --
 -- Links
 --   No FOREIGN KEY clauses: key columns hold 0 for "none", a deleted project leaves its links, and
@@ -52,30 +54,30 @@
 
 -- Life stages offered for a kingdom in the classification picker.
 CREATE TABLE jKingdomLifestage (
-    KingdomID   INTEGER NOT NULL CHECK (typeof(KingdomID) = 'integer'),
-    LifeStageID INTEGER NOT NULL CHECK (typeof(LifeStageID) = 'integer'),
+    KingdomID   INTEGER NOT NULL DEFAULT 0 CHECK (typeof(KingdomID) = 'integer'),
+    LifeStageID INTEGER NOT NULL DEFAULT 0 CHECK (typeof(LifeStageID) = 'integer'),
     PRIMARY KEY (KingdomID, LifeStageID)
 );
 
 -- Food components offered for a kingdom in the classification picker.
 CREATE TABLE jtblKingdomComponent (
-    KingdomID   INTEGER NOT NULL CHECK (typeof(KingdomID) = 'integer'),
-    ComponentID INTEGER NOT NULL CHECK (typeof(ComponentID) = 'integer'),
+    KingdomID   INTEGER NOT NULL DEFAULT 0 CHECK (typeof(KingdomID) = 'integer'),
+    ComponentID INTEGER NOT NULL DEFAULT 0 CHECK (typeof(ComponentID) = 'integer'),
     PRIMARY KEY (KingdomID, ComponentID)
 );
 
 -- Links projects and scenarios; a scenario may belong to several projects.
 -- A second identical link is refused by the key. Links of a deleted project stay (keys are never reused).
 CREATE TABLE jtblProjectScenario (
-    ProjectID  INTEGER NOT NULL CHECK (typeof(ProjectID) = 'integer'),
-    ScenarioID INTEGER NOT NULL CHECK (typeof(ScenarioID) = 'integer'),
+    ProjectID  INTEGER NOT NULL DEFAULT 0 CHECK (typeof(ProjectID) = 'integer'),
+    ScenarioID INTEGER NOT NULL DEFAULT 0 CHECK (typeof(ScenarioID) = 'integer'),
     PRIMARY KEY (ProjectID, ScenarioID)
 );
 
 -- Bibliographic sources of a species with four topic flags; a pair is linked once.
 CREATE TABLE jtblSpeciesReference (
-    SpeciesID      INTEGER NOT NULL CHECK (typeof(SpeciesID) = 'integer'),
-    ReferenceID    INTEGER NOT NULL CHECK (typeof(ReferenceID) = 'integer'),
+    SpeciesID      INTEGER NOT NULL DEFAULT 0 CHECK (typeof(SpeciesID) = 'integer'),
+    ReferenceID    INTEGER NOT NULL DEFAULT 0 CHECK (typeof(ReferenceID) = 'integer'),
     IsDistribution BOOLEAN NOT NULL DEFAULT 0 CHECK (IsDistribution IN (0,1)),
     IsHabitat      BOOLEAN NOT NULL DEFAULT 0 CHECK (IsHabitat IN (0,1)),
     IsDiet         BOOLEAN NOT NULL DEFAULT 0 CHECK (IsDiet IN (0,1)),
@@ -137,7 +139,7 @@ CREATE TABLE tblClass (
 -- Default comment headings of each user, in the order they were added.
 CREATE TABLE tblComments (
     CommentID INTEGER PRIMARY KEY AUTOINCREMENT,
-    UserID    INTEGER NOT NULL CHECK (typeof(UserID) = 'integer'),
+    UserID    INTEGER NOT NULL DEFAULT 0 CHECK (typeof(UserID) = 'integer'),
     Comment   TEXT COLLATE NOCASE
 );
 
@@ -151,9 +153,9 @@ CREATE TABLE tblComponent (
 -- Every code stored in a DataSourceID column needs a row here.
 CREATE TABLE tblDataSource (
     DataSourceID INTEGER PRIMARY KEY,
-    Description  TEXT NOT NULL COLLATE NOCASE,
-    ForeColor    INTEGER NOT NULL CHECK (typeof(ForeColor) = 'integer'),  -- a missing colour stops the colouring of a section
-    IsLocked     BOOLEAN NOT NULL CHECK (IsLocked IN (0,1))
+    Description  TEXT NOT NULL DEFAULT '' COLLATE NOCASE,
+    ForeColor    INTEGER NOT NULL DEFAULT 0 CHECK (typeof(ForeColor) = 'integer'),  -- a missing colour stops the colouring of a section
+    IsLocked     BOOLEAN NOT NULL DEFAULT 0 CHECK (IsLocked IN (0,1))
 );
 
 -- Means of investigation of a reference diet.
@@ -353,8 +355,8 @@ CREATE TABLE tblIntakeModel (
 -- The defaults are those of a new or reset row; readers fail on NULL rates and factors.
 CREATE TABLE tblIntakeTOV (
     IntakeTOVID      INTEGER PRIMARY KEY AUTOINCREMENT,
-    ScenarioID       INTEGER NOT NULL CHECK (typeof(ScenarioID) = 'integer'),
-    IntakeTypeID     INTEGER NOT NULL CHECK (typeof(IntakeTypeID) = 'integer'),
+    ScenarioID       INTEGER NOT NULL DEFAULT 0 CHECK (typeof(ScenarioID) = 'integer'),
+    IntakeTypeID     INTEGER NOT NULL DEFAULT 0 CHECK (typeof(IntakeTypeID) = 'integer'),
     CategoryID       INTEGER DEFAULT 0 CHECK (typeof(CategoryID) IN ('integer','null')),
     Derivation       TEXT DEFAULT 'Estimated' COLLATE NOCASE,
     DataSourceID     INTEGER DEFAULT 6 CHECK (typeof(DataSourceID) IN ('integer','null')),
@@ -675,7 +677,7 @@ CREATE TABLE tblUnits (
 -- One row per user, found by logon name whatever its case.
 CREATE TABLE tblUser (
     UserID        INTEGER PRIMARY KEY AUTOINCREMENT,
-    User          TEXT NOT NULL COLLATE NOCASE UNIQUE,
+    User          TEXT NOT NULL DEFAULT '' COLLATE NOCASE UNIQUE,
     PathDatabase  TEXT COLLATE NOCASE,
     PathExport    TEXT COLLATE NOCASE,
     PathProject   TEXT COLLATE NOCASE,

@@ -2,7 +2,6 @@
 
 #include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
-#include "platform/dao/RecordsetData.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -398,16 +397,7 @@ void DataControl::setDatabaseName(const QString& path)
 
 bool WritableField(const dao::Recordset& rs, const QString& field)
 {
-    const dao::RecordsetData& d = rs.data();
-    if (d.closed || d.type == dao::RecordsetType::Snapshot)
-        return false;
-    for (const dao::ColumnInfo& c : d.shape->columns) {
-        const bool named = c.name.compare(field, Qt::CaseInsensitive) == 0
-                           || (c.table + QLatin1Char('.') + c.origin).compare(field, Qt::CaseInsensitive) == 0;
-        if (named)
-            return c.base == 0 && !c.isKey;
-    }
-    return false;
+    return rs.FieldWritable(field);
 }
 
 QString DataSourceOfConnectionString(const QString& cs)

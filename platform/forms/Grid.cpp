@@ -3,7 +3,6 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/ControlEvents.h"
 #include "platform/forms/Controls.h"
-#include "platform/dao/RecordsetData.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -24,27 +23,13 @@ namespace {
 // The rows of a bound grid are read where the record set holds them: a clone would copy every
 // row at each refresh, and reading through the record set itself would move the data control's
 // current row. So a grid costs nothing per row until a row comes into view.
-int storedRows(const dao::Recordset& rs)
-{
-    const dao::RecordsetData& d = rs.data();
-    return d.closed ? 0 : d.rowCount();
-}
+int storedRows(const dao::Recordset& rs) { return rs.StoredRowCount(); }
 
-vb::Variant storedCell(const dao::Recordset& rs, int row, int field)
-{
-    const dao::RecordsetData& d = rs.data();
-    const size_t cell = size_t(row) * size_t(d.width()) + size_t(d.shape->columns[size_t(field)].cell);
-    return cell < d.cells.size() ? d.cells[cell] : vb::Variant();
-}
+vb::Variant storedCell(const dao::Recordset& rs, int row, int field) { return rs.StoredValue(row, field); }
 
-dao::Bookmark storedBookmark(const dao::Recordset& rs, int row) { return rs.data().ids[size_t(row)]; }
+dao::Bookmark storedBookmark(const dao::Recordset& rs, int row) { return rs.StoredBookmark(row); }
 
-int storedRowOf(const dao::Recordset& rs, dao::Bookmark bookmark)
-{
-    const auto& ids = rs.data().ids;
-    const auto it = std::lower_bound(ids.begin(), ids.end(), bookmark);
-    return it != ids.end() && *it == bookmark ? int(it - ids.begin()) : -1;
-}
+int storedRowOf(const dao::Recordset& rs, dao::Bookmark bookmark) { return rs.StoredRowOf(bookmark); }
 
 // An edit typed into a cell: an emptied cell clears the column.
 vb::Variant editedValue(const vb::Variant& v)

@@ -229,16 +229,27 @@ TEST_F(ConstraintTest, PercentagesDivideAsFractions)
     EXPECT_EQ(db.scalar("SELECT SUM(WaterPercent * Wet_Proportion/100) FROM tblWildlifeDietItems"), "0.75");
 }
 
-TEST_F(ConstraintTest, RequiredValuesCannotBeLeftOut)
+// A new row is written as soon as it is started (its key is read before its values are set), so
+// required columns take a default when left out; an explicit Null is still refused.
+TEST_F(ConstraintTest, RequiredValuesDefaultWhenLeftOutButRefuseNull)
 {
-    const char* cases[] = {
-        "INSERT INTO tblComments (Comment) VALUES ('Rationale')",
-        "INSERT INTO tblDataSource (DataSourceID, Description, IsLocked) VALUES (9, 'x', 0)",
-        "INSERT INTO tblUser (Name) VALUES ('Jane')",
-        "INSERT INTO tblIntakeTOV (ScenarioID) VALUES (1)",
-        "INSERT INTO jtblProjectScenario (ProjectID) VALUES (1)",
+    const char* startedEmpty[] = {
+        "INSERT INTO tblComments DEFAULT VALUES",
+        "INSERT INTO tblDataSource (DataSourceID) VALUES (9)",
+        "INSERT INTO tblUser DEFAULT VALUES",
+        "INSERT INTO tblIntakeTOV DEFAULT VALUES",
+        "INSERT INTO jtblProjectScenario DEFAULT VALUES",
     };
-    for (const char* sql : cases)
+    for (const char* sql : startedEmpty)
+        EXPECT_EQ(refusal(sql), SQLITE_OK) << sql;
+
+    const char* explicitNull[] = {
+        "INSERT INTO tblComments (UserID, Comment) VALUES (NULL, 'Rationale')",
+        "INSERT INTO tblDataSource (DataSourceID, Description, IsLocked) VALUES (10, 'x', NULL)",
+        "INSERT INTO tblUser (User) VALUES (NULL)",
+        "INSERT INTO jtblProjectScenario (ProjectID, ScenarioID) VALUES (1, NULL)",
+    };
+    for (const char* sql : explicitNull)
         EXPECT_EQ(refusal(sql), SQLITE_CONSTRAINT_NOTNULL) << sql;
 }
 
