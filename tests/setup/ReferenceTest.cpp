@@ -93,6 +93,18 @@ TEST_F(References, NoCallerRowSelectsNothing)
     EXPECT_EQ(listed(), (QList<int>{22, 20, 21, 15, 12}));   // ordered by author
 }
 
+// A failing load shows the description and the number in a plain box; the picker still opens.
+TEST_F(References, LoadFailureShowsDescriptionAndNumber)
+{
+    gDBPath = db.folder() + QStringLiteral("/Missing.mdb");
+    ui.expectBoxStartingWith("", 0);
+    auto& w = shownFor(31, 12);
+    ASSERT_FALSE(ui.boxes().empty());
+    EXPECT_EQ(ui.boxes().back().flags, forms::vbOKOnly);
+    EXPECT_TRUE(ui.boxes().back().prompt.endsWith(QStringLiteral(" 3024"))) << ui.boxes().back().prompt.toStdString();
+    EXPECT_TRUE(w.isVisible());
+}
+
 // Select into a caller row that does not exist reports the database error and writes nothing.
 TEST_F(References, SelectWithoutCallerRowReportsAndStaysOpen)
 {

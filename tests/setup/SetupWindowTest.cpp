@@ -3,6 +3,7 @@
 #include "SetupFixture.h"
 
 #include "platform/forms/Grid.h"
+#include "platform/forms/MsgBox.h"
 #include "platform/forms/TabControl.h"
 #include "shell/frmSetup.h"
 
@@ -118,6 +119,16 @@ TEST_F(SetupWindow, UserAndReportGridsNeverAddOrDeleteRows)
         EXPECT_FALSE(grid(name)->AllowAddNew()) << name;
         EXPECT_FALSE(grid(name)->AllowDelete()) << name;
     }
+}
+
+// A failing load is reported under the load's name; the window still opens.
+TEST_F(SetupWindow, LoadFailureIsReported)
+{
+    gDBPath = db.folder() + QStringLiteral("/Missing.mdb");
+    ui.expectBoxStartingWith("Error in routine Form_Load\r\n\r\n", forms::vbCritical);
+    auto& w = shown();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(path(0)->text(), "");
 }
 
 TEST_F(SetupWindow, UserNameWithApostropheFindsItsRow)
