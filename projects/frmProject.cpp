@@ -159,7 +159,7 @@ void frmProject::buildWidgets(QWidget* top)
     layout->addWidget(dcProject_);
     layout->addWidget(dcStateProvince);
     layout->addWidget(dcScenario_);
-    top->setMinimumSize(760, 600);
+    top->setMinimumSize(820, 600);
 }
 
 void frmProject::buildToolbar(QWidget* top)
@@ -188,9 +188,16 @@ void frmProject::buildProjectFields(QWidget* top)
 {
     for (int index = 0; index < kFieldCount; ++index) {
         const ProjectField& f = kFields[index];
-        QWidget* box = f.multiLine ? static_cast<QWidget*>(new QPlainTextEdit(top)) : new QLineEdit(top);
-        if (f.multiLine)
-            box->setFixedHeight(box->fontMetrics().lineSpacing() * 3 + 12);
+        QWidget* box = nullptr;
+        if (f.multiLine) {
+            auto* text = new QPlainTextEdit(top);
+            text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+            text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            text->setFixedHeight(text->fontMetrics().lineSpacing() * 3 + 12);
+            box = text;
+        } else {
+            box = new QLineEdit(top);
+        }
         txtProject_.add(index, box, QStringLiteral("txtProject"));
         // Shown from the project's row, never written back: tblProject is written by the
         // current project's Save alone, to the row of its own key.
@@ -215,11 +222,11 @@ void frmProject::buildScenarioList(QWidget* top)
     ssGrdProjectScenarios->setDataSource(dcScenario_);
     ssGrdProjectScenarios->setAllowUpdate(false);
     ssGrdProjectScenarios->AddColumn(QStringLiteral("Scenario Type"), QStringLiteral("Scenario_Type")).setVisible(false);
-    ssGrdProjectScenarios->AddColumn(QStringLiteral("Species"), QStringLiteral("Scenario_Identifier_1"), 2000);
-    ssGrdProjectScenarios->AddColumn(QStringLiteral("Scenario File Path"), QStringLiteral("Scenario_FilePath"), 2600);
-    ssGrdProjectScenarios->AddColumn(QStringLiteral("Scenario File Name"), QStringLiteral("Scenario_FileName"), 2000);
+    ssGrdProjectScenarios->AddColumn(QStringLiteral("Species"), QStringLiteral("Scenario_Identifier_1"), 1900);
+    ssGrdProjectScenarios->AddColumn(QStringLiteral("Scenario File Path"), QStringLiteral("Scenario_FilePath"), 2200);
+    ssGrdProjectScenarios->AddColumn(QStringLiteral("Scenario File Name"), QStringLiteral("Scenario_FileName"), 1900);
     ssGrdProjectScenarios->AddColumn(QStringLiteral("ScenarioID"), QStringLiteral("ScenarioID")).setVisible(false);
-    ssGrdProjectScenarios->AddColumn(QStringLiteral("Last Modified "), QStringLiteral("Scenario_LastSaved"), 2000);
+    ssGrdProjectScenarios->AddColumn(QStringLiteral("Last Modified "), QStringLiteral("Scenario_LastSaved"), 1500);
 
     txtScenarioDescription = new QLineEdit(top);
     forms::setControlName(txtScenarioDescription, QStringLiteral("txtScenarioDescription"));
