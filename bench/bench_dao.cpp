@@ -4,7 +4,9 @@
 #include "platform/dao/Database.h"
 #include "platform/runtime/Variant.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -44,6 +46,9 @@ struct BenchDatabase {
         sqlite3_exec(raw, "COMMIT;", nullptr, nullptr, nullptr);
         sqlite3_close(raw);
         db = dao::Database::Open(path);
+        if (qEnvironmentVariableIsSet("BENCH_CACHE"))
+            sqlite3_exec(db->handle(), "PRAGMA cache_size=-64000", nullptr, nullptr, nullptr);
+        fprintf(stderr, "file size %lld\n", (long long)QFileInfo(path).size());
     }
 };
 
@@ -190,6 +195,24 @@ void BM_Lookup_Bound(benchmark::State& state)
                            {vb::Variant(int32_t(NextKey(k)))}));
 }
 
+// A key spliced into the text: a new statement every call, for SQLite as for the layer.
+void BM_Lookup_RawSpliced(benchmark::State& state)
+{
+    sqlite3* h = Bench().db->handle();
+    int k = 0;
+    for (auto _ : state) {
+        const QByteArray sql =
+            QStringLiteral("SELECT Name FROM tblBench WHERE ID = %1 ORDER BY ID LIMIT 1").arg(NextKey(k)).toUtf8();
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(h, sql.constData(), int(sql.size()), &st, nullptr);
+        QString name;
+        if (sqlite3_step(st) == SQLITE_ROW)
+            name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), sqlite3_column_bytes(st, 0));
+        sqlite3_finalize(st);
+        benchmark::DoNotOptimize(name);
+    }
+}
+
 void BM_Lookup_Spliced(benchmark::State& state)
 {
     auto& db = *Bench().db;
@@ -229,6 +252,7 @@ BENCHMARK(BM_FindKey_Raw);
 BENCHMARK(BM_FindKey_FindFirst);
 BENCHMARK(BM_Lookup_Raw);
 BENCHMARK(BM_Lookup_Bound);
+BENCHMARK(BM_Lookup_RawSpliced);
 BENCHMARK(BM_Lookup_Spliced);
 BENCHMARK(BM_Translate_Repeated);
 BENCHMARK(BM_Translate_New);

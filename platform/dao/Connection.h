@@ -45,6 +45,23 @@ struct TableInfo {
 
 class Connection;
 
+// What a Lookup of one field of one table under one criteria text runs (prepared once).
+struct LookupKey {
+    QString table, field, criteria;
+    bool operator==(const LookupKey& o) const
+    {
+        return table == o.table && field == o.field && criteria == o.criteria;
+    }
+};
+inline size_t qHash(const LookupKey& k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.table, k.field, k.criteria);
+}
+struct LookupPlan {
+    QString sql;
+    ColumnKind kind = ColumnKind::Plain;
+};
+
 // A prepared statement lent out by the cache; reset and unbound when it goes out of scope, so
 // that no statement keeps a read open between calls.
 class Statement {
@@ -100,6 +117,8 @@ public:
     // Per-connection cache of results derived from a statement text (the recordset shapes).
     std::shared_ptr<const void> cached(const QString& key) const;
     void store(const QString& key, std::shared_ptr<const void> value);
+    // The statements of Lookup calls, so that a repeated lookup builds no text at all.
+    QHash<LookupKey, LookupPlan>& lookups() { return lookups_; }
 
 private:
     Connection(sqlite3* db, QString path);
@@ -115,6 +134,7 @@ private:
     QHash<QString, CachedStatement> statements_;
     QHash<QString, std::shared_ptr<const TableInfo>> tables_;
     QHash<QString, std::shared_ptr<const void>> derived_;
+    QHash<LookupKey, LookupPlan> lookups_;
     quint64 useCounter_ = 0;
     int depth_ = 0;
 };

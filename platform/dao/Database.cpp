@@ -126,10 +126,12 @@ vb::Variant Database::LookupValue(const QString& table, const QString& field, co
     return LookupValue(table, field, criteria, {});
 }
 
-vb::Variant Database::LookupValue(const QString& table, const QString& field, const QString& criteria,
-                                  const std::vector<vb::Variant>& params)
+namespace {
+
+// SELECT [field] FROM [table] WHERE criteria ORDER BY key LIMIT 1: the first row in the order
+// the original reads a table.
+LookupPlan MakeLookupPlan(Connection& c, const QString& table, const QString& field, const QString& criteria)
 {
-    Connection& c = conn();
     const auto info = c.table(table);
     if (!info)
         RaiseDao(errNoSuchTable, table);
@@ -142,25 +144,47 @@ vb::Variant Database::LookupValue(const QString& table, const QString& field, co
     if (!info->isView)
         jetSql += QStringLiteral(" ORDER BY ") + (info->keyColumn.isEmpty() ? QStringLiteral("rowid") : u'[' + info->keyColumn + u']');
     jetSql += QStringLiteral(" LIMIT 1");
-    const QString sql = TranslateJetSql(jetSql);
-    const ColumnKind kind = KindOfDeclaredType(info->declaredTypes.value(column.toLower()));
+    return LookupPlan{TranslateJetSql(jetSql), KindOfDeclaredType(info->declaredTypes.value(column.toLower()))};
+}
+
+// The criteria are an expression, not a statement: their errors are reported as the original
+// reports them for an expression.
+[[noreturn]] void RaiseLookupError(Connection& c, const vb::Error& e, bool hasParams)
+{
+    if (e.Number() == errQuerySyntax)
+        RaiseDao(errCriteriaSyntax);
+    if (e.Number() == errTooFewParameters && !hasParams) {
+        const QString message = QString::fromUtf8(sqlite3_errmsg(c.db()));
+        const int at = message.indexOf(QLatin1String("no such column: "));
+        if (at >= 0)
+            RaiseDao(errUnknownFindField, message.mid(at + 16));
+    }
+    throw e;
+}
+
+} // namespace
+
+vb::Variant Database::LookupValue(const QString& table, const QString& field, const QString& criteria,
+                                  const std::vector<vb::Variant>& params)
+{
+    Connection& c = conn();
+    const LookupKey key{table, field, criteria};
+    auto it = c.lookups().constFind(key);
+    if (it == c.lookups().constEnd()) {
+        LookupPlan plan = MakeLookupPlan(c, table, field, criteria);
+        if (c.lookups().size() >= 1024)
+            c.lookups().clear();
+        it = c.lookups().insert(key, plan);
+    }
+    const LookupPlan plan = *it;
     try {
-        Statement st = c.prepare(sql, criteria);
+        Statement st = c.prepare(plan.sql, criteria);
         st.bind(params, criteria);
         if (!st.step(criteria))
             return vb::Variant();
-        return ReadColumn(st.get(), 0, kind);
+        return ReadColumn(st.get(), 0, plan.kind);
     } catch (const vb::Error& e) {
-        // The criteria are an expression, not a statement: report them as the original does.
-        if (e.Number() == errQuerySyntax)
-            RaiseDao(errCriteriaSyntax);
-        if (e.Number() == errTooFewParameters && params.empty()) {
-            const QString message = QString::fromUtf8(sqlite3_errmsg(c.db()));
-            const int at = message.indexOf(QLatin1String("no such column: "));
-            if (at >= 0)
-                RaiseDao(errUnknownFindField, message.mid(at + 16));
-        }
-        throw;
+        RaiseLookupError(c, e, !params.empty());
     }
 }
 

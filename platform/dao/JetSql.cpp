@@ -5,7 +5,6 @@
 
 #include <QDate>
 #include <QHash>
-#include <QSet>
 #include <QTime>
 #include <map>
 #include <mutex>
@@ -14,8 +13,7 @@ namespace dao::jet {
 
 namespace {
 
-bool IsNameStart(QChar c) { return c.isLetter() || c == u'_'; }
-bool IsNameChar(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
+bool IsNameStart(QChar c) { return IsNameStartChar(c); }
 bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 // Index just past a quoted run starting at `i` (the opening quote); a doubled quote is part of
@@ -518,19 +516,18 @@ struct Item {
 
 bool IsBoundaryWord(const Token& t)
 {
-    static const QSet<QString> words = {
-        QStringLiteral("SELECT"), QStringLiteral("FROM"),   QStringLiteral("WHERE"),  QStringLiteral("AND"),
-        QStringLiteral("OR"),     QStringLiteral("NOT"),    QStringLiteral("LIKE"),   QStringLiteral("IS"),
-        QStringLiteral("IN"),     QStringLiteral("BETWEEN"), QStringLiteral("AS"),    QStringLiteral("ORDER"),
-        QStringLiteral("GROUP"),  QStringLiteral("BY"),     QStringLiteral("HAVING"), QStringLiteral("ON"),
-        QStringLiteral("JOIN"),   QStringLiteral("INNER"),  QStringLiteral("LEFT"),   QStringLiteral("RIGHT"),
-        QStringLiteral("OUTER"),  QStringLiteral("FULL"),   QStringLiteral("CROSS"),  QStringLiteral("UNION"),
-        QStringLiteral("ALL"),    QStringLiteral("DISTINCT"), QStringLiteral("SET"),  QStringLiteral("VALUES"),
-        QStringLiteral("INTO"),   QStringLiteral("UPDATE"), QStringLiteral("DELETE"), QStringLiteral("INSERT"),
-        QStringLiteral("CASE"),   QStringLiteral("WHEN"),   QStringLiteral("THEN"),   QStringLiteral("ELSE"),
-        QStringLiteral("END"),    QStringLiteral("ASC"),    QStringLiteral("DESC"),   QStringLiteral("LIMIT"),
-        QStringLiteral("ESCAPE"), QStringLiteral("EXISTS"), QStringLiteral("COLLATE")};
-    return t.kind == Tok::Word && words.contains(t.text.toUpper());
+    static const char* const words[] = {
+        "SELECT", "FROM",   "WHERE", "AND",    "OR",     "NOT",    "LIKE",    "IS",       "IN",
+        "BETWEEN", "AS",    "ORDER", "GROUP",  "BY",     "HAVING", "ON",      "JOIN",     "INNER",
+        "LEFT",   "RIGHT",  "OUTER", "FULL",   "CROSS",  "UNION",  "ALL",     "DISTINCT", "SET",
+        "VALUES", "INTO",   "UPDATE", "DELETE", "INSERT", "CASE",  "WHEN",    "THEN",     "ELSE",
+        "END",    "ASC",    "DESC",  "LIMIT",  "ESCAPE", "EXISTS", "COLLATE"};
+    if (t.kind != Tok::Word || t.text.size() > 8)
+        return false;
+    for (const char* w : words)
+        if (IsKeyword(t, w))
+            return true;
+    return false;
 }
 
 ItemKind Classify(const Token& t)
@@ -655,8 +652,38 @@ QString EmitLevel(const std::vector<Token>& t, size_t& i, bool inParen)
     return out;
 }
 
+// A statement with none of the dialect's own tokens goes to SQLite as it is. A false alarm
+// (a "&" inside a string, a column named Topic) only costs the full translation.
+bool NeedsTranslation(const QString& sql)
+{
+    static const QLatin1StringView words[] = {QLatin1StringView("TRUE"), QLatin1StringView("FALSE"),
+                                              QLatin1StringView("DISTINCTROW"), QLatin1StringView("TOP"),
+                                              QLatin1StringView("DELETE")};
+    const qsizetype n = sql.size();
+    for (qsizetype i = 0; i < n;) {
+        const QChar c = sql[i];
+        if (c == u'!' || c == u'&' || c == u'"' || c == u'#' || c == u'/')
+            return true;
+        if (!jet::IsNameStartChar(c)) {
+            ++i;
+            continue;
+        }
+        qsizetype j = i + 1;
+        while (j < n && jet::IsNameChar(sql[j]))
+            ++j;
+        const QStringView word = QStringView(sql).mid(i, j - i);
+        for (const QLatin1StringView w : words)
+            if (word.size() == w.size() && word.compare(w, Qt::CaseInsensitive) == 0)
+                return true;
+        i = j;
+    }
+    return false;
+}
+
 QString TranslateUncached(const QString& jetSql)
 {
+    if (!NeedsTranslation(jetSql))
+        return jetSql;
     const std::vector<Token> framed = FrameRewriter(jet::Tokenize(jetSql)).run();
     size_t i = 0;
     return EmitLevel(framed, i, false);

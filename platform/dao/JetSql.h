@@ -26,6 +26,8 @@ QString NameValue(const Token& t);
 QString DateLiteralIso(const Token& t);
 
 bool IsKeyword(const Token& t, const char* word);
+inline bool IsNameStartChar(QChar c) { return c.isLetter() || c == u'_'; }
+inline bool IsNameChar(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
 
 // Jet LIKE: * any run, ? one character, # one digit, [list], [!list], ranges a-z;
 // letters compared without regard to ASCII case.
