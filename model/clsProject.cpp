@@ -104,7 +104,7 @@ void clsProject::OpenFile()
 
 void clsProject::LoadProject()
 {
-    Bind(Editor().dcProject(), frmProject::ProjectSource(ProjectID));
+    Editor().BindProject(ProjectID);
     TakeRow();
     gSQL = LinkedScenarioSource(ProjectID);
     SetCmd(true);
@@ -187,6 +187,8 @@ void clsProject::AddRow(const QString& path, const QString& fileName)
     rs->Update();
     rs->Close();
     ProjectID = key;
+    // From now on the editor shows this project's row.
+    Editor().BindProject(ProjectID);
     forms::MsgBox(kSavedText, forms::vbInformation);
 }
 

@@ -302,6 +302,19 @@ void frmProject::UnloadWithoutSaving()
     skipSave_ = false;
 }
 
+void frmProject::BindProject(int32_t ProjectID)
+{
+    Load();
+    const QString source = ProjectSource(ProjectID);
+    // Nothing writes the boxes back on its own: re-reading the project already shown would
+    // throw away what the user typed (the scenario editor shows the project again on closing).
+    if (dcProject_->RecordSource() == source && dcProject_->hasCurrentRow())
+        return;
+    dcProject_->setDatabaseName(gDBPath);
+    dcProject_->setRecordSource(source);
+    dcProject_->Refresh();
+}
+
 void frmProject::ClearProject()
 {
     if (!isLoaded())
@@ -309,9 +322,7 @@ void frmProject::ClearProject()
     Utilities::SetControlInfo(widget(), QStringLiteral("clear"), false);
     // The boxes stop showing the project of before: a later refresh cannot bring its values
     // back into a new project.
-    dcProject_->setDatabaseName(gDBPath);
-    dcProject_->setRecordSource(ProjectSource(0));
-    dcProject_->Refresh();
+    BindProject(0);
 }
 
 void frmProject::PuS_SetMessage(const QString& Text)

@@ -38,6 +38,10 @@ public:
     // Stores Text as the text handed between windows.
     void PuS_SetMessage(const QString& Text);
 
+    // Shows the stored row of ProjectID in the project boxes (none for 0). The project already
+    // shown stays as it is, with what the user typed into it since.
+    void BindProject(int32_t ProjectID);
+
     // Empties the project boxes and lets them show no stored project any more, so that
     // nothing of the project shown before can reach a new one. Only for a loaded window.
     void ClearProject();

@@ -204,6 +204,23 @@ TEST_F(ProjectEditorTest, AProjectOpenedFromTheListIsSavedIntoItsOwnRowAndFile)
     EXPECT_TRUE(ui->boxes().empty());
 }
 
+TEST_F(ProjectEditorTest, TheProjectShownAgainKeepsWhatTheUserTyped)
+{
+    // The scenario editor shows the current project again when it closes; the list can open the
+    // project already open. Neither may drop the user's typing, which only Save stores.
+    const int a = StoredProject(QStringLiteral("Alpha"), QStringLiteral("First"), QStringLiteral("A.PEV"));
+    OpenFromList(a);
+    Type(6, QStringLiteral("Typed before the scenario was opened"));
+    gProject->OpenFile();
+    EXPECT_EQ(Box(6), "Typed before the scenario was opened");
+    OpenFromList(a);
+    EXPECT_EQ(Box(6), "Typed before the scenario was opened");
+    EXPECT_EQ(Column(a, "Comments"), "");
+    ASSERT_TRUE(ui->clickToolbarKey(Editor(), QStringLiteral("Close")));
+    EXPECT_EQ(Column(a, "Comments"), "Typed before the scenario was opened");
+    EXPECT_TRUE(ui->boxes().empty());
+}
+
 TEST_F(ProjectEditorTest, OpeningAPointerFileBindsTheEditorToItsProjectAndScenarios)
 {
     const int a = StoredProject(QStringLiteral("Alpha"), QStringLiteral("First"), QStringLiteral("A.PEV"));
