@@ -1,0 +1,279 @@
+// Dietary figures of a scenario with 1,000 diet items (MEavg, H2Oavg, TDI and the calculation
+// query) and the copy of a 1,000-item reference diet, each beside the raw SQLite statement
+// doing the same work on the same connection. Goal: every figure under 50 ms.
+#include "app/Globals.h"
+#include "model/Diet.h"
+#include "model/Wildlife.h"
+#include "model/clsProject.h"
+#include "model/clsScenario.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "platform/forms/MsgBox.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+constexpr int kItems = 1000;
+constexpr int kScenario = 1;       // holds the 1,000 items the figures are computed for
+constexpr int kCopyTarget = 2;     // receives the copied diet
+constexpr int kDiet = 1;           // the 1,000-item reference diet
+
+std::unique_ptr<QTemporaryDir> gFolder;
+
+void Exec(sqlite3* db, const std::string& sql)
+{
+    char* err = nullptr;
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
+        const std::string message = err ? err : "unknown error";
+        sqlite3_free(err);
+        throw std::runtime_error(message);
+    }
+}
+
+std::string ReadSchema()
+{
+    QFile file(QStringLiteral(TOV_SCHEMA_SQL));
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read schema.sql");
+    return file.readAll().toStdString();
+}
+
+// Reference rows (50 of each kind, shared by the items), the scenarios, and 1,000 items in
+// both the scenario and the reference diet.
+void FillDatabase(sqlite3* db)
+{
+    Exec(db, "PRAGMA journal_mode=WAL;");
+    Exec(db, "BEGIN;" + ReadSchema() + "COMMIT;");
+    std::string sql = "BEGIN;"
+                      "INSERT INTO tblDataSource VALUES (1, 'Reference', 0, 0), (6, 'User modified', 0, 0);"
+                      "INSERT INTO tblScenario (ScenarioID, Scenario_Type) VALUES (1, 'Wildlife'), (2, 'Wildlife');"
+                      "INSERT INTO tblWildlife (ScenarioID, DietType) VALUES (1, 1), (2, 1);"
+                      "INSERT INTO tblIntakeTOV (ScenarioID, IntakeTypeID, AdjustedRate) VALUES (1, 3, 277.0685);"
+                      "INSERT INTO tblDiet (DietID, SpeciesID, DataSourceID) VALUES (1, 1, 1);";
+    for (int i = 1; i <= 50; ++i) {
+        const std::string n = std::to_string(i);
+        sql += "INSERT INTO tblAE (AEID, Mean) VALUES (" + n + ", " + std::to_string(50 + i % 40) + ".5);"
+               "INSERT INTO tblGrossEnergy (GrossEnergyID, WET_WT_KCALG, DRY_WT_KCALG) VALUES (" + n + ", 1." + n +
+               ", 5." + n + ");"
+               "INSERT INTO tblWaterConversion (WaterConversionID, Item, Mean, DataSourceID) VALUES (" + n +
+               ", 'w', " + std::to_string(40 + i % 50) + ".0, 1);"
+               "INSERT INTO tblTrophicLevel (TrophicLevelID, TrophicLevel, DataSourceID) VALUES (" + n + ", 2." + n +
+               ", 1);";
+    }
+    for (int i = 1; i <= kItems; ++i) {
+        const std::string n = std::to_string(i);
+        const std::string ref = std::to_string(1 + i % 50);
+        const std::string p = "0.001";
+        sql += "INSERT INTO tblWildlifeDietItems (ScenarioID, DietItemID, DietID, Name, Wet_Proportion, Dry_Proportion,"
+               " WaterConversionID, WaterPercent, AEID, GrossEnergyID, TrophicLevel, DataSourceID) VALUES (1, " + n +
+               ", 1, 'Item " + n + "', " + p + ", " + p + ", " + ref + ", 70.0, " + ref + ", " + ref + ", 2.5, 1);"
+               "INSERT INTO tblDietItem (DietItemID, DietID, Name, Wet_Proportion, Dry_Proportion, WaterConversionID,"
+               " TrophicLevelID, AEID, GrossEnergyID, DataSourceID) VALUES (" + n + ", 1, 'Item " + n + "', " + p +
+               ", " + p + ", " + ref + ", " + ref + ", " + ref + ", " + ref + ", 1);";
+    }
+    Exec(db, sql + "COMMIT;");
+}
+
+void SetUpDatabase()
+{
+    gFolder = std::make_unique<QTemporaryDir>();
+    const QString path = gFolder->path() + QStringLiteral("/TOV.mdb");
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+        throw std::runtime_error("cannot create the database");
+    FillDatabase(db);
+    sqlite3_close(db);
+    gDB = dao::Database::Open(path);
+    gDBPath = path;
+    gScenario = std::make_shared<clsScenario>();
+    gScenario->ScenarioID = kScenario;
+    gScenario->DietType = 1;
+    gProject = std::make_shared<clsProject>();
+}
+
+// A raw statement: prepared once, reset before each run, every result row stepped through and
+// every column read, as a caller of the figures would.
+class RawStatement {
+public:
+    explicit RawStatement(const QString& sql)
+    {
+        if (sqlite3_prepare_v2(gDB->handle(), sql.toUtf8().constData(), -1, &stmt_, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(gDB->handle()));
+    }
+    ~RawStatement() { sqlite3_finalize(stmt_); }
+    RawStatement(const RawStatement&) = delete;
+    RawStatement& operator=(const RawStatement&) = delete;
+
+    double Run()
+    {
+        sqlite3_reset(stmt_);
+        double sum = 0;
+        int rc = SQLITE_ROW;
+        while ((rc = sqlite3_step(stmt_)) == SQLITE_ROW)
+            for (int c = 0; c < sqlite3_column_count(stmt_); ++c)
+                sum += sqlite3_column_double(stmt_, c);
+        if (rc != SQLITE_DONE)
+            throw std::runtime_error(sqlite3_errmsg(gDB->handle()));
+        return sum;
+    }
+    void Bind(int index, int value) { sqlite3_bind_int(stmt_, index, value); }
+
+private:
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+void BM_MEavg(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Wildlife::GetMEAvg());
+}
+BENCHMARK(BM_MEavg)->Unit(benchmark::kMillisecond);
+
+void BM_MEavg_RawSql(benchmark::State& state)
+{
+    Wildlife::GetMEAvg();
+    RawStatement raw(gSQL);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(raw.Run());
+}
+BENCHMARK(BM_MEavg_RawSql)->Unit(benchmark::kMillisecond);
+
+void BM_H2Oavg(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Wildlife::GetH2OAvg());
+}
+BENCHMARK(BM_H2Oavg)->Unit(benchmark::kMillisecond);
+
+void BM_H2Oavg_RawSql(benchmark::State& state)
+{
+    Wildlife::GetH2OAvg();
+    RawStatement raw(gSQL);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(raw.Run());
+}
+BENCHMARK(BM_H2Oavg_RawSql)->Unit(benchmark::kMillisecond);
+
+// The TDI reads the FMR and computes MEavg.
+void BM_TDI(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Wildlife::GetFMR_TDI(QStringLiteral("TDI")));
+}
+BENCHMARK(BM_TDI)->Unit(benchmark::kMillisecond);
+
+void BM_TDI_RawSql(benchmark::State& state)
+{
+    Wildlife::GetMEAvg();
+    RawStatement me(gSQL);
+    RawStatement fmr(QStringLiteral("SELECT AdjustedRate FROM tblIntakeTOV WHERE ScenarioID = 1 AND IntakeTypeID = 3"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(fmr.Run() / me.Run());
+}
+BENCHMARK(BM_TDI_RawSql)->Unit(benchmark::kMillisecond);
+
+// Building the query (which computes the TDI) and reading all its rows through the data layer.
+void BM_CalculationQuery(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto rs = gDB->OpenRecordset(Wildlife::CalculationSQL(), dao::RecordsetType::Snapshot);
+        double sum = 0;
+        for (; !rs->EOF_(); rs->MoveNext())
+            sum += vb::CDbl(rs->Fields(QStringLiteral("Daily_Intake")).Value());
+        if (rs->RecordCount() != kItems)
+            state.SkipWithError("wrong row count");
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_CalculationQuery)->Unit(benchmark::kMillisecond);
+
+void BM_CalculationQuery_RawSql(benchmark::State& state)
+{
+    RawStatement raw(Wildlife::CalculationSQL());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(raw.Run());
+}
+BENCHMARK(BM_CalculationQuery_RawSql)->Unit(benchmark::kMillisecond);
+
+void EmptyCopyTarget()
+{
+    gDB->Execute(QStringLiteral("DELETE FROM tblWildlifeDietItems WHERE ScenarioID = 2"));
+    gDB->Execute(QStringLiteral("DELETE FROM tblWildlifeDiet WHERE ScenarioID = 2"));
+}
+
+// The diet picker's copy into a scenario without a diet: replace (nothing to ask), the diet row
+// and the 1,000 items, in one transaction.
+void BM_DietCopy(benchmark::State& state)
+{
+    gScenario->ScenarioID = kCopyTarget;
+    for (auto _ : state) {
+        state.PauseTiming();
+        EmptyCopyTarget();
+        state.ResumeTiming();
+        if (!Diet::CopyWildlifeDiet(kDiet))
+            state.SkipWithError("copy failed");
+    }
+    gScenario->ScenarioID = kScenario;
+}
+BENCHMARK(BM_DietCopy)->Unit(benchmark::kMillisecond);
+
+void BM_DietCopy_RawSql(benchmark::State& state)
+{
+    gScenario->ScenarioID = kCopyTarget;
+    EmptyCopyTarget();
+    Diet::AddWildlifeDietItems(kDiet);
+    const QString itemCopy = gSQL;
+    gScenario->ScenarioID = kScenario;
+    RawStatement copy(itemCopy);
+    for (auto _ : state) {
+        state.PauseTiming();
+        EmptyCopyTarget();
+        state.ResumeTiming();
+        sqlite3_exec(gDB->handle(), "BEGIN", nullptr, nullptr, nullptr);
+        copy.Bind(1, kCopyTarget);
+        copy.Bind(2, kDiet);
+        copy.Run();
+        sqlite3_exec(gDB->handle(), "COMMIT", nullptr, nullptr, nullptr);
+    }
+}
+BENCHMARK(BM_DietCopy_RawSql)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    try {
+        SetUpDatabase();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "bench_calc: %s\n", e.what());
+        return EXIT_FAILURE;
+    }
+    // A figure that shows a box has failed: say so instead of waiting for a click.
+    forms::setMsgBoxPresenter([](const forms::MsgBoxRequest& box) {
+        std::fprintf(stderr, "bench_calc: unexpected box: %s\n", qPrintable(box.prompt));
+        std::exit(EXIT_FAILURE);
+        return int(forms::vbOK);
+    });
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    gScenario.reset();
+    gProject.reset();
+    gDB->Close();
+    gDB.reset();
+    return EXIT_SUCCESS;
+}
