@@ -510,8 +510,34 @@ void Connection::evictStatements()
     }
 }
 
+namespace {
+
+bool IsSchemaChange(const QString& sql)
+{
+    const QString head = sql.trimmed().left(6).toUpper();
+    return head.startsWith(QLatin1String("CREATE")) || head.startsWith(QLatin1String("DROP"))
+           || head.startsWith(QLatin1String("ALTER"));
+}
+
+} // namespace
+
 int Connection::run(const QString& sql, const std::vector<vb::Variant>& params, const QString& shownText)
 {
+    if (IsSchemaChange(sql)) {
+        // Column lists, keys and recordset shapes read from the schema are stale afterwards, and
+        // so are the column counts of statements prepared before ("SELECT *").
+        tables_.clear();
+        derived_.clear();
+        lookups_.clear();
+        for (auto it = statements_.begin(); it != statements_.end();) {
+            if (sqlite3_stmt_busy(it->stmt)) {
+                ++it;
+                continue;
+            }
+            sqlite3_finalize(it->stmt);
+            it = statements_.erase(it);
+        }
+    }
     Statement st = prepare(sql, shownText);
     st.bind(params, shownText);
     const sqlite3_int64 before = sqlite3_total_changes64(db_);

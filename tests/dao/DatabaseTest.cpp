@@ -97,6 +97,20 @@ TEST_F(DaoTest, ExecuteCountsRowsAndBindsParameters)
     EXPECT_EQ(RowsText(*rs), "Mallard;beaver");
 }
 
+TEST_F(DaoTest, SchemaChangesAreSeenByLaterStatements)
+{
+    EXPECT_EQ(Rows("SELECT * FROM tblAE WHERE AEID = 1"), "1|duck|80");
+    EXPECT_EQ(Render(db->LookupValue("tblAE", "Mean", "AEID = 1")), "80");
+    db->Execute("ALTER TABLE tblAE ADD COLUMN Note TEXT DEFAULT 'n'");
+    EXPECT_EQ(Rows("SELECT * FROM tblAE WHERE AEID = 1"), "1|duck|80|n");
+    EXPECT_EQ(Render(db->LookupValue("tblAE", "Note", "AEID = 1")), "n");
+    db->Execute("CREATE TABLE tblNew (NewID INTEGER PRIMARY KEY AUTOINCREMENT, Label TEXT)");
+    auto rs = db->OpenRecordset("tblNew");
+    rs->AddNew();
+    EXPECT_EQ(Render(rs->Fields("NewID")), "1");
+    rs->Update();
+}
+
 TEST_F(DaoTest, ExecuteRunsOneStatementOnly)
 {
     EXPECT_EQ(ErrorOf([&] { db->Execute("DELETE FROM tblUnits; DROP TABLE tblSpecies"); }), 3142);

@@ -196,6 +196,47 @@ TEST_F(RecordsetTest, FindNextPreviousLastAndNoMatchKeepsTheRow)
     EXPECT_EQ(rs->AbsolutePosition(), 2);
 }
 
+TEST_F(RecordsetTest, FindsSeeRowsChangedAddedAndDeleted)
+{
+    auto rs = Species();
+    rs->FindFirst("UnitsID = 1");
+    EXPECT_EQ(Render(rs->Fields("Name")), "Zebra finch");
+    rs->Edit();
+    rs->Fields("UnitsID") = vb::Variant(int32_t(3));
+    rs->Update();
+    rs->FindFirst("UnitsID = 3");
+    EXPECT_FALSE(rs->NoMatch());
+    EXPECT_EQ(Render(rs->Fields("Name")), "Zebra finch");
+    rs->FindFirst("UnitsID = 1");
+    EXPECT_TRUE(rs->NoMatch());
+    rs->AddNew();
+    rs->Fields("Name") = vb::Variant("Owl");
+    rs->Fields("UnitsID") = vb::Variant(int32_t(3));
+    rs->Update();
+    rs->FindLast("UnitsID = 3");
+    EXPECT_EQ(Render(rs->Fields("Name")), "Owl");
+    rs->FindFirst("Name = 'OWL'");
+    rs->Delete();
+    rs->FindFirst("Name = 'owl'");
+    EXPECT_TRUE(rs->NoMatch());
+    rs->FindFirst("Name = 'ZEBRA FINCH'");
+    EXPECT_FALSE(rs->NoMatch());
+}
+
+TEST_F(RecordsetTest, FindEqualityAcrossTextAndNumbers)
+{
+    db->Execute("UPDATE tblSpecies SET Name = '20.5' WHERE SpeciesID = 3");
+    auto rs = Species();
+    rs->FindFirst("Name = 20.5");
+    EXPECT_EQ(Render(rs->Fields("SpeciesID")), "3") << "a numeric text against a number";
+    rs->FindFirst("Weight = '20.5'");
+    EXPECT_EQ(Render(rs->Fields("SpeciesID")), "4");
+    rs->FindFirst("IsModel = -1");
+    EXPECT_EQ(Render(rs->Fields("SpeciesID")), "1") << "True is -1";
+    rs->FindFirst("IsModel = 1");
+    EXPECT_TRUE(rs->NoMatch());
+}
+
 TEST_F(RecordsetTest, BadCriteriaRaiseSyntaxOrUnknownField)
 {
     auto rs = Species();
