@@ -50,12 +50,6 @@ QString LinkedScenarioSource(int32_t projectID)
            + QStringLiteral(" WHERE jtblProjectScenario.ProjectID = ") + QString::number(projectID);
 }
 
-void Bind(forms::DataControl* control, const QString& source)
-{
-    control->setDatabaseName(gDBPath);
-    control->setRecordSource(source);
-    control->Refresh();
-}
 
 } // namespace
 
@@ -108,7 +102,10 @@ void clsProject::LoadProject()
     TakeRow();
     gSQL = LinkedScenarioSource(ProjectID);
     SetCmd(true);
-    Bind(Editor().dcScenario(), gSQL);
+    forms::DataControl* scenarios = Editor().dcScenario();
+    scenarios->setDatabaseName(gDBPath);
+    scenarios->setRecordSource(gSQL);
+    scenarios->Refresh();
     Editor().widget()->update();
 }
 

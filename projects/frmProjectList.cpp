@@ -91,12 +91,9 @@ void frmProjectList::buildWidgets(QWidget* top)
     TB_MDI->addButton(QStringLiteral("Close"), QStringLiteral("Close"));
     TB_MDI->addSeparator();
     TB_MDI->addButton(QStringLiteral("Help"), QStringLiteral("Help"));
+    // A failing command shows the shared error box under the handler's name.
     QObject::connect(TB_MDI, &forms::Toolbar::ButtonClick, top, [this](int position, const QString&) {
-        try {
-            TB_MDI_ButtonClick(position);
-        } catch (const vb::Error& e) {
-            Utilities::ShowError(e, QStringLiteral("TB_MDI_ButtonClick"));
-        }
+        forms::Guard(QStringLiteral("TB_MDI_ButtonClick"), [&] { TB_MDI_ButtonClick(position); });
     });
 
     lblNoRecords = new QLabel(top);
