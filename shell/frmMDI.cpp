@@ -9,17 +9,10 @@
 #include "platform/forms/Menus.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/runtime/Error.h"
+#include "projects/frmProjectList.h"
+#include "shell/frmSetup.h"
 #include "shell/frmShowHelp.h"
 #include "shell/frmSplash.h"
-
-#if __has_include("shell/frmSetup.h")
-#include "shell/frmSetup.h"
-#define TOV_HAVE_SETUP 1
-#endif
-#if __has_include("projects/frmProjectList.h")
-#include "projects/frmProjectList.h"
-#define TOV_HAVE_PROJECT_LIST 1
-#endif
 
 #include <QAction>
 #include <QCoreApplication>
@@ -183,16 +176,12 @@ void frmMDI::RegisterNewUser()
 
 void frmMDI::ShowProjectList()
 {
-#ifdef TOV_HAVE_PROJECT_LIST
     forms::Default<frmProjectList>().Show(forms::vbModeless);
-#endif
 }
 
 void frmMDI::ShowSetup()
 {
-#ifdef TOV_HAVE_SETUP
     forms::Default<frmSetup>().Show(forms::vbModeless);
-#endif
 }
 
 void frmMDI::Form_Unload(int& Cancel)

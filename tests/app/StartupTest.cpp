@@ -70,22 +70,16 @@ TEST_F(StartupTest, FirstStartRegistersTheUserThenTheSecondStartAddsNothing)
     EXPECT_FALSE(Folder("Export"));
     ASSERT_EQ(ui.boxes().size(), 1u);
     EXPECT_EQ(ui.boxes()[0].shownTitle, "Tessamere");
-#if __has_include("shell/frmSetup.h")
     ASSERT_NE(forms::FindForm("frmSetup"), nullptr);
-    EXPECT_TRUE(forms::FindForm("frmSetup")->isLoaded());
-#endif
+    EXPECT_TRUE(forms::FindForm("frmSetup")->isVisible());
 
     Restart();   // no box expected: a known user goes straight to the project list
     EXPECT_EQ(Count("SELECT COUNT(*) FROM tblUser"), 1);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM tblComments"), 4);
     EXPECT_EQ(gUserName, "jdoe");
-#if __has_include("shell/frmSetup.h")
     EXPECT_FALSE(forms::FindForm("frmSetup")->isLoaded());
-#endif
-#if __has_include("projects/frmProjectList.h")
     ASSERT_NE(forms::FindForm("frmProjectList"), nullptr);
     EXPECT_TRUE(forms::FindForm("frmProjectList")->isVisible());
-#endif
 }
 
 TEST_F(StartupTest, CaptionCarriesTheVersion)

@@ -136,16 +136,13 @@ TEST_F(MainWindowTest, ExitEndsAtOnceAndWritesNothing)
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM tblUser"), before);
 }
 
-#if __has_include("shell/frmSetup.h")
 TEST_F(MainWindowTest, SetupOpensTheSetupWindow)
 {
     EXPECT_TRUE(ui.clickMenu(main(), "mnuIniSetup"));
     ASSERT_NE(forms::FindForm("frmSetup"), nullptr);
     EXPECT_TRUE(forms::FindForm("frmSetup")->isVisible());
 }
-#endif
 
-#if __has_include("projects/frmProjectList.h")
 TEST_F(MainWindowTest, ProjectTitleShowsTheProjectListEveryTime)
 {
     forms::Form* list = forms::FindForm("frmProjectList");
@@ -157,7 +154,6 @@ TEST_F(MainWindowTest, ProjectTitleShowsTheProjectListEveryTime)
     EXPECT_TRUE(ui.clickMenu(main(), "mnuProject"));
     EXPECT_TRUE(list->isVisible());
 }
-#endif
 
 TEST_F(MainWindowTest, DatabaseChooserReturnsThePathAsChosen)
 {
