@@ -58,6 +58,7 @@ void frmZoom::ZoomText(QWidget* Target, const QString& Caption, const QString& T
 {
     Load();
     Target_ = Target;
+    ReadOnly_ = ReadOnly;
     setCaption(Caption);
     txtZoom->setPlainText(Text);
     if (ReadOnly) {
@@ -98,10 +99,14 @@ void frmZoom::TB_MDI_ButtonClick(int Position)
     });
 }
 
-// Only a text box takes the text back; an unchanged text is not written, so that a bound box
-// is not marked as edited by a read-only look at it.
+// Only a text box takes the text back, and only after an editing use: a read-only look at a
+// text never writes, so a bound box is not marked as edited (and a caller that handed in
+// another text than its box holds keeps its box as it was). An unchanged text is not written
+// either, for the same reason.
 void frmZoom::WriteBack()
 {
+    if (ReadOnly_)
+        return;
     QWidget* target = Target_.data();
     const bool isTextBox = qobject_cast<QLineEdit*>(target) || qobject_cast<QPlainTextEdit*>(target)
                            || qobject_cast<QTextEdit*>(target);

@@ -18,8 +18,8 @@ public:
     frmZoom();
 
     // Keeps Target, sets the caption and the text; ReadOnly locks the text and hides the clear
-    // button. Target is the caller's text box; a window passed as target (a read-only
-    // explanation) takes nothing back.
+    // button, and Close then writes nothing back. Target is the caller's text box; a window
+    // passed as target (a read-only explanation) takes nothing back.
     void ZoomText(QWidget* Target, const QString& Caption, const QString& Text, bool ReadOnly);
     void ZoomText(forms::Form& Target, const QString& Caption, const QString& Text, bool ReadOnly);
 
@@ -39,6 +39,7 @@ private:
     void StepFont(int Delta);
 
     QPointer<QWidget> Target_;
+    bool ReadOnly_ = false;
     QPointer<QPlainTextEdit> txtZoom;
     QPointer<forms::Toolbar> TB_MDI;
 };

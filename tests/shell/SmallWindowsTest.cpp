@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 namespace {
@@ -78,23 +79,32 @@ TEST_F(ZoomTest, TitleBarCloseWritesNothing)
     EXPECT_EQ(target.text(), "abc");
 }
 
-TEST_F(ZoomTest, ReadOnlyUseCannotChangeTheText)
+TEST_F(ZoomTest, ReadOnlyUseCannotChangeTheTextAndWritesNothingBack)
 {
+    // The caller's box holds another text than the one shown: a read-only look must not
+    // replace it, nor touch the box at all.
+    target.setText(QStringLiteral("xyz"));
+    QSignalSpy written(&target, &QLineEdit::textChanged);
     Use(&target, true, [&](forms::Form& f) {
         EXPECT_TRUE(forms::isLocked(box()));
         EXPECT_FALSE(toolbar()->buttonVisible(2));
         EXPECT_FALSE(ui.clickToolbar(f, 2));
+        EXPECT_EQ(box()->toPlainText(), "abc");
         EXPECT_TRUE(ui.clickToolbar(f, 4));
     });
-    EXPECT_EQ(target.text(), "abc");
+    EXPECT_FALSE(zoom().isLoaded());
+    EXPECT_EQ(target.text(), "xyz");
+    EXPECT_EQ(written.count(), 0);
 
-    // The next use starts from the design state again.
+    // The next use starts from the design state again, and an editing use writes back.
     Use(&target, false, [&](forms::Form& f) {
         EXPECT_FALSE(forms::isLocked(box()));
         EXPECT_TRUE(toolbar()->buttonVisible(2));
         EXPECT_EQ(fontSize(), frmZoom::DesignFontSize);
-        ui.closeWindow(f);
+        ui.typeInto(f, "txtZoom", "def");
+        EXPECT_TRUE(ui.clickToolbar(f, 4));
     });
+    EXPECT_EQ(target.text(), "def");
 }
 
 TEST_F(ZoomTest, AWindowAsTargetTakesNothingBackAndCloseStillCloses)
