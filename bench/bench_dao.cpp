@@ -4,9 +4,8 @@
 #include "platform/dao/Database.h"
 #include "platform/runtime/Variant.h"
 
-#include <QFileInfo>
+#include <QHash>
 #include <QTemporaryDir>
-#include <cstdio>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -46,9 +45,12 @@ struct BenchDatabase {
         sqlite3_exec(raw, "COMMIT;", nullptr, nullptr, nullptr);
         sqlite3_close(raw);
         db = dao::Database::Open(path);
-        if (qEnvironmentVariableIsSet("BENCH_CACHE"))
-            sqlite3_exec(db->handle(), "PRAGMA cache_size=-64000", nullptr, nullptr, nullptr);
-        fprintf(stderr, "file size %lld\n", (long long)QFileInfo(path).size());
+        // Raw SQLite reads measure about 40% faster in a process that has never hashed a QString
+        // than in one that has (any QHash use, in or outside the layer, switches it for the rest of
+        // the run). The program always has, so both sides are measured in that state.
+        QHash<QString, int> warm;
+        warm.insert(path, 1);
+        benchmark::DoNotOptimize(warm.value(path));
     }
 };
 
@@ -117,26 +119,6 @@ void DaoRead(benchmark::State& state, dao::RecordsetType type, bool byName)
 }
 
 void BM_Read_Raw(benchmark::State& state) { RawRead(state); }
-void BM_XOpenOnly(benchmark::State& state) { auto& db = *Bench().db; for (auto _ : state) { auto rs = db.OpenRecordset(kSelect); benchmark::DoNotOptimize(rs->RecordCount()); } }
-void BM_XWalkOnly(benchmark::State& state) { auto& db = *Bench().db; auto rs = db.OpenRecordset(kSelect); for (auto _ : state) { rs->MoveFirst(); double sum = 0; while (!rs->EOF_()) { sum += rs->Fields(0).Value().rawInt(); sum += rs->Fields(1).Value().rawString().size(); sum += rs->Fields(2).Value().rawDouble() + rs->Fields(3).Value().rawInt(); rs->MoveNext(); } benchmark::DoNotOptimize(sum);} }
-void BM_XRawTyped(benchmark::State& state)
-{
-    sqlite3* h = Bench().db->handle();
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v3(h, kSelect, -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr);
-    for (auto _ : state) {
-        double sum = 0;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            for (int c = 0; c < 4; ++c) { int t = sqlite3_column_type(st, c); sum += t; if (t == SQLITE_TEXT) sum += sqlite3_column_bytes(st, c); }
-        }
-        sqlite3_reset(st);
-        benchmark::DoNotOptimize(sum);
-    }
-    sqlite3_finalize(st);
-}
-BENCHMARK(BM_XRawTyped)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_XOpenOnly)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_XWalkOnly)->Unit(benchmark::kMillisecond);
 void BM_Read_Dynaset(benchmark::State& state) { DaoRead(state, dao::RecordsetType::Dynaset, false); }
 void BM_Read_Snapshot(benchmark::State& state) { DaoRead(state, dao::RecordsetType::Snapshot, false); }
 void BM_Read_DynasetByName(benchmark::State& state) { DaoRead(state, dao::RecordsetType::Dynaset, true); }

@@ -591,9 +591,13 @@ int Recordset::FieldCount() const
 Field Recordset::Fields(const QString& name)
 {
     CheckOpen(*d_);
+    for (const RecordsetData::NameHit& hit : d_->nameHits)
+        if (hit.index >= 0 && hit.name.size() == name.size() && (hit.name.constData() == name.constData() || hit.name == name))
+            return Field(this, hit.index);
     const int index = ColumnIndex(*d_, name);
     if (index < 0)
         RaiseDao(errItemNotFound);
+    d_->nameHits[d_->nextNameHit++ % d_->nameHits.size()] = {name, index};
     return Field(this, index);
 }
 

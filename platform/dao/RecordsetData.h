@@ -9,9 +9,10 @@
 
 #include <QHash>
 #include <QString>
+#include <array>
 #include <atomic>
-#include <unordered_map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace dao {
@@ -85,6 +86,15 @@ struct RecordsetData {
     QString criteriaText;              // the last Find criteria, compiled
     std::shared_ptr<Criteria> criteria;
     std::shared_ptr<struct FindIndex> findIndex; // dropped whenever the rows change
+
+    // Field names as callers last spelled them, so that reading Fields("Name") row after row
+    // compares one text instead of every column name.
+    struct NameHit {
+        QString name;
+        int index = -1;
+    };
+    std::array<NameHit, 8> nameHits;
+    size_t nextNameHit = 0;
 
     int rowCount() const { return int(ids.size()); }
     int width() const { return shape->width; }
