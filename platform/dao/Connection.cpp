@@ -369,6 +369,7 @@ std::shared_ptr<Connection> Connection::Open(const QString& path)
     }
     sqlite3* db = nullptr;
     // Read-write and never create: a missing file must fail, not become an empty database.
+    // The connection serves the UI thread only, so SQLite's own locking is not needed.
     const int rc = sqlite3_open_v2(QFile::encodeName(resolved).constData(), &db,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
@@ -431,9 +432,8 @@ Statement::~Statement()
         sqlite3_finalize(stmt_);
 }
 
-void Statement::bind(const std::vector<vb::Variant>& params, const QString& shownText)
+void Statement::bind(const std::vector<vb::Variant>& params)
 {
-    Q_UNUSED(shownText);
     const int expected = sqlite3_bind_parameter_count(stmt_);
     if (int(params.size()) < expected)
         RaiseDao(errTooFewParameters, QString::number(expected - int(params.size())));
@@ -539,7 +539,7 @@ int Connection::run(const QString& sql, const std::vector<vb::Variant>& params, 
         }
     }
     Statement st = prepare(sql, shownText);
-    st.bind(params, shownText);
+    st.bind(params);
     const sqlite3_int64 before = sqlite3_total_changes64(db_);
     while (st.step(shownText)) {
     }
@@ -560,14 +560,14 @@ std::shared_ptr<const TableInfo> Connection::table(const QString& name)
         Statement st = prepare(QStringLiteral("SELECT type, name FROM sqlite_schema WHERE type IN ('table', 'view') "
                                               "AND name = ?1 COLLATE NOCASE"),
                                name);
-        st.bind({vb::Variant(name)}, name);
+        st.bind({vb::Variant(name)});
         if (!st.step(name))
             return nullptr;
         info.isView = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0))) == u"view";
         info.name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 1)));
     }
     Statement cols = prepare(QStringLiteral("SELECT name, type, pk FROM pragma_table_info(?1)"), name);
-    cols.bind({vb::Variant(info.name)}, name);
+    cols.bind({vb::Variant(info.name)});
     int keyCount = 0;
     QString keyName, keyType;
     while (cols.step(name)) {

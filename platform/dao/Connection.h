@@ -74,7 +74,7 @@ public:
     ~Statement();
     sqlite3_stmt* get() const { return stmt_; }
 
-    void bind(const std::vector<vb::Variant>& params, const QString& shownText);
+    void bind(const std::vector<vb::Variant>& params);
     // Steps once; true while a row is there. Raises the mapped error on failure.
     bool step(const QString& shownText);
 

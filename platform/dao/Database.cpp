@@ -179,7 +179,7 @@ vb::Variant Database::LookupValue(const QString& table, const QString& field, co
     const LookupPlan plan = *it;
     try {
         Statement st = c.prepare(plan.sql, criteria);
-        st.bind(params, criteria);
+        st.bind(params);
         if (!st.step(criteria))
             return vb::Variant();
         return ReadColumn(st.get(), 0, plan.kind);

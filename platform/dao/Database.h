@@ -69,7 +69,15 @@ QString LikeLiteral(const QString& text);
 QString SqlNumber(double v);
 QString SqlNumber(const vb::Variant& v);
 
-// Translates a statement of the original dialect into SQLite SQL (cached by the layer).
+// Translates a statement of the original dialect into SQLite SQL (cached by the layer). Outside
+// string literals: a!b -> a.b; a & b -> vbcat(a, b) (Null counts as "", numbers as CStr writes
+// them, all-Null gives Null); True/False -> 1/0, "x = True" -> "x <> 0" (stored Booleans are 1,
+// the original's True is -1); #m/d/yyyy# -> 'yyyy-mm-dd'; "text" -> 'text'; DELETE * / DELETE t.*
+// FROM -> DELETE FROM; DISTINCTROW dropped; TOP n -> LIMIT n; every "/" divides in floating point
+// ("a / b" -> "a * 1.0 / b": 75*1/100 is 0.75, also between INTEGER columns). LIKE takes the
+// original's wildcards (* ? # [list] [!list]) through the connection's like() function; a LIKE
+// with an ESCAPE clause keeps SQLite's % and _. IIf, Nz, Format, Trim, UCase and Val are
+// functions of the connection; Format(v, p) replaces SQLite's own two-argument format().
 QString TranslateJetSql(const QString& jetSql);
 
 // The SQLite version this program needs (RIGHT JOIN): 3.39.0.

@@ -213,9 +213,12 @@ void WriteBase(RecordsetData& d, int b, const vb::Variant& key)
     if (names.isEmpty())
         return;
     params.push_back(key);
-    d.conn->run(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
-                    .arg(QuoteName(base.name), names.join(QStringLiteral(" = ?, ")), KeyName(base)),
-                params, d.source);
+    const int changed = d.conn->run(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
+                                        .arg(QuoteName(base.name), names.join(QStringLiteral(" = ?, ")), KeyName(base)),
+                                    params, d.source);
+    // The row went away since it was read (another window deleted it): the edit is not saved.
+    if (changed == 0)
+        RaiseDao(errRecordDeleted);
 }
 
 // The INSERT of an AddNew whose table refused a row of defaults: made at Update with the
@@ -257,7 +260,7 @@ void ReadInsertedRow(RecordsetData& d)
 {
     const BaseTable& b = d.shape->bases.front();
     Statement st = d.conn->prepare(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(QuoteName(b.name), KeyName(b)), d.source);
-    st.bind({vb::Variant(int64_t(d.addKey))}, d.source);
+    st.bind({vb::Variant(int64_t(d.addKey))});
     d.buffer[size_t(b.keyCell)] = vb::Variant(int64_t(d.addKey));
     if (!st.step(d.source))
         return;

@@ -67,19 +67,20 @@ QString QualifierOf(const QString& sql, const QString& table)
     for (jet::Token& t : jet::Tokenize(sql))
         if (t.kind != jet::Tok::Space)
             toks.push_back(std::move(t));
+    auto isName = [](const jet::Token& t) { return t.kind == jet::Tok::Word || t.kind == jet::Tok::Bracket; };
+    auto isClauseWord = [](const jet::Token& t) {
+        for (const char* w : {"ON", "WHERE", "INNER", "LEFT", "RIGHT", "JOIN", "ORDER", "GROUP", "CROSS"})
+            if (jet::IsKeyword(t, w))
+                return true;
+        return false;
+    };
     for (size_t i = 0; i + 1 < toks.size(); ++i) {
-        const bool isTable = (toks[i].kind == jet::Tok::Word || toks[i].kind == jet::Tok::Bracket)
-                             && Same(jet::NameValue(toks[i]), table);
-        if (!isTable)
+        if (!isName(toks[i]) || !Same(jet::NameValue(toks[i]), table))
             continue;
         size_t k = i + 1;
         if (jet::IsKeyword(toks[k], "AS") && k + 1 < toks.size())
             ++k;
-        if (toks[k].kind == jet::Tok::Bracket || (toks[k].kind == jet::Tok::Word && !jet::IsKeyword(toks[k], "ON")
-                                                   && !jet::IsKeyword(toks[k], "WHERE") && !jet::IsKeyword(toks[k], "INNER")
-                                                   && !jet::IsKeyword(toks[k], "LEFT") && !jet::IsKeyword(toks[k], "RIGHT")
-                                                   && !jet::IsKeyword(toks[k], "ORDER") && !jet::IsKeyword(toks[k], "GROUP")
-                                                   && !jet::IsKeyword(toks[k], "JOIN")))
+        if (isName(toks[k]) && !isClauseWord(toks[k]))
             return jet::NameValue(toks[k]);
     }
     return table;
@@ -183,7 +184,7 @@ void LoadRows(RecordsetData& d)
 {
     const RecordsetShape& shape = *d.shape;
     Statement st = d.conn->prepare(shape.sql, d.source);
-    st.bind(d.params, d.source);
+    st.bind(d.params);
     d.rows.clear();
     d.ids.clear();
     d.findIndex.reset();

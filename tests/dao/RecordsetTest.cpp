@@ -357,6 +357,18 @@ TEST_F(RecordsetTest, DeleteLeavesADeletedCurrentRowUntilAMove)
     EXPECT_TRUE(rs->EOF_());
 }
 
+TEST_F(RecordsetTest, AnEditOfARowDeletedMeanwhileIsNotReportedAsSaved)
+{
+    auto rs = Species();
+    db->Execute("DELETE FROM tblSpecies WHERE SpeciesID = 1");
+    rs->Edit();
+    rs->Fields("Name") = vb::Variant("lost");
+    EXPECT_EQ(ErrorOf([&] { rs->Update(); }), 3167);
+    EXPECT_EQ(rs->editMode(), EditMode::None);
+    EXPECT_EQ(Render(rs->Fields("Name")), "Mallard") << "the stored row keeps what was read";
+    EXPECT_EQ(Raw("SELECT Count(*) FROM tblSpecies WHERE Name = 'lost'"), "0");
+}
+
 TEST_F(RecordsetTest, SnapshotsRefuseWrites)
 {
     auto rs = Species(RecordsetType::Snapshot);
