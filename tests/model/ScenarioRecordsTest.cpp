@@ -100,7 +100,10 @@ TEST_F(ModelTest, UserWithoutCommentRowsGetsEmptyComments)
 TEST_F(ModelTest, FailedIntakeRowLeavesNoScenarioRows)
 {
     gProject->ProjectID = 7;
+    // The soil row is refused however it is written (a row may be added first and filled after).
     db.exec(QStringLiteral("CREATE TRIGGER refuse_soil BEFORE INSERT ON tblIntakeTOV WHEN NEW.IntakeTypeID = 4"
+                           " BEGIN SELECT RAISE(ABORT, 'refused'); END;"
+                           "CREATE TRIGGER refuse_soil_update BEFORE UPDATE ON tblIntakeTOV WHEN NEW.IntakeTypeID = 4"
                            " BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     int shown = 0;
     clsScenario::ShowEditor() = [&] { ++shown; };
