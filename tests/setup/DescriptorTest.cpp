@@ -6,6 +6,7 @@
 #include "shell/frmDE_Descriptor.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -55,6 +56,48 @@ TEST_F(Descriptor, NewRowIsStoredAndShownLast)
     EXPECT_EQ(db.scalar("SELECT fldUnits FROM tblDescriptor WHERE fldDescriptor = 'Length'"), "mm");
     EXPECT_EQ(caption(), "Record: 4 of  4");
     EXPECT_EQ(box(0)->text(), "Length");
+}
+
+TEST_F(Descriptor, DesignCaptions)
+{
+    auto& w = shown();
+    EXPECT_EQ(ctl<QLabel>(w, "lblFields", 0)->text(), "Description:");
+    EXPECT_EQ(ctl<QLabel>(w, "lblFields", 1)->text(), "Units:");
+    EXPECT_EQ(ctl<QGroupBox>(w, "fraControl")->title(), "Control");
+    const QStringList captions = {"&New", "&Save", "&Cancel", "&Delete", "C&lose", "Help", "Edit"};
+    for (int i = CmdNew; i <= CmdEdit; ++i)
+        EXPECT_EQ(ctl<QPushButton>(w, "cmdControl", i)->text(), captions[i]);
+    // Browse mode: New, Delete, Close, Edit and Help; Save and Cancel wait for an edit.
+    for (int i = CmdNew; i <= CmdEdit; ++i)
+        EXPECT_EQ(ctl<QPushButton>(w, "cmdControl", i)->isEnabled(), i != CmdSave && i != CmdCancel) << i;
+}
+
+// Help opens the topic the window holds (it sets none); Close unloads.
+TEST_F(Descriptor, HelpAndClose)
+{
+    auto& w = shown();
+    ASSERT_TRUE(command(CmdHelp));
+    EXPECT_EQ(ui.helpIds(), std::vector<int>{0});
+    ASSERT_TRUE(command(CmdClose));
+    EXPECT_FALSE(w.isLoaded());
+}
+
+// A failure is reported under the handler's own name and the rest of its work is abandoned.
+TEST_F(Descriptor, FailuresAreReportedUnderTheHandlersName)
+{
+    addThree();
+    db.exec("CREATE TRIGGER keepDescriptors BEFORE DELETE ON tblDescriptor BEGIN SELECT RAISE(ABORT, 'kept'); END;");
+    shown();
+    ui.expectBox("Delete current record ?", forms::vbQuestion, forms::vbYes);
+    ui.expectBoxStartingWith("Error in routine cmdControl_Click\r\n\r\n", forms::vbCritical);
+    ASSERT_TRUE(command(CmdDelete));
+    EXPECT_EQ(count("SELECT count(*) FROM tblDescriptor"), 3);
+    EXPECT_EQ(caption(), "Record: 1 of  3");
+    forms::Default<frmDE_Descriptor>().Unload();
+
+    gDBPath = db.folder() + QStringLiteral("/Missing.mdb");
+    ui.expectBoxStartingWith("Error in routine Form_Load\r\n\r\n", forms::vbCritical);
+    EXPECT_TRUE(shown().isVisible());
 }
 
 TEST_F(Descriptor, BlankDescriptionIsRefused)
@@ -112,6 +155,15 @@ TEST_F(Descriptor, OnlyRealKeysStartAnEdit)
     EXPECT_TRUE(w.Editing());
     ASSERT_TRUE(command(CmdCancel));
     EXPECT_FALSE(w.Editing());
+}
+
+TEST_F(Descriptor, Screenshot)
+{
+    addThree();
+    auto& w = shown();
+    ASSERT_TRUE(command(CmdEdit));
+    ui.processEvents();
+    EXPECT_FALSE(ui.screenshot(w, "descriptor_editor.png").isEmpty());
 }
 
 TEST_F(Descriptor, EditStoresTheChangedRow)

@@ -5,13 +5,17 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/GridCombo.h"
+#include "platform/forms/MousePointer.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Toolbar.h"
 #include "shell/frmDE_Reference.h"
 #include "shell/frmSelect_Reference.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QPlainTextEdit>
 
 namespace {
@@ -84,6 +88,38 @@ TEST_F(References, SelectWritesTheChosenSourceIntoTheCallersRow)
     EXPECT_EQ(db.scalar("SELECT ReferenceID FROM tblAE WHERE AEID = 31"), "15");
     EXPECT_EQ(db.scalar("SELECT ConsumerName FROM tblAE WHERE AEID = 31"), "Mallard");
     EXPECT_EQ(ui.helpIds(), std::vector<int>{2575});
+}
+
+TEST_F(References, DesignOfBothWindows)
+{
+    auto& w = shownFor(31, 12);
+    expectToolbar(w, {{2, "New"}, {4, "Select"}, {6, "Close"}, {8, "Help"}});
+    EXPECT_EQ(ctl<forms::Toolbar>(w, "TB_MDI")->toolTip(2), "New record");
+    const QStringList columns = {"ReferenceID", "Author", "Title"};
+    const QStringList fields = {"ReferenceID", "fldRef_Author", "fldRef_Title"};
+    ASSERT_EQ(list()->ColumnCount(), 3);
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_EQ(list()->Columns(c).Caption(), columns[c]);
+        EXPECT_EQ(list()->Columns(c).DataField(), fields[c]);
+    }
+    EXPECT_EQ(ctl<QLabel>(w, "lblPrompt")->text(), "Type last name of first author or select reference from list:");
+    EXPECT_EQ(ctl<QGroupBox>(w, "fraFilter")->title(), "Filter");
+    EXPECT_EQ(ctl<QCheckBox>(w, "chkSpeciesFilter")->text(), "Filter by species");
+    EXPECT_EQ(ctl<QPushButton>(w, "cmdSearch")->text(), "&View All");
+    auto* species = ctl<forms::GridCombo>(w, "cboSpecies");
+    EXPECT_EQ(species->Columns(0).caption, "SpeciesID");
+    EXPECT_EQ(species->Columns(1).caption, "Common Name");
+
+    auto& editor = editorOn(15);
+    EXPECT_EQ(editor.Caption(), "Reference");
+    expectToolbar(editor, {{2, "New"}, {4, "Save"}, {6, "Select"}, {8, "Close"}, {10, "Help"}});
+    const QStringList labels = {"Author:", "Source:", "Title:", "Year:"};
+    const QStringList values = {"O'Neil, P.", "Auk", "Ducks", "2001"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(ctl<QLabel>(editor, "lblFields", i)->text(), labels[i]);
+        EXPECT_EQ(ctl<QLineEdit>(editor, "txtFields", i)->text(), values[i]);
+    }
+    EXPECT_EQ(ctl<QLabel>(editor, "lblDataSource")->text(), "Data Source");
 }
 
 TEST_F(References, NoCallerRowSelectsNothing)
@@ -250,6 +286,58 @@ TEST_F(References, EditorSaveStoresTheSourceAndRefreshesThePicker)
     EXPECT_TRUE(ui.clickToolbar(editor, 8));
     EXPECT_EQ(db.scalar("SELECT fldRef_Title FROM tblReferences WHERE ReferenceID = 15"), "Ducks and geese");
     EXPECT_EQ(ui.helpIds(), std::vector<int>{2575});
+}
+
+// The editor's New (2) and Select (6) do nothing; closing it puts the mouse pointer back.
+TEST_F(References, EditorNewAndSelectDoNothingAndClosingResetsThePointer)
+{
+    auto& editor = editorOn(15);
+    for (int position : {2, 6})
+        EXPECT_TRUE(ui.clickToolbar(editor, position));
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_EQ(count("SELECT count(*) FROM tblReferences"), 5);
+    forms::SetHourglass();
+    EXPECT_TRUE(ui.clickToolbar(editor, 8));
+    EXPECT_FALSE(forms::IsHourglass());
+    EXPECT_TRUE(ui.boxes().empty());
+}
+
+// Failures of the picker's and the editor's handlers are reported under their names; the
+// window stays usable.
+TEST_F(References, FailuresAreReportedUnderTheHandlersName)
+{
+    auto& w = shownFor(31, 12);
+    ui.typeInto(w, "txtInput", "nobody by this name");
+    ASSERT_TRUE(listed().isEmpty());
+    ui.expectBox("Error in routine ssCmbSearch_DblClick\r\n\r\nNo current record.\r\n3021", forms::vbCritical);
+    list()->doubleClick();
+    EXPECT_TRUE(ui.modalShows().empty());
+    ui.expectBoxStartingWith("Error in routine  frmSelect_Reference.TB_MDI_ButtonClick\r\n\r\nNo current record.",
+                             forms::vbCritical);
+    EXPECT_TRUE(ui.clickToolbar(w, 4));   // Select with nothing listed
+    EXPECT_EQ(db.scalar("SELECT ReferenceID FROM tblAE WHERE AEID = 31"), "12");
+    EXPECT_TRUE(w.isLoaded());
+
+    db.exec("CREATE TRIGGER keepReferences BEFORE UPDATE ON tblReferences BEGIN SELECT RAISE(ABORT, 'kept'); END;");
+    auto& editor = editorOn(15);
+    ui.typeInto(editor, "txtFields", 0, "Abbott, P.");
+    ui.expectBox("Error in routine frmDE_Reference.TB_MDI_ButtonClick\r\n\r\nkept\r\n3019", forms::vbCritical);
+    EXPECT_TRUE(ui.clickToolbar(editor, 4));
+    EXPECT_TRUE(editor.isLoaded());
+    EXPECT_EQ(db.scalar("SELECT fldRef_Author FROM tblReferences WHERE ReferenceID = 15"), "O'Neil, P.");
+    // The refused edit is still pending: closing tries it once more and says so.
+    ui.expectBoxStartingWith("Error in routine dcReference\r\n\r\nkept\r\n", forms::vbCritical);
+    EXPECT_TRUE(ui.clickToolbar(editor, 8));
+    EXPECT_EQ(db.scalar("SELECT fldRef_Author FROM tblReferences WHERE ReferenceID = 15"), "O'Neil, P.");
+}
+
+TEST_F(References, EditorLoadFailureIsReported)
+{
+    gDBPath = db.folder() + QStringLiteral("/Missing.mdb");
+    ui.expectBoxStartingWith("Error in routine  frmDE_Reference.FormLoad\r\n\r\n", forms::vbCritical);
+    auto& editor = editorOn(15);
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_EQ(ctl<QLineEdit>(editor, "txtFields", 0)->text(), "");
 }
 
 TEST_F(References, Screenshot)

@@ -4,11 +4,14 @@
 #include "app/Globals.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/Toolbar.h"
 #include "support/FormsHarness.h"
 #include "support/TestDatabase.h"
 
 #include <QString>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 namespace setuptest {
 
@@ -16,6 +19,11 @@ inline constexpr int32_t kUserID = 5;
 
 class WindowTest : public ::testing::Test {
 protected:
+    explicit WindowTest(tovtest::TestDatabase::Content content = tovtest::TestDatabase::Content::SchemaOnly)
+        : db(content)
+    {
+    }
+
     void SetUp() override
     {
         db.exec(QStringLiteral(
@@ -53,6 +61,26 @@ protected:
     }
 
     int count(const QString& sql) const { return db.scalar(sql).toInt(); }
+
+    // The window's TB_MDI holds exactly these buttons (position, key), each visible, with a
+    // separator at every other position.
+    void expectToolbar(forms::Form& form, const std::vector<std::pair<int, QString>>& buttons)
+    {
+        auto* bar = ctl<forms::Toolbar>(form, "TB_MDI");
+        ASSERT_NE(bar, nullptr);
+        ASSERT_EQ(bar->count(), buttons.back().first);
+        size_t next = 0;
+        for (int position = 1; position <= bar->count(); ++position) {
+            SCOPED_TRACE(position);
+            if (next < buttons.size() && buttons[next].first == position) {
+                EXPECT_EQ(bar->key(position), buttons[next].second);
+                EXPECT_TRUE(bar->buttonVisible(position));
+                ++next;
+            } else {
+                EXPECT_TRUE(bar->isSeparator(position));
+            }
+        }
+    }
 
     tovtest::TestDatabase db;
     tovtest::FormsHarness ui{db.folder()};

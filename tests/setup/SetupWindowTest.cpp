@@ -7,6 +7,8 @@
 #include "platform/forms/TabControl.h"
 #include "shell/frmSetup.h"
 
+#include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -53,12 +55,18 @@ TEST_F(SetupWindow, LoadShowsTheUsersSettingsWithTheTableTabSwitchedOff)
     EXPECT_FALSE(tabs->TabEnabled(4));
     EXPECT_FALSE(ui.selectTab(w, "ssTabSetup", 4));
 
+    expectToolbar(w, {{2, "New"}, {4, "Save"}, {6, "Select"}, {8, "Close"}, {10, "Help"}});
+
     const QStringList paths = {"/opt/App/TOV.mdb", "/opt/App/Export", "/opt/App/jdoe/Project",
                                "/opt/App/jdoe/Scenario", "/opt/App/jdoe/Report"};
+    const QStringList labels = {"Database Path and File Name:", "Export Path:", "Project File(s) Path:",
+                                "Scenario File(s) Path:", "Report File(s):"};
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(path(i)->text(), paths[i]);
+        EXPECT_EQ(ctl<QLabel>(w, "lblPath", i)->text(), labels[i]);
         EXPECT_EQ(ctl<QPushButton>(w, "cmdPath", i)->text(), "...");
     }
+    EXPECT_EQ(ctl<QPushButton>(w, "cmdAdd")->text(), "Add");
 
     forms::Grid* comments = grid("ssGrdMain");
     ASSERT_EQ(comments->Rows(), 2);   // only this user's comments
@@ -67,10 +75,56 @@ TEST_F(SetupWindow, LoadShowsTheUsersSettingsWithTheTableTabSwitchedOff)
     EXPECT_EQ(comments->Columns(0).Caption(), "Comment");
     EXPECT_EQ(comments->Columns(0).Width(), 8175);
 
+    // Caption and column of tblUser of each column of the user's two grids, in order.
+    const std::vector<std::pair<QString, QString>> userColumns = {
+        {"User Name", "Name"},       {"Organization", "Department"}, {"Address", "Address"},
+        {"City", "City"},            {"Postal Code", "PostalCode"},  {"Province/State", "Province"},
+        {"Country", "Country"},      {"E-mail Address", "EMail"},    {"Phone", "Phone"},
+        {"Fax", "Fax"}};
+    const std::vector<std::pair<QString, QString>> reportColumns = {{"Report Header1", "ReportHeader1"},
+                                                                    {"Report Header2", "ReportHeader2"}};
+    for (const auto& [name, columns] : {std::pair{"ssGrdUser", userColumns}, std::pair{"ssGrdReport", reportColumns}}) {
+        SCOPED_TRACE(name);
+        forms::Grid* g = grid(name);
+        ASSERT_EQ(g->ColumnCount(), static_cast<int>(columns.size()));
+        for (int c = 0; c < g->ColumnCount(); ++c) {
+            EXPECT_EQ(g->Columns(c).Caption(), columns[c].first);
+            EXPECT_EQ(g->Columns(c).DataField(), columns[c].second);
+        }
+        EXPECT_EQ(g->Rows(), 1);
+    }
     forms::Grid* user = grid("ssGrdUser");
     EXPECT_EQ(user->Caption(), "User Information");
-    EXPECT_EQ(user->Columns("City").Text(), "Halifax");
-    EXPECT_EQ(grid("ssGrdReport")->Columns("ReportHeader1").Text(), "Lake Study");
+    EXPECT_EQ(user->CellText(0, 0), "Jane Doe");
+    EXPECT_EQ(user->CellText(0, 3), "Halifax");
+    EXPECT_EQ(grid("ssGrdReport")->CellText(0, 0), "Lake Study");
+    EXPECT_EQ(grid("ssGrdReport")->CellText(0, 1), "Draft");
+}
+
+// Every load reads the user's row and comments afresh.
+TEST_F(SetupWindow, EachLoadReadsTheStoredSettingsAgain)
+{
+    auto& w = shown();
+    EXPECT_TRUE(ui.clickToolbar(w, 8));
+    db.exec("UPDATE tblUser SET PathReport = '/srv/Reports' WHERE UserID = 5;"
+            "INSERT INTO tblComments (UserID, Comment) VALUES (5, 'Assumptions');");
+    shown();
+    EXPECT_EQ(path(4)->text(), "/srv/Reports");
+    EXPECT_EQ(grid("ssGrdMain")->Rows(), 3);
+}
+
+// New (2) and Select (6) do nothing: the window stays, nothing is written, no box.
+TEST_F(SetupWindow, NewAndSelectDoNothing)
+{
+    auto& w = shown();
+    ui.typeInto(w, "Path", 1, "/changed/Export");
+    for (int position : {2, 6}) {
+        EXPECT_TRUE(ui.clickToolbar(w, position));
+        EXPECT_TRUE(w.isVisible());
+    }
+    EXPECT_EQ(userColumn("PathExport"), "/opt/App/Export");
+    EXPECT_TRUE(ui.boxes().empty());
+    EXPECT_TRUE(ui.helpIds().empty());
 }
 
 TEST_F(SetupWindow, HelpIdComesOnlyFromTabClicks)
@@ -83,6 +137,13 @@ TEST_F(SetupWindow, HelpIdComesOnlyFromTabClicks)
     }
     EXPECT_EQ(ui.helpIds(), (std::vector<int>{0, 4002, 4003, 4004, 4001}));
     EXPECT_TRUE(w.isLoaded());
+
+    // A click on the "Table Setup" tab (when it is on) leaves the topic as it was.
+    ASSERT_TRUE(ui.selectTab(w, "ssTabSetup", 2));
+    ctl<forms::TabControl>(w, "ssTabSetup")->setTabEnabled(frmSetup::TabTables, true);
+    ASSERT_TRUE(ui.selectTab(w, "ssTabSetup", frmSetup::TabTables));
+    EXPECT_TRUE(ui.clickToolbar(w, 10));
+    EXPECT_EQ(ui.helpIds().back(), 4003);
 }
 
 // Save and Close both close the window, and the data controls store the edited path and the
@@ -202,30 +263,34 @@ TEST_F(SetupWindow, FileBrowseKeepsTheChosenPathOrTheBoxOnCancel)
     EXPECT_EQ(userColumn("PathExport"), "/Data/Mixed Case/Lake.mdb");
 }
 
-// Indexes 2 to 4 hand the box's folder to the folder picker and take its answer as it is.
+// Indexes 2 to 4 hand the box's folder to the folder picker and take its answer as it is: the
+// picker opens on that folder, Cancel leaves the box, OK gives the folder (in its own letter
+// case) and a separator.
 TEST_F(SetupWindow, FolderBrowseTakesThePickersAnswerInItsOwnCase)
 {
     auto& w = shown();
     for (int index : {2, 3, 4}) {
         SCOPED_TRACE(index);
-        const QString before = path(index)->text();
-        QString handed;
+        const QString folder = db.folder() + QStringLiteral("/jdoe/My Folder %1").arg(index);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ui.typeInto(w, "Path", index, folder);
+        QString shownFolder;
         ui.onModal("frmGetDir", [&](forms::Form& picker) {
-            handed = gTransferText;
-            picker.Unload();   // Cancel: the text stays as it was
+            shownFolder = ctl<QLineEdit>(picker, "txtDir")->text();
+            EXPECT_TRUE(ui.click(picker, "cmdControl", 1));   // Cancel
         });
         EXPECT_TRUE(ui.click(w, "cmdPath", index));
-        EXPECT_EQ(handed, before);
-        EXPECT_EQ(path(index)->text(), before);
+        EXPECT_EQ(shownFolder, folder);
+        EXPECT_EQ(path(index)->text(), folder);
 
-        ui.onModal("frmGetDir", [&](forms::Form& picker) {
-            gTransferText = QStringLiteral("/home/jdoe/My Folders/");
-            picker.Unload();
-        });
+        ui.onModal("frmGetDir", [&](forms::Form& picker) { EXPECT_TRUE(ui.click(picker, "cmdControl", 0)); });
         EXPECT_TRUE(ui.click(w, "cmdPath", index));
-        EXPECT_EQ(path(index)->text(), "/home/jdoe/My Folders/");
+        EXPECT_EQ(path(index)->text(), folder + "/");
     }
+    EXPECT_EQ(ui.modalShows().size(), 6u);
     EXPECT_TRUE(ui.fileDialogs().empty());
+    EXPECT_TRUE(ui.clickToolbar(w, 8));
+    EXPECT_EQ(userColumn("PathReport"), db.folder() + "/jdoe/My Folder 4/");
 }
 
 TEST_F(SetupWindow, Screenshots)
