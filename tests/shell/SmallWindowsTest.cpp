@@ -63,6 +63,7 @@ TEST_F(ZoomTest, CloseWritesTheEditedTextBack)
         EXPECT_EQ(f.Caption(), "Modify Text");
         EXPECT_EQ(box()->toPlainText(), "abc");
         ui.typeInto(f, "txtZoom", "abcd");
+        ui.screenshot(f, "frmZoom.png");
         EXPECT_TRUE(ui.clickToolbar(f, 4));
     });
     EXPECT_EQ(target.text(), "abcd");
