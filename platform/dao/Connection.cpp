@@ -45,6 +45,11 @@ ColumnAffinity AffinityOfDeclaredType(const QString& declared)
     return ColumnAffinity::Any;
 }
 
+QString QuoteName(const QString& name)
+{
+    return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
 QString DateToIso(const QDateTime& d)
 {
     if (d.time() == QTime(0, 0))

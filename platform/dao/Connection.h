@@ -27,6 +27,9 @@ ColumnKind KindOfDeclaredType(const QString& declared);
 enum class ColumnAffinity { Integer, Real, Boolean, Date, Text, Any };
 ColumnAffinity AffinityOfDeclaredType(const QString& declared);
 
+// A table or column name as an SQLite identifier ("name", inner quotes doubled).
+QString QuoteName(const QString& name);
+
 vb::Variant ReadColumn(sqlite3_stmt* stmt, int column, ColumnKind kind);
 vb::Variant ReadValue(sqlite3_value* value);
 void BindVariant(sqlite3_stmt* stmt, int index, const vb::Variant& v);

@@ -12,8 +12,6 @@ namespace dao {
 
 namespace {
 
-QString QuoteName(const QString& name) { return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"'; }
-
 // A bare table or query name ("tblAE", "[tblAE]") rather than a statement.
 bool IsBareName(const QString& source)
 {

@@ -4,14 +4,11 @@
 #include "platform/dao/RecordsetData.h"
 
 #include <algorithm>
-#include <cmath>
 #include <sqlite3.h>
 
 namespace dao {
 
 namespace {
-
-QString QuoteName(const QString& name) { return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"'; }
 
 QString KeyName(const BaseTable& b) { return b.keyColumn.isEmpty() ? QStringLiteral("rowid") : QuoteName(b.keyColumn); }
 
@@ -68,99 +65,6 @@ void CancelPending(RecordsetData& d)
     if (mode == EditMode::Add && d.provisional)
         DeleteProvisionalRow(d);
     d.provisional = false;
-}
-
-// ---------------------------------------------------------------------------------------------
-// Typed writes
-
-[[noreturn]] void ConversionError() { RaiseDao(errConversion); }
-
-double NumberFromText(const QString& text)
-{
-    try {
-        return vb::CDbl(vb::Variant(text));
-    } catch (const vb::Error&) {
-        ConversionError();
-    }
-}
-
-double NumberOf(const vb::Variant& v)
-{
-    switch (v.type()) {
-    case vb::VarType::String: return NumberFromText(v.rawString());
-    case vb::VarType::Single: return vb::SingleToStored(float(v.rawDouble()));
-    case vb::VarType::Double: return v.rawDouble();
-    case vb::VarType::Date: ConversionError();
-    default: return v.rawInt();
-    }
-}
-
-vb::Variant IntegerValue(double d)
-{
-    // Whole-number columns round halves to even, as the original's conversion to Long does.
-    const double r = std::nearbyint(d);
-    if (!std::isfinite(r) || std::fabs(r) > 9.2e18)
-        ConversionError();
-    const long long v = static_cast<long long>(r);
-    if (v >= INT32_MIN && v <= INT32_MAX)
-        return vb::Variant(int32_t(v));
-    return vb::Variant(double(v));
-}
-
-vb::Variant DateValue(const vb::Variant& v)
-{
-    if (v.isDate())
-        return v;
-    if (v.isString()) {
-        const QDateTime iso = IsoToDate(v.rawString().trimmed());
-        if (iso.isValid())
-            return vb::Variant(iso);
-    }
-    try {
-        return vb::Variant(vb::CDate(v));
-    } catch (const vb::Error&) {
-        ConversionError();
-    }
-}
-
-vb::Variant TextValue(const vb::Variant& v)
-{
-    if (v.isString())
-        return v;
-    return vb::Variant(vb::CStr(v));
-}
-
-vb::Variant BooleanValue(const vb::Variant& v)
-{
-    if (v.isString()) {
-        try {
-            return vb::Variant(vb::CBool(v));
-        } catch (const vb::Error&) {
-            ConversionError();
-        }
-    }
-    return vb::Variant(NumberOf(v) != 0.0);
-}
-
-// The value a column of `declared` type stores for `v`: text into a number column is read by
-// the CDbl grammar ("" is Null); a text that is no number raises 3421 and nothing is written.
-vb::Variant ConvertForColumn(const vb::Variant& v, const QString& declared)
-{
-    if (v.isNull() || v.isEmpty())
-        return vb::Variant(vb::Null);
-    const ColumnAffinity affinity = AffinityOfDeclaredType(declared);
-    const bool blankText = v.isString() && v.rawString().trimmed().isEmpty();
-    switch (affinity) {
-    case ColumnAffinity::Integer: return blankText ? vb::Variant(vb::Null) : IntegerValue(NumberOf(v));
-    case ColumnAffinity::Real: return blankText ? vb::Variant(vb::Null) : vb::Variant(NumberOf(v));
-    case ColumnAffinity::Boolean: return blankText ? vb::Variant(vb::Null) : BooleanValue(v);
-    case ColumnAffinity::Date: return blankText ? vb::Variant(vb::Null) : DateValue(v);
-    case ColumnAffinity::Text: return TextValue(v);
-    case ColumnAffinity::Any: break;
-    }
-    if (v.type() == vb::VarType::Single)
-        return vb::Variant(vb::SingleToStored(float(v.rawDouble())));
-    return v;
 }
 
 void SetFieldValue(RecordsetData& d, int index, const vb::Variant& v)
@@ -273,106 +177,6 @@ void ReadInsertedRow(RecordsetData& d)
     }
 }
 
-int ColumnIndex(const RecordsetData& d, const QString& name);
-
-class StoredRow : public RowValues {
-public:
-    StoredRow(const RecordsetData& d, int row) : d_(d), row_(row) {}
-    vb::Variant value(int cell) const override { return d_.value(row_, cell); }
-
-private:
-    const RecordsetData& d_;
-    int row_;
-};
-
-// The index of `cell` keyed as the literal is (text or number), built on first use.
-const FindIndex& IndexOf(RecordsetData& d, int cell, bool text)
-{
-    if (d.findIndex && d.findIndex->cell == cell && d.findIndex->text == text)
-        return *d.findIndex;
-    auto index = std::make_shared<FindIndex>();
-    index->cell = cell;
-    index->text = text;
-    index->next.assign(size_t(d.rowCount()), -1);
-    QString key;
-    double number = 0;
-    const RowStore::KeyKind wanted = text ? RowStore::KeyKind::Text : RowStore::KeyKind::Number;
-    for (int r = d.rowCount() - 1; r >= 0; --r) {
-        if (d.value(r, cell).isNull())
-            continue;
-        if (d.rows.indexKey(r, cell, key, number) != wanted) {
-            index->usable = false; // dates, or texts and numbers mixed: compare row by row
-            break;
-        }
-        int* head = nullptr;
-        if (text) {
-            auto it = index->textHeads.find(key);
-            if (it == index->textHeads.end())
-                it = index->textHeads.insert(key, -1);
-            head = &*it;
-        } else {
-            head = &index->numberHeads.try_emplace(number, -1).first->second;
-        }
-        index->next[size_t(r)] = *head;
-        *head = r;
-    }
-    d.findIndex = index;
-    return *index;
-}
-
-// The first row at or after `start` (before, for a backward find) whose key is `literal`.
-int IndexedRow(RecordsetData& d, int cell, const vb::Variant& literal, int start, int step)
-{
-    const bool text = literal.isString();
-    const FindIndex& index = IndexOf(d, cell, text);
-    if (!index.usable)
-        return -2;
-    int row = -1;
-    if (text) {
-        QString folded = literal.rawString();
-        for (QChar& ch : folded)
-            if (ch >= u'A' && ch <= u'Z')
-                ch = QChar(ch.unicode() + 32);
-        row = index.textHeads.value(folded, -1);
-    } else {
-        const double number = literal.type() == vb::VarType::Double || literal.type() == vb::VarType::Single
-                                  ? literal.rawDouble() : double(literal.rawInt());
-        const auto it = index.numberHeads.find(number);
-        row = it == index.numberHeads.end() ? -1 : it->second;
-    }
-    int found = -1;
-    for (; row >= 0; row = index.next[size_t(row)]) {
-        if (step > 0 && row >= start)
-            return row;
-        if (step < 0 && row <= start)
-            found = row;
-    }
-    return found;
-}
-
-int FindRow(RecordsetData& d, const QString& criteria, int start, int step)
-{
-    if (!d.criteria || d.criteriaText != criteria) {
-        auto resolve = [&](const QString& name) {
-            const int index = ColumnIndex(d, name);
-            return index < 0 ? -1 : d.shape->columns[size_t(index)].cell;
-        };
-        d.criteria = std::make_shared<Criteria>(criteria, resolve);
-        d.criteriaText = criteria;
-    }
-    int cell = -1;
-    vb::Variant literal;
-    if (d.criteria->isEquality(cell, literal)) {
-        const int row = IndexedRow(d, cell, literal, start, step);
-        if (row != -2)
-            return row;
-    }
-    for (int r = start; r >= 0 && r < d.rowCount(); r += step)
-        if (d.criteria->matches(StoredRow(d, r)))
-            return r;
-    return -1;
-}
-
 void Find(RecordsetData& d, const QString& criteria, int start, int step)
 {
     CheckOpen(d);
@@ -383,30 +187,6 @@ void Find(RecordsetData& d, const QString& criteria, int start, int step)
         d.cur = row;
         d.currentDeleted = false;
     }
-}
-
-int ColumnIndex(const RecordsetData& d, const QString& rawName)
-{
-    QString name = rawName;
-    if (name.startsWith(u'[') && name.endsWith(u']'))
-        name = name.mid(1, name.size() - 2);
-    const auto& cols = d.shape->columns;
-    for (size_t i = 0; i < cols.size(); ++i)
-        if (cols[i].name.compare(name, Qt::CaseInsensitive) == 0)
-            return int(i);
-    // "table.column" names a column by its base table when two tables share a column name.
-    const int dot = name.lastIndexOf(u'.');
-    if (dot > 0) {
-        QString table = name.left(dot), column = name.mid(dot + 1);
-        table.remove(u'[').remove(u']');
-        column.remove(u'[').remove(u']');
-        for (size_t i = 0; i < cols.size(); ++i)
-            if (cols[i].table.compare(table, Qt::CaseInsensitive) == 0
-                && (cols[i].origin.compare(column, Qt::CaseInsensitive) == 0
-                    || cols[i].name.compare(column, Qt::CaseInsensitive) == 0))
-                return int(i);
-    }
-    return -1;
 }
 
 } // namespace

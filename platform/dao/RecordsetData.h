@@ -101,6 +101,13 @@ struct RecordsetData {
     vb::Variant value(int row, int cell) const { return rows.value(row, cell); }
 };
 
+// The field of a name: case-insensitive, "[name]", or "table.column" by base table; -1 if none.
+int ColumnIndex(const RecordsetData& d, const QString& name);
+// The first row from `start` in direction `step` (1 or -1) that meets `criteria`; -1 if none.
+int FindRow(RecordsetData& d, const QString& criteria, int start, int step);
+// The value a column of `declared` type stores for `v` (3421 when it cannot hold it).
+vb::Variant ConvertForColumn(const vb::Variant& v, const QString& declared);
+
 // Builds the shape of a statement of SQLite SQL (cached per connection and statement).
 std::shared_ptr<const RecordsetShape> ShapeOf(Connection& conn, const QString& sql, const QString& shownText);
 // Reads every row of the statement into `d`.

@@ -15,8 +15,6 @@ QString Utf8(const char* s) { return s ? QString::fromUtf8(s) : QString(); }
 
 bool Same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
-QString QuoteName(const QString& name) { return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"'; }
-
 // SQLite renames a repeated column inside a nested join "Mean:1"; the original keeps "Mean".
 QString FieldName(const char* sqliteName)
 {
@@ -202,6 +200,30 @@ void LoadRows(RecordsetData& d)
     }
     shape.lastRowCount.store(d.ids.size(), std::memory_order_relaxed);
     shape.lastTextBytes.store(d.rows.textBytes(), std::memory_order_relaxed);
+}
+
+int ColumnIndex(const RecordsetData& d, const QString& rawName)
+{
+    QString name = rawName;
+    if (name.startsWith(u'[') && name.endsWith(u']'))
+        name = name.mid(1, name.size() - 2);
+    const auto& cols = d.shape->columns;
+    for (size_t i = 0; i < cols.size(); ++i)
+        if (cols[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return int(i);
+    // "table.column" names a column by its base table when two tables share a column name.
+    const int dot = name.lastIndexOf(u'.');
+    if (dot > 0) {
+        QString table = name.left(dot), column = name.mid(dot + 1);
+        table.remove(u'[').remove(u']');
+        column.remove(u'[').remove(u']');
+        for (size_t i = 0; i < cols.size(); ++i)
+            if (cols[i].table.compare(table, Qt::CaseInsensitive) == 0
+                && (cols[i].origin.compare(column, Qt::CaseInsensitive) == 0
+                    || cols[i].name.compare(column, Qt::CaseInsensitive) == 0))
+                return int(i);
+    }
+    return -1;
 }
 
 } // namespace dao

@@ -1,0 +1,109 @@
+// FindFirst/FindNext/FindPrevious/FindLast over the rows in memory: criteria evaluated row by
+// row, or, for "field = value", an index of that field built on first use.
+#include "platform/dao/RecordsetData.h"
+
+namespace dao {
+
+namespace {
+
+class StoredRow : public RowValues {
+public:
+    StoredRow(const RecordsetData& d, int row) : d_(d), row_(row) {}
+    vb::Variant value(int cell) const override { return d_.value(row_, cell); }
+
+private:
+    const RecordsetData& d_;
+    int row_;
+};
+
+// The index of `cell` keyed as the literal is (text or number), built on first use.
+const FindIndex& IndexOf(RecordsetData& d, int cell, bool text)
+{
+    if (d.findIndex && d.findIndex->cell == cell && d.findIndex->text == text)
+        return *d.findIndex;
+    auto index = std::make_shared<FindIndex>();
+    index->cell = cell;
+    index->text = text;
+    index->next.assign(size_t(d.rowCount()), -1);
+    QString key;
+    double number = 0;
+    const RowStore::KeyKind wanted = text ? RowStore::KeyKind::Text : RowStore::KeyKind::Number;
+    for (int r = d.rowCount() - 1; r >= 0; --r) {
+        if (d.value(r, cell).isNull())
+            continue;
+        if (d.rows.indexKey(r, cell, key, number) != wanted) {
+            index->usable = false; // dates, or texts and numbers mixed: compare row by row
+            break;
+        }
+        int* head = nullptr;
+        if (text) {
+            auto it = index->textHeads.find(key);
+            if (it == index->textHeads.end())
+                it = index->textHeads.insert(key, -1);
+            head = &*it;
+        } else {
+            head = &index->numberHeads.try_emplace(number, -1).first->second;
+        }
+        index->next[size_t(r)] = *head;
+        *head = r;
+    }
+    d.findIndex = index;
+    return *index;
+}
+
+// The first row at or after `start` (before, for a backward find) whose key is `literal`.
+int IndexedRow(RecordsetData& d, int cell, const vb::Variant& literal, int start, int step)
+{
+    const bool text = literal.isString();
+    const FindIndex& index = IndexOf(d, cell, text);
+    if (!index.usable)
+        return -2;
+    int row = -1;
+    if (text) {
+        QString folded = literal.rawString();
+        for (QChar& ch : folded)
+            if (ch >= u'A' && ch <= u'Z')
+                ch = QChar(ch.unicode() + 32);
+        row = index.textHeads.value(folded, -1);
+    } else {
+        const double number = literal.type() == vb::VarType::Double || literal.type() == vb::VarType::Single
+                                  ? literal.rawDouble() : double(literal.rawInt());
+        const auto it = index.numberHeads.find(number);
+        row = it == index.numberHeads.end() ? -1 : it->second;
+    }
+    int found = -1;
+    for (; row >= 0; row = index.next[size_t(row)]) {
+        if (step > 0 && row >= start)
+            return row;
+        if (step < 0 && row <= start)
+            found = row;
+    }
+    return found;
+}
+
+} // namespace
+
+int FindRow(RecordsetData& d, const QString& criteria, int start, int step)
+{
+    if (!d.criteria || d.criteriaText != criteria) {
+        auto resolve = [&](const QString& name) {
+            const int index = ColumnIndex(d, name);
+            return index < 0 ? -1 : d.shape->columns[size_t(index)].cell;
+        };
+        d.criteria = std::make_shared<Criteria>(criteria, resolve);
+        d.criteriaText = criteria;
+    }
+    int cell = -1;
+    vb::Variant literal;
+    if (d.criteria->isEquality(cell, literal)) {
+        const int row = IndexedRow(d, cell, literal, start, step);
+        if (row != -2)
+            return row;
+    }
+    for (int r = start; r >= 0 && r < d.rowCount(); r += step)
+        if (d.criteria->matches(StoredRow(d, r)))
+            return r;
+    return -1;
+}
+
+} // namespace dao
