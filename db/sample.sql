@@ -543,7 +543,8 @@ INSERT INTO tblAE (AEID, ConsumerName, ConsumerGenus, ConsumerSpecies, TaxonID, 
 -- Reference diets and their items
 -- ---------------------------------------------------------------------------------------------
 
--- The basis of a copied diet comes from its measure term: 1 and 3 are wet, 2 dry.
+-- The basis of a copied diet comes from its measure term: 1 and 3 are wet, 2 dry. The robin has
+-- two diets (spring and summer, autumn and winter), so a species' diets can be stepped through.
 INSERT INTO tblDiet (DietID, fldDiet_ID, SpeciesID, DataTypeID, DietTypeID, DataSourceID, MeasureTermID,
                      MaterialAnalyzedID, AnalysisNotes, CollectionNotes, StateProvinceID, Region, Location,
                      Latitude, Longitude, BegMonthID, EndMonthID, LifestageID, GenderID, HabitatTypeID, ReferenceID) VALUES
@@ -555,10 +556,15 @@ INSERT INTO tblDiet (DietID, fldDiet_ID, SpeciesID, DataTypeID, DietTypeID, Data
      'Grand River floodplain', '43.40', '-80.35', 1, 12, 7, 1, 3, 7),
     (3, 1003, 5, 1, 1, 1, 3, 1, 'Volumes estimated by displacement.',
      'Snap-trapped adults, 64 stomachs.', 35, 'Ohio Valley',
-     'Hadley Old Field', '40.12', '-82.95', 5, 9, 7, 1, 4, 6);
+     'Hadley Old Field', '40.12', '-82.95', 5, 9, 7, 1, 4, 6),
+    (4, 1004, 1, 2, 0, 4, 2, 2, 'Seeds, skins and setae in scats identified under a microscope; dry mass by item correction factors.',
+     'Scats from birds at winter roosts, orchards and hedgerows, 112 samples.', 35, 'Ohio Valley',
+     'Clear Fork farms', '40.70', '-83.60', 9, 3, 7, 1, 6, 2);
 
--- Proportions are fractions of the diet (each diet sums to 1 on both bases); the dry proportion
--- follows from the wet one and the item's water content, and the reverse for the dry-basis diet.
+-- Proportions are fractions of the diet. Each diet sums to exactly 1 on both bases, in whatever
+-- order the items are added up (a copied diet is only rescaled when its sum is not exactly 1).
+-- The proportions on the other basis follow from the study's basis and each item's water content,
+-- to within the last of their three decimals.
 INSERT INTO tblDietItem (DietItemID, DietID, ScenarioID, Name, WetValue, DryValue, Dry_Proportion, Wet_Proportion, Sample,
                          WaterConversionID, WaterPercent, WaterPercentDS, TrophicLevelID, TrophicLevel, TrophiclevelDS,
                          AEID, GrossEnergyID, KingdomID, SubkingdomID, PhylumID, ClassID, OrderID, FamilyID,
@@ -567,13 +573,16 @@ INSERT INTO tblDietItem (DietItemID, DietID, ScenarioID, Name, WetValue, DryValu
     (2,  1, NULL, 'Ground beetles (adult)', 24.2,  9.44, 0.389, 0.220, 31, 2,  61.0, 1, 2,  2.8, 1, 2,  2,  1, 1, 2, 6,  11, 12, 4, 1, 7, 'Harpalus',  NULL,        'g', NULL, NULL),
     (3,  1, NULL, 'Caterpillars',           16.5,  3.47, 0.143, 0.150, 22, 3,  79.0, 4, 3,  2.0, 1, 2,  3,  1, 1, 2, 6,  12, 13, 4, 1, 2, NULL,        NULL,        'g', NULL, NULL),
     (4,  1, NULL, 'Wild berries',           27.5,  4.68, 0.193, 0.250, 17, 4,  83.0, 1, 4,  1.0, 1, 3,  4,  2, 2, 5, 10, 15, 16, 4, 5, 9, 'Rubus',     NULL,        'g', 'Mostly late in the collecting season.', NULL),
-    (5,  2, NULL, 'Minnows',                180.0, 45.0, 0.450, 0.468, 51, 5,  75.0, 1, 5,  3.1, 1, 10, 5,  1, 1, 1, 5,  10, 11, 4, 1, 7, 'Pimephales', 'promelas', 'g', NULL, NULL),
-    (6,  2, NULL, 'Voles and mice',         78.1,  25.0, 0.250, 0.203, 37, 6,  68.0, 1, 6,  2.4, 1, 11, 6,  1, 1, 1, 2,  5,  5,  4, 1, 7, 'Microtus',  NULL,        'g', 'Includes young muskrats.', NULL),
-    (7,  2, NULL, 'Crayfish',               83.3,  20.0, 0.200, 0.216, 29, 7,  76.0, 1, 7,  2.4, 1, 12, 7,  1, 1, 2, 7,  13, 14, 4, 1, 7, 'Faxonius',  NULL,        'g', 'Most frequent in late summer.', NULL),
-    (8,  2, NULL, 'Frogs',                  43.5,  10.0, 0.100, 0.113, 14, 10, 77.0, 1, 10, 3.0, 1, 13, 10, 1, 1, 1, 3,  8,  9,  4, 1, 7, 'Lithobates', NULL,       'g', NULL, NULL),
-    (9,  3, NULL, 'Grass and forb seeds',   50.0,  45.0, 0.825, 0.500, 64, 8,  10.0, 1, 8,  1.0, 1, 7,  8,  2, 2, 5, 11, 16, 17, 1, 4, 9, NULL,        NULL,        'mL', NULL, NULL),
+    (5,  2, NULL, 'Minnows',                180.0, 45.0, 0.450, 0.467, 51, 5,  75.0, 1, 5,  3.1, 1, 10, 5,  1, 1, 1, 5,  10, 11, 4, 1, 7, 'Pimephales', 'promelas', 'g', NULL, NULL),
+    (6,  2, NULL, 'Voles and mice',         78.4,  25.1, 0.251, 0.204, 37, 6,  68.0, 1, 6,  2.4, 1, 11, 6,  1, 1, 1, 2,  5,  5,  4, 1, 7, 'Microtus',  NULL,        'g', 'Includes young muskrats.', NULL),
+    (7,  2, NULL, 'Crayfish',               83.3,  20.0, 0.200, 0.217, 29, 7,  76.0, 1, 7,  2.4, 1, 12, 7,  1, 1, 2, 7,  13, 14, 4, 1, 7, 'Faxonius',  NULL,        'g', 'Most frequent in late summer.', NULL),
+    (8,  2, NULL, 'Frogs',                  43.0,  9.9,  0.099, 0.112, 14, 10, 77.0, 1, 10, 3.0, 1, 13, 10, 1, 1, 1, 3,  8,  9,  4, 1, 7, 'Lithobates', NULL,       'g', NULL, NULL),
+    (9,  3, NULL, 'Grass and forb seeds',   50.0,  45.0, 0.826, 0.500, 64, 8,  10.0, 1, 8,  1.0, 1, 7,  8,  2, 2, 5, 11, 16, 17, 1, 4, 9, NULL,        NULL,        'mL', NULL, NULL),
     (10, 3, NULL, 'Caterpillars',           30.0,  6.3,  0.116, 0.300, 41, 3,  79.0, 4, 3,  2.0, 1, 8,  3,  1, 1, 2, 6,  12, 13, 1, 1, 2, NULL,        NULL,        'mL', NULL, NULL),
-    (11, 3, NULL, 'Green vegetation',       20.0,  3.2,  0.059, 0.200, 35, 9,  84.0, 1, 9,  1.0, 1, 9,  9,  2, 2, 5, 11, 16, 17, 1, 6, 9, NULL,        NULL,        'mL', 'Grass blades and forb leaves.', NULL);
+    (11, 3, NULL, 'Green vegetation',       20.0,  3.2,  0.058, 0.200, 35, 9,  84.0, 1, 9,  1.0, 1, 9,  9,  2, 2, 5, 11, 16, 17, 1, 6, 9, NULL,        NULL,        'mL', 'Grass blades and forb leaves.', NULL),
+    (12, 4, NULL, 'Wild berries',           82.4,  14.0, 0.700, 0.757, 27, 4,  83.0, 1, 4,  1.0, 1, 3,  4,  2, 2, 5, 10, 15, 16, 4, 5, 9, 'Rubus',     NULL,        'g', 'Also grape, sumac and hackberry fruit.', NULL),
+    (13, 4, NULL, 'Earthworms',             18.8,  3.0,  0.150, 0.172, 9,  1,  84.0, 4, 1,  2.0, 1, 1,  1,  1, 1, 3, 8,  14, 15, 4, 1, 7, 'Lumbricus', NULL,        'g', 'Taken on mild, wet days.', NULL),
+    (14, 4, NULL, 'Ground beetles (adult)', 7.7,   3.0,  0.150, 0.071, 12, 2,  61.0, 1, 2,  2.8, 1, 2,  2,  1, 1, 2, 6,  11, 12, 4, 1, 7, 'Harpalus',  NULL,        'g', NULL, NULL);
 
 -- ---------------------------------------------------------------------------------------------
 -- Allometric intake models: intake = a * (Factor * weight(g))^b * UCF, times MMF for the
@@ -583,10 +592,10 @@ INSERT INTO tblDietItem (DietItemID, DietID, ScenarioID, Name, WetValue, DryValu
 
 INSERT INTO tblIntakeModel (IntakeModelID, IntakeTypeID, TaxonID, CategoryID, WtUnitsID, FinalUnitsID, EqnUnitsID,
                             ModelDescriptionID, DataSourceID, ReferenceID, a, b, MMF, UCF, r2, Sample, c, d, e, Mean_log_X) VALUES
-    (1,  1, 1, 1, 13, 1, 1, 1, 7, 10, 0.409, 0.8,  NULL, NULL,  0.93, 42, 0.118, 0.024, 0.061, -0.42),
-    (2,  1, 2, 4, 13, 1, 1, 1, 7, 10, 0.552, 0.8,  NULL, NULL,  0.96, 61, 0.097, 0.016, 0.052, -0.1),
-    (3,  2, 1, 1, 13, 2, 2, 2, 7, 10, 0.059, 0.67, NULL, NULL,  0.89, 28, 0.142, 0.036, 0.074, -0.51),
-    (4,  2, 2, 4, 13, 2, 2, 2, 7, 10, 0.099, 0.9,  NULL, NULL,  0.95, 47, 0.105, 0.021, 0.049, -0.05),
+    (1,  1, 1, 1, 13, 1, 1, 1, 7, 10, 0.431, 0.78, NULL, NULL,  0.93, 42, 0.118, 0.024, 0.061, -0.42),
+    (2,  1, 2, 4, 13, 1, 1, 1, 7, 10, 0.537, 0.81, NULL, NULL,  0.96, 61, 0.097, 0.016, 0.052, -0.1),
+    (3,  2, 1, 1, 13, 2, 2, 2, 7, 10, 0.063, 0.69, NULL, NULL,  0.89, 28, 0.142, 0.036, 0.074, -0.51),
+    (4,  2, 2, 4, 13, 2, 2, 2, 7, 10, 0.104, 0.88, NULL, NULL,  0.95, 47, 0.105, 0.021, 0.049, -0.05),
     (5,  3, 1, 2, 11, 3, 3, 3, 7, 9,  2.45,  0.69, NULL, 1,     0.92, 39, 0.088, 0.026, 0.071, 1.62),
     (6,  3, 1, 3, 11, 3, 3, 3, 7, 9,  1.52,  0.73, NULL, 1,     0.94, 33, 0.079, 0.03,  0.066, 2.71),
     (7,  3, 1, 1, 11, 3, 3, 3, 1, 9,  9.12,  0.7,  NULL, 0.239, 0.93, 72, 0.083, 0.014, 0.043, 2.11),
@@ -643,7 +652,9 @@ INSERT INTO tblLIFEHISTORYTEXT (LifeHistoryTextID, SpeciesID, LifeText_Type, LIF
     (23, 6, 'food habit', 'Fish, small mammals and crayfish make up most of the diet; frogs and birds are taken in season.', 7, NULL, NULL),
     (24, 6, 'habitat', 'Mink live along streams, rivers, lake shores and marshes with dense cover on the banks.', 7, NULL, NULL),
     (25, 9, 'general', 'The northern leopard frog is a medium-sized green or brown frog with rounded dark spots, common in marshes and wet meadows.', 16, NULL, NULL),
-    (26, 9, 'body size', 'Adults measure 5 to 11 cm from snout to vent and weigh 20 to 50 g; newly metamorphosed frogs weigh 3 to 6 g.', 16, NULL, NULL);
+    (26, 9, 'body size', 'Adults measure 5 to 11 cm from snout to vent and weigh 20 to 50 g; newly metamorphosed frogs weigh 3 to 6 g.', 16, NULL, NULL),
+    (27, 1, 'popdens', 'Breeding densities reach 2 to 5 pairs per hectare in suburbs and orchards and are far lower in unbroken forest; winter roosts may hold thousands of birds.', 1, 2, NULL),
+    (28, 1, 'tempreg/molt', 'In cold spells birds fluff their plumage and roost in dense conifers to save heat; the plumage grown in the autumn molt is denser than the worn summer plumage.', 1, NULL, 9);
 
 -- Measured values by factor (FactorID) or population-size category (Popsize_id).
 INSERT INTO tblPOPDENS (PopDensID, SpeciesID, FactorID, GenderID, LifestageID, VarianceTypeID, ReferenceID, Popsize_id,

@@ -846,6 +846,16 @@ CREATE TABLE tblWildlifeDietItems (
     UNIQUE (ScenarioID, DietItemID)
 );
 
+-- A row added without a DietItemID is an item of the scenario's own: it takes the negative of its
+-- surrogate key at once, so every row is found by (ScenarioID, DietItemID) whoever adds it, and a
+-- new row started before its values are set already shows its item key.
+CREATE TRIGGER trgWildlifeDietItems_OwnKey AFTER INSERT ON tblWildlifeDietItems
+WHEN NEW.DietItemID IS NULL
+BEGIN
+    UPDATE tblWildlifeDietItems SET DietItemID = -NEW.WildlifeDietItemID
+    WHERE WildlifeDietItemID = NEW.WildlifeDietItemID;
+END;
+
 -- Indexes for the filters and joins of the lists and loaders (the unique keys above serve the
 -- rest: tblIntakeTOV and tblWildlifeDietItems by scenario, links by their first column).
 CREATE INDEX idxWildlifeDiet_ScenarioID      ON tblWildlifeDiet (ScenarioID);

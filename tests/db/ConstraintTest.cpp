@@ -1,6 +1,8 @@
 // The rules the schema enforces on its own: unique keys, keys that are never reused, text that
 // compares without regard to case, values a column cannot hold, and the defaults of new rows.
 #include "support/TestDatabase.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -68,10 +70,9 @@ TEST_F(ConstraintTest, RowsThatOnlyLookAlikeAreAccepted)
 {
     // A reference diet copied into two scenarios keeps its item keys in both.
     db.exec("INSERT INTO tblWildlifeDietItems (ScenarioID, DietItemID) VALUES (1, 12), (2, 12)");
-    // Items added inside a scenario start without a key of their own, then take the negative
-    // of their surrogate key, which no reference item can have.
+    // Items added inside a scenario come without an item key and take the negative of their
+    // surrogate key, which no reference item can have.
     db.exec("INSERT INTO tblWildlifeDietItems (ScenarioID, DietItemID) VALUES (1, NULL), (1, NULL)");
-    db.exec("UPDATE tblWildlifeDietItems SET DietItemID = -WildlifeDietItemID WHERE DietItemID IS NULL");
     EXPECT_EQ(db.scalar("SELECT group_concat(DietItemID) FROM (SELECT DietItemID FROM tblWildlifeDietItems"
                         " WHERE ScenarioID = 1 ORDER BY WildlifeDietItemID)"),
               "12,-3,-4");
@@ -80,6 +81,32 @@ TEST_F(ConstraintTest, RowsThatOnlyLookAlikeAreAccepted)
     // One scenario in two projects.
     db.exec("INSERT INTO jtblProjectScenario (ProjectID, ScenarioID) VALUES (1, 9), (2, 9)");
     EXPECT_EQ(db.scalar("SELECT count(*) FROM jtblProjectScenario"), "2");
+}
+
+// Whoever adds a scenario's own item (the diet-item object, a grid, a data control), the row has
+// its item key as soon as it exists, also when it is started empty to read its key before Update;
+// a copied item keeps the reference key it was given, and a later edit is left alone.
+TEST_F(ConstraintTest, ScenarioOwnItemHasItsItemKeyFromTheStart)
+{
+    db.exec("INSERT INTO tblWildlifeDietItems DEFAULT VALUES");
+    db.exec("INSERT INTO tblWildlifeDietItems (ScenarioID, DietItemID) VALUES (2, 7)");
+    db.exec("INSERT INTO tblWildlifeDietItems (ScenarioID, Name) VALUES (2, 'Snails')");
+    EXPECT_EQ(db.scalar("SELECT group_concat(WildlifeDietItemID || ':' || DietItemID) FROM"
+                        " (SELECT * FROM tblWildlifeDietItems ORDER BY WildlifeDietItemID)"),
+              "1:-1,2:7,3:-3");
+    db.exec("UPDATE tblWildlifeDietItems SET DietItemID = 12, ScenarioID = 2 WHERE WildlifeDietItemID = 1");
+    EXPECT_EQ(db.scalar("SELECT DietItemID FROM tblWildlifeDietItems WHERE WildlifeDietItemID = 1"), "12");
+
+    auto dbo = dao::Database::Open(db.dbPath());
+    auto rs = dbo->OpenRecordset(QStringLiteral("Select * From tblWildlifeDietItems Where 1 = 0"));
+    rs->AddNew();
+    const vb::Variant surrogate = rs->Fields(QStringLiteral("WildlifeDietItemID")).Value();
+    EXPECT_EQ(vb::CLng(rs->Fields(QStringLiteral("DietItemID")).Value()), -vb::CLng(surrogate));
+    rs->Fields(QStringLiteral("ScenarioID")) = vb::Variant(int32_t(2));
+    rs->Update();
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT DietItemID FROM tblWildlifeDietItems WHERE WildlifeDietItemID = %1")
+                            .arg(vb::CLng(surrogate))),
+              QString::number(-vb::CLng(surrogate)));
 }
 
 // ---- keys are never reused ---------------------------------------------------------------------

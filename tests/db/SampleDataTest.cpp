@@ -4,8 +4,11 @@
 #include "support/TestDatabase.h"
 #include "support/QtPrinters.h"
 
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -166,11 +169,101 @@ TEST_F(SampleDataTest, IntakePickerOffersAModelForBirdsAndMammals)
               "6");
 }
 
-TEST_F(SampleDataTest, DietProportionsAddUpToOneOnBothBases)
+// A copied diet is rescaled unless its proportions add up to exactly 1.0, and the copy may add the
+// items in another order than the reference diet lists them: every order must give exactly 1.
+TEST_F(SampleDataTest, DietProportionsAddUpToExactlyOneOnBothBasesInAnyOrder)
 {
-    EXPECT_EQ(scalar("SELECT count(*) FROM (SELECT DietID FROM tblDietItem GROUP BY DietID"
-                     " HAVING abs(sum(Wet_Proportion) - 1) > 0.0005 OR abs(sum(Dry_Proportion) - 1) > 0.0005)"),
+    dbtest::RawDb raw(db_->dbPath());
+    const QStringList diets = raw.column(QStringLiteral("SELECT DISTINCT DietID FROM tblDietItem"));
+    ASSERT_GE(diets.size(), 3);
+    for (const QString& diet : diets) {
+        for (const char* column : {"Wet_Proportion", "Dry_Proportion"}) {
+            std::vector<double> values;
+            for (const QString& v : raw.column(QStringLiteral("SELECT %1 FROM tblDietItem WHERE DietID = %2")
+                                                   .arg(QLatin1String(column), diet)))
+                values.push_back(v.toDouble());
+            std::sort(values.begin(), values.end());
+            do {
+                double sum = 0.0;
+                for (double v : values)
+                    sum += v;
+                ASSERT_EQ(sum, 1.0) << "diet " << diet.toStdString() << " " << column;
+            } while (std::next_permutation(values.begin(), values.end()));
+        }
+    }
+}
+
+// The figures of a diet item agree with the exposure-factor rows it names and with the basis of its
+// study: water content and trophic level as in their rows, the other basis' proportion derived from
+// the study's basis and the item's water content (to within the last decimal), the diet's basis code
+// as its measure term says, and gross energy on a wet basis as the dry value times the dry fraction.
+TEST_F(SampleDataTest, DietItemsAgreeWithTheirFactorRowsAndTheirStudysBasis)
+{
+    EXPECT_EQ(scalar("SELECT count(*) FROM tblDietItem i LEFT JOIN tblWaterConversion w"
+                     " ON w.WaterConversionID = i.WaterConversionID LEFT JOIN tblTrophicLevel t"
+                     " ON t.TrophicLevelID = i.TrophicLevelID WHERE w.Mean IS NOT i.WaterPercent"
+                     " OR w.DataSourceID IS NOT i.WaterPercentDS OR t.TrophicLevel IS NOT i.TrophicLevel"
+                     " OR t.DataSourceID IS NOT i.TrophiclevelDS"),
               "0");
+    EXPECT_EQ(scalar("SELECT count(*) FROM tblDiet d INNER JOIN tblMeasureTerm m ON m.MeasureTermID = d.MeasureTermID"
+                     " WHERE d.DietTypeID <> m.WeightIsWet"),
+              "0");
+    // Dry mass of each item relative to the diet's total, on the study's own basis.
+    EXPECT_EQ(scalar("SELECT count(*) FROM (SELECT i.DietItemID, i.Wet_Proportion, i.Dry_Proportion, d.DietTypeID,"
+                     "   i.Wet_Proportion * (1 - i.WaterPercent / 100) AS DryPart, i.Dry_Proportion / (1 - i.WaterPercent / 100) AS WetPart,"
+                     "   sum(i.Wet_Proportion * (1 - i.WaterPercent / 100)) OVER (PARTITION BY i.DietID) AS DryTotal,"
+                     "   sum(i.Dry_Proportion / (1 - i.WaterPercent / 100)) OVER (PARTITION BY i.DietID) AS WetTotal"
+                     " FROM tblDietItem i INNER JOIN tblDiet d ON d.DietID = i.DietID)"
+                     " WHERE (DietTypeID <> 0 AND abs(Dry_Proportion - DryPart / DryTotal) > 0.0015)"
+                     "    OR (DietTypeID = 0 AND abs(Wet_Proportion - WetPart / WetTotal) > 0.0015)"),
+              "0");
+    EXPECT_EQ(scalar("SELECT count(*) FROM tblGrossEnergy WHERE abs(WET_WT_KCALG - DRY_WT_KCALG * (1 - WaterPercent / 100)) > 0.01"
+                     " OR Min_W > WET_WT_KCALG OR Max_W < WET_WT_KCALG OR Min_D > DRY_WT_KCALG OR Max_D < DRY_WT_KCALG"),
+              "0");
+    EXPECT_EQ(scalar("SELECT count(*) FROM tblGrossEnergy g INNER JOIN tblWaterConversion w"
+                     " ON w.WaterConversionID = g.WaterConversionID WHERE w.Mean IS NOT g.WaterPercent"),
+              "0");
+}
+
+// Units follow the intake type everywhere: a model's result unit and a measured intake's unit are
+// the type's own unit (keys 1-5), a model's weight unit is grams or kilograms, soil is % dry diet.
+TEST_F(SampleDataTest, UnitsMatchTheirIntakeTypes)
+{
+    EXPECT_EQ(scalar("SELECT count(*) FROM tblIntakeModel WHERE FinalUnitsID IS NOT IntakeTypeID"
+                     " OR EqnUnitsID IS NOT IntakeTypeID OR WtUnitsID NOT IN (11, 13)"),
+              "0");
+    EXPECT_EQ(scalar("SELECT count(*) FROM tblIntakeMeasured WHERE UnitsID IS NOT IntakeTypeID"), "0");
+    EXPECT_EQ(scalar("SELECT count(*) FROM tblSoilIngestion WHERE UnitsID IS NOT 4"), "0");
+    // Statistics hang together: minimum <= mean <= maximum wherever all three are given.
+    for (const char* table : {"tblWeight", "tblAE", "tblWaterConversion", "tblIntakeMeasured"})
+        EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Min > Mean OR Mean > Max").arg(QLatin1String(table))),
+                  "0")
+            << table;
+    EXPECT_EQ(scalar("SELECT count(*) FROM tblTrophicLevel WHERE Min > TrophicLevel OR TrophicLevel > Max"), "0");
+    EXPECT_EQ(scalar("SELECT count(*) FROM tblSoilIngestion WHERE Ash_Scat_Min > Ash_Scat_Mean OR Ash_Scat_Mean > Ash_Scat_Max"), "0");
+}
+
+// A measured intake and the allometric model of its intake type and taxon give rates of the same
+// size for the species' adult weight, so the two kinds of intake a scenario can take tell one story.
+TEST_F(SampleDataTest, MeasuredIntakesAgreeWithTheModelsForTheSameSpecies)
+{
+    dbtest::RawDb raw(db_->dbPath());
+    const QStringList rows = raw.column(QStringLiteral(
+        "SELECT im.IntakeMeasuredID || '|' || im.Mean || '|' || m.a || '|' || m.b || '|' || u.Factor || '|' ||"
+        "       w.Grams || '|' || ifnull(m.UCF, 1)"
+        " FROM tblIntakeMeasured im INNER JOIN tblSpecies s ON s.SpeciesID = im.SpeciesID"
+        " INNER JOIN (SELECT SpeciesID, avg(Mean) AS Grams FROM tblWeight WHERE LifestageID = 7 GROUP BY SpeciesID) w"
+        "   ON w.SpeciesID = im.SpeciesID"
+        " INNER JOIN tblIntakeModel m ON m.IntakeTypeID = im.IntakeTypeID AND m.TaxonID = s.TaxonID"
+        "   AND m.CategoryID IN (1, 4)"  // all birds, all mammals
+        " INNER JOIN tblUnits u ON u.UnitsID = m.WtUnitsID WHERE im.Mean IS NOT NULL"));
+    EXPECT_GE(rows.size(), 5);
+    for (const QString& row : rows) {
+        const QStringList f = row.split(QLatin1Char('|'));
+        const double predicted = f[2].toDouble() * std::pow(f[4].toDouble() * f[5].toDouble(), f[3].toDouble()) * f[6].toDouble();
+        const double ratio = f[1].toDouble() / predicted;
+        EXPECT_TRUE(ratio > 0.33 && ratio < 3.0) << "measured intake " << f[0].toStdString() << ": " << ratio;
+    }
 }
 
 TEST_F(SampleDataTest, LifeHistoryTextsUseTheTopicCodes)

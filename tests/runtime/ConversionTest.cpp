@@ -180,7 +180,8 @@ TEST(Conversion, StrWritesALeadingBlankForNonNegatives)
     EXPECT_EQ(Str(0), QStringLiteral(" 0"));
     EXPECT_EQ(Str(1.5), QStringLiteral(" 1.5"));
     EXPECT_EQ(Str("12"), QStringLiteral(" 12"));
-    EXPECT_EQ(QStringLiteral("Record: 3 of") + Str(12), QStringLiteral("Record: 3 of 12"));
+    // The one caption built with Str: two blanks before the count.
+    EXPECT_EQ(Cat(Cat(Cat("Record: ", 3), " of "), Str(12)).rawString(), QStringLiteral("Record: 3 of  12"));
     EXPECT_TRUE(RaisesError(13, [] { Str("abc"); }));
 }
 

@@ -159,6 +159,9 @@ TEST(Format, HalvesNegativesAndCarries)
     ExpectTable({
         {"0.00", 2.675, "2.68"},          // binary 2.67499999... rounds up on its decimal text
         {"0.00", 1.005f, "1.01"},         // Single: 7-digit text "1.005"
+        {"#.###", 0.4135, ".414"},        // binary 0.41349999...: 15-digit text "0.4135"
+        {"0.000", 0.0625f, "0.063"},      // exact binary halves of a Single
+        {"#,###.0#", 0.125f, ".13"},
         {"0.00", 0.125f, "0.13"},
         {"0.0", 0.05, "0.1"},
         {"0.00", -0.125, "-0.13"},        // half away from zero on the negative side too
@@ -206,6 +209,11 @@ TEST(Format, NullStaysNullAndEmptyTextStaysEmpty)
 // The rounding traps of the diet calculation: the formatted text is read back as the new value.
 TEST(Format, DietCalculationRoundTrips)
 {
+    // One item, AE 50 %, GE 0.5, proportion 0.5, all Single: S = 0.125 exactly, MEavg ".13" = 0.13.
+    const float s = ToSingle(ToSingle(ToSingle(50.0f * 0.01f) * 0.5f) * 0.5f);
+    EXPECT_EQ(s, 0.125f);
+    EXPECT_EQ(FormatText(s, QStringLiteral("#,###.0#")), QStringLiteral(".13"));
+    EXPECT_EQ(CSng(Format(s, QStringLiteral("#,###.0#"))), 0.13f);
     EXPECT_EQ(CSng(Format(0.125, QStringLiteral("#,###.0#"))), 0.13f);
     EXPECT_EQ(Format(1.0 / 16, QStringLiteral("#.000")).rawString(), QStringLiteral(".063"));
     EXPECT_EQ(Format(15.0 / 16, QStringLiteral("#.000")).rawString(), QStringLiteral(".938"));
