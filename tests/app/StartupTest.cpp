@@ -1,5 +1,9 @@
 // Start-up: opening the database, the main window's caption, known and new users.
 #include "AppTestSupport.h"
+#include "model/clsProject.h"
+#include "model/clsScenario.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
 #include "shell/frmMDI.h"
 #include "support/FormsHarness.h"
 #include "support/TestDatabase.h"
@@ -42,6 +46,14 @@ protected:
     {
         return db.scalar(QStringLiteral("SELECT %1 FROM tblUser WHERE User = '%2'").arg(column, user));
     }
+    // A column of jdoe's row read straight from the database file at `path`.
+    static QString UserColumnIn(const QString& path, const QString& column)
+    {
+        auto other = dao::Database::Open(path);
+        auto rs = other->OpenRecordset("SELECT " + column + " FROM tblUser WHERE User = 'jdoe'",
+                                       dao::RecordsetType::Snapshot);
+        return rs->EOF_() ? QString() : rs->Fields(0).Value().text();
+    }
     bool Folder(const QString& relative) const { return QDir(db.folder() + QLatin1Char('/') + relative).exists(); }
 
     tovtest::TestDatabase db;
@@ -82,12 +94,38 @@ TEST_F(StartupTest, FirstStartRegistersTheUserThenTheSecondStartAddsNothing)
     EXPECT_TRUE(forms::FindForm("frmProjectList")->isVisible());
 }
 
-TEST_F(StartupTest, CaptionCarriesTheVersion)
+TEST_F(StartupTest, StartUpSetsTheSharedStateAndTheCaption)
 {
     db.exec("INSERT INTO tblUser (User) VALUES ('tester')");
+    ui.setLogonName(QStringLiteral("tester"));
     ASSERT_TRUE(Start());
     EXPECT_EQ(forms::Default<frmMDI>().Caption(), "Tessamere (Version: 1.0.0)");
     EXPECT_TRUE(forms::Default<frmMDI>().isVisible());
+    EXPECT_EQ(gDBPath, db.dbPath());
+    EXPECT_EQ(gConnect, "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + db.dbPath() + ";Persist Security Info=False");
+    EXPECT_NE(gDB, nullptr);
+    EXPECT_NE(gDietItem, nullptr);
+    EXPECT_NE(gProject, nullptr);
+    EXPECT_NE(gScenario, nullptr);
+    EXPECT_EQ(gScenario->ScenarioID, 0);
+    EXPECT_EQ(gProject->ProjectID, 0);
+    EXPECT_EQ(gDiagLevel, 0);
+    EXPECT_EQ(gMsgTitle, "");
+}
+
+// The database is found under either spelling of its name, and the user's row names the file
+// that was opened (on this system the spelling matters).
+TEST_F(StartupTest, DatabaseNamedInCapitalsIsOpenedAndStoredUnderItsRealName)
+{
+    ASSERT_TRUE(QFile::rename(db.dbPath(), db.folder() + "/TOV.MDB"));
+    for (const char* suffix : {"-wal", "-shm"})
+        QFile::rename(db.dbPath() + suffix, db.folder() + "/TOV.MDB" + suffix);
+    ui.setLogonName(QStringLiteral("jdoe"));
+    ui.expectBox(WelcomeText, forms::vbInformation);
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(gDBPath, db.folder() + "/TOV.MDB");
+    EXPECT_EQ(UserColumnIn(db.folder() + "/TOV.MDB", "PathDatabase"), db.folder() + "/TOV.MDB");
+    EXPECT_FALSE(QFile::exists(db.dbPath()));   // no second, empty database beside it
 }
 
 TEST_F(StartupTest, KnownUserIsFoundWithoutRegardToCaseAndTakesTheStoredName)

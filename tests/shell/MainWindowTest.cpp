@@ -2,6 +2,8 @@
 // open, the database-file chooser and the end of the program.
 #include "app/AppTestSupport.h"
 #include "app/Globals.h"
+#include "model/clsProject.h"
+#include "platform/forms/Controls.h"
 #include "platform/forms/Menus.h"
 #include "shell/frmMDI.h"
 #include "support/FormsHarness.h"
@@ -153,6 +155,53 @@ TEST_F(MainWindowTest, ProjectTitleShowsTheProjectListEveryTime)
     list->Unload();
     EXPECT_TRUE(ui.clickMenu(main(), "mnuProject"));
     EXPECT_TRUE(list->isVisible());
+}
+
+// Ctrl+N from the keyboard is New...: the project editor opens empty, the author box holding
+// the user's display name.
+TEST_F(MainWindowTest, CtrlNStartsANewProjectInTheEditor)
+{
+    db.exec("UPDATE tblUser SET Name = 'Test User'");
+    QWidget* top = main().widget();
+    top->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+    QTest::keyClick(top, Qt::Key_N, Qt::ControlModifier);
+    forms::Form* editor = ui.window("frmProject");
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(forms::ControlText(ui.control(*editor, "txtProject", 0)), "");
+    EXPECT_EQ(forms::ControlText(ui.control(*editor, "txtProject", 2)), "Test User");
+    EXPECT_EQ(gProject->Mode, "Add");
+    EXPECT_EQ(gProject->ProjectID, 0);
+}
+
+// Open... forgets the current project and asks for a project file; Close there opens nothing.
+TEST_F(MainWindowTest, OpenClearsTheProjectAndAsksForAProjectFile)
+{
+    gProject->ProjectID = 7;
+    gProject->Name = QStringLiteral("Lake");
+    ui.onModal("frmSearch_File", [&](forms::Form& dialog) {
+        EXPECT_EQ(dialog.Caption(), "Open/Save Project");
+        EXPECT_TRUE(ui.click(dialog, "cmdControl", 1));
+    });
+    EXPECT_TRUE(ui.clickMenu(main(), "mnuProjectOptions", 1));
+    EXPECT_EQ(ui.modalShows(), std::vector<QString>({"frmSearch_File"}));
+    EXPECT_EQ(gProject->ProjectID, 0);
+    EXPECT_EQ(gProject->Name, "");
+    forms::Form* editor = forms::FindForm("frmProject");
+    EXPECT_TRUE(editor == nullptr || !editor->isVisible());
+}
+
+// Save As... does nothing, even when reached.
+TEST_F(MainWindowTest, SaveAsDoesNothing)
+{
+    gProject->Name = QStringLiteral("Lake");
+    main().mnuProjectOptions_Click(5);
+    EXPECT_FALSE(ui.endCalled());
+    EXPECT_TRUE(ui.boxes().empty());
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM tblProject"), "0");
+    forms::Form* editor = forms::FindForm("frmProject");
+    EXPECT_TRUE(editor == nullptr || !editor->isLoaded());
 }
 
 TEST_F(MainWindowTest, DatabaseChooserReturnsThePathAsChosen)
