@@ -402,8 +402,8 @@ Connection::Connection(sqlite3* db, QString path) : db_(db), path_(std::move(pat
 
 Connection::~Connection()
 {
-    for (const CachedStatement& c : statements_)
-        sqlite3_finalize(c.stmt);
+    for (const auto& c : statements_)
+        sqlite3_finalize(c->stmt);
     sqlite3_close_v2(db_);
 }
 
@@ -433,7 +433,9 @@ Statement::~Statement()
         return;
     sqlite3_reset(stmt_);
     sqlite3_clear_bindings(stmt_);
-    if (!cached_)
+    if (entry_)
+        entry_->lent = false;
+    else
         sqlite3_finalize(stmt_);
 }
 
@@ -472,10 +474,12 @@ bool OnlyBlanksAndSemicolons(const char* tail)
 
 Statement Connection::prepare(const QString& sql, const QString& shownText)
 {
-    auto it = statements_.find(sql);
-    if (it != statements_.end() && !sqlite3_stmt_busy(it->stmt)) {
-        it->lastUse = ++useCounter_;
-        return Statement(this, it->stmt, true);
+    auto it = statements_.constFind(sql);
+    if (it != statements_.constEnd() && !(*it)->lent) {
+        CachedStatement* entry = it->get();
+        entry->lastUse = ++useCounter_;
+        entry->lent = true;
+        return Statement(this, entry->stmt, entry);
     }
     const QByteArray utf8 = sql.toUtf8();
     sqlite3_stmt* stmt = nullptr;
@@ -490,24 +494,29 @@ Statement Connection::prepare(const QString& sql, const QString& shownText)
         sqlite3_finalize(stmt);
         RaiseDao(errTrailingCharacters);
     }
-    if (it != statements_.end())
-        return Statement(this, stmt, false); // the cached one is in use further up the stack
-    statements_.insert(sql, CachedStatement{stmt, ++useCounter_});
-    if (statements_.size() > 256)
-        evictStatements();
-    return Statement(this, stmt, true);
+    if (it != statements_.constEnd())
+        return Statement(this, stmt, nullptr); // the cached one is in use further up the stack
+    if (statements_.size() >= 256)
+        dropStatements(false);
+    auto entry = std::make_shared<CachedStatement>(CachedStatement{stmt, ++useCounter_, true});
+    statements_.insert(sql, entry);
+    return Statement(this, stmt, entry.get());
 }
 
-void Connection::evictStatements()
+// Finalizes the cached statements not lent out: all of them, or the less recently used half.
+void Connection::dropStatements(bool all)
 {
-    std::vector<quint64> uses;
-    for (const CachedStatement& c : statements_)
-        uses.push_back(c.lastUse);
-    std::nth_element(uses.begin(), uses.begin() + uses.size() / 2, uses.end());
-    const quint64 median = uses[uses.size() / 2];
+    quint64 limit = ~quint64(0);
+    if (!all) {
+        std::vector<quint64> uses;
+        for (const auto& c : statements_)
+            uses.push_back(c->lastUse);
+        std::nth_element(uses.begin(), uses.begin() + std::ptrdiff_t(uses.size() / 2), uses.end());
+        limit = uses[uses.size() / 2];
+    }
     for (auto it = statements_.begin(); it != statements_.end();) {
-        if (it->lastUse < median && !sqlite3_stmt_busy(it->stmt)) {
-            sqlite3_finalize(it->stmt);
+        if ((*it)->lastUse < limit && !(*it)->lent) {
+            sqlite3_finalize((*it)->stmt);
             it = statements_.erase(it);
         } else {
             ++it;
@@ -534,14 +543,7 @@ int Connection::run(const QString& sql, const std::vector<vb::Variant>& params, 
         tables_.clear();
         derived_.clear();
         lookups_.clear();
-        for (auto it = statements_.begin(); it != statements_.end();) {
-            if (sqlite3_stmt_busy(it->stmt)) {
-                ++it;
-                continue;
-            }
-            sqlite3_finalize(it->stmt);
-            it = statements_.erase(it);
-        }
+        dropStatements(true);
     }
     Statement st = prepare(sql, shownText);
     st.bind(params);

@@ -65,12 +65,20 @@ struct LookupPlan {
     ColumnKind kind = ColumnKind::Plain;
 };
 
+// A prepared statement kept by the cache.
+struct CachedStatement {
+    sqlite3_stmt* stmt = nullptr;
+    quint64 lastUse = 0;
+    bool lent = false;      // a Statement holds it (it may not have stepped yet): never finalized
+};
+
 // A prepared statement lent out by the cache; reset and unbound when it goes out of scope, so
 // that no statement keeps a read open between calls.
 class Statement {
 public:
-    Statement(Connection* c, sqlite3_stmt* s, bool cached) : conn_(c), stmt_(s), cached_(cached) {}
-    Statement(Statement&& o) noexcept : conn_(o.conn_), stmt_(o.stmt_), cached_(o.cached_) { o.stmt_ = nullptr; }
+    // `entry` is the cache entry lent out, or nullptr for a statement of its own (finalized).
+    Statement(Connection* c, sqlite3_stmt* s, CachedStatement* entry) : conn_(c), stmt_(s), entry_(entry) {}
+    Statement(Statement&& o) noexcept : conn_(o.conn_), stmt_(o.stmt_), entry_(o.entry_) { o.stmt_ = nullptr; }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
     Statement& operator=(Statement&&) = delete;
@@ -84,7 +92,7 @@ public:
 private:
     Connection* conn_;
     sqlite3_stmt* stmt_;
-    bool cached_;
+    CachedStatement* entry_;
 };
 
 class Connection {
@@ -126,15 +134,11 @@ public:
 private:
     Connection(sqlite3* db, QString path);
     void registerFunctions();
-    void evictStatements();
 
-    struct CachedStatement {
-        sqlite3_stmt* stmt = nullptr;
-        quint64 lastUse = 0;
-    };
+    void dropStatements(bool all);
     sqlite3* db_ = nullptr;
     QString path_;
-    QHash<QString, CachedStatement> statements_;
+    QHash<QString, std::shared_ptr<CachedStatement>> statements_;
     QHash<QString, std::shared_ptr<const TableInfo>> tables_;
     QHash<QString, std::shared_ptr<const void>> derived_;
     QHash<LookupKey, LookupPlan> lookups_;

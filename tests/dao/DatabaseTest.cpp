@@ -212,6 +212,20 @@ TEST_F(DaoTest, LookupValueReadsTheFirstRowInKeyOrder)
     EXPECT_EQ(ErrorOf([&] { db->LookupValue("tblNope", "Name", "SpeciesID = 1"); }), 3078);
 }
 
+TEST_F(DaoTest, ManyDistinctStatementsKeepGivingRightAnswers)
+{
+    // More texts than the statement cache holds: older statements are finalized and prepared again.
+    const QString names[] = {"Empty", "Mallard", "american robin", "Zebra finch", "beaver", "Empty"};
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 600; ++i) {
+            const int key = i % 6;
+            const QString criteria = QStringLiteral("SpeciesID = %1 AND %2 = %2").arg(key).arg(i);
+            ASSERT_EQ(Render(db->LookupValue("tblSpecies", "Name", criteria)), names[key]) << i;
+        }
+        EXPECT_EQ(Rows("SELECT Name FROM tblSpecies WHERE SpeciesID = 4"), "beaver");
+    }
+}
+
 TEST_F(DaoTest, ErrorsInsideFunctionsKeepTheirNumber)
 {
     EXPECT_EQ(ErrorOf([&] { Rows("SELECT IIf('maybe', 1, 2) FROM tblUnits"); }), 13);
