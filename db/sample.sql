@@ -472,18 +472,18 @@ INSERT INTO tblIntakeMeasured (IntakeMeasuredID, SpeciesID, IntakeTypeID, UnitsI
 INSERT INTO tblWaterConversion (WaterConversionID, Item, Genus, Species, Comments, FoodGroupID, HabitatTypeID,
                                 DataSourceID, ReferenceID, Mean, Min, Max, VarValue, Sample, VarianceTypeID,
                                 KingdomID, SubkingdomID, PhylumID, ClassID, OrderID, FamilyID, LifestageID, ComponentID) VALUES
-    (1, 'Earthworms', 'Lumbricus', 'terrestris', 'Fresh weight minus oven-dry weight.', 1, 4, 4, 12, 84.0, 80.1, 87.2, 2.1, 12, 1, 1, 1, 3, 8, 14, 15, 7, 1),
-    (2, 'Ground beetles (adult)', 'Harpalus', NULL, 'Fresh weight minus oven-dry weight.', 1, 4, 1, 12, 61.0, 55.3, 66.8, 3.4, 9, 1, 1, 1, 2, 6, 11, 12, 7, 1),
-    (3, 'Caterpillars', NULL, NULL, 'Fresh weight minus oven-dry weight.', 1, 1, 4, 12, 79.0, 74.5, 83.0, 2.6, 15, 1, 1, 1, 2, 6, 12, 13, 2, 1),
-    (4, 'Wild berries', 'Rubus', NULL, 'Fresh weight minus oven-dry weight.', 7, 1, 1, 19, 83.0, 78.0, 88.4, 3.0, 20, 1, 2, 2, 5, 10, 15, 16, 9, 5),
-    (5, 'Minnows', 'Pimephales', 'promelas', 'Fresh weight minus oven-dry weight.', 3, 7, 1, 12, 75.0, 72.1, 78.4, 1.8, 14, 1, 1, 1, 1, 5, 10, 11, 7, 1),
-    (6, 'Voles and mice', 'Microtus', 'pennsylvanicus', 'Fresh weight minus oven-dry weight.', 6, 4, 1, 12, 68.0, 65.2, 71.5, 1.7, 11, 1, 1, 1, 1, 2, 5, 5, 7, 1),
-    (7, 'Crayfish', 'Faxonius', 'virilis', 'Fresh weight minus oven-dry weight.', 2, 3, 1, 12, 76.0, 72.0, 80.2, 2.4, 10, 1, 1, 1, 2, 7, 13, 14, 7, 1),
-    (8, 'Grass and forb seeds', NULL, NULL, 'Fresh weight minus oven-dry weight.', 8, 4, 1, 19, 10.0, 7.5, 13.8, 1.6, 16, 1, 2, 2, 5, 11, 16, 17, 9, 4),
-    (9, 'Green vegetation', NULL, NULL, 'Fresh weight minus oven-dry weight.', 9, 4, 1, 19, 84.0, 78.6, 89.1, 2.9, 18, 1, 2, 2, 5, 11, 16, 17, 9, 6),
-    (10, 'Frogs', 'Lithobates', NULL, 'Fresh weight minus oven-dry weight.', 4, 2, 1, 12, 77.0, 74.2, 80.0, 1.5, 8, 1, 1, 1, 1, 3, 8, 9, 7, 1),
-    (11, 'Sunfish', 'Lepomis', 'macrochirus', 'Fresh weight minus oven-dry weight.', 3, 7, 1, 12, 74.0, 71.0, 77.3, 1.9, 12, 1, 1, 1, 1, 5, 17, 18, 5, 1),
-    (12, 'Mayfly nymphs', 'Hexagenia', 'limbata', 'Fresh weight minus oven-dry weight.', 2, 7, 1, 12, 80.0, 76.4, 83.9, 2.2, 9, 1, 1, 1, 2, 6, 18, 19, 2, 1);
+    (1,  'Earthworms',             'Lumbricus',  'terrestris',     'Fresh weight minus oven-dry weight.', 1, 4, 4, 12, 82.5, 78.6, 86.0, 2.1, 12, 1, 1, 1, 3, 8,  14, 15, 7, 1),
+    (2,  'Ground beetles (adult)', 'Harpalus',   NULL,             'Fresh weight minus oven-dry weight.', 1, 4, 1, 12, 63.5, 57.8, 69.3, 3.4, 9,  1, 1, 1, 2, 6,  11, 12, 7, 1),
+    (3,  'Caterpillars',           NULL,         NULL,             'Fresh weight minus oven-dry weight.', 1, 1, 4, 12, 79.0, 74.5, 83.0, 2.6, 15, 1, 1, 1, 2, 6,  12, 13, 2, 1),
+    (4,  'Wild berries',           'Rubus',      NULL,             'Fresh weight minus oven-dry weight.', 7, 1, 1, 19, 83.0, 78.0, 88.4, 3.0, 20, 1, 2, 2, 5, 10, 15, 16, 9, 5),
+    (5,  'Minnows',                'Pimephales', 'promelas',       'Fresh weight minus oven-dry weight.', 3, 7, 1, 12, 76.5, 73.6, 79.9, 1.8, 14, 1, 1, 1, 1, 5,  10, 11, 7, 1),
+    (6,  'Voles and mice',         'Microtus',   'pennsylvanicus', 'Fresh weight minus oven-dry weight.', 6, 4, 1, 12, 69.5, 66.7, 73.0, 1.7, 11, 1, 1, 1, 1, 2,  5,  5,  7, 1),
+    (7,  'Crayfish',               'Faxonius',   'virilis',        'Fresh weight minus oven-dry weight.', 2, 3, 1, 12, 76.0, 72.0, 80.2, 2.4, 10, 1, 1, 1, 2, 7,  13, 14, 7, 1),
+    (8,  'Grass and forb seeds',   NULL,         NULL,             'Fresh weight minus oven-dry weight.', 8, 4, 1, 19, 11.0, 8.5,  14.8, 1.6, 16, 1, 2, 2, 5, 11, 16, 17, 9, 4),
+    (9,  'Green vegetation',       NULL,         NULL,             'Fresh weight minus oven-dry weight.', 9, 4, 1, 19, 81.5, 76.1, 86.6, 2.9, 18, 1, 2, 2, 5, 11, 16, 17, 9, 6),
+    (10, 'Frogs',                  'Lithobates', NULL,             'Fresh weight minus oven-dry weight.', 4, 2, 1, 12, 77.0, 74.2, 80.0, 1.5, 8,  1, 1, 1, 1, 3,  8,  9,  7, 1),
+    (11, 'Sunfish',                'Lepomis',    'macrochirus',    'Fresh weight minus oven-dry weight.', 3, 7, 1, 12, 74.0, 71.0, 77.3, 1.9, 12, 1, 1, 1, 1, 5,  17, 18, 5, 1),
+    (12, 'Mayfly nymphs',          'Hexagenia',  'limbata',        'Fresh weight minus oven-dry weight.', 2, 7, 1, 12, 80.0, 76.4, 83.9, 2.2, 9,  1, 1, 1, 2, 6,  18, 19, 2, 1);
 
 -- Gross energy in kcal per gram wet and dry weight; the wet value is the dry value times the
 -- dry fraction of the linked moisture row.
@@ -491,18 +491,18 @@ INSERT INTO tblGrossEnergy (GrossEnergyID, Item, Comments, DataSourceID, Referen
                             Variance_ww, DRY_WT_KCALG, Min_D, Max_D, Variance_dw, Sample, VarianceTypeID,
                             WaterConversionID, WaterPercent, WaterPercentDS, FoodGroupID, KingdomID, SubkingdomID,
                             PhylumID, ClassID, OrderID, FamilyID, LifestageID, ComponentID) VALUES
-    (1, 'Earthworms', 'Bomb calorimetry of whole samples.', 1, 12, 0.72, 0.63, 0.81, 0.04, 4.5, 4.14, 4.86, 0.18, 12, 1, 1, 84.0, 4, 1, 1, 1, 3, 8, 14, 15, 7, 1),
-    (2, 'Ground beetles (adult)', 'Bomb calorimetry of whole samples.', 1, 12, 2.18, 1.92, 2.44, 0.13, 5.6, 5.15, 6.05, 0.22, 9, 1, 2, 61.0, 1, 1, 1, 1, 2, 6, 11, 12, 7, 1),
-    (3, 'Caterpillars', 'Bomb calorimetry of whole samples.', 1, 12, 1.09, 0.96, 1.22, 0.07, 5.2, 4.78, 5.62, 0.21, 15, 1, 3, 79.0, 4, 1, 1, 1, 2, 6, 12, 13, 2, 1),
-    (4, 'Wild berries', 'Bomb calorimetry of whole samples.', 1, 19, 0.73, 0.64, 0.82, 0.04, 4.3, 3.96, 4.64, 0.17, 20, 1, 4, 83.0, 1, 7, 2, 2, 5, 10, 15, 16, 9, 5),
-    (5, 'Minnows', 'Bomb calorimetry of whole samples.', 1, 12, 1.25, 1.1, 1.4, 0.08, 5.0, 4.6, 5.4, 0.2, 14, 1, 5, 75.0, 1, 3, 1, 1, 1, 5, 10, 11, 7, 1),
-    (6, 'Voles and mice', 'Bomb calorimetry of whole samples.', 1, 12, 1.7, 1.5, 1.9, 0.1, 5.3, 4.88, 5.72, 0.21, 11, 1, 6, 68.0, 1, 6, 1, 1, 1, 2, 5, 5, 7, 1),
-    (7, 'Crayfish', 'Bomb calorimetry of whole samples.', 1, 12, 0.86, 0.76, 0.96, 0.05, 3.6, 3.31, 3.89, 0.14, 10, 1, 7, 76.0, 1, 2, 1, 1, 2, 7, 13, 14, 7, 1),
-    (8, 'Grass and forb seeds', 'Bomb calorimetry of whole samples.', 1, 19, 4.32, 3.8, 4.84, 0.26, 4.8, 4.42, 5.18, 0.19, 16, 1, 8, 10.0, 1, 8, 2, 2, 5, 11, 16, 17, 9, 4),
-    (9, 'Green vegetation', 'Bomb calorimetry of whole samples.', 1, 19, 0.67, 0.59, 0.75, 0.04, 4.2, 3.86, 4.54, 0.17, 18, 1, 9, 84.0, 1, 9, 2, 2, 5, 11, 16, 17, 9, 6),
-    (10, 'Frogs', 'Bomb calorimetry of whole samples.', 1, 12, 1.06, 0.93, 1.19, 0.06, 4.6, 4.23, 4.97, 0.18, 8, 1, 10, 77.0, 1, 4, 1, 1, 1, 3, 8, 9, 7, 1),
-    (11, 'Sunfish', 'Bomb calorimetry of whole samples.', 1, 12, 1.33, 1.17, 1.49, 0.08, 5.1, 4.69, 5.51, 0.2, 12, 1, 11, 74.0, 1, 3, 1, 1, 1, 5, 17, 18, 5, 1),
-    (12, 'Mayfly nymphs', 'Bomb calorimetry of whole samples.', 1, 12, 1.0, 0.88, 1.12, 0.06, 5.0, 4.6, 5.4, 0.2, 9, 1, 12, 80.0, 1, 2, 1, 1, 2, 6, 18, 19, 2, 1);
+    (1,  'Earthworms',             'Bomb calorimetry of whole samples.', 1, 12, 0.79, 0.72, 0.85, 0.006, 4.5, 4.14, 4.86, 0.18, 12, 1, 1,  82.5, 4, 1, 1, 1, 3, 8,  14, 15, 7, 1),
+    (2,  'Ground beetles (adult)', 'Bomb calorimetry of whole samples.', 1, 12, 2.04, 1.88, 2.21, 0.029, 5.6, 5.15, 6.05, 0.22, 9,  1, 2,  63.5, 1, 1, 1, 1, 2, 6,  11, 12, 7, 1),
+    (3,  'Caterpillars',           'Bomb calorimetry of whole samples.', 1, 12, 1.09, 1.00, 1.18, 0.009, 5.2, 4.78, 5.62, 0.21, 15, 1, 3,  79.0, 4, 1, 1, 1, 2, 6,  12, 13, 2, 1),
+    (4,  'Wild berries',           'Bomb calorimetry of whole samples.', 1, 19, 0.73, 0.67, 0.79, 0.005, 4.3, 3.96, 4.64, 0.17, 20, 1, 4,  83.0, 1, 7, 2, 2, 5, 10, 15, 16, 9, 5),
+    (5,  'Minnows',                'Bomb calorimetry of whole samples.', 1, 12, 1.18, 1.08, 1.27, 0.011, 5.0, 4.6,  5.4,  0.2,  14, 1, 5,  76.5, 1, 3, 1, 1, 1, 5,  10, 11, 7, 1),
+    (6,  'Voles and mice',         'Bomb calorimetry of whole samples.', 1, 12, 1.62, 1.49, 1.74, 0.020, 5.3, 4.88, 5.72, 0.21, 11, 1, 6,  69.5, 1, 6, 1, 1, 1, 2,  5,  5,  7, 1),
+    (7,  'Crayfish',               'Bomb calorimetry of whole samples.', 1, 12, 0.86, 0.79, 0.93, 0.008, 3.6, 3.31, 3.89, 0.14, 10, 1, 7,  76.0, 1, 2, 1, 1, 2, 7,  13, 14, 7, 1),
+    (8,  'Grass and forb seeds',   'Bomb calorimetry of whole samples.', 1, 19, 4.27, 3.93, 4.61, 0.150, 4.8, 4.42, 5.18, 0.19, 16, 1, 8,  11.0, 1, 8, 2, 2, 5, 11, 16, 17, 9, 4),
+    (9,  'Green vegetation',       'Bomb calorimetry of whole samples.', 1, 19, 0.78, 0.71, 0.84, 0.006, 4.2, 3.86, 4.54, 0.17, 18, 1, 9,  81.5, 1, 9, 2, 2, 5, 11, 16, 17, 9, 6),
+    (10, 'Frogs',                  'Bomb calorimetry of whole samples.', 1, 12, 1.06, 0.97, 1.14, 0.010, 4.6, 4.23, 4.97, 0.18, 8,  1, 10, 77.0, 1, 4, 1, 1, 1, 3,  8,  9,  7, 1),
+    (11, 'Sunfish',                'Bomb calorimetry of whole samples.', 1, 12, 1.33, 1.22, 1.43, 0.014, 5.1, 4.69, 5.51, 0.2,  12, 1, 11, 74.0, 1, 3, 1, 1, 1, 5,  17, 18, 5, 1),
+    (12, 'Mayfly nymphs',          'Bomb calorimetry of whole samples.', 1, 12, 1.00, 0.92, 1.08, 0.008, 5.0, 4.6,  5.4,  0.2,  9,  1, 12, 80.0, 1, 2, 1, 1, 2, 6,  18, 19, 2, 1);
 
 -- Trophic level of food items (1 = plants).
 INSERT INTO tblTrophicLevel (TrophicLevelID, Item, Genus, Species, Notes, TrophicLevel, Min, Max, VarValue, Sample,
@@ -525,19 +525,19 @@ INSERT INTO tblTrophicLevel (TrophicLevelID, Item, Genus, Species, Notes, Trophi
 INSERT INTO tblAE (AEID, ConsumerName, ConsumerGenus, ConsumerSpecies, TaxonID, FoodName, FoodGenus, FoodSpecies,
                    FoodGroupID, Comments, DataSourceID, ReferenceID, Mean, Min, Max, VarValue, Sample, VarianceTypeID,
                    KingdomID, SubkingdomID, PhylumID, ClassID, OrderID, FamilyID, LifestageID, ComponentID) VALUES
-    (1,  'Passerine birds',     NULL,     NULL,         1, 'Earthworms',            'Lumbricus', NULL, 1, 'Feeding trials with captive thrushes.', 4, 13, 74.0, 68.0, 79.0, 3.9, 6,  1, 1, 1, 3, 8,  14,   15,   7,    1),
-    (2,  'Passerine birds',     NULL,     NULL,         1, 'Insects',               NULL,        NULL, 1, NULL,                                    1, 13, 72.0, 65.0, 80.0, 4.8, 9,  1, 1, 1, 2, 6,  NULL, NULL, NULL, 1),
-    (3,  'Passerine birds',     NULL,     NULL,         1, 'Fruit',                 NULL,        NULL, 7, 'Low for fruit with large seeds.',       1, 13, 64.0, 51.0, 73.0, 7.1, 7,  1, 2, 2, 5, 10, NULL, NULL, 9,    5),
-    (4,  'Fish-eating birds',   NULL,     NULL,         1, 'Fish',                  NULL,        NULL, 3, NULL,                                    1, 13, 79.0, 75.0, 83.0, 2.6, 5,  1, 1, 1, 1, 5,  NULL, NULL, NULL, 1),
-    (5,  'Raptors',             'Buteo',  NULL,         1, 'Small mammals',         NULL,        NULL, 6, 'Pellet-corrected values.',              1, 13, 78.0, 74.0, 82.0, 2.9, 8,  1, 1, 1, 1, 2,  NULL, NULL, 7,    1),
-    (6,  'Waterfowl',           'Anas',   NULL,         1, 'Aquatic invertebrates', NULL,        NULL, 2, NULL,                                    1, 13, 77.0, 70.0, 84.0, 4.4, 6,  1, 1, 1, 2, NULL, NULL, NULL, NULL, 1),
-    (7,  'Small mammals',       NULL,     NULL,         2, 'Seeds',                 NULL,        NULL, 8, NULL,                                    4, 13, 85.0, 80.0, 90.0, 3.1, 11, 1, 2, 2, 5, NULL, NULL, NULL, 9,    4),
-    (8,  'Small mammals',       NULL,     NULL,         2, 'Insects',               NULL,        NULL, 1, NULL,                                    4, 13, 87.0, 83.0, 91.0, 2.5, 6,  1, 1, 1, 2, 6,  NULL, NULL, NULL, 1),
-    (9,  'Small mammals',       NULL,     NULL,         2, 'Green vegetation',      NULL,        NULL, 9, 'Fibre lowers the efficiency.',          4, 13, 57.0, 45.0, 66.0, 6.4, 9,  1, 2, 2, 5, NULL, NULL, NULL, 9,    6),
-    (10, 'Carnivorous mammals', NULL,     NULL,         2, 'Fish',                  NULL,        NULL, 3, NULL,                                    1, 13, 91.0, 88.0, 93.0, 1.8, 4,  1, 1, 1, 1, 5,  NULL, NULL, NULL, 1),
-    (11, 'Carnivorous mammals', 'Neogale', 'vison',     2, 'Small mammals',         NULL,        NULL, 6, 'Captive mink.',                         1, 13, 84.0, 80.0, 88.0, 2.7, 6,  1, 1, 1, 1, 2,  NULL, NULL, 7,    1),
-    (12, 'Carnivorous mammals', NULL,     NULL,         2, 'Crayfish',              'Faxonius',  NULL, 2, 'Exoskeleton passes undigested.',        1, 13, 74.0, 66.0, 81.0, 5.2, 4,  1, 1, 1, 2, 7,  13,   14,   7,    1),
-    (13, 'Carnivorous mammals', NULL,     NULL,         2, 'Amphibians',            NULL,        NULL, 4, NULL,                                    1, 13, 85.0, 81.0, 89.0, 2.9, 3,  1, 1, 1, 1, 3,  NULL, NULL, NULL, 1);
+    (1,  'Passerine birds',     NULL,      NULL,    1, 'Earthworms',            'Lumbricus', NULL, 1, 'Feeding trials with captive thrushes.', 4, 13, 76.0, 70.0, 81.0, 3.9, 6,  1, 1, 1, 3, 8,    14,   15,   7,    1),
+    (2,  'Passerine birds',     NULL,      NULL,    1, 'Insects',               NULL,        NULL, 1, NULL,                                    1, 13, 70.0, 63.0, 78.0, 4.8, 9,  1, 1, 1, 2, 6,    NULL, NULL, NULL, 1),
+    (3,  'Passerine birds',     NULL,      NULL,    1, 'Fruit',                 NULL,        NULL, 7, 'Low for fruit with large seeds.',       1, 13, 66.0, 53.0, 75.0, 7.1, 7,  1, 2, 2, 5, 10,   NULL, NULL, 9,    5),
+    (4,  'Fish-eating birds',   NULL,      NULL,    1, 'Fish',                  NULL,        NULL, 3, NULL,                                    1, 13, 80.0, 76.0, 84.0, 2.6, 5,  1, 1, 1, 1, 5,    NULL, NULL, NULL, 1),
+    (5,  'Raptors',             'Buteo',   NULL,    1, 'Small mammals',         NULL,        NULL, 6, 'Pellet-corrected values.',              1, 13, 77.0, 73.0, 81.0, 2.9, 8,  1, 1, 1, 1, 2,    NULL, NULL, 7,    1),
+    (6,  'Waterfowl',           'Anas',    NULL,    1, 'Aquatic invertebrates', NULL,        NULL, 2, NULL,                                    1, 13, 75.0, 68.0, 82.0, 4.4, 6,  1, 1, 1, 2, NULL, NULL, NULL, NULL, 1),
+    (7,  'Small mammals',       NULL,      NULL,    2, 'Seeds',                 NULL,        NULL, 8, NULL,                                    4, 13, 83.0, 78.0, 88.0, 3.1, 11, 1, 2, 2, 5, NULL, NULL, NULL, 9,    4),
+    (8,  'Small mammals',       NULL,      NULL,    2, 'Insects',               NULL,        NULL, 1, NULL,                                    4, 13, 86.0, 82.0, 90.0, 2.5, 6,  1, 1, 1, 2, 6,    NULL, NULL, NULL, 1),
+    (9,  'Small mammals',       NULL,      NULL,    2, 'Green vegetation',      NULL,        NULL, 9, 'Fibre lowers the efficiency.',          4, 13, 59.0, 47.0, 68.0, 6.4, 9,  1, 2, 2, 5, NULL, NULL, NULL, 9,    6),
+    (10, 'Carnivorous mammals', NULL,      NULL,    2, 'Fish',                  NULL,        NULL, 3, NULL,                                    1, 13, 90.0, 87.0, 93.0, 1.8, 4,  1, 1, 1, 1, 5,    NULL, NULL, NULL, 1),
+    (11, 'Carnivorous mammals', 'Neogale', 'vison', 2, 'Small mammals',         NULL,        NULL, 6, 'Captive mink.',                         1, 13, 85.0, 81.0, 89.0, 2.7, 6,  1, 1, 1, 1, 2,    NULL, NULL, 7,    1),
+    (12, 'Carnivorous mammals', NULL,      NULL,    2, 'Crayfish',              'Faxonius',  NULL, 2, 'Exoskeleton passes undigested.',        1, 13, 72.0, 64.0, 79.0, 5.2, 4,  1, 1, 1, 2, 7,    13,   14,   7,    1),
+    (13, 'Carnivorous mammals', NULL,      NULL,    2, 'Amphibians',            NULL,        NULL, 4, NULL,                                    1, 13, 86.0, 82.0, 90.0, 2.9, 3,  1, 1, 1, 1, 3,    NULL, NULL, NULL, 1);
 
 -- ---------------------------------------------------------------------------------------------
 -- Reference diets and their items
@@ -569,20 +569,20 @@ INSERT INTO tblDietItem (DietItemID, DietID, ScenarioID, Name, WetValue, DryValu
                          WaterConversionID, WaterPercent, WaterPercentDS, TrophicLevelID, TrophicLevel, TrophiclevelDS,
                          AEID, GrossEnergyID, KingdomID, SubkingdomID, PhylumID, ClassID, OrderID, FamilyID,
                          DataSourceID, ComponentID, LifestageID, Genus, Species, N_Unit, Comments, Bio_Availability) VALUES
-    (1,  1, NULL, 'Earthworms',             41.8,  6.69, 0.275, 0.380, 38, 1,  84.0, 4, 1,  2.0, 1, 1,  1,  1, 1, 3, 8,  14, 15, 4, 1, 7, 'Lumbricus', NULL,        'g', 'Counted from setae and gizzard rings.', NULL),
-    (2,  1, NULL, 'Ground beetles (adult)', 24.2,  9.44, 0.389, 0.220, 31, 2,  61.0, 1, 2,  2.8, 1, 2,  2,  1, 1, 2, 6,  11, 12, 4, 1, 7, 'Harpalus',  NULL,        'g', NULL, NULL),
-    (3,  1, NULL, 'Caterpillars',           16.5,  3.47, 0.143, 0.150, 22, 3,  79.0, 4, 3,  2.0, 1, 2,  3,  1, 1, 2, 6,  12, 13, 4, 1, 2, NULL,        NULL,        'g', NULL, NULL),
-    (4,  1, NULL, 'Wild berries',           27.5,  4.68, 0.193, 0.250, 17, 4,  83.0, 1, 4,  1.0, 1, 3,  4,  2, 2, 5, 10, 15, 16, 4, 5, 9, 'Rubus',     NULL,        'g', 'Mostly late in the collecting season.', NULL),
-    (5,  2, NULL, 'Minnows',                180.0, 45.0, 0.450, 0.467, 51, 5,  75.0, 1, 5,  3.1, 1, 10, 5,  1, 1, 1, 5,  10, 11, 4, 1, 7, 'Pimephales', 'promelas', 'g', NULL, NULL),
-    (6,  2, NULL, 'Voles and mice',         78.4,  25.1, 0.251, 0.204, 37, 6,  68.0, 1, 6,  2.4, 1, 11, 6,  1, 1, 1, 2,  5,  5,  4, 1, 7, 'Microtus',  NULL,        'g', 'Includes young muskrats.', NULL),
-    (7,  2, NULL, 'Crayfish',               83.3,  20.0, 0.200, 0.217, 29, 7,  76.0, 1, 7,  2.4, 1, 12, 7,  1, 1, 2, 7,  13, 14, 4, 1, 7, 'Faxonius',  NULL,        'g', 'Most frequent in late summer.', NULL),
-    (8,  2, NULL, 'Frogs',                  43.0,  9.9,  0.099, 0.112, 14, 10, 77.0, 1, 10, 3.0, 1, 13, 10, 1, 1, 1, 3,  8,  9,  4, 1, 7, 'Lithobates', NULL,       'g', NULL, NULL),
-    (9,  3, NULL, 'Grass and forb seeds',   50.0,  45.0, 0.826, 0.500, 64, 8,  10.0, 1, 8,  1.0, 1, 7,  8,  2, 2, 5, 11, 16, 17, 1, 4, 9, NULL,        NULL,        'mL', NULL, NULL),
-    (10, 3, NULL, 'Caterpillars',           30.0,  6.3,  0.116, 0.300, 41, 3,  79.0, 4, 3,  2.0, 1, 8,  3,  1, 1, 2, 6,  12, 13, 1, 1, 2, NULL,        NULL,        'mL', NULL, NULL),
-    (11, 3, NULL, 'Green vegetation',       20.0,  3.2,  0.058, 0.200, 35, 9,  84.0, 1, 9,  1.0, 1, 9,  9,  2, 2, 5, 11, 16, 17, 1, 6, 9, NULL,        NULL,        'mL', 'Grass blades and forb leaves.', NULL),
-    (12, 4, NULL, 'Wild berries',           82.4,  14.0, 0.700, 0.757, 27, 4,  83.0, 1, 4,  1.0, 1, 3,  4,  2, 2, 5, 10, 15, 16, 4, 5, 9, 'Rubus',     NULL,        'g', 'Also grape, sumac and hackberry fruit.', NULL),
-    (13, 4, NULL, 'Earthworms',             18.8,  3.0,  0.150, 0.172, 9,  1,  84.0, 4, 1,  2.0, 1, 1,  1,  1, 1, 3, 8,  14, 15, 4, 1, 7, 'Lumbricus', NULL,        'g', 'Taken on mild, wet days.', NULL),
-    (14, 4, NULL, 'Ground beetles (adult)', 7.7,   3.0,  0.150, 0.071, 12, 2,  61.0, 1, 2,  2.8, 1, 2,  2,  1, 1, 2, 6,  11, 12, 4, 1, 7, 'Harpalus',  NULL,        'g', NULL, NULL);
+    (1,  1, NULL, 'Earthworms',             41.8,  7.32,  0.301, 0.380, 38, 1,  82.5, 4, 1,  2.0, 1, 1,  1,  1, 1, 3, 8,  14, 15, 4, 1, 7, 'Lumbricus',  NULL,       'g',  'Counted from setae and gizzard rings.',  NULL),
+    (2,  1, NULL, 'Ground beetles (adult)', 24.2,  8.83,  0.363, 0.220, 31, 2,  63.5, 1, 2,  2.8, 1, 2,  2,  1, 1, 2, 6,  11, 12, 4, 1, 7, 'Harpalus',   NULL,       'g',  NULL,                                     NULL),
+    (3,  1, NULL, 'Caterpillars',           16.5,  3.46,  0.143, 0.150, 22, 3,  79.0, 4, 3,  2.0, 1, 2,  3,  1, 1, 2, 6,  12, 13, 4, 1, 2, NULL,         NULL,       'g',  NULL,                                     NULL),
+    (4,  1, NULL, 'Wild berries',           27.5,  4.68,  0.193, 0.250, 17, 4,  83.0, 1, 4,  1.0, 1, 3,  4,  2, 2, 5, 10, 15, 16, 4, 5, 9, 'Rubus',      NULL,       'g',  'Mostly late in the collecting season.',  NULL),
+    (5,  2, NULL, 'Minnows',                191.5, 45.0,  0.450, 0.478, 51, 5,  76.5, 1, 5,  3.1, 1, 10, 5,  1, 1, 1, 5,  10, 11, 4, 1, 7, 'Pimephales', 'promelas', 'g',  NULL,                                     NULL),
+    (6,  2, NULL, 'Voles and mice',         81.6,  24.9,  0.249, 0.203, 37, 6,  69.5, 1, 6,  2.4, 1, 11, 6,  1, 1, 1, 2,  5,  5,  4, 1, 7, 'Microtus',   NULL,       'g',  'Includes young muskrats.',               NULL),
+    (7,  2, NULL, 'Crayfish',               83.3,  20.0,  0.200, 0.208, 29, 7,  76.0, 1, 7,  2.4, 1, 12, 7,  1, 1, 2, 7,  13, 14, 4, 1, 7, 'Faxonius',   NULL,       'g',  'Most frequent in late summer.',          NULL),
+    (8,  2, NULL, 'Frogs',                  43.9,  10.1,  0.101, 0.111, 14, 10, 77.0, 1, 10, 3.0, 1, 13, 10, 1, 1, 1, 3,  8,  9,  4, 1, 7, 'Lithobates', NULL,       'g',  NULL,                                     NULL),
+    (9,  3, NULL, 'Grass and forb seeds',   50.0,  44.50, 0.817, 0.500, 64, 8,  11.0, 1, 8,  1.0, 1, 7,  8,  2, 2, 5, 11, 16, 17, 1, 4, 9, NULL,         NULL,       'mL', NULL,                                     NULL),
+    (10, 3, NULL, 'Caterpillars',           30.0,  6.30,  0.115, 0.300, 41, 3,  79.0, 4, 3,  2.0, 1, 8,  3,  1, 1, 2, 6,  12, 13, 1, 1, 2, NULL,         NULL,       'mL', NULL,                                     NULL),
+    (11, 3, NULL, 'Green vegetation',       20.0,  3.70,  0.068, 0.200, 35, 9,  81.5, 1, 9,  1.0, 1, 9,  9,  2, 2, 5, 11, 16, 17, 1, 6, 9, NULL,         NULL,       'mL', 'Grass blades and forb leaves.',          NULL),
+    (12, 4, NULL, 'Wild berries',           82.4,  14.0,  0.700, 0.765, 27, 4,  83.0, 1, 4,  1.0, 1, 3,  4,  2, 2, 5, 10, 15, 16, 4, 5, 9, 'Rubus',      NULL,       'g',  'Also grape, sumac and hackberry fruit.', NULL),
+    (13, 4, NULL, 'Earthworms',             17.1,  3.0,   0.150, 0.159, 9,  1,  82.5, 4, 1,  2.0, 1, 1,  1,  1, 1, 3, 8,  14, 15, 4, 1, 7, 'Lumbricus',  NULL,       'g',  'Taken on mild, wet days.',               NULL),
+    (14, 4, NULL, 'Ground beetles (adult)', 8.2,   3.0,   0.150, 0.076, 12, 2,  63.5, 1, 2,  2.8, 1, 2,  2,  1, 1, 2, 6,  11, 12, 4, 1, 7, 'Harpalus',   NULL,       'g',  NULL,                                     NULL);
 
 -- ---------------------------------------------------------------------------------------------
 -- Allometric intake models: intake = a * (Factor * weight(g))^b * UCF, times MMF for the
@@ -612,14 +612,14 @@ INSERT INTO tblIntakeModel (IntakeModelID, IntakeTypeID, TaxonID, CategoryID, Wt
 INSERT INTO tblSoilIngestion (SoilIngestionID, Species, TaxonID, IntakeMean, UnitsID, Sample, Ash_Scat_Mean, Ash_Scat_Min,
                               Ash_Scat_Max, Ash_Scat_VarValue, VarianceTypeID, a_Digest, b_Ash_Food, c_Ash_Soil,
                               Comments, StateProvinceID, DataSourceID, ReferenceID) VALUES
-    (1, 'American Robin',    1, 10.4, 4, 14, 21.5, 14.2, 30.8, 4.9,  1, 0.62, 0.07, 0.88, 'Pooled scats of breeding adults.', 22, 4, 11),
-    (2, 'American Woodcock', 1, 10.8, 4, 9,  24.0, 17.5, 33.1, 5.2,  1, 0.6,  0.08, 0.88, 'Probes for earthworms in moist soil.', 29, 4, 11),
-    (3, 'Mallard',           1, 3.3,  4, 22, 9.8,  6.1,  14.5, 2.3,  1, 0.7,  0.05, 0.86, NULL, 34, 4, 11),
-    (4, 'Deer Mouse',        2, 2.0,  4, 31, 6.4,  4.0,  9.9,  1.5,  1, 0.82, 0.04, 0.87, NULL, 35, 4, 11),
-    (5, 'Raccoon',           2, 9.4,  4, 12, 18.7, 11.2, 27.4, 4.6,  2, 0.75, 0.06, 0.85, 'Farmland animals; some grain husks in the scats.', 35, 1, 11),
-    (6, 'Red Fox',           2, 2.8,  4, 15, 8.1,  5.0,  12.9, 2.0,  1, 0.84, 0.05, 0.86, NULL, 49, 1, 11),
-    (7, 'Meadow Vole',       2, 2.4,  4, 27, 10.5, 7.3,  15.8, 2.4,  1, 0.55, 0.09, 0.87, NULL, 23, 1, 11),
-    (8, 'White-tailed Deer', 2, 1.8,  4, 8,  NULL, NULL, NULL, NULL, 7, NULL, NULL, NULL, 'Estimated from a soil tracer; ash values not reported.', 38, 1, 11);
+    (1, 'American Robin',    1, 9.6,  4, 14, 21.5, 14.2, 30.8, 4.9,  1, 0.62, 0.07, 0.88, 'Pooled scats of breeding adults.',                       22, 4, 11),
+    (2, 'American Woodcock', 1, 11.3, 4, 9,  24.0, 17.5, 33.1, 5.2,  1, 0.6,  0.08, 0.88, 'Probes for earthworms in moist soil.',                   29, 4, 11),
+    (3, 'Mallard',           1, 3.6,  4, 22, 9.8,  6.1,  14.5, 2.3,  1, 0.7,  0.05, 0.86, NULL,                                                     34, 4, 11),
+    (4, 'Deer Mouse',        2, 2.3,  4, 31, 6.4,  4.0,  9.9,  1.5,  1, 0.82, 0.04, 0.87, NULL,                                                     35, 4, 11),
+    (5, 'Raccoon',           2, 8.7,  4, 12, 18.7, 11.2, 27.4, 4.6,  2, 0.75, 0.06, 0.85, 'Farmland animals; some grain husks in the scats.',       35, 1, 11),
+    (6, 'Red Fox',           2, 3.1,  4, 15, 8.1,  5.0,  12.9, 2.0,  1, 0.84, 0.05, 0.86, NULL,                                                     49, 1, 11),
+    (7, 'Meadow Vole',       2, 2.7,  4, 27, 10.5, 7.3,  15.8, 2.4,  1, 0.55, 0.09, 0.87, NULL,                                                     23, 1, 11),
+    (8, 'White-tailed Deer', 2, 1.5,  4, 8,  NULL, NULL, NULL, NULL, 7, NULL, NULL, NULL, 'Estimated from a soil tracer; ash values not reported.', 38, 1, 11);
 
 -- ---------------------------------------------------------------------------------------------
 -- Life history: narrative texts, measured values and seasonal activities

@@ -481,9 +481,9 @@ TEST_F(WindowQueryTest, CopiedDietCalculatesFromTheSampleFactors)
     EXPECT_EQ(file_->scalar("SELECT group_concat(DietItemID) FROM (SELECT DietItemID FROM tblWildlifeDietItems"
                             " WHERE ScenarioID = 1 ORDER BY Name)"),
               "3,1,2,4");
-    // ME = sum(AE% * 0.01 * GE wet * wet proportion) = 0.74*0.72*0.38 + 0.72*2.18*0.22 + 0.72*1.09*0.15 + 0.64*0.73*0.25
+    // ME = sum(AE% * 0.01 * GE wet * wet proportion) = 0.76*0.79*0.38 + 0.70*2.04*0.22 + 0.70*1.09*0.15 + 0.66*0.73*0.25
     auto rs = db_->OpenRecordset(QString::fromUtf8(kScenarioQueries[3].sql), dao::RecordsetType::Snapshot);
-    EXPECT_NEAR(vb::CDbl(rs->Fields(QStringLiteral("ME")).Value()), 0.782296, 1e-9);
+    EXPECT_NEAR(vb::CDbl(rs->Fields(QStringLiteral("ME")).Value()), 0.777212, 1e-9);
 }
 
 } // namespace
