@@ -34,23 +34,24 @@ vb::Variant ProportionTotal(int16_t flag)
 
 void RescaleProportions(const QString& column, double k)
 {
-    ModelSupport::Transaction transaction;
-    auto rs = ScenarioItems();
-    for (; !rs->EOF_(); rs->MoveNext()) {
-        rs->Edit();
-        const vb::Variant p = rs->Fields(column).Value();
-        // Stored as the number the three-decimal text shows.
-        rs->Fields(column) = p.isNull() ? vb::Variant(0.0)
-                                        : vb::Variant(ModelSupport::DoubleThrough(vb::Variant(vb::CDbl(p) * k),
-                                                                                  QStringLiteral("#.000")));
-        rs->Update();
-    }
-    rs->Close();
-    transaction.Commit();
+    ModelSupport::StoreRowByRow([&] {
+        auto rs = ScenarioItems();
+        for (; !rs->EOF_(); rs->MoveNext()) {
+            rs->Edit();
+            const vb::Variant p = rs->Fields(column).Value();
+            // Stored as the number the three-decimal text shows.
+            rs->Fields(column) = p.isNull() ? vb::Variant(0.0)
+                                            : vb::Variant(ModelSupport::DoubleThrough(vb::Variant(vb::CDbl(p) * k),
+                                                                                      QStringLiteral("#.000")));
+            rs->Update();
+        }
+        rs->Close();
+    });
 }
 
-// Water percent for converting an item's proportion: the mean of its listed moisture row,
-// read afresh; an item whose value was typed (no row, key 0 or empty) uses its own copy.
+// Water percent for converting an item's proportion: the mean of its listed moisture row, read
+// afresh. An item whose water content was typed (key 0 or empty) or whose listed row is gone uses
+// its own copy. A listed row without a mean cannot be used as a number (type mismatch).
 float WaterForConversion(dao::Recordset& item)
 {
     const vb::Variant id = item.Fields(QStringLiteral("WaterConversionID")).Value();
@@ -59,8 +60,9 @@ float WaterForConversion(dao::Recordset& item)
                                      {id}, dao::RecordsetType::Snapshot);
         if (!rs->EOF_()) {
             const vb::Variant mean = rs->Fields(QStringLiteral("Mean")).Value();
-            if (!mean.isNull())
-                return vb::CSng(mean);
+            if (mean.isNull())
+                vb::Raise(13);
+            return vb::CSng(mean);
         }
     }
     return vb::CSng(item.Fields(QStringLiteral("WaterPercent")).Value());
@@ -110,20 +112,20 @@ void ConvertDietProportion(int16_t flag, const QString& kind)
     const QString& source = flag != 0 ? WetColumn : DryColumn;
     const QString& target = flag != 0 ? DryColumn : WetColumn;
     try {
-        ModelSupport::Transaction transaction;
-        auto rs = ScenarioItems();
-        for (; !rs->EOF_(); rs->MoveNext()) {
-            rs->Edit();
-            const vb::Variant p = rs->Fields(source).Value();
-            if (p.isNull())
-                rs->Fields(target) = vb::Variant(0.0);
-            else
-                rs->Fields(target) = ModelSupport::StoredSingle(
-                    ConvertWetDry(flag != 0 ? 0 : 1, vb::CSng(p), WaterForConversion(*rs)));
-            rs->Update();
-        }
-        rs->Close();
-        transaction.Commit();
+        ModelSupport::StoreRowByRow([&] {
+            auto rs = ScenarioItems();
+            for (; !rs->EOF_(); rs->MoveNext()) {
+                rs->Edit();
+                const vb::Variant p = rs->Fields(source).Value();
+                if (p.isNull())
+                    rs->Fields(target) = vb::Variant(0.0);
+                else
+                    rs->Fields(target) = ModelSupport::StoredSingle(
+                        ConvertWetDry(flag != 0 ? 0 : 1, vb::CSng(p), WaterForConversion(*rs)));
+                rs->Update();
+            }
+            rs->Close();
+        });
     } catch (const vb::Error& e) {
         Utilities::ShowError(e, QStringLiteral("ConvertDietProportion"));
     }

@@ -15,14 +15,15 @@ float ConvertWetDry(int16_t flag, float p, float w);
 
 // Rescales the wet (flag nonzero) or dry (flag 0) proportions of the current scenario's items
 // so that they sum to 1, each to three decimals; an empty proportion becomes 0. A set that
-// already sums to exactly 1 is left alone. Errors: shared box, nothing changed, False.
+// already sums to exactly 1 is left alone. Errors: shared box, False; a total that is empty or
+// 0 changes nothing, a failure part-way keeps the rows rescaled before it.
 // (The name keeps its historical spelling: callers and error texts use it.)
 bool CalculateDietPorportion(int16_t flag);
 
 // Recomputes every item's other-basis proportion from its water content: wet to dry when flag
 // is nonzero, dry to wet otherwise. The water content is that of the item's moisture row, or
-// the item's own WaterPercent when it has no listed row (a typed value). Errors: shared box,
-// nothing changed.
+// the item's own WaterPercent when it has no listed row (a typed value). Errors: shared box; the
+// pass stops there and the items converted before it keep their new values.
 void ConvertDietProportion(int16_t flag, const QString& kind);
 
 // The unweighted mean trophic level as "0.00" text, "0" when no item has one: of the reference

@@ -61,4 +61,17 @@ void Transaction::Rollback() noexcept
     }
 }
 
+void StoreRowByRow(const std::function<void()>& rows)
+{
+    Transaction transaction;
+    try {
+        rows();
+    } catch (...) {
+        // The recordset of `rows` is gone by now, and with it the edit in progress.
+        transaction.Commit();
+        throw;
+    }
+    transaction.Commit();
+}
+
 } // namespace ModelSupport

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 namespace ModelSupport {
 
@@ -41,5 +42,10 @@ public:
 private:
     bool open_ = false;
 };
+
+// Stores rows one after the other inside one transaction (one write to the file instead of one
+// per row). Each row stands on its own: a failure part-way keeps the rows stored before it, drops
+// the row being edited at that moment, and raises again for the caller to report.
+void StoreRowByRow(const std::function<void()>& rows);
 
 } // namespace ModelSupport

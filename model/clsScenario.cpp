@@ -23,13 +23,13 @@ std::unique_ptr<dao::Recordset> NewRowSet(const QString& table)
                               dao::RecordsetType::Dynaset);
 }
 
-// The user's display name, or the logon name when the user's row has none. The logon name is
-// quoted: a name such as O'Hara must not break the criteria.
+// The user's display name, or the logon name when the user's row has none or an empty one.
+// The logon name is quoted: a name such as O'Hara must not break the criteria.
 QString AuthorStamp()
 {
     const vb::Variant name = Utilities::Lookup(QStringLiteral("tblUser"), QStringLiteral("Name"),
                                                QStringLiteral("User = ") + dao::Quote(gUserName));
-    if (name.isString() && name.rawString() == QLatin1String("not found"))
+    if (name.text().isEmpty() || (name.isString() && name.rawString() == QLatin1String("not found")))
         return gUserName;
     return name.text();
 }

@@ -316,6 +316,69 @@ TEST_F(ModelTest, MissingFoodIntakeRowIsReportedAndQueryUsesZero)
     EXPECT_EQ(rows[0].daily, 0.0);
 }
 
+TEST_F(ModelTest, EmptyFoodRateIsReportedAsMissing)
+{
+    const int scenario = AddScenario({}, 1);
+    db.exec(QStringLiteral("INSERT INTO tblIntakeTOV (ScenarioID, IntakeTypeID, AdjustedRate) VALUES (%1, 3, NULL)")
+                .arg(scenario));
+    AddItem({QStringLiteral("A"), 1, {}, 70, 3.0, 9.0, 100, {}});
+    for (const char* what : {"FMR", "TDI"}) {
+        ui->expectBox(ErrorBox(QStringLiteral(" GetFMR_TDI"), 13), forms::vbCritical);
+        EXPECT_EQ(Wildlife::GetFMR_TDI(QString::fromLatin1(what)), 0.0f) << what;
+    }
+    // A negative rate is no rate either: the TDI falls back to 1.
+    db.exec(QStringLiteral("UPDATE tblIntakeTOV SET AdjustedRate = -5"));
+    EXPECT_EQ(Wildlife::GetFMR_TDI(QStringLiteral("TDI")), 1.0f);
+}
+
+TEST_F(ModelTest, CalculationQueryColumns)
+{
+    db.exec(QStringLiteral("INSERT INTO tblLifeStage (LifeStageID, Description) VALUES (3, 'Adult');"
+                           "INSERT INTO tblComponent (ComponentID, Description) VALUES (4, 'Whole body')"));
+    const int scenario = AddScenario(300, 1);
+    const int item = AddItem({QStringLiteral("Minnows"), 1, 0.4, 70, 1.5, 6.0, 100, {}});
+    db.exec(QStringLiteral("UPDATE tblWildlifeDietItems SET LifestageID = 3, ComponentID = 4, DataSourceID = 6"
+                           " WHERE DietItemID = %1;"
+                           "UPDATE tblScenario SET Scenario_FileName = 'Mink.TOV', Scenario_CreatedBy = 'Ann'")
+                .arg(item));
+    forms::SetHourglass();
+    const QString sql = Wildlife::CalculationSQL();
+    EXPECT_FALSE(forms::IsHourglass());
+    auto rs = gDB->OpenRecordset(sql, dao::RecordsetType::Snapshot);
+    ASSERT_EQ(rs->RecordCount(), 1);
+
+    // Every column of the scenario row first, then the item's figures.
+    const QStringList scenarioColumns = {"ScenarioID", "Scenario_Added", "Scenario_LastSaved", "Scenario_Type",
+                                         "Scenario_CreatedBy", "Scenario_ModifiedBy", "Scenario_Identifier_1",
+                                         "Scenario_FilePath", "Scenario_FileName", "Comments"};
+    const QStringList itemColumns = {"Name", "LifeStage", "Component", "Mean", "DietProportion", "GE",
+                                     "ME", "ME_Wt", "Daily_Intake", "DataSource"};
+    QStringList names;
+    for (int i = 0; i < rs->FieldCount(); ++i)
+        names << rs->FieldName(i);
+    EXPECT_EQ(names, scenarioColumns + itemColumns);
+
+    EXPECT_EQ(rs->Fields(QStringLiteral("ScenarioID")).Value().text(), QString::number(scenario));
+    EXPECT_EQ(rs->Fields(QStringLiteral("Scenario_FileName")).Value().text(), QStringLiteral("Mink.TOV"));
+    EXPECT_EQ(rs->Fields(QStringLiteral("Scenario_CreatedBy")).Value().text(), QStringLiteral("Ann"));
+    EXPECT_EQ(rs->Fields(QStringLiteral("LifeStage")).Value().text(), QStringLiteral("Adult"));
+    EXPECT_EQ(rs->Fields(QStringLiteral("Component")).Value().text(), QStringLiteral("Whole body"));
+    EXPECT_EQ(rs->Fields(QStringLiteral("DataSource")).Value().text(), QStringLiteral("User modified"));
+    EXPECT_EQ(vb::CDbl(rs->Fields(QStringLiteral("Mean")).Value()), 100.0);
+    EXPECT_EQ(vb::CDbl(rs->Fields(QStringLiteral("DietProportion")).Value()), 1.0);
+    EXPECT_EQ(vb::CDbl(rs->Fields(QStringLiteral("GE")).Value()), 1.5);
+    EXPECT_EQ(vb::CDbl(rs->Fields(QStringLiteral("Daily_Intake")).Value()), 200.0);
+
+    // On the dry basis the dry columns take their place.
+    gScenario->DietType = 0;
+    auto dry = gDB->OpenRecordset(Wildlife::CalculationSQL(), dao::RecordsetType::Snapshot);
+    EXPECT_EQ(vb::CDbl(dry->Fields(QStringLiteral("DietProportion")).Value()), 0.4);
+    EXPECT_EQ(vb::CDbl(dry->Fields(QStringLiteral("GE")).Value()), 6.0);
+    EXPECT_NEAR(vb::CDbl(dry->Fields(QStringLiteral("ME_Wt")).Value()), 2.4, 1e-12);
+    // TDI = 300 / R2(6.0 * 0.4) = 125.
+    EXPECT_EQ(vb::CDbl(dry->Fields(QStringLiteral("Daily_Intake")).Value()), 50.0);
+}
+
 TEST_F(ModelTest, FiguresOfAScenarioWithoutItemsAreReported)
 {
     AddScenario(100, 1);
@@ -361,6 +424,10 @@ TEST_F(ModelTest, AverageTrophicLevelOfAReferenceDietUsesListedLevels)
     db.exec(QStringLiteral("INSERT INTO tblTrophicLevel (TrophicLevelID, TrophicLevel) VALUES (1, 2.0), (2, 3.5);"
                            "INSERT INTO tblDietItem (DietID, TrophicLevelID) VALUES (9, 1), (9, 2), (9, 77), (8, 1)"));
     EXPECT_EQ(Calculations::GetAvgTrophicLevel(9, QStringLiteral("tblDietItem")).text(), QStringLiteral("2.75"));
+    // A diet whose items have no listed level, and a diet without items.
+    db.exec(QStringLiteral("INSERT INTO tblDietItem (DietID, TrophicLevelID) VALUES (7, 0), (7, NULL)"));
+    EXPECT_EQ(Calculations::GetAvgTrophicLevel(7, QStringLiteral("tblDietItem")).text(), QStringLiteral("0"));
+    EXPECT_EQ(Calculations::GetAvgTrophicLevel(404, QStringLiteral("tblDietItem")).text(), QStringLiteral("0"));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -492,14 +559,55 @@ TEST_F(ModelTest, EmptyTotalIsReported)
     EXPECT_FALSE(Calculations::CalculateDietPorportion(1));
 }
 
-TEST_F(ModelTest, FailedConversionLeavesNoItemHalfConverted)
+TEST_F(ModelTest, FailedConversionStopsAtTheFailingItem)
 {
-    AddScenario(100, 0);
-    AddItem({QStringLiteral("A"), 0.1, 0.3, 50, {}, {}, {}, {}});
-    AddItem({QStringLiteral("B"), 0.1, 0.3, 100, {}, {}, {}, {}});   // all water: no dry matter
-    forms::SetHourglass();
+    // Dry to wet: an item of 100 % water has no dry matter (division by zero); a listed moisture
+    // row without a mean cannot be used as a number (type mismatch). The pass stops at that item:
+    // items before it keep their converted value, the failing one and those after it are untouched.
+    struct Case {
+        const char* what;
+        int error;
+        std::vector<double> expectedWet;   // items A, B, C by name
+    } cases[] = {
+        {"full water", 11, {0.6, 0.1, 0.1}},
+        {"listed row without a mean", 13, {0.6, 0.1, 0.1}},
+    };
+    for (const auto& c : cases) {
+        const int scenario = AddScenario(100, 0);
+        AddItem({QStringLiteral("A"), 0.1, 0.3, 50, {}, {}, {}, {}});
+        const int failing = AddItem({QStringLiteral("B"), 0.1, 0.3, 100, {}, {}, {}, {}});
+        AddItem({QStringLiteral("C"), 0.1, 0.3, 50, {}, {}, {}, {}});
+        if (c.error == 13)
+            db.exec(QStringLiteral("UPDATE tblWaterConversion SET Mean = NULL WHERE WaterConversionID ="
+                                   " (SELECT WaterConversionID FROM tblWildlifeDietItems WHERE DietItemID = %1)")
+                        .arg(failing));
+        forms::SetHourglass();
+        ui->expectBox(ErrorBox(QStringLiteral("ConvertDietProportion"), c.error), forms::vbCritical);
+        Calculations::ConvertDietProportion(0, QStringLiteral("User"));
+        ExpectColumn(Column(QStringLiteral("Wet_Proportion"), scenario), c.expectedWet);
+        EXPECT_FALSE(forms::IsHourglass()) << c.what;
+    }
+
+    // Failing on the first item changes nothing.
+    const int scenario = AddScenario(100, 0);
+    AddItem({QStringLiteral("A"), 0.1, 0.3, 100, {}, {}, {}, {}});
+    AddItem({QStringLiteral("B"), 0.1, 0.3, 50, {}, {}, {}, {}});
     ui->expectBox(ErrorBox(QStringLiteral("ConvertDietProportion"), 11), forms::vbCritical);
     Calculations::ConvertDietProportion(0, QStringLiteral("User"));
-    ExpectColumn(Column(QStringLiteral("Wet_Proportion")), {0.1, 0.1});
-    EXPECT_FALSE(forms::IsHourglass());
+    ExpectColumn(Column(QStringLiteral("Wet_Proportion"), scenario), {0.1, 0.1});
+}
+
+TEST_F(ModelTest, ConversionTouchesOnlyTheCurrentScenario)
+{
+    const int other = AddScenario(100, 1);
+    AddItem({QStringLiteral("A"), 0.5, 0.9, 50, {}, {}, {}, {}});
+    const int scenario = AddScenario(100, 1);
+    AddItem({QStringLiteral("A"), 3, 0.9, 50, {}, {}, {}, {}});
+    AddItem({QStringLiteral("B"), 1, 0.9, 50, {}, {}, {}, {}});
+    ASSERT_TRUE(Calculations::CalculateDietPorportion(1));
+    Calculations::ConvertDietProportion(1, QStringLiteral("User"));
+    ExpectColumn(Column(QStringLiteral("Wet_Proportion"), scenario), {0.75, 0.25});
+    ExpectColumn(Column(QStringLiteral("Dry_Proportion"), scenario), {0.375, 0.125});
+    ExpectColumn(Column(QStringLiteral("Wet_Proportion"), other), {0.5});
+    ExpectColumn(Column(QStringLiteral("Dry_Proportion"), other), {0.9});
 }
