@@ -93,6 +93,25 @@ TEST_F(ServicesTest, SetDataQualityColoursAndCaptionsTheLabelOnlyForAKnownCode)
     EXPECT_EQ(forms::ColorFromVb(forms::foreColor(&label)), QColor(0, 0, 255));
 }
 
+// Without the data-source table each procedure reports in its own shape and gives nothing.
+TEST_F(ServicesTest, DataSourceProceduresReportTheirErrorsInTheirOwnBoxes)
+{
+    db.exec("ALTER TABLE tblDataSource RENAME TO tblDataSourceGone");
+    QLabel label(QStringLiteral("before"));
+    ui.expectBoxStartingWith("", forms::vbCritical);
+    Functions::SetDataQuality(&label, 6);
+    EXPECT_EQ(label.text(), "before");
+    const QString quality = ui.boxes().back().prompt;
+    EXPECT_TRUE(QRegularExpression("^\\d+\\t.+Error in code routine SetDataQuality$").match(quality).hasMatch())
+        << quality.toStdString();
+    EXPECT_EQ(ui.boxes().back().title, "System Developer Message");
+
+    ui.expectBoxStartingWith("Error in routine GetDataSourceDescription\r\n\r\n", forms::vbCritical);
+    EXPECT_EQ(Functions::GetDataSourceDescription(6), "");
+    ui.expectBoxStartingWith("Error in routine Lookup\r\n\r\n", forms::vbCritical);
+    EXPECT_EQ(Functions::GetDataSourceText(6), "");
+}
+
 // ---- New rows
 
 TEST_F(ServicesTest, AddNewRecordSetsOnlyTheGivenColumnsAndReturnsTheKey)

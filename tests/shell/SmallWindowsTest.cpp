@@ -189,6 +189,29 @@ TEST_F(GetDirTest, ChoosingAFolderShowsItInTheBox)
     EXPECT_EQ(gTransferText, sub + "/");
 }
 
+// A drive that went away between listing and choosing (an unplugged volume): the picker's own
+// error box, and the folder list stays where it was.
+TEST_F(GetDirTest, ADriveThatCannotBeReadLeavesTheFolderListWhereItWas)
+{
+    gTransferText = ui.appFolder();
+    ui.onModal("frmGetDir", [&](forms::Form& f) {
+        auto* drives = qobject_cast<forms::DriveListBox*>(ui.control(f, "drvMain"));
+        auto* dir = qobject_cast<forms::DirListBox*>(ui.control(f, "dirMain"));
+        ASSERT_NE(drives, nullptr);
+        ASSERT_NE(dir, nullptr);
+        const QString before = dir->Path();
+        const QString gone = ui.appFolder() + "/unplugged";
+        drives->addItem(gone);
+        ui.expectBoxStartingWith("Error in routine frmGetDir.drvMain_Change\r\n\r\n", forms::vbCritical);
+        EXPECT_TRUE(ui.choose(drives, gone));
+        EXPECT_EQ(dir->Path(), before);
+        EXPECT_NE(drives->Drive(), gone);
+        EXPECT_TRUE(ui.click(f, "cmdControl", 0));
+    });
+    picker().Show(forms::vbModal);
+    EXPECT_EQ(gTransferText, ui.appFolder() + "/");
+}
+
 // ---- About box
 
 TEST_F(SmallWindowsTest, AboutBoxShowsNameAndVersionAndClosesOnAClick)
