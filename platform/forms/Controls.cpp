@@ -22,6 +22,8 @@
 
 namespace forms {
 
+static void DrawFrame(QWidget* control);
+
 namespace {
 
 constexpr const char* kLockedProperty = "vbLocked";
@@ -172,6 +174,7 @@ void setLocked(QWidget* control, bool locked)
         spin->setReadOnly(locked);
     else if (auto* combo = qobject_cast<QComboBox*>(control))
         LockCombo(combo, locked);
+    DrawFrame(control);
 }
 
 bool isLocked(const QWidget* control)
@@ -184,7 +187,14 @@ void setAppearance(QWidget* control, int appearance)
     if (!control)
         return;
     control->setProperty(kAppearanceProperty, appearance);
-    const bool threeD = appearance != 0;
+    DrawFrame(control);
+}
+
+// A control is drawn 3-D when its Appearance says so and it is not locked: a locked field is
+// always drawn flat, so that the user sees at once which boxes take no typing.
+static void DrawFrame(QWidget* control)
+{
+    const bool threeD = appearance(control) != 0 && !isLocked(control);
     if (auto* edit = qobject_cast<QLineEdit*>(control))
         edit->setFrame(threeD);
     else if (auto* combo = qobject_cast<QComboBox*>(control))

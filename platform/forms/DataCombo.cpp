@@ -1,5 +1,6 @@
 #include "platform/forms/DataCombo.h"
 
+#include "platform/forms/Application.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/DataControl.h"
 
@@ -13,12 +14,15 @@ namespace forms {
 
 void DataListRows::load(const DataControl* source, const QString& listField, const QString& boundColumn)
 {
-    rows_.clear();
-    loaded_ = false;
     const dao::Recordset* rs = source ? source->currentRecordset() : nullptr;
-    if (!rs)
+    if (!rs) {
+        rows_.clear();
+        loaded_ = false;
         return;
-    // A clone walks the rows without moving the row source's current row.
+    }
+    // A clone walks the rows without moving the row source's current row. The rows are read
+    // in full before any is taken, so that a field the source lacks leaves the list as it was.
+    std::vector<Row> rows;
     std::unique_ptr<dao::Recordset> walk = rs->Clone();
     if (walk->RecordCount() > 0) {
         const QString listName = listField.isEmpty() ? walk->FieldName(0) : listField;
@@ -26,9 +30,10 @@ void DataListRows::load(const DataControl* source, const QString& listField, con
             Row row;
             row.text = walk->Fields(listName).Value().text();
             row.bound = boundColumn.isEmpty() ? row.text : walk->Fields(boundColumn).Value().text();
-            rows_.push_back(std::move(row));
+            rows.push_back(std::move(row));
         }
     }
+    rows_ = std::move(rows);
     loaded_ = true;
 }
 
@@ -45,11 +50,17 @@ int DataListRows::indexOfText(const QString& text) const
     for (size_t i = 0; i < rows_.size(); ++i)
         if (rows_[i].text == text)
             return static_cast<int>(i);
+    // The database compares text without regard to case, and so does a typed name.
+    for (size_t i = 0; i < rows_.size(); ++i)
+        if (rows_[i].text.compare(text, Qt::CaseInsensitive) == 0)
+            return static_cast<int>(i);
     return -1;
 }
 
 namespace {
-// Rows of the source are re-read whenever the source is refreshed or its rows change.
+// Rows of the source are re-read whenever the source is refreshed or its rows change. A list
+// field the source lacks is reported under the list's name there: the refresh that announced
+// the rows must not fail for it.
 template <class W>
 void followSource(W* self, QPointer<DataControl>& slot, DataControl* source)
 {
@@ -57,7 +68,8 @@ void followSource(W* self, QPointer<DataControl>& slot, DataControl* source)
         QObject::disconnect(slot, nullptr, self, nullptr);
     slot = source;
     if (source)
-        QObject::connect(source, &DataControl::rowsReloaded, self, [self] { self->ReFill(); });
+        QObject::connect(source, &DataControl::rowsReloaded, self,
+                         [self] { Guard(self->objectName(), [self] { self->ReFill(); }); });
     self->ReFill();
 }
 } // namespace
@@ -96,11 +108,11 @@ void DataCombo::setBoundColumn(const QString& column)
 void DataCombo::ReFill()
 {
     const QString text = currentText();
+    rows_.load(rowSource_, listField_, boundColumn_);
     {
         // Refilling the list keeps the text; only a different text is a change.
         filling_ = true;
         QSignalBlocker block(this);
-        rows_.load(rowSource_, listField_, boundColumn_);
         clear();
         for (const auto& row : rows_.rows())
             addItem(row.text);
@@ -188,10 +200,10 @@ void DataList::setBoundColumn(const QString& column)
 void DataList::ReFill()
 {
     const QString bound = BoundText();
+    rows_.load(rowSource_, listField_, boundColumn_);
     filling_ = true;
     {
         QSignalBlocker block(this);
-        rows_.load(rowSource_, listField_, boundColumn_);
         clear();
         for (const auto& row : rows_.rows())
             addItem(row.text);

@@ -40,6 +40,17 @@ Form* gActiveChild = nullptr;
 Form* gActiveForm = nullptr;
 QPointer<QMdiArea> gWatchedArea;
 
+// The window the user works in once `form` is gone from the screen: the active MDI child, which
+// stays active while floating windows come and go. Without this a modal window opened after a
+// floating one closed would have no opener, and the scenario editor would miss its re-read.
+void leaveActiveForm(const Form* form)
+{
+    if (gActiveChild == form)
+        gActiveChild = nullptr;
+    if (gActiveForm == form)
+        gActiveForm = gActiveChild && gActiveChild->isVisible() ? gActiveChild : nullptr;
+}
+
 } // namespace
 
 // Turns the title-bar close box into Unload(vbFormControlMenu), so that QueryUnload can refuse.
@@ -69,10 +80,7 @@ Form::~Form()
 {
     removeFrom(allForms(), this);
     removeFrom(loadOrder(), this);
-    if (gActiveChild == this)
-        gActiveChild = nullptr;
-    if (gActiveForm == this)
-        gActiveForm = nullptr;
+    leaveActiveForm(this);
 }
 
 QWidget* Form::widget() const { return loaded_ ? top_.data() : nullptr; }
@@ -172,8 +180,7 @@ void Form::showModal()
         top_->setWindowModality(Qt::NonModal);
     }
     // Back to the opener: the user returns to it from a modal window of the program.
-    if (gActiveForm == this)
-        gActiveForm = nullptr;
+    leaveActiveForm(this);
     if (opener && opener->isVisible() && !IsEnding()) {
         gActiveForm = opener;
         opener->fireActivate();
@@ -188,10 +195,7 @@ void Form::Hide()
         subWindow_->hide();
     else
         top_->hide();
-    if (gActiveChild == this)
-        gActiveChild = nullptr;
-    if (gActiveForm == this)
-        gActiveForm = nullptr;
+    leaveActiveForm(this);
     if (modalLoop_)
         modalLoop_->quit();
 }
@@ -232,10 +236,7 @@ void Form::destroyWidgets()
     loaded_ = false;
     unloadHooks_.clear();
     removeFrom(loadOrder(), this);
-    if (gActiveChild == this)
-        gActiveChild = nullptr;
-    if (gActiveForm == this)
-        gActiveForm = nullptr;
+    leaveActiveForm(this);
     if (modalLoop_)
         modalLoop_->quit();
     // Deleted later: the window may be unloading from inside one of its own handlers
@@ -315,12 +316,17 @@ void Form::watchMdiArea()
     QObject::connect(mdiArea(), &QMdiArea::subWindowActivated, mdiArea(), [](QMdiSubWindow* sub) {
         if (!sub || IsEnding())
             return;
-        for (Form* f : loadOrder())
-            if (f->subWindow_ == sub && gActiveChild != f) {
+        // A snapshot: Form_Activate may load or unload windows.
+        for (Form* f : LoadedForms()) {
+            if (f->subWindow_ != sub)
+                continue;
+            gActiveForm = f;   // the user is back in the active child (no new activation)
+            if (gActiveChild != f) {
                 gActiveChild = f;
-                gActiveForm = f;
                 f->fireActivate();
             }
+            return;
+        }
     });
 }
 

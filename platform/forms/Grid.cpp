@@ -70,11 +70,32 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
-        if (orientation != Qt::Horizontal || section < 0 || section >= g_->ColumnCount())
+        if (orientation == Qt::Vertical)
+            return recordSelector(section, role);
+        if (section < 0 || section >= g_->ColumnCount())
             return QVariant();
         if (role == Qt::DisplayRole)
             return g_->columns_[static_cast<size_t>(section)]->Caption();
         return QVariant();
+    }
+    // The record selector at the left of each row: a marker on the current row (the data
+    // control's row), a star on the empty row that adds a new one.
+    QVariant recordSelector(int section, int role) const
+    {
+        if (role == Qt::TextAlignmentRole)
+            return int(Qt::AlignCenter);
+        if (role != Qt::DisplayRole)
+            return QVariant();
+        if (section == g_->CurrentRow())
+            return QStringLiteral("\u25B6");
+        if (addRowShown() && section == g_->Rows())
+            return QStringLiteral("*");
+        return QString();
+    }
+    void selectorUpdated(int row)
+    {
+        if (row >= 0 && row < rowCount())
+            emit headerDataChanged(Qt::Vertical, row, row);
     }
     bool addRowShown() const { return g_->allowAddNew_ && g_->allowUpdate_; }
     void reset()
@@ -401,8 +422,11 @@ Grid::Grid(QWidget* parent) : QWidget(parent), selBookmarks_(this)
     view_->setSortingEnabled(false);          // the window sorts by re-querying
     view_->setWordWrap(false);
     view_->setAlternatingRowColors(false);
-    view_->verticalHeader()->hide();
+    // The vertical header is the record selector column: narrow, not resizable, not clickable.
     view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view_->verticalHeader()->setSectionsClickable(false);
+    view_->verticalHeader()->setMinimumWidth(view_->fontMetrics().height() + 4);
+    view_->verticalHeader()->setMaximumWidth(view_->fontMetrics().height() + 4);
     view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 6);
     view_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     view_->horizontalHeader()->setHighlightSections(false);
@@ -466,12 +490,16 @@ void Grid::setDataSource(DataControl* source)
 GridColumn& Grid::AddColumn(const QString& caption, const QString& dataField, int widthTwips,
                             const QString& numberFormat)
 {
-    if (autoColumns_) {
-        // The first column set up by code replaces the columns taken from the query.
-        autoColumns_ = false;
+    // The first column set up by code replaces the columns taken from the query; the view must
+    // hear of it, or it keeps headers and widths of columns that no longer exist.
+    const bool replacing = autoColumns_ && !columns_.empty();
+    autoColumns_ = false;
+    if (replacing) {
+        model_->beginResetModel();
         columns_.clear();
+    } else {
+        model_->beginInsertColumns(QModelIndex(), ColumnCount(), ColumnCount());
     }
-    model_->beginInsertColumns(QModelIndex(), ColumnCount(), ColumnCount());
     auto col = std::unique_ptr<GridColumn>(new GridColumn(this, ColumnCount()));
     col->caption_ = caption;
     col->name_ = dataField.isEmpty() ? caption : dataField;
@@ -479,7 +507,12 @@ GridColumn& Grid::AddColumn(const QString& caption, const QString& dataField, in
     col->format_ = numberFormat;
     col->widthTwips_ = widthTwips;
     columns_.push_back(std::move(col));
-    model_->endInsertColumns();
+    if (replacing) {
+        model_->endResetModel();
+        showCurrentRow();        // a reset forgets the current cell
+    } else {
+        model_->endInsertColumns();
+    }
     resolveFields();
     applyColumn(ColumnCount() - 1);
     return *columns_.back();
@@ -675,8 +708,14 @@ void Grid::setPending(int col, const vb::Variant& value)
         const int row = CurrentRow();
         if (row < 0)
             vb::Raise(3021);
-        if (row >= Rows())
+        if (row >= Rows()) {
+            // The user typed into the empty row at the end: it becomes a row, and a new empty
+            // row follows it.
+            const int first = Rows() + 1;
+            model_->beginInsertRows(QModelIndex(), first, row + 1);
             unboundRows_.resize(static_cast<size_t>(row) + 1);
+            model_->endInsertRows();
+        }
         auto& cells = unboundRows_[static_cast<size_t>(row)];
         if (static_cast<int>(cells.size()) <= col)
             cells.resize(static_cast<size_t>(col) + 1);
@@ -702,17 +741,23 @@ void Grid::startNewRow()
 void Grid::onCurrentChanged(int row, int col, int lastRow, int lastCol)
 {
     if (!syncing_ && row != lastRow && row >= 0 && bound()) {
+        bool moved = false;
         Guard(objectName(), [&] {
-            if (row < Rows())
+            if (row < Rows()) {
                 source_->Recordset().setAbsolutePosition(row);
-            else
-                source_->writeBack(vbDataActionAddNew);   // the empty row: the row left is stored
+                moved = CurrentRow() == row;
+            } else {
+                // The empty row at the end (also of an empty grid): the row left is stored, and
+                // the new row starts when the user types into it.
+                moved = source_->writeBack(vbDataActionAddNew);
+            }
         });
-        if (CurrentRow() != row && !(row == Rows() && CurrentRow() >= 0)) {
+        if (!moved) {
             showCurrentRow();        // the move was refused: the grid stays on the data control's row
             return;
         }
     }
+    updateRecordSelector();
     emit RowColChange(lastRow, lastCol);
     (void)col;
 }
@@ -731,6 +776,17 @@ void Grid::showCurrentRow()
         view_->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     }
     syncing_ = false;
+    updateRecordSelector();
+}
+
+void Grid::updateRecordSelector()
+{
+    const int row = CurrentRow();
+    if (row == selectorRow_)
+        return;
+    model_->selectorUpdated(selectorRow_);
+    selectorRow_ = row;
+    model_->selectorUpdated(row);
 }
 
 void Grid::deleteCurrentRow()

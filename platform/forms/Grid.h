@@ -191,6 +191,7 @@ private:
     void applyAllColumns();
     void onCurrentChanged(int row, int col, int lastRow, int lastCol);
     void showCurrentRow();
+    void updateRecordSelector();
     void deleteCurrentRow();
     bool bound() const;
     dao::Recordset* rs() const;
@@ -216,6 +217,7 @@ private:
     std::vector<std::vector<QString>> unboundRows_;
     std::map<int, vb::Variant> pending_;
     int pendingRow_ = -1;
+    int selectorRow_ = -1;      // the row whose record selector shows the current-row marker
     bool syncing_ = false;
 
     GridSelBookmarks selBookmarks_;

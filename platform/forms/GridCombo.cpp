@@ -1,5 +1,6 @@
 #include "platform/forms/GridCombo.h"
 
+#include "platform/forms/Application.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/DataControl.h"
 
@@ -28,8 +29,10 @@ GridCombo::GridCombo(QWidget* parent) : QComboBox(parent)
     setView(view_);
     connect(this, &QComboBox::activated, this, [this] { emit Click(); });
     connect(this, &QComboBox::currentTextChanged, this, [this] {
-        if (!filling_)
-            emit Change();
+        if (filling_)
+            return;
+        hasPending_ = false;
+        emit Change();
     });
 }
 
@@ -65,7 +68,7 @@ void GridCombo::setDataSourceList(DataControl* source)
         disconnect(source_, nullptr, this, nullptr);
     source_ = source;
     if (source_)
-        connect(source_, &DataControl::rowsReloaded, this, [this] { ReFill(); });
+        connect(source_, &DataControl::rowsReloaded, this, [this] { Guard(objectName(), [this] { ReFill(); }); });
     ReFill();
 }
 
@@ -134,6 +137,7 @@ void GridCombo::ReFill()
     if (!source_)
         return;
     const QString value = Value();
+    hasPending_ = false;
     rows_.clear();
     loadFromSource();
     rebuildModel();
@@ -224,10 +228,21 @@ QString GridCombo::CellText(int col) const
     return static_cast<size_t>(col) < cells.size() ? cells[static_cast<size_t>(col)] : QString();
 }
 
-QString GridCombo::Value() const { return CellText(keyColumn()); }
+QString GridCombo::Value() const { return hasPending_ ? pendingValue_ : CellText(keyColumn()); }
+
+bool GridCombo::rowsArrived() const { return !source_ || source_->currentRecordset(); }
 
 void GridCombo::setValue(const QString& value)
 {
+    if (!rowsArrived()) {
+        // A value shown before the list's source ran (the bound row came first) is chosen once
+        // the rows arrive; until then it is the combo's Value, so nothing reads it as cleared.
+        setEditText(QString());
+        pendingValue_ = value;
+        hasPending_ = !value.isEmpty();
+        return;
+    }
+    hasPending_ = false;
     int row = -1;
     const size_t key = static_cast<size_t>(keyColumn());
     if (!value.isEmpty())
@@ -240,6 +255,7 @@ void GridCombo::setValue(const QString& value)
 
 void GridCombo::setText(const QString& text)
 {
+    hasPending_ = false;
     const int row = rowOfText(text);
     if (row >= 0)
         setCurrentIndex(row);

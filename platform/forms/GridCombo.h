@@ -58,7 +58,8 @@ public:
 
     // The key of the chosen row; "" in the cleared state and when the text names no row.
     QString Value() const;
-    // Chooses the row whose key is `value`; "" (or a key no row has) clears the combo.
+    // Chooses the row whose key is `value`; "" (or a key no row has) clears the combo. Set
+    // before the list's data control has run, it is chosen once the rows arrive.
     void setValue(const QString& value);
     QString Text() const { return currentText(); }
     void setText(const QString& text);
@@ -85,12 +86,15 @@ private:
     int displayColumn() const;
     int rowOfText(const QString& text) const;
     void loadFromSource();
+    bool rowsArrived() const;
 
     std::vector<Column> columns_;
     std::vector<Column> autoColumns_;     // the row source's own columns when none were added
     std::vector<Cells> rows_;
     QPointer<DataControl> source_;
     QString fieldList_, fieldToDisplay_, tag_;
+    QString pendingValue_;
+    bool hasPending_ = false;
     QStandardItemModel* model_ = nullptr;
     QTableView* view_ = nullptr;
     bool filling_ = false;

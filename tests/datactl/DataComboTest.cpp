@@ -40,6 +40,8 @@ TEST_F(ComboFixture, BoundTextFollowsTheChosenRowAndTypedTextThatNamesNoRowGives
     EXPECT_EQ(cboTaxon.BoundText(), QStringLiteral("2")); // integer keys render as "2"
     ui.typeInto(&cboTaxon, QStringLiteral("Reptiles"));
     EXPECT_EQ(cboTaxon.BoundText(), QStringLiteral("3"));
+    ui.typeInto(&cboTaxon, QStringLiteral("mammals"));    // names compare regardless of case
+    EXPECT_EQ(cboTaxon.BoundText(), QStringLiteral("2"));
     ui.typeInto(&cboTaxon, QStringLiteral("Fish"));
     EXPECT_EQ(cboTaxon.BoundText(), QString());
     cboTaxon.setText(QStringLiteral("Birds"));
@@ -106,6 +108,26 @@ TEST_F(ComboFixture, ValueShownBeforeTheListIsFilledIsChosenWhenTheRowsArrive)
     EXPECT_FALSE(forms::BindingOf(&cboLate)->DataChanged());
 }
 
+TEST_F(ComboFixture, AListFieldTheSourceLacksIsReportedAndTheListKeepsItsRows)
+{
+    int changes = 0;
+    QObject::connect(&cboTaxon, &DataCombo::Change, [&] { ++changes; });
+    cboTaxon.setBoundText(QStringLiteral("2"));
+    EXPECT_THROW(cboTaxon.setListField(QStringLiteral("Name")), vb::Error);   // reaches the caller
+    EXPECT_EQ(cboTaxon.count(), 3);
+    // Announced by a refresh, the fault is boxed under the list's name; the refresh goes on.
+    ui.expectBoxStartingWith(QStringLiteral("Error in routine cboTaxon\r\n\r\n"), forms::vbCritical);
+    int repositions = 0;
+    QObject::connect(dcTaxon.get(), &DataControl::Reposition, [&] { ++repositions; });
+    EXPECT_NO_THROW(dcTaxon->Refresh());
+    EXPECT_EQ(repositions, 1);
+    EXPECT_EQ(cboTaxon.Text(), QStringLiteral("Mammals"));
+    cboTaxon.setListField(QStringLiteral("Description"));
+    ui.typeInto(&cboTaxon, QStringLiteral("Birds"));        // the list still reports its changes
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(cboTaxon.BoundText(), QStringLiteral("1"));
+}
+
 TEST_F(ComboFixture, DataListChoosesByBoundValueAndReportsChanges)
 {
     forms::DataList lstTables;
@@ -165,6 +187,28 @@ TEST_F(ComboFixture, BoundGridComboWritesItsValueIntoTheRow)
     ASSERT_TRUE(ui.choose(&ssTaxon, QStringLiteral("Reptiles")));
     ASSERT_TRUE(dcSpecies->UpdateRecord());
     EXPECT_EQ(stored("TaxonID", 1), QStringLiteral("3"));
+}
+
+TEST_F(ComboFixture, GridComboValueShownBeforeItsListRanIsChosenWhenTheRowsArrive)
+{
+    DataControl dcLater;
+    dcLater.setDatabaseName(db.dbPath());
+    dcLater.setRecordSource(QStringLiteral("tstTaxon"));
+    GridCombo ssTaxon;
+    ssTaxon.AddColumn(QStringLiteral("Taxon ID"), QStringLiteral("TaxonID"), 900, false);
+    ssTaxon.AddColumn(QStringLiteral("Group"), QStringLiteral("Description"), 1800);
+    ssTaxon.setDataFieldList(QStringLiteral("TaxonID"));
+    ssTaxon.setDataSourceList(&dcLater);
+    forms::Bind(&ssTaxon, dcSpecies.get(), QStringLiteral("TaxonID"));   // the row comes first
+    EXPECT_EQ(ssTaxon.Value(), QStringLiteral("1"));        // not read as cleared meanwhile
+    dcLater.Refresh();
+    EXPECT_EQ(ssTaxon.Text(), QStringLiteral("Birds"));
+    EXPECT_EQ(ssTaxon.Value(), QStringLiteral("1"));
+    dcSpecies->Recordset().MoveNext();                       // nothing was edited: nothing written
+    EXPECT_EQ(stored("TaxonID", 1), QStringLiteral("1"));
+    EXPECT_EQ(ssTaxon.Text(), QStringLiteral("Mammals"));
+    ssTaxon.setValue(QString());                             // cleared by code: written as cleared
+    EXPECT_TRUE(forms::BindingOf(&ssTaxon)->DataChanged());
 }
 
 TEST_F(ComboFixture, UnboundGridComboRowsFromAddItem)

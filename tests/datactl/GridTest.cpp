@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QTableView>
+#include <QTest>
 
 using datactltest::DataFixture;
 using forms::DataControl;
@@ -83,6 +84,40 @@ TEST_F(GridFixture, GridWithoutColumnsShowsTheQueryColumnsAndAnnouncesThem)
     EXPECT_EQ(inits, 2);
     ASSERT_EQ(grid.ColumnCount(), 2);
     EXPECT_EQ(grid.CellText(2, 1), QStringLiteral("Reptiles"));
+}
+
+TEST_F(GridFixture, ColumnsSetUpAfterBindingReplaceTheQueryColumnsInTheView)
+{
+    grid.setDataSource(dc.get());                   // first the query's own seven columns
+    ASSERT_EQ(grid.view()->horizontalHeader()->count(), 7);
+    grid.AddColumn(QStringLiteral("Common"), QStringLiteral("Common"), 2000);
+    grid.AddColumn(QStringLiteral("SpeciesID"), QStringLiteral("SpeciesID")).setVisible(false);
+    grid.AddColumn(QStringLiteral("Weight"), QStringLiteral("Weight"), 1000);
+    EXPECT_EQ(grid.view()->horizontalHeader()->count(), 3);
+    EXPECT_TRUE(grid.view()->isColumnHidden(1));
+    EXPECT_FALSE(grid.view()->isColumnHidden(2));
+    EXPECT_EQ(grid.view()->horizontalHeader()->sectionSize(0), forms::TwipsToPixels(2000));
+    EXPECT_EQ(grid.view()->currentIndex().row(), 0);    // still on the data control's row
+    EXPECT_EQ(grid.CellText(1, 2), QStringLiteral("0.8756"));
+}
+
+TEST_F(GridFixture, TheRecordSelectorMarksTheCurrentRowAndTheNewRow)
+{
+    grid.setDataSource(dc.get());
+    grid.AddColumn(QStringLiteral("Common"), QStringLiteral("Common"));
+    auto selectors = [&] {
+        QStringList marks;
+        for (int row = 0; row < grid.view()->model()->rowCount(); ++row)
+            marks << grid.view()->model()->headerData(row, Qt::Vertical, Qt::DisplayRole).toString();
+        return marks;
+    };
+    EXPECT_EQ(selectors(), QStringList({QStringLiteral("\u25B6"), QString(), QString()}));
+    dc->Recordset().MoveLast();
+    EXPECT_EQ(selectors(), QStringList({QString(), QString(), QStringLiteral("\u25B6")}));
+    grid.setAllowAddNew(true);
+    grid.setCurrentRow(1);
+    EXPECT_EQ(selectors(), QStringList({QString(), QStringLiteral("\u25B6"), QString(), QStringLiteral("*")}));
+    EXPECT_TRUE(grid.view()->verticalHeader()->isVisibleTo(&grid));
 }
 
 TEST_F(GridFixture, HeaderClickLeavesTheSortingToTheWindow)
@@ -247,6 +282,53 @@ TEST_F(GridFixture, TypingIntoTheEmptyLastRowAddsARow)
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM tstSpecies WHERE Common = 'Heron'")), QStringLiteral("1"));
     EXPECT_EQ(grid.Rows(), 4);
     EXPECT_EQ(grid.CellText(3, 0), QStringLiteral("Heron"));
+}
+
+TEST_F(GridFixture, AnEmptyGridTakesItsFirstRowInTheEmptyRow)
+{
+    auto empty = control(QStringLiteral("Select * from tstSpecies Where SpeciesID = 0"), QStringLiteral("dcEmpty"));
+    grid.setDataSource(empty.get());
+    grid.AddColumn(QStringLiteral("Common"), QStringLiteral("Common"));
+    grid.setAllowAddNew(true);
+    ASSERT_EQ(grid.view()->model()->rowCount(), 1);     // only the empty row
+    grid.setCurrentRow(0);
+    EXPECT_EQ(grid.view()->currentIndex().row(), 0);
+    ASSERT_TRUE(editCell(grid, 0, 0, QStringLiteral("Heron")));
+    ASSERT_TRUE(grid.Update());
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM tstSpecies WHERE Common = 'Heron'")), QStringLiteral("1"));
+    EXPECT_EQ(grid.Rows(), 1);
+    EXPECT_EQ(grid.CellText(0, 0), QStringLiteral("Heron"));
+}
+
+TEST_F(GridFixture, UnboundGridTypedIntoItsEmptyRowGainsARowAndANewEmptyRow)
+{
+    grid.AddColumn(QStringLiteral("Term"));
+    grid.AddColumn(QStringLiteral("Means"));
+    grid.AddItem(QStringLiteral("Mean\t1"));
+    grid.setAllowAddNew(true);
+    ASSERT_EQ(grid.view()->model()->rowCount(), 2);
+    grid.setCurrentRow(1);
+    ASSERT_TRUE(editCell(grid, 1, 0, QStringLiteral("Max")));
+    EXPECT_EQ(grid.Rows(), 2);
+    EXPECT_EQ(grid.view()->model()->rowCount(), 3);
+    EXPECT_EQ(grid.view()->verticalHeader()->count(), 3);   // the view was told of the new row
+    EXPECT_EQ(grid.CellText(1, 0), QStringLiteral("Max"));
+    EXPECT_EQ(grid.view()->model()->index(2, 0).data().toString(), QString());
+}
+
+TEST_F(GridFixture, ClickAndDoubleClickOnTheRowsReachTheWindow)
+{
+    grid.setDataSource(dc.get());
+    grid.AddColumn(QStringLiteral("Common"), QStringLiteral("Common"));
+    grid.show();
+    QStringList events;
+    QObject::connect(&grid, &Grid::Click, [&] { events << QStringLiteral("Click %1").arg(grid.CurrentRow()); });
+    QObject::connect(&grid, &Grid::DblClick, [&] { events << QStringLiteral("DblClick %1").arg(grid.CurrentRow()); });
+    const QRect second = grid.view()->visualRect(grid.view()->model()->index(1, 0));
+    QTest::mouseClick(grid.view()->viewport(), Qt::LeftButton, {}, second.center());
+    QTest::mouseDClick(grid.view()->viewport(), Qt::LeftButton, {}, second.center());
+    EXPECT_EQ(events, QStringList({QStringLiteral("Click 1"), QStringLiteral("DblClick 1")}));
+    EXPECT_EQ(dc->Recordset().AbsolutePosition(), 1);
 }
 
 TEST_F(GridFixture, UnboundRowsWithGroupsAndCaption)

@@ -133,7 +133,7 @@ TEST_F(Controls, ColourNumbersAreBlueGreenRedWithSystemColoursFromThePalette)
     forms::setForeColor(w().txtName, 0);
 }
 
-TEST_F(Controls, AppearanceFlatRemovesTheFrame)
+TEST_F(Controls, AppearanceFlatRemovesTheFrameAndALockedFieldIsAlwaysFlat)
 {
     forms::setAppearance(w().txtName, 0);
     EXPECT_FALSE(w().txtName->hasFrame());
@@ -142,6 +142,27 @@ TEST_F(Controls, AppearanceFlatRemovesTheFrame)
     EXPECT_EQ(w().txtNotes->frameShape(), QFrame::NoFrame);
     forms::setAppearance(w().txtName, 1);
     EXPECT_TRUE(w().txtName->hasFrame());
+
+    // Locked draws flat whatever the Appearance; unlocked, the Appearance shows again.
+    struct Case { int appearance; bool locked; bool frame; } cases[] = {
+        {1, true, false}, {1, false, true}, {0, false, false}, {0, true, false},
+    };
+    for (const auto& c : cases) {
+        forms::setAppearance(w().txtName, c.appearance);
+        forms::setLocked(w().txtName, c.locked);
+        forms::setAppearance(w().cboUnits, c.appearance);
+        forms::setLocked(w().cboUnits, c.locked);
+        EXPECT_EQ(w().txtName->hasFrame(), c.frame) << c.appearance << c.locked;
+        EXPECT_EQ(w().cboUnits->hasFrame(), c.frame) << c.appearance << c.locked;
+        EXPECT_EQ(forms::appearance(w().txtName), c.appearance);
+    }
+    forms::setAppearance(w().txtNotes, 1);
+    forms::setLocked(w().txtNotes, true);
+    EXPECT_EQ(w().txtNotes->frameShape(), QFrame::NoFrame);
+    forms::setLocked(w().txtNotes, false);
+    EXPECT_EQ(w().txtNotes->frameShape(), QFrame::StyledPanel);
+    forms::setAppearance(w().txtName, 1);
+    forms::setAppearance(w().cboUnits, 1);
 }
 
 TEST_F(Controls, ValuesOfOptionButtonsAndCheckBoxes)

@@ -260,6 +260,29 @@ TEST_F(MdiActivation, ReturningFromAModalWindowActivatesTheChildAgain)
     EXPECT_EQ(ask().widget(), nullptr);
 }
 
+TEST_F(MdiActivation, TheActiveChildIsTheOpenerOfAModalWindowAfterFloatingWindowsCameAndWent)
+{
+    // A floating window shown and closed again: the user is back in the child, and returning
+    // from the next modal window re-activates the child (the scenario editor re-reads then).
+    a().Show();
+    w().Show();
+    w().Unload();
+    ui.onModal("frmAskName", [&](forms::Form& f) { f.Unload(); });
+    ask().Show(forms::vbModal);
+    EXPECT_EQ(a().activations, 2);
+
+    // A floating window still open while the user clicks back into the child: Qt announces the
+    // child again, which makes it the opener without activating it anew.
+    w().Show();
+    w().log.clear();
+    emit area->subWindowActivated(area->activeSubWindow());
+    EXPECT_EQ(a().activations, 2);
+    ui.onModal("frmAskName", [&](forms::Form& f) { f.Unload(); });
+    ask().Show(forms::vbModal);
+    EXPECT_EQ(a().activations, 3);
+    EXPECT_TRUE(w().log.isEmpty());
+}
+
 TEST_F(MdiActivation, AChildShownModallyLeavesTheMdiAreaAndComesBackForAModelessShow)
 {
     a().Show();
