@@ -109,26 +109,31 @@ void clsProject::LoadProject()
     Editor().widget()->update();
 }
 
-// The members follow the row the editor shows: a save after opening writes this project's row
-// and its own pointer file, never those of the project shown before.
+// The members follow the stored row: a save after opening writes this project's row and its own
+// pointer file, never those of the project shown before. The row is read afresh rather than
+// from the editor's data control, which keeps the row as it was bound: a save since may have
+// moved the pointer file.
 void clsProject::TakeRow()
 {
-    forms::DataRecordset rs = Editor().dcProject()->Recordset();
-    if (!rs.isSet() || rs.BOF() || rs.EOF_())
+    auto rs = gDB->OpenRecordset(frmProject::ProjectSource(ProjectID), dao::RecordsetType::Snapshot);
+    if (rs->EOF_()) {
+        rs->Close();
         return;
-    Name = rs[QStringLiteral("Name")].text();
-    Purpose = rs[QStringLiteral("Purpose")].text();
-    Author = rs[QStringLiteral("Author")].text();
-    const vb::Variant saved = rs[QStringLiteral("LastSaved")];
+    }
+    Name = (*rs)[QStringLiteral("Name")].text();
+    Purpose = (*rs)[QStringLiteral("Purpose")].text();
+    Author = (*rs)[QStringLiteral("Author")].text();
+    const vb::Variant saved = (*rs)[QStringLiteral("LastSaved")];
     LastSaved = saved.isNull() ? vb::Today().date() : vb::CDate(saved).date();
-    Location = rs[QStringLiteral("Location")].text();
-    const vb::Variant state = rs[QStringLiteral("StateProvinceID")];
+    Location = (*rs)[QStringLiteral("Location")].text();
+    const vb::Variant state = (*rs)[QStringLiteral("StateProvinceID")];
     StateProvinceID = state.isNull() ? 0 : vb::CLng(state);
-    Latitude = rs[QStringLiteral("Latitude")].text();
-    Longitude = rs[QStringLiteral("Longitude")].text();
-    Comments = rs[QStringLiteral("Comments")].text();
-    Path = rs[QStringLiteral("Path")].text();
-    FileName = rs[QStringLiteral("FileName")].text();
+    Latitude = (*rs)[QStringLiteral("Latitude")].text();
+    Longitude = (*rs)[QStringLiteral("Longitude")].text();
+    Comments = (*rs)[QStringLiteral("Comments")].text();
+    Path = (*rs)[QStringLiteral("Path")].text();
+    FileName = (*rs)[QStringLiteral("FileName")].text();
+    rs->Close();
     if (FileName.isEmpty())
         FileName = NoFileName;
     Mode = QStringLiteral("Edit");
@@ -156,7 +161,7 @@ void clsProject::Save()
             AddRow(path, fileName);
         else
             UpdateRow(path, fileName);
-        Utilities::WriteFile(forms::JoinPath(path, fileName), PointerLine(), QStringLiteral("Overwrite"));
+        WritePointerFile(path, fileName);
         Path = path;
         FileName = fileName;
         Mode = QStringLiteral("Edit");
@@ -207,6 +212,31 @@ void clsProject::UpdateRow(const QString& path, const QString& fileName)
     rs->Fields(QStringLiteral("LastSaved")) = vb::Variant(vb::Now());
     rs->Update();
     rs->Close();
+}
+
+// The folder and name of an opened project come from its row: a file is written there only
+// when it is a project file name that stays in that folder.
+void clsProject::WritePointerFile(const QString& path, const QString& fileName) const
+{
+    const QString fullName = forms::JoinPath(path, fileName);
+    if (!IsPointerFileName(path, fileName)) {
+        forms::MsgBox(QStringLiteral("The file ") + fullName
+                          + QStringLiteral(" was not written: it is not a project file name (*.PEV)."),
+                      forms::vbExclamation);
+        return;
+    }
+    Utilities::WriteFile(fullName, PointerLine(), QStringLiteral("Overwrite"));
+}
+
+bool clsProject::IsPointerFileName(const QString& Path, const QString& FileName)
+{
+    const QString suffix = QStringLiteral(".PEV");
+    const bool plainName = !FileName.contains(QLatin1Char('/')) && !FileName.contains(QLatin1Char('\\'))
+                           && !FileName.contains(QStringLiteral(".."));
+    const bool noParent = !QString(Path).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/')).contains(
+        QStringLiteral(".."));
+    return plainName && noParent && FileName.endsWith(suffix, Qt::CaseInsensitive)
+           && !vb::Trim(FileName.chopped(suffix.size())).isEmpty();
 }
 
 QString clsProject::PointerLine() const

@@ -53,6 +53,10 @@ public:
     // The pointer-file line of the project as it stands.
     QString PointerLine() const;
 
+    // True when FileName is a project pointer-file name ("Lake.PEV", any case of the type) that
+    // stays in the folder Path: no folder part, no "..".
+    static bool IsPointerFileName(const QString& Path, const QString& FileName);
+
     // The file name that means "no pointer file yet".
     static const QString NoFileName;
 
@@ -60,4 +64,5 @@ private:
     void TakeRow();
     void AddRow(const QString& path, const QString& fileName);
     void UpdateRow(const QString& path, const QString& fileName);
+    void WritePointerFile(const QString& path, const QString& fileName) const;
 };

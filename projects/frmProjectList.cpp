@@ -45,8 +45,8 @@ bool NamesProject(const QString& fullName, int32_t projectID)
 }
 
 // Deletes the pointer file of a deleted project. The folder and name come from the database, so
-// only a file that is this project's pointer file is removed: a regular file ending in ".PEV"
-// whose first line names the project's key. A file already gone is no error.
+// only a file that is this project's pointer file is removed: a regular file with a project file
+// name (ending in ".PEV", no folder part) whose first line names the project's key. A file already gone is no error.
 void DeletePointerFile(const QString& path, const QString& fileName, int32_t projectID)
 {
     if (fileName.isEmpty())
@@ -54,7 +54,7 @@ void DeletePointerFile(const QString& path, const QString& fileName, int32_t pro
     const QString fullName = forms::ResolvePath(forms::JoinPath(path, fileName));
     if (!forms::FileExists(fullName))
         return;
-    if (!fileName.endsWith(QStringLiteral(".PEV"), Qt::CaseInsensitive) || !NamesProject(fullName, projectID)) {
+    if (!clsProject::IsPointerFileName(path, fileName) || !NamesProject(fullName, projectID)) {
         forms::MsgBox(QStringLiteral("The file ") + fullName
                           + QStringLiteral(" was not deleted: it is not the pointer file of this project."),
                       forms::vbInformation);

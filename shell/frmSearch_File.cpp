@@ -47,12 +47,23 @@ const QString kEmptyNameText = QStringLiteral("Please enter a file name.");
 const QString kFolderInNameText = QStringLiteral(
     "Please enter a file name only: a name cannot contain \"/\", \"\\\" or \"..\".");
 
-// A name typed in "Save" mode with the type appended, unless it already ends with it (any case):
+// True when the typed name already ends with the type (any case): "Lake.pev" for "PEV".
+bool HasType(const QString& typed, const QString& fileType)
+{
+    return typed.endsWith(QStringLiteral(".") + fileType, Qt::CaseInsensitive);
+}
+
+// A name typed in "Save" mode with the type appended, unless it already ends with it:
 // "Lake" and "Lake.PEV" both give "Lake.PEV".
 QString SaveName(const QString& typed, const QString& fileType)
 {
-    const QString suffix = QStringLiteral(".") + fileType;
-    return typed.endsWith(suffix, Qt::CaseInsensitive) ? typed : typed + suffix;
+    return HasType(typed, fileType) ? typed : typed + QStringLiteral(".") + fileType;
+}
+
+// The typed name without the type: "Lake.PEV" and "Lake" give "Lake", ".PEV" gives "".
+QString BaseName(const QString& typed, const QString& fileType)
+{
+    return HasType(typed, fileType) ? typed.chopped(fileType.size() + 1) : typed;
 }
 
 // A whole decimal number, nothing else (the run time's CLng would round "12.5" and read
@@ -327,6 +338,10 @@ void frmSearch_File::cmdHelp_Click()
 void frmSearch_File::SelectFile()
 {
     if (Mode == QLatin1String("Open")) {
+        // The key found is the one of the file clicked last: a file that cannot be read must not
+        // leave the key of a file clicked before it, which the caller would then open under
+        // this file's name.
+        RestoreKeys();
         // The listed name keeps its letter case: names differing only in case are different
         // files here.
         FileName = FileMain->FileName();
@@ -345,9 +360,24 @@ void frmSearch_File::Confirm()
     SelectFile();
     if (Mode != QLatin1String("Open") && !SaveNameAccepted())
         return;   // the dialog stays open for another name
+    KeepOnlyTheKeyAskedFor();
     OK = true;
     closing_ = true;
     Unload();
+}
+
+// A dialog for one type of file hands back only that object's key: a file of the other type
+// clicked on the way (listed under "All(*.*)") leaves the other object as it was, so that an
+// open scenario or project is never switched to another one behind its window.
+void frmSearch_File::KeepOnlyTheKeyAskedFor()
+{
+    if (FileType == QLatin1String("PEV")) {
+        if (gScenario)
+            gScenario->ScenarioID = savedScenarioID_;
+    } else if (FileType == QLatin1String("TOV") || FileType == QLatin1String("RUL")) {
+        if (gProject)
+            gProject->ProjectID = savedProjectID_;
+    }
 }
 
 // A new pointer file is written into the folder shown, under the name typed: a name that
@@ -356,7 +386,8 @@ void frmSearch_File::Confirm()
 bool frmSearch_File::SaveNameAccepted()
 {
     const QString typed = txtSelectedFile->text();
-    if (vb::Trim(typed).isEmpty()) {
+    // A name that is only the type (".PEV") names nothing either: it would be a hidden file.
+    if (vb::Trim(BaseName(typed, FileType)).isEmpty()) {
         forms::MsgBox(kEmptyNameText, forms::vbExclamation);
         return false;
     }

@@ -71,6 +71,7 @@ private:
     void CloseDialog();
     void RememberKeys();
     void RestoreKeys();
+    void KeepOnlyTheKeyAskedFor();
     void layoutControls(QWidget* top);
 
     // The keys of the current scenario and project when the dialog opened: a file clicked and

@@ -9,14 +9,19 @@
 #include "platform/forms/Controls.h"
 #include "platform/forms/DataCombo.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/FileLists.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/Toolbar.h"
 #include "projects/frmProject.h"
 #include "projects/frmProjectList.h"
 #include "shell/frmZoom.h"
 
 #include <QDate>
 #include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace projecttest {
@@ -204,6 +209,109 @@ TEST_F(ProjectEditorTest, AProjectOpenedFromTheListIsSavedIntoItsOwnRowAndFile)
     EXPECT_TRUE(ui->boxes().empty());
 }
 
+TEST_F(ProjectEditorTest, ProjectOpenOverAnEditedProjectLeavesTheFirstProjectsRowAlone)
+{
+    // Project > Open... empties the editor and asks for a pointer file: what was typed into the
+    // first project is dropped, never written into either row.
+    const int a = StoredProject(QStringLiteral("Alpha"), QStringLiteral("First"), QStringLiteral("A.PEV"));
+    const int b = StoredProject(QStringLiteral("Beta"), QStringLiteral("Second"), QStringLiteral("B.PEV"));
+    OpenFromList(a);
+    Type(1, QStringLiteral("typed into Alpha"));
+    gProject->Clear();
+    EXPECT_EQ(Box(1), "");
+    OnDialog([&](forms::Form& d) {
+        ClickFile(d, QStringLiteral("B.PEV"));
+        ui->click(d, QStringLiteral("cmdControl"), 0);
+    });
+    gProject->OpenFile();
+    EXPECT_EQ(Box(0), "Beta");
+    EXPECT_EQ(Box(1), "Second");
+    Type(6, QStringLiteral("Beta's comment"));
+    ui->closeWindow(Editor());   // the title-bar close saves as Close does
+    EXPECT_FALSE(Editor().isLoaded());
+
+    EXPECT_EQ(Column(a, "Purpose"), "First");
+    EXPECT_EQ(Column(a, "Comments"), "");
+    EXPECT_EQ(Column(b, "Purpose"), "Second");
+    EXPECT_EQ(Column(b, "Comments"), "Beta's comment");
+    EXPECT_TRUE(FileContent(projectFolder() + "/A.PEV").contains(QStringLiteral("Project ID: %1, ").arg(a)));
+    EXPECT_TRUE(FileContent(projectFolder() + "/B.PEV").startsWith(QStringLiteral("Project ID: %1, Project Name: Beta, ").arg(b)));
+    EXPECT_TRUE(ui->boxes().empty());
+}
+
+TEST_F(ProjectEditorTest, APointerFileFoundInAnotherFolderStaysTheProjectsFile)
+{
+    // The user moved Alpha's pointer file and opened it from its new folder: every later save,
+    // also after Alpha is opened again from the list, writes that file and that folder.
+    const int a = StoredProject(QStringLiteral("Alpha"), QStringLiteral("First"), QStringLiteral("A.PEV"));
+    const QString moved = db.folder() + QStringLiteral("/moved");
+    QDir().mkpath(moved);
+    ASSERT_TRUE(QFile::rename(projectFolder() + "/A.PEV", moved + "/A.PEV"));
+    gProject->Clear();
+    OnDialog([&](forms::Form& d) {
+        qobject_cast<forms::DirListBox*>(ui->control(d, QStringLiteral("dirMain")))->setPath(moved);
+        ClickFile(d, QStringLiteral("A.PEV"));
+        ui->click(d, QStringLiteral("cmdControl"), 0);
+    });
+    gProject->OpenFile();
+    ASSERT_EQ(gProject->ProjectID, a);
+    ASSERT_TRUE(ui->clickToolbarKey(Editor(), QStringLiteral("Save")));
+    EXPECT_EQ(Column(a, "Path"), moved);
+
+    OpenFromList(a);
+    EXPECT_EQ(gProject->Path, moved);
+    Type(1, QStringLiteral("Revised"));
+    ASSERT_TRUE(ui->clickToolbarKey(Editor(), QStringLiteral("Close")));
+    EXPECT_EQ(Column(a, "Path"), moved);
+    EXPECT_TRUE(FileContent(moved + "/A.PEV").contains(QStringLiteral("Project Purpose: Revised, ")));
+    EXPECT_FALSE(Exists(projectFolder() + "/A.PEV")) << "no second pointer file in the old folder";
+    EXPECT_TRUE(ui->boxes().empty());
+}
+
+TEST_F(ProjectEditorTest, APointerFileNameFromTheRowIsWrittenOnlyWhenItIsAProjectFileName)
+{
+    // Folder and name of an opened project come from its row; a row naming another kind of file,
+    // or a file outside its folder, still gets its values saved, but no file is written.
+    const QString outside = db.folder() + QStringLiteral("/outside.PEV");
+    const struct {
+        const char* path;   // under the project folder unless empty
+        const char* file;
+        QString written;    // where a write would land
+    } cases[] = {{"", "../outside.PEV", outside},
+                 {"", "notes.txt", projectFolder() + "/notes.txt"},
+                 {"/..", "outside.PEV", projectFolder() + "/../outside.PEV"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const int key = AddProject(QStringLiteral("Odd"), QStringLiteral("Ann"), QString::fromLatin1(c.file),
+                                   projectFolder() + QString::fromLatin1(c.path));
+        gProject->ProjectID = key;
+        gProject->LoadProject();
+        Type(1, QStringLiteral("kept"));
+        ui->expectBox(QStringLiteral("The file ") + projectFolder() + QString::fromLatin1(c.path) + "/"
+                          + QString::fromLatin1(c.file) + QStringLiteral(" was not written: it is not a project file name (*.PEV)."),
+                      forms::vbExclamation);
+        gProject->Save();
+        EXPECT_EQ(Column(key, "Purpose"), "kept");
+        EXPECT_FALSE(Exists(c.written));
+    }
+}
+
+TEST_F(ProjectEditorTest, PointerFileNamesThatStayInTheirFolder)
+{
+    const struct {
+        const char* path;
+        const char* file;
+        bool accepted;
+    } cases[] = {
+        {"/u/Project", "Lake.PEV", true},  {"/u/Project", "lake.pev", true},   {"/u/Project", "Lake", false},
+        {"/u/Project", ".PEV", false},     {"/u/Project", "a/b.PEV", false},   {"/u/Project", "a\\b.PEV", false},
+        {"/u/Project", "..PEV", false},    {"/u/../etc", "Lake.PEV", false},  {"/u/Project..x", "Lake.PEV", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(clsProject::IsPointerFileName(QString::fromLatin1(c.path), QString::fromLatin1(c.file)), c.accepted)
+            << c.path << " " << c.file;
+}
+
 TEST_F(ProjectEditorTest, TheProjectShownAgainKeepsWhatTheUserTyped)
 {
     // The scenario editor shows the current project again when it closes; the list can open the
@@ -352,6 +460,33 @@ TEST_F(ProjectEditorTest, OnlyTheDescriptionAndCommentsOpenTheZoomEditor)
     EXPECT_EQ(ui->modalShows(), std::vector<QString>{"frmZoom"});
 }
 
+TEST_F(ProjectEditorTest, TheProjectFieldsAreLabelledBlueAndOnlyDescriptionAndCommentsWrap)
+{
+    gProject->AddNew();
+    QWidget* top = Editor().widget();
+    const QStringList labels{"Project Name:", "Description:", "Author:", "Latitude:", "Longitude:", "Location:", "Comments:"};
+    for (int index = 0; index < labels.size(); ++index) {
+        QWidget* box = Editor().txtProject(index);
+        QLabel* label = nullptr;
+        for (auto* l : top->findChildren<QLabel*>())
+            if (l->text() == labels[index])
+                label = l;
+        ASSERT_NE(label, nullptr) << labels[index].toStdString();
+        EXPECT_LT(label->x(), box->x()) << "the label stands left of its box";
+        EXPECT_NEAR(label->geometry().center().y(), box->geometry().center().y(), box->height() / 2 + 1);
+        EXPECT_EQ(forms::foreColor(box), 0xFF0000) << index;
+        EXPECT_EQ(qobject_cast<QPlainTextEdit*>(box) != nullptr, index == 1 || index == 6) << index;
+    }
+    EXPECT_EQ(forms::foreColor(ui->control(Editor(), QStringLiteral("txtScenarioDescription"))), 0xFF0000);
+    bool stateLabel = false;
+    for (auto* l : top->findChildren<QLabel*>())
+        stateLabel = stateLabel || l->text() == "Province/State:";
+    EXPECT_TRUE(stateLabel);
+    EXPECT_EQ(ui->control(Editor(), QStringLiteral("ssGrdProjectScenarios"))->property("HelpContextID").toInt(), 3512);
+    EXPECT_EQ(Editor().cmdScenario(0)->property("HelpContextID").toInt(), 3512);
+    EXPECT_EQ(ui->control(Editor(), QStringLiteral("txtScenarioDescription"))->property("HelpContextID").toInt(), 3509);
+}
+
 TEST_F(ProjectEditorTest, TheToolbarAndScenarioButtonsAsTheWindowOffersThem)
 {
     gProject->AddNew();
@@ -359,6 +494,24 @@ TEST_F(ProjectEditorTest, TheToolbarAndScenarioButtonsAsTheWindowOffersThem)
                                "Create Contaminant &Scenario...", "&Calculations", "&Edit Scenario"};
     for (int index = 0; index < captions.size(); ++index)
         EXPECT_EQ(Editor().cmdScenario(index)->text(), captions[index]);
+    auto* toolbar = qobject_cast<forms::Toolbar*>(ui->control(Editor(), QStringLiteral("TB_MDI")));
+    const struct {
+        const char* key;
+        const char* tip;
+        bool visible;
+    } buttons[] = {{"New", "Add New", true},           {"Open", "Open", true},
+                   {"Close", "Close", true},           {"Save", "Save", true},
+                   {"Select", "Select Scenario", false}, {"Calculations", "Calculations", true},
+                   {"Print", "Print Project Report", true}, {"Help", "Help", true}};
+    int previous = 0;
+    for (const auto& b : buttons) {
+        const int position = toolbar->position(QString::fromLatin1(b.key));
+        EXPECT_GT(position, previous) << b.key << ": buttons in this order";
+        EXPECT_TRUE(toolbar->isSeparator(position - 1)) << b.key;
+        EXPECT_EQ(toolbar->toolTip(position), QString::fromLatin1(b.tip));
+        EXPECT_EQ(toolbar->buttonVisible(position), b.visible) << b.key;
+        previous = position;
+    }
     gProject->SetCmd(false);
     EXPECT_EQ(ScenarioCommandsEnabled(), (std::vector<bool>{false, true, true, false, false, true, false}));
     EXPECT_FALSE(ui->clickToolbarKey(Editor(), QStringLiteral("Select"))) << "the hidden Select never acts";

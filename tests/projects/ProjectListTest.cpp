@@ -10,6 +10,7 @@
 #include "platform/forms/Grid.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/Toolbar.h"
 #include "projects/frmProject.h"
 #include "projects/frmProjectList.h"
 #include "shell/frmMDI.h"
@@ -120,6 +121,16 @@ TEST_F(ProjectListTest, DoubleClickAndSelectOpenTheRowsProjectAndTheListStays)
 TEST_F(ProjectListTest, TheToolbarStartsANewProjectShowsHelpAndCloses)
 {
     List().Show();
+    auto* toolbar = qobject_cast<forms::Toolbar*>(ui->control(List(), QStringLiteral("TB_MDI")));
+    ASSERT_EQ(toolbar->count(), 8);
+    for (int position : {1, 3, 5, 7})
+        EXPECT_TRUE(toolbar->isSeparator(position)) << position;
+    EXPECT_EQ(toolbar->key(2), "New");
+    EXPECT_EQ(toolbar->toolTip(2), "Add New record");
+    EXPECT_EQ(toolbar->key(4), "Select");
+    EXPECT_EQ(toolbar->key(6), "Close");
+    EXPECT_EQ(toolbar->key(8), "Help");
+    EXPECT_FALSE(Grid()->AllowUpdate()) << "the list is read-only";
     ASSERT_TRUE(ui->clickToolbar(List(), 2));   // New
     ASSERT_TRUE(Editor().isVisible());
     EXPECT_EQ(gProject->Mode, "Add");

@@ -65,6 +65,29 @@ TEST_F(ScreenshotTest, ProjectListEditorAndPointerFileDialog)
         ui->click(d, QStringLiteral("cmdControl"), 1);
     });
     forms::Default<frmSearch_File>().OpenForm(QStringLiteral("Open"), QStringLiteral("PEV"));
+
+    // The other modes: a project saved under a typed name, a scenario opened, every file listed.
+    OnDialog([&](forms::Form& d) {
+        ui->typeInto(d, QStringLiteral("txtSelectedFile"), QStringLiteral("Alpine lakes 2024"));
+        Shot(d, QStringLiteral("projects_pointer_file_dialog_save.png"));
+        ui->click(d, QStringLiteral("cmdControl"), 1);
+    });
+    forms::Default<frmSearch_File>().OpenForm(QStringLiteral("Save "), QStringLiteral("PEV"));
+    WriteFile(scenarioFolder(), QStringLiteral("MALLARD.TOV"),
+              QStringLiteral("Scenario ID: 4, File Name: MALLARD.TOV, Date Last Modified: 3/5/2024,"));
+    WriteFile(scenarioFolder(), QStringLiteral("Teal.TOV"),
+              QStringLiteral("Scenario ID: 5, File Name: Teal.TOV, Date Last Modified: 4/1/2024,"));
+    OnDialog([&](forms::Form& d) {
+        ClickFile(d, QStringLiteral("MALLARD.TOV"));
+        Shot(d, QStringLiteral("projects_pointer_file_dialog_scenario.png"));
+        ui->click(d, QStringLiteral("cmdControl"), 1);
+    });
+    forms::Default<frmSearch_File>().OpenForm(QStringLiteral("Open"), QStringLiteral("TOV"));
+    OnDialog([&](forms::Form& d) {
+        Shot(d, QStringLiteral("projects_pointer_file_dialog_all.png"));
+        ui->click(d, QStringLiteral("cmdControl"), 1);
+    });
+    forms::Default<frmSearch_File>().OpenForm(QStringLiteral("Open"), QString());
 }
 
 } // namespace

@@ -13,9 +13,11 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 namespace projecttest {
 namespace {
@@ -114,6 +116,25 @@ TEST_F(SearchFileTest, ChoosingAnotherFileTypeListsWhatItNames)
     Dialog().OpenForm(QStringLiteral("Open"), QStringLiteral("PEV"));
 }
 
+TEST_F(SearchFileTest, TheDialogOffersItsLabelsButtonsAndAReadOnlyDescription)
+{
+    OnDialog([&](forms::Form& d) {
+        QStringList labels;
+        for (auto* label : d.widget()->findChildren<QLabel*>())
+            labels << label->text();
+        for (const char* caption : {"Filename:", "File Description:", "Existing Files:", "Directories:", "Drive(s):",
+                                    "List files of type:"})
+            EXPECT_TRUE(labels.contains(QString::fromLatin1(caption))) << caption;
+        auto* ok = qobject_cast<QPushButton*>(ui->control(d, QStringLiteral("cmdControl"), 0));
+        EXPECT_EQ(ok->text(), "&OK");
+        EXPECT_TRUE(ok->isDefault());
+        EXPECT_EQ(forms::ControlText(ui->control(d, QStringLiteral("cmdControl"), 1)), "&Close");
+        EXPECT_TRUE(qobject_cast<QPlainTextEdit*>(ui->control(d, QStringLiteral("txtInfo")))->isReadOnly());
+        ui->click(d, QStringLiteral("cmdControl"), 1);
+    });
+    Dialog().OpenForm(QStringLiteral("Open"), QStringLiteral("PEV"));
+}
+
 TEST_F(SearchFileTest, SavingAppendsTheTypeOnceAndKeepsTheTypedCase)
 {
     const struct {
@@ -143,8 +164,8 @@ TEST_F(SearchFileTest, SavingRefusesNamesThatNameNothingOrLeaveTheFolder)
     const struct {
         const char* typed;
         const QString& message;
-    } cases[] = {{"", empty}, {"   ", empty}, {"../Lake", folder}, {"sub/Lake", folder}, {"sub\\Lake", folder},
-                 {"..", folder}};
+    } cases[] = {{"", empty},          {"   ", empty},      {".PEV", empty},    {" .pev", empty},
+                 {"../Lake", folder},  {"sub/Lake", folder}, {"sub\\Lake", folder}, {"..", folder}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         ui->expectBox(c.message, forms::vbExclamation);
@@ -272,6 +293,52 @@ TEST_F(SearchFileTest, CloseAndTheTitleBarCloseRestoreTheKeysAFileClickStored)
         EXPECT_EQ(Dialog().FileName, QString());
         EXPECT_EQ(gProject->ProjectID, 3);
         EXPECT_EQ(gScenario->ScenarioID, 5);
+    }
+}
+
+TEST_F(SearchFileTest, AFileThatCannotBeReadNeverLeavesTheKeyOfAFileClickedBefore)
+{
+    WriteFile(projectFolder(), QStringLiteral("Broken.PEV"), QStringLiteral("not a pointer line"));
+    gProject->ProjectID = 3;
+    OnDialog([&](forms::Form& d) {
+        ClickFile(d, QStringLiteral("Lake.PEV"));
+        EXPECT_EQ(gProject->ProjectID, 7);
+        ClickFile(d, QStringLiteral("Broken.PEV"));
+        EXPECT_EQ(Text(d, "txtSelectedFile"), "");
+        ui->click(d, QStringLiteral("cmdControl"), 0);
+    });
+    Dialog().OpenForm(QStringLiteral("Open"), QStringLiteral("PEV"));
+    EXPECT_TRUE(Dialog().OK);
+    EXPECT_EQ(Dialog().FileName, "Broken.PEV");
+    EXPECT_EQ(gProject->ProjectID, 3) << "Lake's key must not be opened under Broken's name";
+}
+
+TEST_F(SearchFileTest, ADialogForOneTypeHandsBackOnlyThatObjectsKey)
+{
+    // Under "All(*.*)" the user may click a file of the other type on the way to the one chosen.
+    WriteFile(projectFolder(), QStringLiteral("Stray.TOV"), QStringLiteral("Scenario ID: 44, F, D,"));
+    WriteFile(scenarioFolder(), QStringLiteral("Stray.PEV"), QStringLiteral("Project ID: 45, N, A, P, D,"));
+    const struct {
+        const char* type;
+        const char* stray;
+        const char* chosen;
+        int scenarioID;
+        int projectID;
+    } cases[] = {{"PEV", "Stray.TOV", "Lake.PEV", 5, 7}, {"TOV", "Stray.PEV", "Mallard.tov", 12, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        gProject->ProjectID = 3;
+        gScenario->ScenarioID = 5;
+        OnDialog([&](forms::Form& d) {
+            ui->choose(d, QStringLiteral("lstFileType"), QStringLiteral("All(*.*)"));
+            ClickFile(d, QString::fromLatin1(c.stray));
+            ClickFile(d, QString::fromLatin1(c.chosen));
+            ui->click(d, QStringLiteral("cmdControl"), 0);
+        });
+        Dialog().OpenForm(QStringLiteral("Open"), QString::fromLatin1(c.type));
+        EXPECT_EQ(Dialog().FileName, QString::fromLatin1(c.chosen));
+        EXPECT_EQ(gScenario->ScenarioID, c.scenarioID);
+        EXPECT_EQ(gProject->ProjectID, c.projectID);
     }
 }
 
