@@ -245,8 +245,6 @@ void FnVbCat(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         sqlite3_result_null(ctx);
 }
 
-void FnVbStr(sqlite3_context* ctx, int, sqlite3_value** argv) { ResultText(ctx, TextOf(argv[0])); }
-
 void FnIIf(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
     Guarded(ctx, [&] {
@@ -321,9 +319,9 @@ struct FunctionDef {
 };
 
 const FunctionDef kFunctions[] = {
-    {"vbcat", -1, FnVbCat}, {"vbstr", 1, FnVbStr}, {"iif", 3, FnIIf},   {"nz", 1, FnNz},
-    {"nz", 2, FnNz},        {"format", 2, FnFormat}, {"trim", 1, FnTrim}, {"ucase", 1, FnUCase},
-    {"val", 1, FnVal},      {"like", 2, FnLike},
+    {"vbcat", -1, FnVbCat}, {"iif", 3, FnIIf},     {"nz", 1, FnNz},       {"nz", 2, FnNz},
+    {"format", 2, FnFormat}, {"trim", 1, FnTrim}, {"ucase", 1, FnUCase}, {"val", 1, FnVal},
+    {"like", 2, FnLike},
 };
 
 // ---------------------------------------------------------------------------------------------
