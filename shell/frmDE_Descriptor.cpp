@@ -98,6 +98,24 @@ void frmDE_Descriptor::Form_Load()
     dcTable->writeBackOnUnload(*this);
 }
 
+// The data control stores pending edits as the window closes. A row started with New but never
+// typed into holds nothing the user gave, so it is dropped rather than stored as an empty
+// descriptor.
+void frmDE_Descriptor::Form_QueryUnload(int& Cancel, int UnloadMode)
+{
+    (void)Cancel;
+    (void)UnloadMode;
+    forms::Guard(QStringLiteral("Form_QueryUnload"), [this] {
+        const dao::Recordset* rs = dcTable ? dcTable->currentRecordset() : nullptr;
+        if (!rs || rs->editMode() != dao::EditMode::Add)
+            return;
+        for (const auto& [index, box] : txtFields)
+            if (forms::BindingOf(box)->DataChanged())
+                return;
+        dcTable->Recordset().CancelUpdate();
+    });
+}
+
 void frmDE_Descriptor::dcTable_Reposition()
 {
     forms::Guard(QStringLiteral("dcTable_Reposition"), [this] { Utilities::ShowRecordPosition(*dcTable); });

@@ -36,6 +36,7 @@ public:
 protected:
     void buildWidgets(QWidget* top) override;
     void Form_Load() override;
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
 
 private:
     void NewRow();

@@ -367,5 +367,7 @@ bool frmSetup::DeleteTableRow()
     dcTable->Refresh();
     if (dcTable->hasCurrentRow())
         ShowRecord();
+    else
+        dcTable->setCaption(TableName());   // no row left to count: named as an empty table is
     return true;
 }

@@ -166,6 +166,27 @@ TEST_F(Descriptor, Screenshot)
     EXPECT_FALSE(ui.screenshot(w, "descriptor_editor.png").isEmpty());
 }
 
+// Closing the window while a new row is pending: an untouched row is dropped, a typed one is
+// stored as the data control stores every pending edit.
+TEST_F(Descriptor, ClosingDuringNewStoresOnlyATypedRow)
+{
+    addThree();
+    auto& w = shown();
+    ASSERT_TRUE(command(CmdNew));
+    ui.closeWindow(w);
+    ui.processEvents();
+    EXPECT_FALSE(w.isLoaded());
+    EXPECT_EQ(count("SELECT count(*) FROM tblDescriptor"), 3);
+
+    shown();
+    ASSERT_TRUE(command(CmdNew));
+    ui.typeInto(box(0), "Length");
+    ui.closeWindow(w);
+    ui.processEvents();
+    EXPECT_EQ(count("SELECT count(*) FROM tblDescriptor"), 4);
+    EXPECT_EQ(count("SELECT count(*) FROM tblDescriptor WHERE fldDescriptor = 'Length'"), 1);
+}
+
 TEST_F(Descriptor, EditStoresTheChangedRow)
 {
     addThree();

@@ -349,6 +349,10 @@ TEST_F(References, Screenshot)
     auto& editor = editorOn(15);
     ui.processEvents();
     EXPECT_FALSE(ui.screenshot(editor, "reference_editor.png").isEmpty());
+    editor.Unload();
+    auto& vetted = editorOn(12);
+    ui.processEvents();
+    EXPECT_FALSE(ui.screenshot(vetted, "reference_editor_vetted.png").isEmpty());
 }
 
 } // namespace

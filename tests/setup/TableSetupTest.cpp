@@ -255,6 +255,24 @@ TEST_F(TableSetup, AnotherTableReplacesTheFieldsAndColumns)
     EXPECT_EQ(count("SELECT count(*) FROM tblGender WHERE Description = 'Both'"), 1);
 }
 
+// Deleting the last row leaves no stale position: the navigator names the table, as it does
+// for a table chosen empty.
+TEST_F(TableSetup, DeletingTheLastRowLeavesTheTableEmpty)
+{
+    db.exec("DELETE FROM tblLocation WHERE LocationID = 3;");
+    chosen("Location");
+    EXPECT_EQ(caption(), "Record: 1 of 1");
+    ui.expectBox("Delete current record ?", forms::vbQuestion, forms::vbYes);
+    ASSERT_TRUE(command(CmdDelete));
+    EXPECT_EQ(caption(), "Location");
+    EXPECT_EQ(grid()->Rows(), 0);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(field(i)->text(), "") << i;
+    ui.expectBox("There are no records to edit.", forms::vbInformation);
+    ASSERT_TRUE(command(CmdEdit));
+    EXPECT_EQ(count("SELECT count(*) FROM tblLocation"), 1);   // the other user's row stays
+}
+
 TEST_F(TableSetup, SaveRequiresEveryShownValue)
 {
     chosen("Location");
