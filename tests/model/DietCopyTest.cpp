@@ -9,6 +9,8 @@
 #include "platform/dao/Recordset.h"
 #include "platform/forms/MousePointer.h"
 
+#include <QRegularExpression>
+
 using namespace modeltest;
 
 namespace {
@@ -103,6 +105,57 @@ TEST_F(DietCopyTest, CopiesOfOneDietAreToldApartByScenario)
     ASSERT_TRUE(Diet::CopyWildlifeDiet(13));
     EXPECT_EQ(ItemCount(first), 5);
     EXPECT_EQ(ItemCount(second), 1);
+}
+
+TEST_F(DietCopyTest, ReplacedDietIsTheNewOneOnly)
+{
+    const int scenario = AddScenario(100);
+    ASSERT_TRUE(Diet::CopyWildlifeDiet(12));
+    db.exec(QStringLiteral("UPDATE tblWildlife SET DietID = 12, DietSeason = 'Summer', DietSex = 'Both',"
+                           " DietHabitat = 'Lake'"));
+    ui->expectBox(OverwriteQuestion, forms::vbQuestion, forms::vbYes);
+    ASSERT_TRUE(Diet::CopyWildlifeDiet(13));
+
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT DietID || '|' || DietSeason || '|' || DietSex || '|' || DietHabitat"
+                                    " FROM tblWildlife")),
+              QStringLiteral("0|||"));
+    // The diet row is the new diet's, its empty columns copied as empty.
+    EXPECT_EQ(Scalar(QStringLiteral(
+                  "SELECT group_concat(quote(DietID) || quote(fldDiet_ID) || quote(SpeciesID) || quote(DataTypeID) ||"
+                  " quote(ReferenceID) || quote(MeasureTermID) || quote(MaterialAnalyzedID) || quote(AnalysisNotes) ||"
+                  " quote(CollectionNotes) || quote(GenderID) || quote(LifestageID) || quote(HabitatTypeID) ||"
+                  " quote(BegMonthID) || quote(EndMonthID) || quote(Latitude) || quote(Longitude) || quote(Location) ||"
+                  " quote(DataSourceID) || quote(DietTypeID) || quote(StateProvinceID) || quote(Region) || '@' ||"
+                  " ScenarioID) FROM tblWildlifeDiet")),
+              QStringLiteral("13NULL3NULLNULLNULLNULLNULLNULLNULLNULLNULLNULLNULLNULLNULLNULL10NULLNULL@%1").arg(scenario));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT group_concat(DietItemID || ':' || Name) FROM tblWildlifeDietItems")),
+              QStringLiteral("201:Seeds"));
+    EXPECT_EQ(ItemRow(scenario, 201, WaterAndLevel), QStringLiteral("72.0|1|3.1|1"));
+}
+
+TEST_F(DietCopyTest, FailedClearingIsReportedAndKeepsTheDiet)
+{
+    const int scenario = AddScenario(100);
+    ASSERT_TRUE(Diet::CopyWildlifeDiet(12));
+    db.exec(QStringLiteral("UPDATE tblWildlife SET DietID = 12, DietSeason = 'Summer';"
+                           "CREATE TRIGGER keep_items BEFORE DELETE ON tblWildlifeDietItems"
+                           " BEGIN SELECT RAISE(ABORT, 'kept'); END"));
+    for (bool alone : {true, false}) {
+        ui->expectBox(OverwriteQuestion, forms::vbQuestion, forms::vbYes);
+        ui->expectBoxStartingWith(QString(), forms::vbCritical);
+        EXPECT_FALSE(alone ? Diet::ReplaceWildlifeDietItems() : Diet::CopyWildlifeDiet(13));
+        const auto& box = ui->boxes().back();
+        // Number, description and the procedure, each on its own line.
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+\r\n[^\r\n]+\r\nError in \\.ReplaceWildlifeDietItems$"))
+                        .match(box.prompt)
+                        .hasMatch())
+            << box.prompt.toStdString();
+        EXPECT_EQ(box.title, QStringLiteral("System Developer Message"));
+        EXPECT_EQ(ItemCount(scenario), 5);
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT count(*) FROM tblWildlifeDiet")), QStringLiteral("1"));
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT DietID || DietSeason FROM tblWildlife")), QStringLiteral("12Summer"));
+        EXPECT_FALSE(forms::IsHourglass());
+    }
 }
 
 TEST_F(DietCopyTest, EmptyScenarioIsCopiedWithoutAsking)
@@ -220,6 +273,27 @@ TEST_F(DietCopyTest, RowsOutsideTheScenarioDoNotMarkIt)
     EXPECT_EQ(gScenario->DietDataSourceID, 1);
     (void)other;
     (void)scenario;
+}
+
+TEST_F(DietCopyTest, FailedMarkIsReportedAndMarksNothing)
+{
+    const int scenario = AddScenario(100);
+    ASSERT_TRUE(Diet::CopyWildlifeDiet(12));
+    db.exec(QStringLiteral("UPDATE tblWildlife SET DietDataSourceID = 1;"
+                           "CREATE TRIGGER keep_source BEFORE UPDATE ON tblWildlifeDiet"
+                           " BEGIN SELECT RAISE(ABORT, 'kept'); END"));
+    gScenario->DietDataSourceID = 1;
+    ui->expectBoxStartingWith(QString(), forms::vbCritical);
+    EXPECT_FALSE(Diet::UpdateDS(vb::Variant(true), QStringLiteral("tblWildlifeDietItems"), 101));
+    ASSERT_EQ(ui->boxes().size(), 1u);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+\r\n[^\r\n]+\r\nError in modDiet\\.UpdateDS$"))
+                    .match(ui->boxes()[0].prompt)
+                    .hasMatch())
+        << ui->boxes()[0].prompt.toStdString();
+    EXPECT_EQ(ui->boxes()[0].title, QStringLiteral("System Developer Message"));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT DietDataSourceID FROM tblWildlife WHERE ScenarioID = %1").arg(scenario)),
+              QStringLiteral("1"));
+    EXPECT_EQ(gScenario->DietDataSourceID, 1);
 }
 
 TEST_F(DietCopyTest, DietEnteredItemByItemHasNothingToMark)

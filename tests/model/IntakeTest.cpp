@@ -4,6 +4,8 @@
 #include "model/Intake.h"
 #include "platform/runtime/Error.h"
 
+#include <QLocale>
+
 using namespace modeltest;
 
 namespace {
@@ -74,6 +76,16 @@ TEST_F(IntakeTest, FactorsOfOneAreLeftOutOfTheText)
               QStringLiteral("kcal/day = 0.0582 * Wt(g)^ 0.651*2"));
     // Kind names are exact: "base" is not the base rate.
     EXPECT_EQ(Rate(model, 1000, "base"), Rate(model, 1000, "Adjusted"));
+}
+
+TEST_F(IntakeTest, EquationTextReadsTheSameInEveryLocale)
+{
+    const int model = AddModel(70.5, 0.75, 0.239, 2.5, 2, 3);
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const QString text = Intake::GetIntakeEquationText(model, QStringLiteral("Equation"));
+    QLocale::setDefault(saved);
+    EXPECT_EQ(text, QStringLiteral("kcal/day = 70.5 * (Wt(g)*0.001)^ 0.75*0.239*2.5"));
 }
 
 TEST_F(IntakeTest, AnyFactorOtherThanOneIsShown)

@@ -52,6 +52,20 @@ TEST_F(ModelTest, NewScenarioFromAProjectWritesItsEightRows)
                   QStringLiteral("0|Estimated|6|") + QLatin1String(units[type - 1]))
             << "intake type " << type;
 
+    // The columns the new rows do not name keep the database's defaults: the rows equal a row
+    // inserted with only the written columns.
+    db.exec(QStringLiteral("INSERT INTO tblIntakeTOV (ScenarioID, IntakeTypeID, CategoryID, Derivation, DataSourceID, Units)"
+                           " VALUES (999, 3, 0, 'Estimated', 6, 'kcal/day')"));
+    const QString unwritten = QStringLiteral(
+        "SELECT quote(TOV_SpeciesID) || quote(AssignedSpecies) || quote(IntakeModelID) || quote(SoilIngestionID) ||"
+        " quote(IntakeMeasuredID) || quote(EstimatorID) || quote(BaseRate) || quote(AdjustedRate) || quote(Units_CF) ||"
+        " quote(Measured_CF) || quote(IntakeEquation) || quote(Comments) FROM tblIntakeTOV WHERE ScenarioID = %1"
+        " AND IntakeTypeID = 3");
+    EXPECT_EQ(Scalar(unwritten.arg(id)), Scalar(unwritten.arg(999)));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT quote(Scenario_Identifier_1) || quote(Scenario_FilePath) ||"
+                                    " quote(Scenario_FileName) || quote(Comments) FROM tblScenario")),
+              QStringLiteral("''NULLNULLNULL"));
+
     EXPECT_EQ(Scalar(QStringLiteral("SELECT ProjectID || '|' || ScenarioID FROM jtblProjectScenario")),
               QStringLiteral("7|%1").arg(id));
 }
@@ -74,6 +88,7 @@ TEST_F(ModelTest, AuthorStampFallsBackToTheLogonName)
     } cases[] = {
         {QStringLiteral("tester"), QStringLiteral("Terry Tester"), QStringLiteral("Terry Tester")},
         {QStringLiteral("tester"), QString(), QStringLiteral("tester")},
+        {QStringLiteral("tester"), QStringLiteral(""), QStringLiteral("tester")},
         {QStringLiteral("o'hara"), QStringLiteral("Ann O'Hara"), QStringLiteral("Ann O'Hara")},
         {QStringLiteral("o'brien"), QString(), QStringLiteral("o'brien")},
     };

@@ -98,6 +98,14 @@ TEST_F(TextsTest, WaterContentText)
     EXPECT_TRUE(Diet::GetWaterConversionText(0, QStringLiteral("tblWildlifeDietItems")).isEmpty());
 }
 
+TEST_F(TextsTest, WaterContentTextOfAReferenceItemWithoutDataSourceIsReported)
+{
+    db.exec(QStringLiteral("INSERT INTO tblDietItem (DietItemID, WaterConversionID, WaterPercent, DataSourceID)"
+                           " VALUES (20, 2, 8.5, NULL)"));
+    ui->expectBox(ErrorBox(QStringLiteral("GetWaterConversionText"), 94), forms::vbCritical);
+    EXPECT_EQ(WaterText(20, "tblDietItem"), QString());
+}
+
 TEST_F(TextsTest, ClassificationText)
 {
     db.exec(QStringLiteral("INSERT INTO tblAE (AEID, KingdomID, PhylumID) VALUES (1, 1, 3), (2, 1, 42)"));
@@ -129,6 +137,12 @@ TEST_F(TextsTest, MeasurementText)
               QStringLiteral("Mean:  82, Min:  70, Max:  90, Variance:  12.5") + tail);
     EXPECT_EQ(Wildlife::GetMeasurementText(1, QStringLiteral("tblAE"), QStringLiteral("AEID"), QStringLiteral("XX")).text(),
               tail);
+    db.exec(QStringLiteral("INSERT INTO tblWaterConversion (WaterConversionID, Item, Mean, Min, Max, VarValue, VarianceTypeID,"
+                           " DataSourceID) VALUES (7, 'Snail', 80.5, 75, 86, 2.25, 1, 1)"));
+    EXPECT_EQ(Wildlife::GetMeasurementText(7, QStringLiteral("tblWaterConversion"), QStringLiteral("WaterConversionID"),
+                                           QStringLiteral("H2O"))
+                  .text(),
+              QStringLiteral("Mean:  80.5, Min:  75, Max:  86, Variance:  2.25,  Variance Type:  SD, Data Source:  Reference"));
     ui->expectBox(ErrorBox(QStringLiteral(" GetMeasurementText"), 3021), forms::vbCritical);
     EXPECT_EQ(Wildlife::GetMeasurementText(9, QStringLiteral("tblAE"), QStringLiteral("AEID"), QStringLiteral("AE")).text(),
               QString());
