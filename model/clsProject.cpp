@@ -51,6 +51,16 @@ QString LinkedScenarioSource(int32_t projectID)
 }
 
 
+// A field of the pointer file's one line: the description box holds several lines, and the file
+// dialog reads only the first line of the file.
+QString OneLine(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    return text;
+}
+
 } // namespace
 
 void clsProject::AddNew()
@@ -149,7 +159,9 @@ void clsProject::Save()
         SetValues();
         QString fileName = FileName;
         QString path = Path;
-        if (FileName == NoFileName) {
+        // No pointer file yet: a new project, or the empty editor that Project > Open... leaves
+        // when its dialog was cancelled (what the user types there is a new project, not lost).
+        if (FileName == NoFileName || (FileName.isEmpty() && ProjectID == 0)) {
             auto& dialog = forms::Default<frmSearch_File>();
             dialog.OpenForm(QStringLiteral("Save "), QStringLiteral("PEV"));
             fileName = dialog.FileName;
@@ -157,7 +169,8 @@ void clsProject::Save()
         }
         if (fileName.isEmpty())
             return;
-        if (Mode == QLatin1String("Add"))
+        // A project without a key has no row to update, whatever its mode.
+        if (Mode == QLatin1String("Add") || ProjectID == 0)
             AddRow(path, fileName);
         else
             UpdateRow(path, fileName);
@@ -242,8 +255,9 @@ bool clsProject::IsPointerFileName(const QString& Path, const QString& FileName)
 QString clsProject::PointerLine() const
 {
     return QStringLiteral("Project ID: ") + QString::number(ProjectID) + QStringLiteral(", ")
-           + QStringLiteral("Project Name: ") + Name + QStringLiteral(", ") + QStringLiteral("Project Author: ") + Author
-           + QStringLiteral(", ") + QStringLiteral("Project Purpose: ") + Purpose + QStringLiteral(", ")
+           + QStringLiteral("Project Name: ") + OneLine(Name) + QStringLiteral(", ") + QStringLiteral("Project Author: ")
+           + OneLine(Author) + QStringLiteral(", ") + QStringLiteral("Project Purpose: ") + OneLine(Purpose)
+           + QStringLiteral(", ")
            + QStringLiteral("Date last modified: ") + vb::ShortDate(LastSaved.startOfDay()) + QStringLiteral(",");
 }
 

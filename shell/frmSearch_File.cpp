@@ -248,6 +248,11 @@ void frmSearch_File::OpenForm(const QString& Mode, const QString& FileType)
         forms::ResetPointer();
         Utilities::LogError(QStringLiteral("frmSearch_File.Load"), e.Number(), e.Description());
         Utilities::ShowProcedureError(e, QStringLiteral("frmSearch_File.Load"));
+        // Not left loaded behind the scenes: closing it later (with the main window) would put
+        // back the keys of this failed opening over whatever the program holds by then.
+        closing_ = true;
+        if (isLoaded())
+            Unload();
     }
 }
 

@@ -129,6 +129,54 @@ TEST_F(ProjectEditorTest, ANewProjectIsSavedIntoOneRowAndItsPointerFile)
     EXPECT_EQ(ui->boxes().size(), 1u);
 }
 
+TEST_F(ProjectEditorTest, ADescriptionOfSeveralLinesStaysOnThePointerFilesOneLine)
+{
+    gProject->AddNew();
+    Type(0, QStringLiteral("Delta"));
+    Type(1, QStringLiteral("Spring survey\nAutumn survey"));
+    SaveDialogTypes(QStringLiteral("Delta"));
+    ui->expectBox(kSaved, forms::vbInformation);
+    ASSERT_TRUE(ui->clickToolbarKey(Editor(), QStringLiteral("Save")));
+    const int key = Count("SELECT ProjectID FROM tblProject");
+    EXPECT_EQ(Column(key, "Purpose"), "Spring survey\nAutumn survey") << "the row keeps the lines";
+    EXPECT_EQ(FileContent(projectFolder() + "/Delta.PEV"),
+              QStringLiteral("Project ID: %1, Project Name: Delta, Project Author: Terry Tester, Project Purpose:"
+                             " Spring survey Autumn survey, Date last modified: %2,\r\n").arg(key).arg(TodayText()));
+}
+
+TEST_F(ProjectEditorTest, AProjectWithoutARowIsAddedWhenSaved)
+{
+    // Project > Open... cancelled over an open project leaves the editor empty, in mode "Edit":
+    // a project typed there is stored as a new one.
+    const int a = StoredProject(QStringLiteral("Alpha"), QStringLiteral("First"), QStringLiteral("A.PEV"));
+    OpenFromList(a);
+    gProject->Clear();
+    OnDialog([&](forms::Form& d) { ui->click(d, QStringLiteral("cmdControl"), 1); });
+    gProject->OpenFile();
+    ASSERT_TRUE(Editor().isVisible());
+    EXPECT_EQ(gProject->Mode, "Edit");
+    Type(0, QStringLiteral("Gamma"));
+    SaveDialogTypes(QStringLiteral("Gamma"));
+    ui->expectBox(kSaved, forms::vbInformation);
+    ASSERT_TRUE(ui->clickToolbarKey(Editor(), QStringLiteral("Close")));
+    EXPECT_EQ(Count("SELECT count(*) FROM tblProject WHERE Name = 'Gamma' AND FileName = 'Gamma.PEV'"), 1);
+    EXPECT_EQ(Column(a, "Name"), "Alpha");
+    EXPECT_TRUE(Exists(projectFolder() + "/Gamma.PEV"));
+}
+
+TEST_F(ProjectEditorTest, ASaveThatFailsIsReportedAndWritesNoFile)
+{
+    const int a = StoredProject(QStringLiteral("Alpha"), QStringLiteral("First"), QStringLiteral("A.PEV"));
+    OpenFromList(a);
+    const QString file = FileContent(projectFolder() + "/A.PEV");
+    db.exec(QStringLiteral("DELETE FROM tblProject WHERE ProjectID = %1").arg(a));   // removed by another user
+    ui->expectBox(SharedErrorBox(QStringLiteral("cProject.Save"), 3021, QStringLiteral("No current record.")),
+                  forms::vbCritical);
+    ASSERT_TRUE(ui->clickToolbarKey(Editor(), QStringLiteral("Save")));
+    EXPECT_EQ(FileContent(projectFolder() + "/A.PEV"), file);
+    EXPECT_EQ(Count("SELECT count(*) FROM tblProject"), 0);
+}
+
 TEST_F(ProjectEditorTest, ClosingANewProjectWithoutANameSavesNothing)
 {
     gProject->AddNew();

@@ -260,6 +260,18 @@ TEST_F(ProjectListTest, AKnownUserStartsInTheListAndTheProjectMenuReachesIt)
     }
     ui->expectBox(QStringLiteral("Please add a value for all required field(s)-(Project Name)"), forms::vbExclamation);
     ASSERT_TRUE(ui->clickToolbarKey(Editor(), QStringLiteral("Close")));
+
+    // Open... asks for a pointer file and shows its project.
+    const int lake = ProjectWithFile(QStringLiteral("Lake"), QStringLiteral("Lake.PEV"));
+    OnDialog([&](forms::Form& d) {
+        EXPECT_EQ(d.Caption(), "Open/Save Project");
+        ClickFile(d, QStringLiteral("Lake.PEV"));
+        ui->click(d, QStringLiteral("cmdControl"), 0);
+    });
+    ASSERT_TRUE(ui->clickMenu(mdi, QStringLiteral("mnuProjectOptions"), 1));
+    ASSERT_TRUE(Editor().isVisible());
+    EXPECT_EQ(gProject->ProjectID, lake);
+    EXPECT_EQ(forms::ControlText(Editor().txtProject(0)), "Lake");
     EXPECT_FALSE(ui->endCalled());
     forms::DiscardAllForms();
     forms::setMainWindow(nullptr, nullptr);

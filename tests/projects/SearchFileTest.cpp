@@ -354,6 +354,14 @@ TEST_F(SearchFileTest, ADialogThatCannotOpenNeverHandsBackTheLastAnswer)
     EXPECT_FALSE(Dialog().OK);
     EXPECT_EQ(Dialog().FileName, QString());
     EXPECT_EQ(ui->modalShows().size(), 1u);
+
+    // Nothing of the failed opening lingers: closing every window later (the main window's
+    // close) leaves the keys the program holds by then.
+    gProject->ProjectID = 9;
+    gScenario->ScenarioID = 8;
+    forms::UnloadAll();
+    EXPECT_EQ(gProject->ProjectID, 9);
+    EXPECT_EQ(gScenario->ScenarioID, 8);
 }
 
 TEST_F(SearchFileTest, TheFolderBrowsedToIsTheFolderHandedBack)
