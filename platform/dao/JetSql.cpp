@@ -672,8 +672,10 @@ bool NeedsTranslation(const QString& sql)
         while (j < n && jet::IsNameChar(sql[j]))
             ++j;
         const QStringView word = QStringView(sql).mid(i, j - i);
+        const char16_t first = char16_t(c.toUpper().unicode());
         for (const QLatin1StringView w : words)
-            if (word.size() == w.size() && word.compare(w, Qt::CaseInsensitive) == 0)
+            if (word.size() == w.size() && first == char16_t(w.front().unicode())
+                && word.compare(w, Qt::CaseInsensitive) == 0)
                 return true;
         i = j;
     }
