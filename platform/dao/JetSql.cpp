@@ -684,8 +684,6 @@ bool NeedsTranslation(const QString& sql)
 
 QString TranslateUncached(const QString& jetSql)
 {
-    if (!NeedsTranslation(jetSql))
-        return jetSql;
     const std::vector<Token> framed = FrameRewriter(jet::Tokenize(jetSql)).run();
     size_t i = 0;
     return EmitLevel(framed, i, false);
@@ -695,6 +693,8 @@ QString TranslateUncached(const QString& jetSql)
 
 QString TranslateJetSql(const QString& jetSql)
 {
+    if (!NeedsTranslation(jetSql))
+        return jetSql;
     // Statements repeat (every list refresh sends the same text): translate each text once.
     static std::mutex mutex;
     static QHash<QString, QString> cache;
