@@ -1,6 +1,6 @@
-// The data grid over small and large lists: binding a refreshed data control and painting the
-// first screen (should not grow with the number of rows), the whole open with the query, and
-// scrolling a large list page by page.
+// The data grid over 50 and over 50,000 rows: binding a refreshed data control and painting
+// the first screen (should not grow with the number of rows), the whole open with the query,
+// paging and jumping through the list, and moving the current row.
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Grid.h"
 
@@ -89,24 +89,65 @@ void BM_GridOpenWithQuery(benchmark::State& state)
 }
 BENCHMARK(BM_GridOpenWithQuery)->Arg(50)->Arg(50000)->Unit(benchmark::kMillisecond);
 
-// Fifty pages down a large list, painting each.
-void BM_GridScroll(benchmark::State& state)
+// A grid bound to `dc` with the usual columns, laid out as a window shows it.
+std::unique_ptr<forms::Grid> shownGrid(forms::DataControl& dc)
 {
-    auto dc = refreshedControl(50000);
-    forms::Grid grid;
-    grid.resize(700, 400);
-    addColumns(grid);
-    grid.setDataSource(dc.get());
-    QScrollBar* bar = grid.view()->verticalScrollBar();
+    auto grid = std::make_unique<forms::Grid>();
+    grid->resize(700, 400);
+    addColumns(*grid);
+    grid->setDataSource(&dc);
+    benchmark::DoNotOptimize(grid->grab());
+    return grid;
+}
+
+// Paging down the list as the user does, a page at a time and painting each; at the end of
+// the list it starts again at the top. Fifty pages per iteration.
+void BM_GridScrollPages(benchmark::State& state)
+{
+    auto dc = refreshedControl(int(state.range(0)));
+    auto grid = shownGrid(*dc);
+    QScrollBar* bar = grid->view()->verticalScrollBar();
     for (auto _ : state) {
-        bar->setValue(0);
         for (int page = 0; page < 50; ++page) {
-            bar->setValue(bar->value() + bar->pageStep() * 997);
-            benchmark::DoNotOptimize(grid.grab());
+            bar->setValue(bar->value() >= bar->maximum() ? 0 : bar->value() + bar->pageStep());
+            benchmark::DoNotOptimize(grid->grab());
+        }
+    }
+    state.counters["pages"] = benchmark::Counter(50.0 * double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_GridScrollPages)->Arg(50)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+// Dragging the scroll box from the top to the bottom of the list in fifty jumps, painting the
+// rows shown at each: every jump lands on rows never read before.
+void BM_GridScrollThrough(benchmark::State& state)
+{
+    auto dc = refreshedControl(int(state.range(0)));
+    auto grid = shownGrid(*dc);
+    QScrollBar* bar = grid->view()->verticalScrollBar();
+    for (auto _ : state) {
+        for (int step = 0; step < 50; ++step) {
+            bar->setValue(int(qint64(bar->maximum()) * step / 49));
+            benchmark::DoNotOptimize(grid->grab());
         }
     }
 }
-BENCHMARK(BM_GridScroll)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridScrollThrough)->Arg(50)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+// Moving the current row (a click on a row, as the user picks one): the data control moves
+// and the grid shows it.
+void BM_GridMoveCurrentRow(benchmark::State& state)
+{
+    auto dc = refreshedControl(int(state.range(0)));
+    auto grid = shownGrid(*dc);
+    const int rows = grid->Rows();
+    int row = 0;
+    for (auto _ : state) {
+        row = (row + 97) % rows;
+        grid->setCurrentRow(row);
+        benchmark::DoNotOptimize(grid->grab());
+    }
+}
+BENCHMARK(BM_GridMoveCurrentRow)->Arg(50)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
