@@ -113,8 +113,10 @@ QString PlainText(const Decimal& d, int significant)
     if (d.point > significant || d.point < -3) {
         // Exponent form as the original writes it: "1.5E+16", "1E-05".
         out += d.digits.substr(0, 1);
-        if (d.digits.size() > 1)
-            out += "." + d.digits.substr(1);
+        if (d.digits.size() > 1) {
+            out += '.';
+            out += d.digits.substr(1);
+        }
         int exponent = d.point - 1;
         char buf[16];
         std::snprintf(buf, sizeof buf, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
@@ -124,8 +126,10 @@ QString PlainText(const Decimal& d, int significant)
     std::string integer = IntegerDigits(d);
     out += integer.empty() ? "0" : integer;
     int fractionLength = static_cast<int>(d.digits.size()) - d.point;
-    if (fractionLength > 0)
-        out += "." + FractionDigits(d, fractionLength);
+    if (fractionLength > 0) {
+        out += '.';
+        out += FractionDigits(d, fractionLength);
+    }
     return QString::fromStdString(out);
 }
 
