@@ -13,7 +13,6 @@ namespace dao::jet {
 
 namespace {
 
-bool IsNameStart(QChar c) { return IsNameStartChar(c); }
 bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 // Index just past a quoted run starting at `i` (the opening quote); a doubled quote is part of
@@ -112,7 +111,7 @@ std::vector<Token> Tokenize(const QString& s)
         } else if (IsDigit(c) || (c == u'.' && i + 1 < s.size() && IsDigit(s[i + 1]))) {
             t.kind = Tok::Number;
             j = NumberEnd(s, i);
-        } else if (IsNameStart(c)) {
+        } else if (IsNameStartChar(c)) {
             t.kind = Tok::Word;
             while (j < s.size() && IsNameChar(s[j]))
                 ++j;
