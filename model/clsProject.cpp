@@ -244,8 +244,7 @@ void clsProject::WritePointerFile(const QString& path, const QString& fileName) 
 bool clsProject::IsPointerFileName(const QString& Path, const QString& FileName)
 {
     const QString suffix = QStringLiteral(".PEV");
-    const bool plainName = !FileName.contains(QLatin1Char('/')) && !FileName.contains(QLatin1Char('\\'))
-                           && !FileName.contains(QStringLiteral(".."));
+    const bool plainName = !FileName.contains(QLatin1Char('/')) && !FileName.contains(QLatin1Char('\\'));
     const bool noParent = !QString(Path).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/')).contains(
         QStringLiteral(".."));
     return plainName && noParent && FileName.endsWith(suffix, Qt::CaseInsensitive)

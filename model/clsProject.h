@@ -54,7 +54,7 @@ public:
     QString PointerLine() const;
 
     // True when FileName is a project pointer-file name ("Lake.PEV", any case of the type) that
-    // stays in the folder Path: no folder part, no "..".
+    // stays in the folder Path: no folder part in the name, no ".." in the folder.
     static bool IsPointerFileName(const QString& Path, const QString& FileName);
 
     // The file name that means "no pointer file yet".

@@ -353,7 +353,7 @@ TEST_F(ProjectEditorTest, PointerFileNamesThatStayInTheirFolder)
     } cases[] = {
         {"/u/Project", "Lake.PEV", true},  {"/u/Project", "lake.pev", true},   {"/u/Project", "Lake", false},
         {"/u/Project", ".PEV", false},     {"/u/Project", "a/b.PEV", false},   {"/u/Project", "a\\b.PEV", false},
-        {"/u/Project", "..PEV", false},    {"/u/../etc", "Lake.PEV", false},  {"/u/Project..x", "Lake.PEV", true},
+        {"/u/Project", "Lake..PEV", true},   {"/u/../etc", "Lake.PEV", false},  {"/u/Project..x", "Lake.PEV", true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(clsProject::IsPointerFileName(QString::fromLatin1(c.path), QString::fromLatin1(c.file)), c.accepted)

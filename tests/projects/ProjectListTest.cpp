@@ -213,6 +213,24 @@ TEST_F(ProjectListTest, OnlyThisProjectsPointerFileIsDeleted)
     EXPECT_EQ(Names(), QStringList{"Other"});
 }
 
+TEST_F(ProjectListTest, ARowThatCannotBeDeletedKeepsItsPointerFile)
+{
+    // The row goes first: when the database refuses, the project stays whole, file included.
+    ProjectWithFile(QStringLiteral("Kept"), QStringLiteral("Kept.PEV"));
+    db.exec(QStringLiteral("CREATE TRIGGER keep BEFORE DELETE ON tblProject BEGIN SELECT RAISE(ABORT, 'kept'); END;"));
+    List().Show();
+    SelectRow(QStringLiteral("Kept"));
+    ui->expectBox(kDeleteQuestion, forms::vbQuestion, forms::vbYes);
+    ui->expectBoxStartingWith(QString(), forms::vbCritical);
+    PressDelete();
+    ASSERT_EQ(ui->boxes().size(), 2u);
+    EXPECT_TRUE(ui->boxes()[1].prompt.endsWith(QStringLiteral("\r\nError in frmProjectList.ssGrdMain_KeyDown")))
+        << ui->boxes()[1].prompt.toStdString();
+    EXPECT_EQ(ui->boxes()[1].shownTitle, "System Developer Message");
+    EXPECT_EQ(Names(), QStringList{"Kept"});
+    EXPECT_TRUE(Exists(projectFolder() + "/Kept.PEV"));
+}
+
 TEST_F(ProjectListTest, DeletingTheOpenProjectClosesItsEditorWithoutSaving)
 {
     const int alpha = ProjectWithFile(QStringLiteral("Alpha"), QStringLiteral("alpha.PEV"));
