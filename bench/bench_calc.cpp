@@ -1,7 +1,9 @@
 // Dietary figures of a scenario with 1,000 diet items (MEavg, H2Oavg, TDI and the calculation
-// query) and the copy of a 1,000-item reference diet, each beside the raw SQLite statement
-// doing the same work on the same connection. Goal: every figure under 50 ms.
+// query), Sum Proportions over 1,000 items and the copy of a 1,000-item reference diet, each
+// beside the raw SQLite statements doing the same work on the same connection. Goal: every
+// figure under 50 ms.
 #include "app/Globals.h"
+#include "model/Calculations.h"
 #include "model/Diet.h"
 #include "model/Wildlife.h"
 #include "model/clsProject.h"
@@ -27,6 +29,7 @@ namespace {
 constexpr int kItems = 1000;
 constexpr int kScenario = 1;       // holds the 1,000 items the figures are computed for
 constexpr int kCopyTarget = 2;     // receives the copied diet
+constexpr int kProportions = 3;    // 1,000 items whose proportions are summed to 1 again and again
 constexpr int kDiet = 1;           // the 1,000-item reference diet
 
 std::unique_ptr<QTemporaryDir> gFolder;
@@ -57,8 +60,9 @@ void FillDatabase(sqlite3* db)
     Exec(db, "BEGIN;" + ReadSchema() + "COMMIT;");
     std::string sql = "BEGIN;"
                       "INSERT INTO tblDataSource VALUES (1, 'Reference', 0, 0), (6, 'User modified', 0, 0);"
-                      "INSERT INTO tblScenario (ScenarioID, Scenario_Type) VALUES (1, 'Wildlife'), (2, 'Wildlife');"
-                      "INSERT INTO tblWildlife (ScenarioID, DietType) VALUES (1, 1), (2, 1);"
+                      "INSERT INTO tblScenario (ScenarioID, Scenario_Type) VALUES (1, 'Wildlife'), (2, 'Wildlife'),"
+                      " (3, 'Wildlife');"
+                      "INSERT INTO tblWildlife (ScenarioID, DietType) VALUES (1, 1), (2, 1), (3, 1);"
                       "INSERT INTO tblIntakeTOV (ScenarioID, IntakeTypeID, AdjustedRate) VALUES (1, 3, 277.0685);"
                       "INSERT INTO tblDiet (DietID, SpeciesID, DataSourceID) VALUES (1, 1, 1);";
     for (int i = 1; i <= 50; ++i) {
@@ -82,6 +86,9 @@ void FillDatabase(sqlite3* db)
                " TrophicLevelID, AEID, GrossEnergyID, DataSourceID) VALUES (" + n + ", 1, 'Item " + n + "', " + p +
                ", " + p + ", " + ref + ", " + ref + ", " + ref + ", " + ref + ", 1);";
     }
+    sql += "INSERT INTO tblWildlifeDietItems (ScenarioID, DietItemID, DietID, Name, WaterConversionID, WaterPercent)"
+           " SELECT 3, DietItemID, DietID, Name, WaterConversionID, WaterPercent FROM tblWildlifeDietItems"
+           " WHERE ScenarioID = 1;";
     Exec(db, sql + "COMMIT;");
 }
 
@@ -205,6 +212,57 @@ void BM_CalculationQuery_RawSql(benchmark::State& state)
         benchmark::DoNotOptimize(raw.Run());
 }
 BENCHMARK(BM_CalculationQuery_RawSql)->Unit(benchmark::kMillisecond);
+
+// Proportions as the user typed them: wet values summing to 4, so that every pass rewrites every row.
+void TypeProportions()
+{
+    gDB->Execute(QStringLiteral("UPDATE tblWildlifeDietItems SET Wet_Proportion = 0.002 * (1 + DietItemID % 3),"
+                                " Dry_Proportion = NULL WHERE ScenarioID = 3"));
+}
+
+// Sum Proportions on the wet basis: rescale the wet column, convert it to dry with each item's
+// moisture row, rescale the dry column.
+void BM_SumProportions(benchmark::State& state)
+{
+    gScenario->ScenarioID = kProportions;
+    for (auto _ : state) {
+        state.PauseTiming();
+        TypeProportions();
+        state.ResumeTiming();
+        if (!Calculations::CalculateDietPorportion(1))
+            state.SkipWithError("wet rescale failed");
+        Calculations::ConvertDietProportion(1, QStringLiteral("User"));
+        if (!Calculations::CalculateDietPorportion(0))
+            state.SkipWithError("dry rescale failed");
+    }
+    gScenario->ScenarioID = kScenario;
+}
+BENCHMARK(BM_SumProportions)->Unit(benchmark::kMillisecond);
+
+void BM_SumProportions_RawSql(benchmark::State& state)
+{
+    RawStatement wet(QStringLiteral(
+        "UPDATE tblWildlifeDietItems SET Wet_Proportion = round(Wet_Proportion * (SELECT 1.0 / sum(Wet_Proportion)"
+        " FROM tblWildlifeDietItems WHERE ScenarioID = 3), 3) WHERE ScenarioID = 3"));
+    RawStatement convert(QStringLiteral(
+        "UPDATE tblWildlifeDietItems SET Dry_Proportion = round(Wet_Proportion * (1 - (SELECT Mean FROM"
+        " tblWaterConversion w WHERE w.WaterConversionID = tblWildlifeDietItems.WaterConversionID) / 100.0), 3)"
+        " WHERE ScenarioID = 3"));
+    RawStatement dry(QStringLiteral(
+        "UPDATE tblWildlifeDietItems SET Dry_Proportion = round(Dry_Proportion * (SELECT 1.0 / sum(Dry_Proportion)"
+        " FROM tblWildlifeDietItems WHERE ScenarioID = 3), 3) WHERE ScenarioID = 3"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        TypeProportions();
+        state.ResumeTiming();
+        sqlite3_exec(gDB->handle(), "BEGIN", nullptr, nullptr, nullptr);
+        wet.Run();
+        convert.Run();
+        dry.Run();
+        sqlite3_exec(gDB->handle(), "COMMIT", nullptr, nullptr, nullptr);
+    }
+}
+BENCHMARK(BM_SumProportions_RawSql)->Unit(benchmark::kMillisecond);
 
 void EmptyCopyTarget()
 {

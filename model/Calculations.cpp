@@ -49,23 +49,32 @@ void RescaleProportions(const QString& column, double k)
     });
 }
 
-// Water percent for converting an item's proportion: the mean of its listed moisture row, read
-// afresh. An item whose water content was typed (key 0 or empty) or whose listed row is gone uses
-// its own copy. A listed row without a mean cannot be used as a number (type mismatch).
+// The scenario's items with the mean of each one's listed moisture row, read afresh by the pass.
+std::unique_ptr<dao::Recordset> ItemsWithListedWater()
+{
+    gSQL = QStringLiteral("Select tblWildlifeDietItems.*, tblWaterConversion.WaterConversionID AS ListedWaterID,"
+                          " tblWaterConversion.Mean AS ListedWater from tblWildlifeDietItems"
+                          " LEFT JOIN tblWaterConversion"
+                          " ON tblWaterConversion.WaterConversionID = tblWildlifeDietItems.WaterConversionID"
+                          " Where tblWildlifeDietItems.ScenarioID = ")
+           + QString::number(ModelSupport::CurrentScenarioID());
+    return gDB->OpenRecordset(gSQL, dao::RecordsetType::Dynaset);
+}
+
+// Water percent for converting an item's proportion: the mean of its listed moisture row. An
+// item whose water content was typed (key 0 or empty) or whose listed row is gone uses its own
+// copy. A listed row without a mean cannot be used as a number (type mismatch).
 float WaterForConversion(dao::Recordset& item)
 {
     const vb::Variant id = item.Fields(QStringLiteral("WaterConversionID")).Value();
-    if (!id.isNull() && vb::CLng(id) != 0) {
-        auto rs = gDB->OpenRecordset(QStringLiteral("SELECT Mean FROM tblWaterConversion WHERE WaterConversionID = ?"),
-                                     {id}, dao::RecordsetType::Snapshot);
-        if (!rs->EOF_()) {
-            const vb::Variant mean = rs->Fields(QStringLiteral("Mean")).Value();
-            if (mean.isNull())
-                vb::Raise(13);
-            return vb::CSng(mean);
-        }
-    }
-    return vb::CSng(item.Fields(QStringLiteral("WaterPercent")).Value());
+    const bool listed = !id.isNull() && vb::CLng(id) != 0
+                        && !item.Fields(QStringLiteral("ListedWaterID")).Value().isNull();
+    if (!listed)
+        return vb::CSng(item.Fields(QStringLiteral("WaterPercent")).Value());
+    const vb::Variant mean = item.Fields(QStringLiteral("ListedWater")).Value();
+    if (mean.isNull())
+        vb::Raise(13);
+    return vb::CSng(mean);
 }
 
 QString AverageTrophicLevelSql(int32_t key, const QString& table)
@@ -113,7 +122,7 @@ void ConvertDietProportion(int16_t flag, const QString& kind)
     const QString& target = flag != 0 ? DryColumn : WetColumn;
     try {
         ModelSupport::StoreRowByRow([&] {
-            auto rs = ScenarioItems();
+            auto rs = ItemsWithListedWater();
             for (; !rs->EOF_(); rs->MoveNext()) {
                 rs->Edit();
                 const vb::Variant p = rs->Fields(source).Value();
