@@ -197,6 +197,16 @@ TEST_F(Descriptor, EditStoresTheChangedRow)
     ASSERT_TRUE(command(CmdSave));
     EXPECT_EQ(db.scalar("SELECT fldUnits FROM tblDescriptor WHERE fldDescriptor = 'Mass'"), "kg");
     EXPECT_EQ(count("SELECT count(*) FROM tblDescriptor"), 3);
+    EXPECT_FALSE(saveEnabled());
+
+    // Cancel puts the stored values back and writes nothing, not even when the window closes.
+    ASSERT_TRUE(command(CmdEdit));
+    ui.typeInto(box(0), "Weight");
+    ASSERT_TRUE(command(CmdCancel));
+    EXPECT_FALSE(saveEnabled());
+    EXPECT_EQ(box(0)->text(), "Mass");
+    ASSERT_TRUE(command(CmdClose));
+    EXPECT_EQ(count("SELECT count(*) FROM tblDescriptor WHERE fldDescriptor = 'Mass'"), 1);
 }
 
 } // namespace
