@@ -402,6 +402,24 @@ TEST_F(ModelTest, WaterAverageOfTwoHalves)
     AddItem({QStringLiteral("A"), {}, 0.5, 80, {}, {}, {}, {}});
     AddItem({QStringLiteral("B"), {}, 0.5, 60, {}, {}, {}, {}});
     EXPECT_EQ(Wildlife::GetH2OAvg(), 0.7f);
+    // An item without a water content or without a proportion adds nothing.
+    AddItem({QStringLiteral("C"), {}, 0.5, {}, {}, {}, {}, {}});
+    AddItem({QStringLiteral("D"), {}, {}, 90, {}, {}, {}, {}});
+    EXPECT_EQ(Wildlife::GetH2OAvg(), 0.7f);
+}
+
+TEST_F(ModelTest, EmptyEnergyFactorsAddNothingToMEavg)
+{
+    AddScenario(100, 1);
+    AddItem({QStringLiteral("A"), 0.5, {}, 70, 2.0, 6.0, 50, {}});
+    AddItem({QStringLiteral("B"), 0.5, {}, 70, {}, 6.0, 50, {}});   // a GE row without a wet value
+    EXPECT_EQ(Wildlife::GetMEAvg(), 0.5f);
+    // On the dry basis both count; an empty proportion adds nothing either.
+    gScenario->DietType = 0;
+    db.exec(QStringLiteral("UPDATE tblWildlifeDietItems SET Dry_Proportion = 0.5 WHERE Name = 'A'"));
+    EXPECT_EQ(Wildlife::GetMEAvg(), 1.5f);
+    db.exec(QStringLiteral("UPDATE tblWildlifeDietItems SET Dry_Proportion = 0.5"));
+    EXPECT_EQ(Wildlife::GetMEAvg(), 3.0f);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -309,7 +309,10 @@ TEST_F(DietCopyTest, DietEnteredItemByItemHasNothingToMark)
 
 TEST_F(DietCopyTest, GridQueries)
 {
+    forms::SetHourglass();
     EXPECT_EQ(Diet::GetDietItemsSQL(QStringLiteral("X"), 1), QString());
+    EXPECT_EQ(Diet::GetDietItemsSQL(QStringLiteral("user"), 1), QString());
+    EXPECT_FALSE(forms::IsHourglass());
 
     const int scenario = AddScenario(100);
     ASSERT_TRUE(Diet::CopyWildlifeDiet(12));

@@ -79,6 +79,29 @@ TEST_F(ModelTest, NewScenarioWithoutProjectHasNoLink)
     EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tblWildlife")), 1);
 }
 
+TEST_F(ModelTest, ScenarioOfAnotherTypeHasOnlyItsScenarioRowAndLink)
+{
+    gProject->ProjectID = 7;
+    int shown = 0;
+    clsScenario::ShowEditor() = [&] { ++shown; };
+    for (const char* type : {"wildlife", "Other"}) {
+        gScenario->AddNew(QString::fromLatin1(type));
+        const int id = gScenario->ScenarioID;
+        EXPECT_EQ(gScenario->Mode, QStringLiteral("Add"));
+        EXPECT_EQ(gScenario->ScenarioType, QString::fromLatin1(type));
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT Scenario_Type FROM tblScenario WHERE ScenarioID = %1").arg(id)),
+                  QString::fromLatin1(type));
+        EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tblWildlife WHERE ScenarioID = %1").arg(id)), 0) << type;
+        EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tblIntakeTOV WHERE ScenarioID = %1").arg(id)), 0) << type;
+        EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM jtblProjectScenario WHERE ProjectID = 7 AND ScenarioID = %1")
+                            .arg(id)),
+                  1)
+            << type;
+    }
+    // The editor is for wildlife scenarios only, the type compared exactly.
+    EXPECT_EQ(shown, 0);
+}
+
 TEST_F(ModelTest, AuthorStampFallsBackToTheLogonName)
 {
     struct Case {
