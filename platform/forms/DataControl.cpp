@@ -74,9 +74,11 @@ bool askValidate(const RecordsetLink& link, int action)
 std::vector<BoundParticipant*> changedParticipants(const RecordsetLink& link)
 {
     std::vector<BoundParticipant*> changed;
-    for (BoundParticipant* p : link.participants())
+    for (BoundParticipant* p : link.participants()) {
+        p->takePendingInput();
         if (p->hasChanges())
             changed.push_back(p);
+    }
     return changed;
 }
 

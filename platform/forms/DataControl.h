@@ -42,6 +42,7 @@ public:
     virtual ~BoundParticipant() = default;
     virtual void rowChanged() = 0;                         // show the current row (or nothing)
     virtual void rowsChanged() { rowChanged(); }           // the rows themselves changed
+    virtual void takePendingInput() {}                     // input still being typed becomes an edit
     virtual bool hasChanges() const = 0;
     virtual bool beforeUpdate() { return true; }           // false cancels this participant's edits
     virtual void writeChanges(dao::Recordset& rs) = 0;     // into the edit buffer of the current row

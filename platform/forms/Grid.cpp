@@ -191,6 +191,27 @@ class GridDelegate : public QStyledItemDelegate {
 public:
     explicit GridDelegate(Grid* grid) : QStyledItemDelegate(grid), g_(grid) {}
 
+    // The editor open in a cell, if any. Taking it hands it to the caller, who commits and
+    // closes it; a nested take (the commit may start a new row) finds none.
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        editor_ = editor;
+        return editor;
+    }
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override
+    {
+        if (editor_ == editor)
+            editor_ = nullptr;
+        QStyledItemDelegate::destroyEditor(editor, index);
+    }
+    QWidget* takeEditor()
+    {
+        QWidget* editor = editor_;
+        editor_ = nullptr;
+        return editor;
+    }
+
     static QRect buttonRect(const QRect& cell)
     {
         const int w = std::min(cell.height(), 22);
@@ -231,6 +252,7 @@ private:
         return index.isValid() && g_->Columns(index.column()).Style() == ssStyleEditButton;
     }
     Grid* g_;
+    mutable QPointer<QWidget> editor_;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -339,6 +361,7 @@ int GridColumn::Group() const
 
 vb::Variant GridColumn::Value() const
 {
+    grid_->finishCellEdit();
     const int row = grid_->CurrentRow();
     if (grid_->pendingRow_ == row && grid_->pending_.count(index_))
         return grid_->pending_.at(index_);
@@ -416,7 +439,8 @@ Grid::Grid(QWidget* parent) : QWidget(parent), selBookmarks_(this)
 
     model_ = new GridModel(this);
     view_->setModel(model_);
-    view_->setItemDelegate(new GridDelegate(this));
+    delegate_ = new GridDelegate(this);
+    view_->setItemDelegate(delegate_);
     view_->setSelectionBehavior(QAbstractItemView::SelectRows);
     view_->setSelectionMode(QAbstractItemView::SingleSelection);
     view_->setSortingEnabled(false);          // the window sorts by re-querying
@@ -698,6 +722,7 @@ QString Grid::CellText(int row, int col) const
 
 QString Grid::ActiveCellText() const
 {
+    finishCellEdit();
     const QModelIndex cur = view_->currentIndex();
     return cur.isValid() ? CellText(cur.row(), cur.column()) : QString();
 }
@@ -836,8 +861,26 @@ void Grid::RemoveAll()
 
 bool Grid::Update()
 {
-    return bound() ? source_->writeBack(vbDataActionUpdate) : true;
+    if (!bound()) {
+        finishCellEdit();
+        return true;
+    }
+    return source_->writeBack(vbDataActionUpdate);
 }
+
+// Text still in a cell's editor is what the user sees as the cell's value: it becomes the
+// row's edit before anything reads or stores the row (a toolbar button takes no focus, so a
+// click on Save leaves the editor open).
+void Grid::finishCellEdit() const
+{
+    QWidget* editor = delegate_->takeEditor();
+    if (!editor)
+        return;
+    emit delegate_->commitData(editor);
+    emit delegate_->closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+void Grid::takePendingInput() { finishCellEdit(); }
 
 void Grid::Refresh() { rowsChanged(); }
 

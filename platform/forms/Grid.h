@@ -32,6 +32,7 @@ namespace forms {
 
 class Grid;
 class GridModel;
+class GridDelegate;
 class GridGroupHeader;
 
 enum GridColumnStyle { ssStyleEdit = 0, ssStyleEditButton = 1, ssStyleCheckBox = 2 };
@@ -161,6 +162,7 @@ public:
     // BoundParticipant
     void rowChanged() override;
     void rowsChanged() override;
+    void takePendingInput() override;
     bool hasChanges() const override;
     bool beforeUpdate() override;
     void writeChanges(dao::Recordset& rs) override;
@@ -192,6 +194,7 @@ private:
     void onCurrentChanged(int row, int col, int lastRow, int lastCol);
     void showCurrentRow();
     void updateRecordSelector();
+    void finishCellEdit() const;
     void deleteCurrentRow();
     bool bound() const;
     dao::Recordset* rs() const;
@@ -225,6 +228,7 @@ private:
     GridGroupHeader* groupHeader_ = nullptr;
     QTableView* view_ = nullptr;
     GridModel* model_ = nullptr;
+    GridDelegate* delegate_ = nullptr;
 };
 
 } // namespace forms

@@ -366,3 +366,34 @@ TEST_F(DataFixture, RecordsetBeforeAnyRefreshRaisesObjectNotSet)
     dc.setRecordSource(QStringLiteral("tstSpecies"));
     EXPECT_THROW(dc.Refresh(), vb::Error);                   // opened, never created
 }
+
+TEST_F(DataFixture, ADifferentDatabaseNameOpensThatFile)
+{
+    tovtest::TestDatabase other;
+    other.exec(QStringLiteral("CREATE TABLE tstSpecies (SpeciesID INTEGER PRIMARY KEY, Common TEXT) STRICT;"
+                              "INSERT INTO tstSpecies VALUES (1, 'Heron');"));
+    auto dc = control(QStringLiteral("Select * from tstSpecies Order By SpeciesID"));
+    EXPECT_EQ(dc->Recordset().Fields(QStringLiteral("Common")).Value().text(), QStringLiteral("Mallard"));
+    dc->setDatabaseName(other.dbPath());
+    dc->Refresh();
+    EXPECT_EQ(dc->Recordset().RecordCount(), 1);
+    EXPECT_EQ(dc->Recordset().Fields(QStringLiteral("Common")).Value().text(), QStringLiteral("Heron"));
+    dc->setDatabaseName(db.dbPath());
+    dc->Refresh();
+    EXPECT_EQ(dc->Recordset().RecordCount(), 3);
+}
+
+TEST_F(DataFixture, ADisabledControlTakesNoNavigationButCodeStillMoves)
+{
+    auto dc = control(QStringLiteral("Select * from tstSpecies Order By SpeciesID"));
+    dc->show();
+    dc->setEnabled(false);
+    auto buttons = dc->findChildren<QToolButton*>();
+    ASSERT_EQ(buttons.size(), 4);
+    EXPECT_FALSE(ui.click(buttons[3]));                      // Last
+    EXPECT_EQ(dc->Recordset().AbsolutePosition(), 0);
+    dc->Recordset().MoveLast();
+    EXPECT_EQ(dc->Recordset().AbsolutePosition(), 2);
+    dc->setVisible(false);                                    // the bar hidden: rows still there
+    EXPECT_EQ(dc->Recordset().RecordCount(), 3);
+}

@@ -9,6 +9,7 @@
 #include <QBrush>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QTableView>
@@ -207,6 +208,48 @@ TEST_F(GridFixture, EditedRowIsWrittenOnRowChangeAfterBeforeUpdate)
     EXPECT_EQ(stored("Common", 2), QStringLiteral("Mink"));
     EXPECT_EQ(grid.CellText(1, 0), QStringLiteral("Mink"));
     EXPECT_FALSE(editCell(grid, 0, 0, QStringLiteral("not the current row")));
+}
+
+TEST_F(GridFixture, TextStillInTheCellEditorIsTakenByReadsAndWrites)
+{
+    // The user types into a cell and, without leaving it, clicks a toolbar button (which takes
+    // no focus) or closes the window: what was typed is the cell's value and is stored.
+    grid.setDataSource(dc.get());
+    grid.AddColumn(QStringLiteral("Common"), QStringLiteral("Common"));
+    grid.AddColumn(QStringLiteral("Latin"), QStringLiteral("Latin"));
+    grid.show();
+    auto typeInCell = [&](int col, const QString& text) {
+        ui.processEvents();                           // a closed editor is gone
+        grid.view()->setCurrentIndex(grid.view()->model()->index(grid.CurrentRow(), col));
+        grid.view()->edit(grid.view()->currentIndex());
+        auto* editor = grid.view()->viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        editor->setText(text);
+    };
+    typeInCell(0, QStringLiteral("Mallard duck"));
+    EXPECT_EQ(grid.Columns(0).Value().text(), QStringLiteral("Mallard duck"));
+    ASSERT_TRUE(dc->UpdateRecord());
+    EXPECT_EQ(stored("Common", 1), QStringLiteral("Mallard duck"));
+
+    typeInCell(1, QStringLiteral("Anas p."));
+    ASSERT_TRUE(grid.Update());
+    EXPECT_EQ(stored("Latin", 1), QStringLiteral("Anas p."));
+
+    typeInCell(0, QStringLiteral("Mallard (wild)"));
+    dc->Recordset().MoveNext();                       // a move by code stores it too
+    EXPECT_EQ(stored("Common", 1), QStringLiteral("Mallard (wild)"));
+
+    // Typed into the empty row's editor: the new row starts and is stored with the text.
+    grid.setAllowAddNew(true);
+    grid.setCurrentRow(3);
+    ui.processEvents();
+    grid.view()->edit(grid.view()->model()->index(3, 0));
+    auto* editor = grid.view()->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("Heron"));
+    ASSERT_TRUE(grid.Update());
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM tstSpecies WHERE Common = 'Heron'")), QStringLiteral("1"));
+    EXPECT_EQ(grid.Rows(), 4);
 }
 
 TEST_F(GridFixture, ReadOnlyGridsAndLockedColumnsTakeNoEdits)

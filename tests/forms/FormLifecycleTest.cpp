@@ -208,6 +208,55 @@ TEST_F(FormLifecycle, ModalShowWaitsInANestedEventLoopUntilTheWindowHides)
     EXPECT_FALSE(ask().isLoaded());
 }
 
+TEST_F(FormLifecycle, ModalWindowsStackAndEachReturnsToItsOpener)
+{
+    // The production path: each modal show waits in its own event loop.
+    auto hook = forms::setModalHook(nullptr);
+    QStringList order;
+    QTimer::singleShot(0, [&] {
+        order << "outer shown";
+        w().log.clear();
+        QTimer::singleShot(0, [&] {
+            order << "inner shown";
+            ask().txtAnswer->setText("Grebe");
+            ask().cmdControl0->click();
+        });
+        ask().Show(forms::vbModal);
+        order << "inner returned";
+        EXPECT_TRUE(w().isModal());
+        EXPECT_EQ(w().log, QStringList({"Activate"}));   // back in the outer window
+        w().Unload();
+    });
+    w().Show(forms::vbModal);
+    forms::setModalHook(hook);
+    order << "outer returned";
+    EXPECT_EQ(order, QStringList({"outer shown", "inner shown", "inner returned", "outer returned"}));
+    EXPECT_EQ(ask().Answer, "Grebe");
+    EXPECT_FALSE(w().isLoaded());
+}
+
+TEST_F(FormLifecycle, AModelessShowWhileAModalWindowIsUpShowsTheWindowAndNothingBreaks)
+{
+    ui.onModal("frmAskName", [&](forms::Form& f) {
+        w().Show();                       // the original refused this with error 401
+        EXPECT_TRUE(w().isVisible());
+        EXPECT_FALSE(w().isModal());
+        f.Unload();
+    });
+    ask().Show(forms::vbModal);
+    EXPECT_TRUE(w().isVisible());
+    EXPECT_EQ(w().widget()->windowModality(), Qt::NonModal);
+    EXPECT_FALSE(ask().isLoaded());
+}
+
+TEST_F(FormLifecycle, DoEventsRunsWhatIsPending)
+{
+    bool ran = false;
+    QTimer::singleShot(0, [&] { ran = true; });
+    forms::DoEvents();
+    EXPECT_TRUE(ran);
+}
+
 TEST_F(FormLifecycle, AModalWindowWithoutCallbackFailsTheTestAndIsClosed)
 {
     EXPECT_NONFATAL_FAILURE(ask().Show(forms::vbModal), "shown without a callback");
