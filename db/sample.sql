@@ -243,7 +243,8 @@ INSERT INTO tblTableList (TableListID, Name, ActualTableName, Field1, Field2, Fi
     (2, 'Food Group',        'tblFoodGroup',        'FoodGroupID',        'Description', NULL,          'Id:', 'Description:', NULL,           1, 1, 0, 1, 1, 0),
     (3, 'Habitat Type',      'tblHabitatType',      'HabitatTypeID',      'Type',        'Description', 'Id:', 'Type:',        'Description:', 1, 1, 1, 1, 1, 1),
     (4, 'Material Analyzed', 'tblMaterialAnalyzed', 'MaterialAnalyzedID', 'Means',       'Description', 'Id:', 'Means:',       'Description:', 1, 1, 1, 1, 1, 1),
-    (5, 'Variance Type',     'tblVarianceType',     'VarianceTypeID',     'Description', NULL,          'Id:', 'Description:', NULL,           1, 1, 0, 1, 1, 0);
+    (5, 'Variance Type',     'tblVarianceType',     'VarianceTypeID',     'Description', NULL,          'Id:', 'Description:', NULL,           1, 1, 0, 1, 1, 0),
+    (12, 'Location',         'tblLocation',         'LocationID',         'Location',    'USERID',      'Id:', 'Location:',    'User:',        1, 1, 1, 1, 1, 1);
 
 -- ---------------------------------------------------------------------------------------------
 -- Taxonomy (kingdom .. family) and what the classification picker offers per kingdom

@@ -421,6 +421,14 @@ CREATE TABLE tblLIFEHISTORYTEXT (
     GenRef7
 );
 
+-- Locations of the lookup-table editor: the one per-user list, each row carrying its user's key.
+CREATE TABLE tblLocation (
+    LocationID INTEGER PRIMARY KEY AUTOINCREMENT,
+    Location   TEXT COLLATE NOCASE,
+    USERID     INTEGER NOT NULL DEFAULT 0 CHECK (typeof(USERID) = 'integer')
+);
+CREATE INDEX idxLocation_USERID ON tblLocation (USERID);
+
 -- Life stages (7 = adult).
 CREATE TABLE tblLifeStage (
     LifeStageID INTEGER PRIMARY KEY AUTOINCREMENT,

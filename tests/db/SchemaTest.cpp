@@ -68,6 +68,7 @@ const std::map<QString, QStringList> kExpectedColumns = {
     {"tblLIFEHISTORYTEXT", {"LifeHistoryTextID", "SpeciesID", "LifeText_Type", "LIFEHIST_TEXT", "Ref1",
          "Ref2", "Ref3", "Ref4", "Ref5", "Ref6", "Ref7", "Ref8", "Ref9", "Ref10", "Ref11", "Ref12", "Ref13",
          "Ref14", "Ref15", "GenRef1", "GenRef2", "GenRef3", "GenRef4", "GenRef5", "GenRef6", "GenRef7"}},
+    {"tblLocation", {"LocationID", "Location", "USERID"}},
     {"tblLifeStage", {"LifeStageID", "Description"}},
     {"tblMaterialAnalyzed", {"MaterialAnalyzedID", "Means", "Description"}},
     {"tblMeasureTerm", {"MeasureTermID", "Term", "Description", "WeightIsWet"}},

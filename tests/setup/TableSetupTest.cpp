@@ -31,8 +31,6 @@ protected:
     {
         WindowTest::SetUp();
         db.exec(QStringLiteral(
-            "CREATE TABLE tblLocation (LocationID INTEGER PRIMARY KEY AUTOINCREMENT, Location TEXT COLLATE NOCASE,"
-            " USERID INTEGER NOT NULL);"
             "INSERT INTO tblLocation (LocationID, Location, USERID) VALUES (1, 'Bay', 5), (2, 'Cove', 9), (3, 'Marsh', 5);"
             "INSERT INTO tblGender (GenderID, Description) VALUES (1, 'Male'), (2, 'Female'), (3, 'Unknown');"
             "INSERT INTO tblTableList (TableListID, Name, ActualTableName, Field1, Field2, Field3, Label1, Label2,"
@@ -190,10 +188,9 @@ TEST_F(TableSetup, LocationIsPerUserAndNewRowsCarryTheUsersKey)
     EXPECT_EQ(grid()->Columns(2).Caption(), "User");
     EXPECT_EQ(grid()->Columns(2).Width(), 2115);
 
-    // The table takes no row without its user key, so the database has no key to show until
-    // the row is stored; Save does not ask for one.
+    // New shows the new row's key at once and fills in the user's key.
     ASSERT_TRUE(command(CmdNew));
-    EXPECT_EQ(field(1)->text(), "");
+    EXPECT_EQ(field(1)->text(), db.scalar("SELECT max(LocationID) FROM tblLocation"));
     EXPECT_EQ(field(3)->text(), "5");
     ui.typeInto(field(2), "Pond");
     ASSERT_TRUE(command(CmdSave));
@@ -321,22 +318,15 @@ TEST_F(TableSetup, ClosingWithAPendingRowAsksFirst)
     EXPECT_EQ(count("SELECT count(*) FROM tblGender"), 3);
 }
 
-// The editor on the database the program ships, for every table it lists, and on the
-// per-user "Location" table as the shipped schema would need to hold it (key 12).
+// The editor on the database the program ships, for every table it lists, the per-user
+// "Location" table (key 12) among them.
 class ShippedTables : public TableSetup {
 protected:
     ShippedTables() : TableSetup(tovtest::TestDatabase::Content::WithSample) {}
     void SetUp() override
     {
         setuptest::WindowTest::SetUp();
-        db.exec(QStringLiteral(
-            "CREATE TABLE tblLocation (LocationID INTEGER PRIMARY KEY AUTOINCREMENT, Location TEXT COLLATE NOCASE,"
-            " USERID INTEGER NOT NULL DEFAULT 0 CHECK (typeof(USERID) = 'integer'));"
-            "INSERT INTO tblLocation (Location, USERID) VALUES ('Bay', 5), ('Cove', 9);"
-            "INSERT INTO tblTableList (TableListID, Name, ActualTableName, Field1, Field2, Field3, Label1, Label2,"
-            " Label3, L1IsVisible, L2IsVisible, L3IsVisible, F1IsVisible, F2IsVisible, F3IsVisible) VALUES"
-            " (12, 'Location', 'tblLocation', 'LocationID', 'Location', 'USERID', 'Id:', 'Location:', 'User:',"
-            "  1, 1, 1, 1, 1, 1);"));
+        db.exec(QStringLiteral("INSERT INTO tblLocation (Location, USERID) VALUES ('Bay', 5), ('Cove', 9);"));
     }
 };
 
