@@ -42,6 +42,7 @@ int Toolbar::addButton(const QString& key, const QString& toolTip, bool visible,
     a->setToolTip(toolTip.isEmpty() ? key : toolTip);
     a->setVisible(visible);
     items_.push_back(a);
+    showSeparators();
     const int pos = count();
     connect(a, &QAction::triggered, this, [this, a, pos] {
         if (a->isVisible() && a->isEnabled())   // a hidden button never acts
@@ -53,7 +54,28 @@ int Toolbar::addButton(const QString& key, const QString& toolTip, bool visible,
 int Toolbar::addSeparator()
 {
     items_.push_back(QToolBar::addSeparator());
+    showSeparators();
     return count();
+}
+
+// A separator is drawn only between two shown buttons: hidden buttons keep their positions
+// (and their separators count), but the bar shows no doubled or dangling lines for them.
+void Toolbar::showSeparators()
+{
+    QAction* candidate = nullptr;
+    bool buttonBefore = false;
+    for (QAction* a : items_) {
+        if (a->isSeparator()) {
+            a->setVisible(false);
+            if (buttonBefore && !candidate)
+                candidate = a;
+        } else if (a->isVisible()) {
+            if (candidate)
+                candidate->setVisible(true);
+            candidate = nullptr;
+            buttonBefore = true;
+        }
+    }
 }
 
 QAction* Toolbar::action(int position) const
@@ -107,8 +129,10 @@ bool Toolbar::buttonVisible(int position) const
 
 void Toolbar::setButtonVisible(int position, bool visible)
 {
-    if (QAction* a = checkedAction(position))
+    if (QAction* a = checkedAction(position)) {
         a->setVisible(visible);
+        showSeparators();
+    }
 }
 
 bool Toolbar::buttonEnabled(int position) const

@@ -55,6 +55,7 @@ signals:
 
 private:
     QAction* checkedAction(int position) const;
+    void showSeparators();
     std::vector<QAction*> items_;   // index = position - 1
 };
 

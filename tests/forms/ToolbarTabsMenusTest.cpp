@@ -60,7 +60,18 @@ TEST_F(Bars, AHiddenButtonIsNeitherShownNorActsEvenWhenTriggeredDirectly)
     tb.action(4)->trigger();   // e.g. a shortcut: still nothing
     EXPECT_TRUE(w().log.isEmpty());
 
+    // Separators are drawn only between shown buttons: no doubled line where Save is hidden.
+    auto shownSeparators = [&] {
+        std::vector<int> shown;
+        for (int p = 1; p <= tb.count(); ++p)
+            if (tb.isSeparator(p) && tb.action(p)->isVisible())
+                shown.push_back(p);
+        return shown;
+    };
+    EXPECT_EQ(shownSeparators(), std::vector<int>{3});
     tb.setButtonVisible(4, true);
+    EXPECT_EQ(shownSeparators(), (std::vector<int>{3, 5}));
+    EXPECT_TRUE(tb.isSeparator(5));
     EXPECT_TRUE(ui.clickToolbar(w(), 4));
     tb.setButtonEnabled(4, false);
     EXPECT_FALSE(ui.clickToolbar(w(), 4));
