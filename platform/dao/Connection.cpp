@@ -245,6 +245,26 @@ void FnVbCat(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         sqlite3_result_null(ctx);
 }
 
+// An "&" operand read from a BOOLEAN column: "True"/"False" as the original prints it.
+void FnVbBool(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    const int type = sqlite3_value_type(argv[0]);
+    if (type == SQLITE_INTEGER || type == SQLITE_FLOAT)
+        ResultText(ctx, sqlite3_value_double(argv[0]) != 0.0 ? QStringLiteral("True") : QStringLiteral("False"));
+    else
+        sqlite3_result_value(ctx, argv[0]);
+}
+
+// An "&" operand read from a DATE column: the general date text ("3/5/2024 2:07:09 PM").
+void FnVbDate(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    const QDateTime d = sqlite3_value_type(argv[0]) == SQLITE_TEXT ? IsoToDate(TextOf(argv[0])) : QDateTime();
+    if (d.isValid())
+        ResultText(ctx, vb::GeneralDate(d));
+    else
+        sqlite3_result_value(ctx, argv[0]);
+}
+
 void FnIIf(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
     Guarded(ctx, [&] {
@@ -319,7 +339,7 @@ struct FunctionDef {
 };
 
 const FunctionDef kFunctions[] = {
-    {"vbcat", -1, FnVbCat}, {"iif", 3, FnIIf},     {"nz", 1, FnNz},       {"nz", 2, FnNz},
+    {"vbcat", -1, FnVbCat}, {"vbbool", 1, FnVbBool}, {"vbdate", 1, FnVbDate}, {"iif", 3, FnIIf},     {"nz", 1, FnNz},       {"nz", 2, FnNz},
     {"format", 2, FnFormat}, {"trim", 1, FnTrim}, {"ucase", 1, FnUCase}, {"val", 1, FnVal},
     {"like", 2, FnLike},
 };

@@ -4,6 +4,7 @@
 #include "platform/dao/DaoErrors.h"
 #include "platform/dao/JetSql.h"
 #include "platform/dao/RecordsetData.h"
+#include "platform/dao/StatementTables.h"
 
 #include <cmath>
 #include <sqlite3.h>
@@ -67,7 +68,7 @@ std::unique_ptr<Recordset> Database::OpenRecordset(const QString& sql, const std
                                                    RecordsetType type)
 {
     Connection& c = conn();
-    const QString sqliteSql = IsBareName(sql) ? TableSql(c, sql) : TranslateJetSql(sql);
+    const QString sqliteSql = IsBareName(sql) ? TableSql(c, sql) : TypeConcatOperands(c, TranslateJetSql(sql));
     auto d = std::make_shared<RecordsetData>();
     d->conn = conn_;
     d->shape = ShapeOf(c, sqliteSql, sql);
@@ -90,7 +91,8 @@ int Database::Execute(const QString& sql, const std::vector<vb::Variant>& params
     // whether or not dbFailOnError is given (the silent variant would report failure as success).
     Q_UNUSED(options);
     recordsAffected_ = 0;
-    recordsAffected_ = conn().run(TranslateJetSql(sql), params, sql);
+    Connection& c = conn();
+    recordsAffected_ = c.run(TypeConcatOperands(c, TranslateJetSql(sql)), params, sql);
     return recordsAffected_;
 }
 
@@ -142,7 +144,7 @@ LookupPlan MakeLookupPlan(Connection& c, const QString& table, const QString& fi
     if (!info->isView)
         jetSql += QStringLiteral(" ORDER BY ") + (info->keyColumn.isEmpty() ? QStringLiteral("rowid") : u'[' + info->keyColumn + u']');
     jetSql += QStringLiteral(" LIMIT 1");
-    return LookupPlan{TranslateJetSql(jetSql), KindOfDeclaredType(info->declaredTypes.value(column.toLower()))};
+    return LookupPlan{TypeConcatOperands(c, TranslateJetSql(jetSql)), KindOfDeclaredType(info->declaredTypes.value(column.toLower()))};
 }
 
 // The criteria are an expression, not a statement: their errors are reported as the original

@@ -21,6 +21,7 @@ struct ColumnInfo {
     QString name;           // the field name as the original names it
     QString table;          // base table of the column ("" for a computed column)
     QString origin;         // column name in that table
+    QString qualifier;      // the table's name in the statement ("tblUnits_2"); "" when unknown
     QString declaredType;
     ColumnKind kind = ColumnKind::Plain;
     int cell = 0;           // index in a row

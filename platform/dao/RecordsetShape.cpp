@@ -3,6 +3,7 @@
 #include "platform/dao/DaoErrors.h"
 #include "platform/dao/JetSql.h"
 #include "platform/dao/RecordsetData.h"
+#include "platform/dao/StatementTables.h"
 
 #include <QRegularExpression>
 #include <sqlite3.h>
@@ -160,6 +161,12 @@ std::shared_ptr<RecordsetShape> BuildShape(Connection& conn, const QString& sql,
         }
     }
     LinkColumnsToBases(*shape);
+    // A table joined twice (tblMonth, tblMonth AS tblMonth_1) is one base table; the statement's
+    // own name for it tells its columns apart.
+    const std::vector<QString> qualifiers = SelectQualifiers(conn, shape->sql, shape->width);
+    if (!qualifiers.empty())
+        for (ColumnInfo& c : shape->columns)
+            c.qualifier = qualifiers[size_t(c.cell)];
     shape->cellKinds.assign(size_t(shape->width), ColumnKind::Plain);
     for (const ColumnInfo& c : shape->columns)
         shape->cellKinds[size_t(c.cell)] = c.kind;
@@ -211,12 +218,17 @@ int ColumnIndex(const RecordsetData& d, const QString& rawName)
     for (size_t i = 0; i < cols.size(); ++i)
         if (cols[i].name.compare(name, Qt::CaseInsensitive) == 0)
             return int(i);
-    // "table.column" names a column by its base table when two tables share a column name.
+    // "table.column" names a column by the name the statement gives its table (an alias such as
+    // tblUnits_2), else by its base table, when two tables share a column name.
     const int dot = name.lastIndexOf(u'.');
     if (dot > 0) {
         QString table = name.left(dot), column = name.mid(dot + 1);
         table.remove(u'[').remove(u']');
         column.remove(u'[').remove(u']');
+        for (size_t i = 0; i < cols.size(); ++i)
+            if (!cols[i].qualifier.isEmpty() && Same(cols[i].qualifier, table)
+                && (Same(cols[i].origin, column) || Same(cols[i].name, column)))
+                return int(i);
         for (size_t i = 0; i < cols.size(); ++i)
             if (cols[i].table.compare(table, Qt::CaseInsensitive) == 0
                 && (cols[i].origin.compare(column, Qt::CaseInsensitive) == 0

@@ -33,6 +33,17 @@ const SelectCase kSelectCases[] = {
     {"& binds looser than +", "SELECT 'n' & 1 + 2 FROM tblUnits WHERE UnitsID = 1", "n3"},
     {"& binds tighter than =", "SELECT Name FROM tblSpecies WHERE Name & 'x' = 'Mallardx'", "Mallard"},
     {"& inside a function call", "SELECT UCase(Description & '-' & UnitsID) FROM tblUnits WHERE UnitsID = 2", "KG-2"},
+    {"& of Boolean columns prints True and False",
+     "SELECT Name & ': ' & IsModel & '/' & [Flag] FROM tblSpecies WHERE SpeciesID IN (1, 2, 3) ORDER BY SpeciesID",
+     "Mallard: True/True;american robin: False/False;Zebra finch: False/"},
+    {"& of date columns prints the general date",
+     "SELECT 'Added ' & Added & ', saved ' & tblSpecies.Saved FROM tblSpecies WHERE SpeciesID = 1",
+     "Added 3/5/2024, saved 3/5/2024 2:07:09 PM"},
+    {"& of a column named by its table's alias",
+     "SELECT s.Name & ' ' & [s].[IsModel] & ' ' & u.Description FROM tblSpecies AS s INNER JOIN tblUnits u ON "
+     "u.UnitsID = s.UnitsID WHERE s.SpeciesID = 2",
+     "american robin False kg"},
+    {"& of a Null date alone is Null", "SELECT Added & Saved FROM tblSpecies WHERE SpeciesID = 2", "Null"},
     {"& of a path", "SELECT [Description] & '\\' & [Factor] FROM tblUnits WHERE UnitsID = 3", "mg\\0.001"},
     {"= True tests nonzero", "SELECT Name FROM tblSpecies WHERE IsModel = True ORDER BY Name", "beaver;Mallard"},
     {"= True on a -1 value", "SELECT Name FROM tblSpecies WHERE Flag = True ORDER BY Name", "beaver;Mallard"},
@@ -132,6 +143,25 @@ TEST_F(DaoTest, DuplicateColumnNamesKeepTheOriginalsNames)
     EXPECT_EQ(rs->FieldName(1), "Mean");
     EXPECT_EQ(Render(rs->Fields("tblWater.Mean").Value()), "80.5");
     EXPECT_EQ(Render(rs->Fields("Mean").Value()), "80");
+}
+
+TEST_F(DaoTest, FieldsNamedByTableAliasTellATableJoinedTwiceApart)
+{
+    // tblUnits joined as the species' units (kg) and, under an alias, by the species key (g).
+    const char* joins = " FROM (tblSpecies LEFT JOIN tblUnits ON tblSpecies.UnitsID = tblUnits.UnitsID) LEFT JOIN "
+                        "tblUnits AS tblUnits_1 ON tblUnits_1.UnitsID = tblSpecies.SpeciesID WHERE SpeciesID = 1";
+    for (const char* select : {"SELECT tblUnits_1.Description, tblUnits.Description", "SELECT tblUnits.Description, [tblUnits_1].[Description]",
+                               "SELECT tblSpecies.Name, tblUnits.*, tblUnits_1.*"}) {
+        auto rs = db->OpenRecordset(QString::fromUtf8(select) + QString::fromUtf8(joins));
+        EXPECT_EQ(Render(rs->Fields("tblUnits_1.Description").Value()), "g") << select;
+        EXPECT_EQ(Render(rs->Fields("[tblUnits].[Description]").Value()), "kg") << select;
+        rs->FindFirst("tblUnits_1.Description = 'G'");
+        EXPECT_FALSE(rs->NoMatch()) << select;
+    }
+    auto rs = db->OpenRecordset(QStringLiteral("SELECT tblUnits.*, tblUnits_1.*") + QString::fromUtf8(joins));
+    EXPECT_EQ(Render(rs->Fields("tblUnits_1.Factor").Value()), "1");
+    EXPECT_EQ(Render(rs->Fields("tblUnits.Factor").Value()), "1000");
+    EXPECT_EQ(ErrorOf([&] { rs->Fields("tblUnits_2.Factor"); }), 3265);
 }
 
 TEST_F(DaoTest, AliasAfterAConcatenationStaysAnAlias)
