@@ -169,10 +169,12 @@ void Form::showModal()
     QEventLoop loop;
     modalLoop_ = &loop;
     fireActivate();
-    if (gModalHook) {
-        gModalHook(*this);
-    } else if (loaded_ && top_->isVisible() && !IsEnding()) {
-        loop.exec();
+    // Form_Activate may have closed the window again: then there is nothing to wait for.
+    if (loaded_ && top_->isVisible() && !IsEnding()) {
+        if (gModalHook)
+            gModalHook(*this);
+        else
+            loop.exec();
     }
     modalLoop_ = nullptr;
     if (loaded_ && top_) {

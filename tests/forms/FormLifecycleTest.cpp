@@ -30,6 +30,7 @@ protected:
         w().RecordID = 0;
         w().cancelQueryUnload = 0;
         w().unloadInsideClick = false;
+        w().unloadInActivate = false;
         w().failInClick = false;
         ask().log.clear();
         ask().OK = false;
@@ -247,6 +248,15 @@ TEST_F(FormLifecycle, AModelessShowWhileAModalWindowIsUpShowsTheWindowAndNothing
     EXPECT_TRUE(w().isVisible());
     EXPECT_EQ(w().widget()->windowModality(), Qt::NonModal);
     EXPECT_FALSE(ask().isLoaded());
+}
+
+TEST_F(FormLifecycle, AModalWindowThatClosesItselfOnActivationReturnsAtOnce)
+{
+    w().unloadInActivate = true;
+    w().Show(forms::vbModal);            // no callback registered: none is needed
+    EXPECT_FALSE(w().isLoaded());
+    EXPECT_TRUE(ui.modalShows().empty());
+    EXPECT_EQ(w().log, QStringList({"Load 0", "Activate", "QueryUnload 1", "Unload"}));
 }
 
 TEST_F(FormLifecycle, DoEventsRunsWhatIsPending)

@@ -187,7 +187,12 @@ void frmAllControls::Form_Load()
     log.removeAll("txtName_Change");
 }
 
-void frmAllControls::Form_Activate() { log << "Activate"; }
+void frmAllControls::Form_Activate()
+{
+    log << "Activate";
+    if (unloadInActivate)
+        Unload();
+}
 
 void frmAllControls::Form_QueryUnload(int& Cancel, int UnloadMode)
 {

@@ -37,6 +37,7 @@ public:
     QStringList log;
     int cancelQueryUnload = 0;
     bool unloadInsideClick = false;
+    bool unloadInActivate = false;
     bool failInClick = false;
 
     QPointer<QLineEdit> txtName;
