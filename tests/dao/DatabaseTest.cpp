@@ -1,6 +1,8 @@
 // Opening, sharing the connection, statements, transactions, lookups and the quoting helpers.
 #include "DaoFixture.h"
 
+#include "platform/dao/DaoErrors.h"
+
 #include <QFile>
 #include <QLocale>
 #include <clocale>
@@ -229,6 +231,45 @@ TEST_F(DaoTest, ManyDistinctStatementsKeepGivingRightAnswers)
 TEST_F(DaoTest, ErrorsInsideFunctionsKeepTheirNumber)
 {
     EXPECT_EQ(ErrorOf([&] { Rows("SELECT IIf('maybe', 1, 2) FROM tblUnits"); }), 13);
+}
+
+TEST(DaoErrors, EveryNumberCarriesItsStandardText)
+{
+    const struct {
+        int number;
+        const char* arg;
+        const char* text;
+    } cases[] = {
+        {3020, "", "Update or CancelUpdate without AddNew or Edit."},
+        {3021, "", "No current record."},
+        {3024, "/a/TOV.mdb", "Could not find file '/a/TOV.mdb'."},
+        {3027, "", "Cannot update. Database or object is read-only."},
+        {3034, "", "You tried to commit or rollback a transaction without first beginning a transaction."},
+        {3044, "/x/TOV.mdb",
+         "'/x/TOV.mdb' is not a valid path. Make sure that the path name is spelled correctly and that you are "
+         "connected to the server on which the file resides."},
+        {3061, "2", "Too few parameters. Expected 2."},
+        {3070, "Colour",
+         "The Microsoft Jet database engine does not recognize 'Colour' as a valid field name or expression."},
+        {3075, "ID = not found", "Syntax error (missing operator) in query expression 'ID = not found'."},
+        {3077, "", "Syntax error (missing operator) in expression."},
+        {3078, "qryReference",
+         "The Microsoft Jet database engine cannot find the input table or query 'qryReference'. Make sure it exists "
+         "and that its name is spelled correctly."},
+        {3164, "", "Field cannot be updated."},
+        {3167, "", "Record is deleted."},
+        {3218, "", "Could not update; currently locked."},
+        {3265, "", "Item not found in this collection."},
+        {3421, "", "Data type conversion error."},
+    };
+    for (const auto& c : cases) {
+        try {
+            dao::RaiseDao(c.number, QString::fromUtf8(c.arg));
+        } catch (const vb::Error& e) {
+            EXPECT_EQ(e.Number(), c.number);
+            EXPECT_EQ(e.Description(), QString::fromUtf8(c.text)) << c.number;
+        }
+    }
 }
 
 TEST(DaoHelpers, QuoteDoublesSingleQuotes)

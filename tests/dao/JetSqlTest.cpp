@@ -89,6 +89,8 @@ const SelectCase kSelectCases[] = {
      "tblSpecies.SpeciesID = tblAE.AEID) ON tblUnits.UnitsID = tblSpecies.UnitsID ORDER BY tblSpecies.SpeciesID",
      "Mallard|kg;american robin|kg;Zebra finch|g;beaver|kg"},
     {"Not (x) Is Null", "SELECT Name FROM tblSpecies WHERE Not (Weight) Is Null AND SpeciesID < 3", "Mallard;american robin"},
+    {"CR LF, double blanks and a trailing ;", "SELECT  Name\r\nFROM tblSpecies\r\n WHERE  SpeciesID = 4;\r\n", "beaver"},
+    {"ORDER BY a column alias", "SELECT Description AS Units FROM tblUnits ORDER BY Units DESC", "mg;kg;g"},
     {"HAVING without aggregate",
      "SELECT UnitsID, Count(*) FROM tblSpecies GROUP BY UnitsID HAVING UnitsID = 2", "2|3"},
     {"a view as a source", "SELECT Label FROM qryUnits WHERE UnitsID = 1", "g x1.0"},
@@ -162,6 +164,10 @@ TEST_F(DaoTest, FieldsNamedByTableAliasTellATableJoinedTwiceApart)
     EXPECT_EQ(Render(rs->Fields("tblUnits_1.Factor").Value()), "1");
     EXPECT_EQ(Render(rs->Fields("tblUnits.Factor").Value()), "1000");
     EXPECT_EQ(ErrorOf([&] { rs->Fields("tblUnits_2.Factor"); }), 3265);
+    // A computed column of a view has no base table; the statement's qualifier still names it.
+    auto view = db->OpenRecordset("SELECT tblUnits.*, qryUnits.Label FROM tblUnits INNER JOIN qryUnits ON "
+                                  "qryUnits.UnitsID = tblUnits.UnitsID WHERE tblUnits.UnitsID = 2");
+    EXPECT_EQ(Render(view->Fields("qryUnits.Label").Value()), "kg x1000.0");
 }
 
 TEST_F(DaoTest, AliasAfterAConcatenationStaysAnAlias)
