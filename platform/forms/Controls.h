@@ -82,7 +82,8 @@ QWidget* FindControl(const QWidget* root, const QString& name, int index = -1);
 QList<QWidget*> ControlsWithPrefix(const QWidget* root, const QString& prefix);
 
 // Locked: a text box stays selectable and focusable but read-only; a combo box takes no typing
-// and no list change, and stays readable. (How the control looks is Appearance's concern.)
+// and no list change, and stays readable. A locked control is drawn flat whatever its
+// Appearance; unlocked, it is drawn as its Appearance says.
 void setLocked(QWidget* control, bool locked);
 bool isLocked(const QWidget* control);
 // Appearance: 0 flat (no frame), 1 3-D.

@@ -2,7 +2,9 @@
 // The data grid (stand-in for the original's SSDBGrid) on a QTableView. Bound to a data control
 // it shows every row of the control's record set, fetched and formatted only when a row comes
 // into view, so a grid over 50,000 rows opens as fast as one over 50; its current row is the
-// control's current row. Unbound, it holds rows given with AddItem.
+// control's current row, marked in the record selector at the left. Unbound, it holds rows
+// given with AddItem. Text still in a cell's editor counts as the cell's value: reading a
+// column's Value, Update and every write-back of the data control take it first.
 //
 // Usage:
 //   ssGrdMain->setDataSource(dcMain);

@@ -1,7 +1,8 @@
 #pragma once
 // A window's toolbar (the design's TB_MDI): buttons at numbered 1-based positions, separators
 // occupying positions too, each button with a key, a tool tip and its visibility. A click
-// reports the position and the key. A hidden button is never shown and never acts.
+// reports the position and the key. A hidden button is never shown and never acts; the bar
+// draws a separator only between two shown buttons (positions are not affected).
 //
 // Usage:
 //   auto* TB_MDI = new forms::Toolbar(top);                 // objectName "TB_MDI"

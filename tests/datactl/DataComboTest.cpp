@@ -211,6 +211,39 @@ TEST_F(ComboFixture, GridComboValueShownBeforeItsListRanIsChosenWhenTheRowsArriv
     EXPECT_TRUE(forms::BindingOf(&ssTaxon)->DataChanged());
 }
 
+TEST_F(ComboFixture, AGridComboNamedCboIsClearedAndLockedByTheControlWalk)
+{
+    QWidget window;
+    auto* cboHabitat = new GridCombo(&window);
+    cboHabitat->setObjectName(QStringLiteral("cboHabitat"));
+    auto* ssHabitat = new GridCombo(&window);
+    ssHabitat->setObjectName(QStringLiteral("ssHabitat"));
+    for (GridCombo* combo : {cboHabitat, ssHabitat}) {
+        combo->AddColumn(QStringLiteral("Habitat Type ID"), QStringLiteral("HabitatTypeID"), 900, false);
+        combo->AddColumn(QStringLiteral("Type"), QStringLiteral("Type"));
+        combo->setDataFieldToDisplay(QStringLiteral("Type"));
+        combo->AddItem(QStringLiteral("7\tWetland"));
+        combo->AddItem(QStringLiteral("9\tForest"));
+        combo->setValue(QStringLiteral("9"));
+    }
+    window.show();
+    // The walk reaches "cbo..." only; "ss..." combos stay editable on locked rows.
+    const auto walked = forms::ControlsWithPrefix(&window, QStringLiteral("cbo"));
+    ASSERT_EQ(walked.size(), 1);
+    for (QWidget* c : walked) {
+        forms::setControlText(c, QString());
+        forms::setLocked(c, true);
+        forms::setAppearance(c, 0);
+    }
+    EXPECT_EQ(cboHabitat->Value(), QString());           // cleared reports empty, not "0"
+    EXPECT_EQ(cboHabitat->Text(), QString());
+    EXPECT_FALSE(ui.choose(cboHabitat, QStringLiteral("Wetland")));
+    EXPECT_EQ(cboHabitat->Value(), QString());
+    EXPECT_EQ(ssHabitat->Value(), QStringLiteral("9"));
+    EXPECT_TRUE(ui.choose(ssHabitat, QStringLiteral("Wetland")));
+    EXPECT_EQ(ssHabitat->Value(), QStringLiteral("7"));
+}
+
 TEST_F(ComboFixture, UnboundGridComboRowsFromAddItem)
 {
     GridCombo ssHabitat;
