@@ -31,21 +31,18 @@ bool IsClauseWord(const Token& t)
     return false;
 }
 
-// A table name stands after FROM or JOIN, after "(" of a nested join, or after "," of a
-// FROM list.
+// A table name stands after FROM, JOIN, UPDATE or INTO, after "(" of a nested join, or after
+// "," of a FROM list.
 bool StartsTableName(const Token& previous)
 {
-    return IsKeyword(previous, "FROM") || IsKeyword(previous, "JOIN") || previous.kind == Tok::LParen
-           || previous.kind == Tok::Comma;
+    return IsKeyword(previous, "FROM") || IsKeyword(previous, "JOIN") || IsKeyword(previous, "UPDATE")
+           || IsKeyword(previous, "INTO") || previous.kind == Tok::LParen || previous.kind == Tok::Comma;
 }
 
 QHash<QString, QString> AliasesOf(Connection& conn, const std::vector<Token>& toks)
 {
     QHash<QString, QString> aliases;
-    size_t i = 0;
-    while (i < toks.size() && !IsKeyword(toks[i], "FROM"))
-        ++i;
-    for (++i; i < toks.size(); ++i) {
+    for (size_t i = 1; i < toks.size(); ++i) {
         if (!IsName(toks[i]) || !StartsTableName(toks[i - 1]) || (i + 1 < toks.size() && IsDot(toks[i + 1])))
             continue;
         const auto info = conn.table(jet::NameValue(toks[i]));

@@ -128,6 +128,8 @@ const ActionCase kActionCases[] = {
      "SELECT Description FROM tblUnits", "g_1;kg_2;mg"},
     {"INSERT with a date literal", "INSERT INTO tblSpecies (Name, Added) VALUES ('Ant', #12/1/2020#)", 1,
      "SELECT Added FROM tblSpecies WHERE Name = 'ant'", "2020-12-01 00:00:00"},
+    {"SET with & of a Boolean column", "UPDATE tblSpecies SET Name = Name & ' ' & IsModel WHERE SpeciesID < 3", 2,
+     "SELECT Name FROM tblSpecies WHERE SpeciesID < 3", "Mallard True;american robin False"},
     {"table-qualified WHERE of an UPDATE", "UPDATE tblAE SET Mean = Mean / 2 WHERE tblAE.AEID = 2", 1,
      "SELECT Mean FROM tblAE", "80;37.5"},
 };
