@@ -163,24 +163,13 @@ void frmProject::buildWidgets(QWidget* top)
 
 void frmProject::buildToolbar(QWidget* top)
 {
-    TB_MDI = new forms::Toolbar(top);
-    const struct {
-        const char* key;
-        const char* tip;
-        bool visible;
-    } buttons[] = {
-        {"New", "Add New", true},         {"Open", "Open", true},   {"Close", "Close", true},
-        {"Save", "Save", true},           {"Select", "Select Scenario", false},
-        {"Calculations", "Calculations", true}, {"Print", "Print Project Report", true}, {"Help", "Help", true},
-    };
-    for (const auto& b : buttons) {
-        TB_MDI->addSeparator();
-        TB_MDI->addButton(QString::fromLatin1(b.key), QString::fromLatin1(b.tip), b.visible);
-    }
     // The handler traps nothing of its own; an error is reported under its name.
-    QObject::connect(TB_MDI, &forms::Toolbar::ButtonClick, top, [this](int, const QString& key) {
-        forms::Guard(QStringLiteral("frmProject.TB_MDI_ButtonClick"), [&] { TB_MDI_ButtonClick(key); });
-    });
+    TB_MDI = forms::buildChildToolbar(top,
+        {{"New", "Add New"}, {"Open"}, {"Close"}, {"Save"}, {"Select", "Select Scenario", false},
+         {"Calculations"}, {"Print", "Print Project Report"}, {"Help"}},
+        [this](int, const QString& key) {
+            forms::Guard(QStringLiteral("frmProject.TB_MDI_ButtonClick"), [&] { TB_MDI_ButtonClick(key); });
+        });
 }
 
 void frmProject::buildProjectFields(QWidget* top)

@@ -82,17 +82,9 @@ frmProjectList::frmProjectList() : Form(QStringLiteral("frmProjectList"), forms:
 void frmProjectList::buildWidgets(QWidget* top)
 {
     setCaption(QStringLiteral("Project List"));
-    TB_MDI = new forms::Toolbar(top);
-    TB_MDI->addSeparator();
-    TB_MDI->addButton(QStringLiteral("New"), QStringLiteral("Add New record"));
-    TB_MDI->addSeparator();
-    TB_MDI->addButton(QStringLiteral("Select"), QStringLiteral("Select"));
-    TB_MDI->addSeparator();
-    TB_MDI->addButton(QStringLiteral("Close"), QStringLiteral("Close"));
-    TB_MDI->addSeparator();
-    TB_MDI->addButton(QStringLiteral("Help"), QStringLiteral("Help"));
     // A failing command shows the shared error box under the handler's name.
-    QObject::connect(TB_MDI, &forms::Toolbar::ButtonClick, top, [this](int position, const QString&) {
+    TB_MDI = forms::buildChildToolbar(top, {{"New", "Add New record"}, {"Select"}, {"Close"}, {"Help"}},
+                                      [this](int position, const QString&) {
         forms::Guard(QStringLiteral("TB_MDI_ButtonClick"), [&] { TB_MDI_ButtonClick(position); });
     });
 

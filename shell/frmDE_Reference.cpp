@@ -19,7 +19,6 @@ namespace {
 
 // Toolbar positions (separators at 1, 3, 5, 7 and 9). New and Select do nothing here.
 enum EditorButton { PosNew = 2, PosSave = 4, PosSelect = 6, PosClose = 8, PosHelp = 10 };
-const char* const kToolbarKeys[] = {"New", "Save", "Select", "Close", "Help"};
 
 constexpr int32_t kReferenceHelpID = 2575;
 
@@ -57,13 +56,8 @@ void frmDE_Reference::Filter(int32_t ReferenceID_, const QString& Mode_, const Q
 void frmDE_Reference::buildWidgets(QWidget* top)
 {
     setCaption(QStringLiteral("Reference"));
-    TB_MDI = new forms::Toolbar(top);
-    for (const char* key : kToolbarKeys) {
-        TB_MDI->addSeparator();
-        TB_MDI->addButton(QString::fromUtf8(key), QString::fromUtf8(key));
-    }
-    QObject::connect(TB_MDI, &forms::Toolbar::ButtonClick, top,
-                     [this](int position, const QString&) { TB_MDI_ButtonClick(position); });
+    TB_MDI = forms::buildChildToolbar(top, {{"New"}, {"Save"}, {"Select"}, {"Close"}, {"Help"}},
+                                      [this](int position, const QString&) { TB_MDI_ButtonClick(position); });
 
     dcReference = new forms::DataControl(top);
     forms::setControlName(dcReference, QStringLiteral("dcReference"));

@@ -88,15 +88,8 @@ QString frmSelect_Reference::AuthorSearchSQL(const QString& SearchText)
 void frmSelect_Reference::buildWidgets(QWidget* top)
 {
     setCaption(QStringLiteral("Reference"));
-    TB_MDI = new forms::Toolbar(top);
-    TB_MDI->addSeparator();
-    TB_MDI->addButton(QStringLiteral("New"), QStringLiteral("New record"));
-    for (const char* key : {"Select", "Close", "Help"}) {
-        TB_MDI->addSeparator();
-        TB_MDI->addButton(QString::fromUtf8(key), QString::fromUtf8(key));
-    }
-    QObject::connect(TB_MDI, &forms::Toolbar::ButtonClick, top,
-                     [this](int position, const QString&) { TB_MDI_ButtonClick(position); });
+    TB_MDI = forms::buildChildToolbar(top, {{"New", "New record"}, {"Select"}, {"Close"}, {"Help"}},
+                                      [this](int position, const QString&) { TB_MDI_ButtonClick(position); });
 
     dcReference = NewHiddenDataControl(top, QStringLiteral("dcReference"));
     dcSpecies = NewHiddenDataControl(top, QStringLiteral("dcSpecies"));

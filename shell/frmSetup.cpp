@@ -25,7 +25,6 @@ namespace {
 
 // Toolbar positions (separators at 1, 3, 5, 7 and 9). New and Select do nothing here.
 enum SetupButton { PosNew = 2, PosSave = 4, PosSelect = 6, PosClose = 8, PosHelp = 10 };
-const char* const kToolbarKeys[] = {"New", "Save", "Select", "Close", "Help"};
 
 // Help topic of the first four tabs, in tab order.
 constexpr int32_t kFirstTabHelpID = 4001;
@@ -97,13 +96,8 @@ frmSetup::frmSetup() : Form(QStringLiteral("frmSetup"), forms::FormKind::MdiChil
 void frmSetup::buildWidgets(QWidget* top)
 {
     setCaption(QStringLiteral("System Setup"));
-    TB_MDI = new forms::Toolbar(top);
-    for (const char* key : kToolbarKeys) {
-        TB_MDI->addSeparator();
-        TB_MDI->addButton(QString::fromUtf8(key), QString::fromUtf8(key));
-    }
-    QObject::connect(TB_MDI, &forms::Toolbar::ButtonClick, top,
-                     [this](int position, const QString&) { TB_MDI_ButtonClick(position); });
+    TB_MDI = forms::buildChildToolbar(top, {{"New"}, {"Save"}, {"Select"}, {"Close"}, {"Help"}},
+                                      [this](int position, const QString&) { TB_MDI_ButtonClick(position); });
 
     dcUser = NewDataControl(top, QStringLiteral("dcUser"), false);
     dcComments = NewDataControl(top, QStringLiteral("dcComments"), false);

@@ -27,20 +27,9 @@ frmZoom::frmZoom() : Form(QStringLiteral("frmZoom")) {}
 void frmZoom::buildWidgets(QWidget* top)
 {
     setCaption(QStringLiteral("Zoom"));
-    TB_MDI = new forms::Toolbar(top);
-    TB_MDI->addSeparator();
-    TB_MDI->addButton(QStringLiteral("New"), QStringLiteral("New record"));
-    TB_MDI->addSeparator();
-    TB_MDI->addButton(QStringLiteral("Close"), QStringLiteral("Close"));
-    TB_MDI->addSeparator();
-    TB_MDI->addButton(QStringLiteral("Increase"), QStringLiteral("Increase"));
-    TB_MDI->addSeparator();
-    TB_MDI->addButton(QStringLiteral("Decrease"), QStringLiteral("Decrease"));
-    TB_MDI->addSeparator();
-    TB_MDI->addButton(QStringLiteral("Help"), QStringLiteral("Help"));
-    QObject::connect(TB_MDI, &forms::Toolbar::ButtonClick, top, [this](int position, const QString&) {
-        TB_MDI_ButtonClick(position);
-    });
+    TB_MDI = forms::buildChildToolbar(top,
+                                      {{"New", "New record"}, {"Close"}, {"Increase"}, {"Decrease"}, {"Help"}},
+                                      [this](int position, const QString&) { TB_MDI_ButtonClick(position); });
 
     txtZoom = new QPlainTextEdit(top);
     forms::setControlName(txtZoom, QStringLiteral("txtZoom"));

@@ -158,4 +158,16 @@ bool Toolbar::click(int position)
 
 bool Toolbar::clickKey(const QString& key) { return click(position(key)); }
 
+Toolbar* buildChildToolbar(QWidget* parent, std::initializer_list<ToolbarButton> buttons,
+                           std::function<void(int position, const QString& key)> onClick)
+{
+    auto* bar = new Toolbar(parent);
+    for (const ToolbarButton& b : buttons) {
+        bar->addSeparator();
+        bar->addButton(QString::fromUtf8(b.key), b.toolTip ? QString::fromUtf8(b.toolTip) : QString(), b.visible);
+    }
+    QObject::connect(bar, &Toolbar::ButtonClick, parent, std::move(onClick));
+    return bar;
+}
+
 } // namespace forms

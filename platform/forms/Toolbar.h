@@ -13,8 +13,15 @@
 //   QObject::connect(TB_MDI, &forms::Toolbar::ButtonClick, top,
 //       [this](int position, const QString& key) { TB_MDI_ButtonClick(position, key); });
 //   TB_MDI->setButtonVisible(4, true);
+//
+// A child window builds its bar in one call, a separator before each button (so the buttons
+// stand at positions 2, 4, 6, ...):
+//   TB_MDI = forms::buildChildToolbar(top, {{"New", "Add New"}, {"Save", "Save", false}, {"Close"}},
+//       [this](int position, const QString&) { TB_MDI_ButtonClick(position); });
 #include <QString>
 #include <QToolBar>
+#include <functional>
+#include <initializer_list>
 #include <vector>
 
 class QAction;
@@ -59,5 +66,18 @@ private:
     void showSeparators();
     std::vector<QAction*> items_;   // index = position - 1
 };
+
+// One button of a child window's toolbar; the tool tip is the key when none is given.
+struct ToolbarButton {
+    const char* key;
+    const char* toolTip = nullptr;
+    bool visible = true;
+};
+
+// The toolbar every child window carries: named "TB_MDI", each button preceded by a separator
+// (the windows' handlers and menus rely on those positions). A click calls onClick with the
+// position and the key for as long as `parent` lives.
+Toolbar* buildChildToolbar(QWidget* parent, std::initializer_list<ToolbarButton> buttons,
+                           std::function<void(int position, const QString& key)> onClick);
 
 } // namespace forms
