@@ -57,23 +57,6 @@ int DataListRows::indexOfText(const QString& text) const
     return -1;
 }
 
-namespace {
-// Rows of the source are re-read whenever the source is refreshed or its rows change. A list
-// field the source lacks is reported under the list's name there: the refresh that announced
-// the rows must not fail for it.
-template <class W>
-void followSource(W* self, QPointer<DataControl>& slot, DataControl* source)
-{
-    if (slot)
-        QObject::disconnect(slot, nullptr, self, nullptr);
-    slot = source;
-    if (source)
-        QObject::connect(source, &DataControl::rowsReloaded, self,
-                         [self] { Guard(self->objectName(), [self] { self->ReFill(); }); });
-    self->ReFill();
-}
-} // namespace
-
 // ---------------------------------------------------------------------------------------------
 // DataCombo
 
@@ -91,24 +74,10 @@ DataCombo::DataCombo(QWidget* parent) : QComboBox(parent)
     connect(this, &QComboBox::activated, this, [this] { emit Click(); });
 }
 
-void DataCombo::setRowSource(DataControl* source) { followSource(this, rowSource_, source); }
-
-void DataCombo::setListField(const QString& field)
-{
-    listField_ = field;
-    ReFill();
-}
-
-void DataCombo::setBoundColumn(const QString& column)
-{
-    boundColumn_ = column;
-    ReFill();
-}
-
 void DataCombo::ReFill()
 {
     const QString text = currentText();
-    rows_.load(rowSource_, listField_, boundColumn_);
+    loadRows();
     {
         // Refilling the list keeps the text; only a different text is a change.
         filling_ = true;
@@ -183,24 +152,10 @@ DataList::DataList(QWidget* parent) : QListWidget(parent)
     connect(this, &QListWidget::itemClicked, this, [this] { emit Click(); });
 }
 
-void DataList::setRowSource(DataControl* source) { followSource(this, rowSource_, source); }
-
-void DataList::setListField(const QString& field)
-{
-    listField_ = field;
-    ReFill();
-}
-
-void DataList::setBoundColumn(const QString& column)
-{
-    boundColumn_ = column;
-    ReFill();
-}
-
 void DataList::ReFill()
 {
     const QString bound = BoundText();
-    rows_.load(rowSource_, listField_, boundColumn_);
+    loadRows();
     filling_ = true;
     {
         QSignalBlocker block(this);

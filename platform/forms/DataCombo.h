@@ -9,6 +9,7 @@
 //   forms::Bind(cboTaxon, dcSpecies, "TaxonID");          // shows and writes the bound value
 //   if (cboTaxon->BoundText() == "2") ...                  // integer keys render as "2"
 //   QObject::connect(cboTaxon, &forms::DataCombo::Click, ...);   // user choice only
+#include "platform/forms/DataControl.h"
 #include "platform/runtime/Variant.h"
 
 #include <QComboBox>
@@ -18,8 +19,6 @@
 #include <vector>
 
 namespace forms {
-
-class DataControl;
 
 // The rows of a row source as a list shows them: the list text and the bound value of each.
 class DataListRows {
@@ -40,17 +39,43 @@ private:
     bool loaded_ = false;
 };
 
-class DataCombo : public QComboBox {
+// What a data combo and a data list share: the row source, the list field and the bound column
+// (setting any of them rereads the rows through the control's ReFill) and the rows read from them.
+template <class List>
+class DataListSource {
+public:
+    DataControl* RowSource() const { return rowSource_.data(); }
+    void setRowSource(DataControl* source)
+    {
+        FollowRowSource(self(), rowSource_, source, [list = self()] { list->ReFill(); });
+    }
+    QString ListField() const { return listField_; }
+    void setListField(const QString& field)
+    {
+        listField_ = field;
+        self()->ReFill();
+    }
+    QString BoundColumn() const { return boundColumn_; }
+    void setBoundColumn(const QString& column)
+    {
+        boundColumn_ = column;
+        self()->ReFill();
+    }
+
+protected:
+    void loadRows() { rows_.load(rowSource_, listField_, boundColumn_); }
+    DataListRows rows_;
+
+private:
+    List* self() { return static_cast<List*>(this); }
+    QPointer<DataControl> rowSource_;
+    QString listField_, boundColumn_;
+};
+
+class DataCombo : public QComboBox, public DataListSource<DataCombo> {
     Q_OBJECT
 public:
     explicit DataCombo(QWidget* parent = nullptr);
-
-    DataControl* RowSource() const { return rowSource_.data(); }
-    void setRowSource(DataControl* source);
-    QString ListField() const { return listField_; }
-    void setListField(const QString& field);
-    QString BoundColumn() const { return boundColumn_; }
-    void setBoundColumn(const QString& column);
 
     // The bound value of the chosen row as text; "" when the text names no row.
     QString BoundText() const;
@@ -73,25 +98,15 @@ signals:
 
 private:
     void applyPendingBoundText();
-    QPointer<DataControl> rowSource_;
-    QString listField_, boundColumn_;
-    DataListRows rows_;
     QString pendingBoundText_;
     bool hasPending_ = false;
     bool filling_ = false;
 };
 
-class DataList : public QListWidget {
+class DataList : public QListWidget, public DataListSource<DataList> {
     Q_OBJECT
 public:
     explicit DataList(QWidget* parent = nullptr);
-
-    DataControl* RowSource() const { return rowSource_.data(); }
-    void setRowSource(DataControl* source);
-    QString ListField() const { return listField_; }
-    void setListField(const QString& field);
-    QString BoundColumn() const { return boundColumn_; }
-    void setBoundColumn(const QString& column);
 
     QString BoundText() const;
     void setBoundText(const QString& value);
@@ -105,9 +120,6 @@ signals:
     void Click();    // the user clicked a row
 
 private:
-    QPointer<DataControl> rowSource_;
-    QString listField_, boundColumn_;
-    DataListRows rows_;
     bool filling_ = false;
 };
 

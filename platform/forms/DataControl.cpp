@@ -532,4 +532,16 @@ void DataControl::notifyRowsChanged()
     emit rowsReloaded();
 }
 
+void FollowRowSource(QWidget* list, QPointer<DataControl>& slot, DataControl* source,
+                     const std::function<void()>& refill)
+{
+    if (slot)
+        QObject::disconnect(slot, nullptr, list, nullptr);
+    slot = source;
+    if (source)
+        QObject::connect(source, &DataControl::rowsReloaded, list,
+                         [list, refill] { Guard(list->objectName(), refill); });
+    refill();
+}
+
 } // namespace forms

@@ -192,4 +192,10 @@ bool WritableField(const dao::Recordset& rs, const QString& field);
 // Path named by "Data Source=" in a connection string ("" when absent).
 QString DataSourceOfConnectionString(const QString& cs);
 
+// Makes a list control follow the rows of `source` (kept in `slot`): it leaves its former source,
+// refills now and again whenever the source is refreshed or its rows change. A failing refill is
+// reported under the list's name there: the refresh that announced the rows must not fail for it.
+void FollowRowSource(QWidget* list, QPointer<DataControl>& slot, DataControl* source,
+                     const std::function<void()>& refill);
+
 } // namespace forms

@@ -64,12 +64,7 @@ void GridCombo::setColumnVisible(int index, bool visible)
 
 void GridCombo::setDataSourceList(DataControl* source)
 {
-    if (source_)
-        disconnect(source_, nullptr, this, nullptr);
-    source_ = source;
-    if (source_)
-        connect(source_, &DataControl::rowsReloaded, this, [this] { Guard(objectName(), [this] { ReFill(); }); });
-    ReFill();
+    FollowRowSource(this, source_, source, [this] { ReFill(); });
 }
 
 void GridCombo::setDataFieldList(const QString& field)
