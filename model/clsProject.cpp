@@ -188,17 +188,7 @@ void clsProject::AddRow(const QString& path, const QString& fileName)
     auto rs = gDB->OpenRecordset(QStringLiteral("Select * from tblProject Where 1 = 0"), dao::RecordsetType::Dynaset);
     rs->AddNew();
     const int32_t key = vb::CLng(rs->Fields(QStringLiteral("ProjectID")).Value());
-    rs->Fields(QStringLiteral("Name")) = vb::Variant(Name);
-    rs->Fields(QStringLiteral("Purpose")) = vb::Variant(Purpose);
-    rs->Fields(QStringLiteral("Author")) = vb::Variant(Author);
-    rs->Fields(QStringLiteral("LastSaved")) = vb::Variant(vb::Now());
-    rs->Fields(QStringLiteral("Location")) = vb::Variant(Location);
-    rs->Fields(QStringLiteral("StateProvinceID")) = vb::Variant(StateProvinceID);
-    rs->Fields(QStringLiteral("Latitude")) = vb::Variant(Latitude);
-    rs->Fields(QStringLiteral("Longitude")) = vb::Variant(Longitude);
-    rs->Fields(QStringLiteral("Comments")) = vb::Variant(Comments);
-    rs->Fields(QStringLiteral("Path")) = vb::Variant(path);
-    rs->Fields(QStringLiteral("FileName")) = vb::Variant(fileName);
+    PutFields(*rs, path, fileName);
     rs->Update();
     rs->Close();
     ProjectID = key;
@@ -212,19 +202,25 @@ void clsProject::UpdateRow(const QString& path, const QString& fileName)
     gSQL = QStringLiteral("Select * from tblProject where ProjectID = ") + QString::number(ProjectID);
     auto rs = gDB->OpenRecordset(gSQL, dao::RecordsetType::Dynaset);
     rs->Edit();
-    rs->Fields(QStringLiteral("Name")) = vb::Variant(Name);
-    rs->Fields(QStringLiteral("Purpose")) = vb::Variant(Purpose);
-    rs->Fields(QStringLiteral("Author")) = vb::Variant(Author);
-    rs->Fields(QStringLiteral("Location")) = vb::Variant(Location);
-    rs->Fields(QStringLiteral("StateProvinceID")) = vb::Variant(StateProvinceID);
-    rs->Fields(QStringLiteral("Latitude")) = vb::Variant(Latitude);
-    rs->Fields(QStringLiteral("Longitude")) = vb::Variant(Longitude);
-    rs->Fields(QStringLiteral("Comments")) = vb::Variant(Comments);
-    rs->Fields(QStringLiteral("Path")) = vb::Variant(path);
-    rs->Fields(QStringLiteral("FileName")) = vb::Variant(fileName);
-    rs->Fields(QStringLiteral("LastSaved")) = vb::Variant(vb::Now());
+    PutFields(*rs, path, fileName);
     rs->Update();
     rs->Close();
+}
+
+// A new row and an updated one take the same values; the save stamps the time.
+void clsProject::PutFields(dao::Recordset& rs, const QString& path, const QString& fileName) const
+{
+    rs.Fields(QStringLiteral("Name")) = vb::Variant(Name);
+    rs.Fields(QStringLiteral("Purpose")) = vb::Variant(Purpose);
+    rs.Fields(QStringLiteral("Author")) = vb::Variant(Author);
+    rs.Fields(QStringLiteral("LastSaved")) = vb::Variant(vb::Now());
+    rs.Fields(QStringLiteral("Location")) = vb::Variant(Location);
+    rs.Fields(QStringLiteral("StateProvinceID")) = vb::Variant(StateProvinceID);
+    rs.Fields(QStringLiteral("Latitude")) = vb::Variant(Latitude);
+    rs.Fields(QStringLiteral("Longitude")) = vb::Variant(Longitude);
+    rs.Fields(QStringLiteral("Comments")) = vb::Variant(Comments);
+    rs.Fields(QStringLiteral("Path")) = vb::Variant(path);
+    rs.Fields(QStringLiteral("FileName")) = vb::Variant(fileName);
 }
 
 // The folder and name of an opened project come from its row: a file is written there only

@@ -8,6 +8,8 @@
 #include <QString>
 #include <cstdint>
 
+namespace dao { class Recordset; }
+
 class clsProject {
 public:
     // tblProject.ProjectID; 0 when the project has never been saved (or none is current).
@@ -64,5 +66,6 @@ private:
     void TakeRow();
     void AddRow(const QString& path, const QString& fileName);
     void UpdateRow(const QString& path, const QString& fileName);
+    void PutFields(dao::Recordset& rs, const QString& path, const QString& fileName) const;
     void WritePointerFile(const QString& path, const QString& fileName) const;
 };
