@@ -62,18 +62,13 @@ FileDialogPresenter setFileDialogPresenter(FileDialogPresenter presenter)
     return presenter;
 }
 
-void CommonDialog::ShowOpen()
-{
-    const auto chosen = Present({FileDialogKind::Open, DialogTitle, Filter, FileName, InitDir});
-    if (chosen)
-        FileName = *chosen;
-    else if (CancelError)
-        vb::Raise(32755);
-}
+void CommonDialog::ShowOpen() { Show(FileDialogKind::Open); }
 
-void CommonDialog::ShowSave()
+void CommonDialog::ShowSave() { Show(FileDialogKind::Save); }
+
+void CommonDialog::Show(FileDialogKind kind)
 {
-    const auto chosen = Present({FileDialogKind::Save, DialogTitle, Filter, FileName, InitDir});
+    const auto chosen = Present({kind, DialogTitle, Filter, FileName, InitDir});
     if (chosen)
         FileName = *chosen;
     else if (CancelError)

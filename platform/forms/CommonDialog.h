@@ -42,6 +42,9 @@ public:
     // CancelError, error 32755 is raised. Save accepts a name that does not exist.
     void ShowOpen();
     void ShowSave();
+
+private:
+    void Show(FileDialogKind kind);
 };
 
 // Asks for a folder; "" when cancelled.

@@ -119,10 +119,13 @@ void onDblClick(QWidget* control, const QString& routine, std::function<void()> 
     }, true);
 }
 
-void onGotFocus(QWidget* control, const QString& routine, std::function<void()> handler)
+namespace {
+// A message box or a menu taking the focus, or the window losing or regaining activation, is not
+// the user entering or leaving the control.
+void onFocusChange(QWidget* control, QEvent::Type type, const QString& routine, std::function<void()> handler)
 {
-    Install(control, [routine, handler](QEvent* e) {
-        if (e->type() == QEvent::FocusIn) {
+    Install(control, [type, routine, handler](QEvent* e) {
+        if (e->type() == type) {
             const auto reason = static_cast<QFocusEvent*>(e)->reason();
             if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
                 Guard(routine, handler);
@@ -130,19 +133,16 @@ void onGotFocus(QWidget* control, const QString& routine, std::function<void()> 
         return false;
     });
 }
+} // namespace
+
+void onGotFocus(QWidget* control, const QString& routine, std::function<void()> handler)
+{
+    onFocusChange(control, QEvent::FocusIn, routine, std::move(handler));
+}
 
 void onLostFocus(QWidget* control, const QString& routine, std::function<void()> handler)
 {
-    Install(control, [routine, handler](QEvent* e) {
-        if (e->type() == QEvent::FocusOut) {
-            // A message box or a menu taking the focus, or the window losing activation, is
-            // not the user leaving the control.
-            const auto reason = static_cast<QFocusEvent*>(e)->reason();
-            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
-                Guard(routine, handler);
-        }
-        return false;
-    });
+    onFocusChange(control, QEvent::FocusOut, routine, std::move(handler));
 }
 
 void onKeyPress(QWidget* control, const QString& routine, std::function<void(int& KeyAscii)> handler)
