@@ -82,9 +82,7 @@ void DataCombo::ReFill()
         // Refilling the list keeps the text; only a different text is a change.
         filling_ = true;
         QSignalBlocker block(this);
-        clear();
-        for (const auto& row : rows_.rows())
-            addItem(row.text);
+        showRows();
         const int idx = rows_.indexOfText(text);
         setCurrentIndex(idx);
         setEditText(text);
@@ -159,9 +157,7 @@ void DataList::ReFill()
     filling_ = true;
     {
         QSignalBlocker block(this);
-        clear();
-        for (const auto& row : rows_.rows())
-            addItem(row.text);
+        showRows();
         setCurrentRow(bound.isEmpty() ? -1 : rows_.indexOfBound(bound));
     }
     filling_ = false;

@@ -64,6 +64,13 @@ public:
 
 protected:
     void loadRows() { rows_.load(rowSource_, listField_, boundColumn_); }
+    // Replaces the items by the list texts of the rows read (the caller keeps that quiet).
+    void showRows()
+    {
+        self()->clear();
+        for (const auto& row : rows_.rows())
+            self()->addItem(row.text);
+    }
     DataListRows rows_;
 
 private:
