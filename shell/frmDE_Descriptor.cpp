@@ -8,6 +8,7 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/runtime/Error.h"
+#include "shell/RowEditing.h"
 #include "shell/frmShowHelp.h"
 
 #include <QGridLayout>
@@ -84,14 +85,7 @@ void frmDE_Descriptor::buildWidgets(QWidget* top)
 void frmDE_Descriptor::Form_Load()
 {
     forms::Guard(QStringLiteral("Form_Load"), [this] {
-        dcTable->setDatabaseName(gDBPath);
-        dcTable->setRecordSource(QStringLiteral("tblDescriptor"));
-        dcTable->Refresh();
-        forms::DataRecordset rs = dcTable->Recordset();
-        if (rs.RecordCount() > 0) {
-            rs.MoveLast();
-            rs.MoveFirst();
-        }
+        RowEditing::Open(*dcTable, QStringLiteral("tblDescriptor"));
         LocalShowEnableDisable(BrowseMode);
         ClearFlags();
     });
@@ -213,25 +207,15 @@ void frmDE_Descriptor::CancelRow()
 // An empty table has no current row: there is nothing to ask about or delete.
 bool frmDE_Descriptor::DeleteRow()
 {
-    if (!dcTable->hasCurrentRow())
-        return false;
-    if (forms::MsgBox(QStringLiteral("Delete current record ?"),
-                      forms::vbYesNo + forms::vbQuestion + forms::vbDefaultButton2, gMsgTitle) != forms::vbYes)
-        return false;
-    dcTable->Recordset().Delete();
-    dcTable->Refresh();
-    return true;
+    return RowEditing::DeleteCurrentRow(*dcTable);
 }
 
 bool frmDE_Descriptor::EditRow()
 {
-    forms::DataRecordset rs = dcTable->Recordset();
-    if (rs.RecordCount() == 0) {
-        forms::MsgBox(QStringLiteral("There are no records to edit."), forms::vbInformation);
+    if (!RowEditing::HasRowsToEdit(*dcTable))
         return false;
-    }
     editing_ = true;
-    rs.Edit();
+    dcTable->Recordset().Edit();
     LocalShowEnableDisable(EditMode);
     return true;
 }

@@ -15,6 +15,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/TabControl.h"
 #include "platform/runtime/Error.h"
+#include "shell/RowEditing.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -124,14 +125,7 @@ void frmSetup::LstTables_Change()
         if (LstTables->Text().isEmpty() || !LoadTableSetup())
             return;
         dcTable->setCaption(LstTables->Text());
-        dcTable->setDatabaseName(gDBPath);
-        dcTable->setRecordSource(gSQL);
-        dcTable->Refresh();
-        forms::DataRecordset rs = dcTable->Recordset();
-        if (rs.RecordCount() > 0) {
-            rs.MoveLast();
-            rs.MoveFirst();
-        }
+        RowEditing::Open(*dcTable, gSQL);
     });
 }
 
@@ -297,12 +291,9 @@ void frmSetup::NewTableRow()
 
 bool frmSetup::EditTableRow()
 {
-    forms::DataRecordset rs = dcTable->Recordset();
-    if (rs.RecordCount() == 0) {
-        forms::MsgBox(QStringLiteral("There are no records to edit."), forms::vbInformation);
+    if (!RowEditing::HasRowsToEdit(*dcTable))
         return false;
-    }
-    rs.Edit();
+    dcTable->Recordset().Edit();
     ShowEnableDisable(EditMode);
     return true;
 }
@@ -358,13 +349,8 @@ bool frmSetup::DeleteTableRow()
         forms::MsgBox(QStringLiteral("Cannot delete Gender, Genus and Species records."), forms::vbExclamation);
         return false;
     }
-    if (!dcTable->hasCurrentRow())
-        return false;   // an empty table: nothing to delete
-    if (forms::MsgBox(QStringLiteral("Delete current record ?"),
-                      forms::vbYesNo + forms::vbQuestion + forms::vbDefaultButton2, gMsgTitle) != forms::vbYes)
+    if (!RowEditing::DeleteCurrentRow(*dcTable))
         return false;
-    dcTable->Recordset().Delete();
-    dcTable->Refresh();
     if (dcTable->hasCurrentRow())
         ShowRecord();
     else
