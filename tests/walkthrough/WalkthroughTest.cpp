@@ -312,12 +312,19 @@ TEST_F(Walkthrough, ExitEndsWithoutWriting)
 }
 
 // The user's name typed into the setup window at the first start (then another tab, then
-// Close) must be in the user's row at the next start and fill the author box of a new project.
-// After the restart the row holds no name today ("not found" in the author box), although the
-// same steps checked before the restart find it stored.
-TEST_F(Walkthrough, DISABLED_NameTypedAtFirstStartIsTheAuthorAfterARestart)
+// Close) is in the user's row at the next start and fills the author box of a new project.
+TEST_F(Walkthrough, NameTypedAtFirstStartIsTheAuthorAfterARestart)
 {
-    StartAsKnownUser(QStringLiteral("ann"));
+    ui.setLogonName(QStringLiteral("ann"));
+    ui.expectBox(kWelcome, forms::vbInformation);
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(ui.selectTab(SetupWindow(), QStringLiteral("ssTabSetup"), frmSetup::TabUser));
+    TypeInCell(GridOf(SetupWindow(), QStringLiteral("ssGrdUser")), 0, 0, QStringLiteral("Ann O'Hara"));
+    ASSERT_TRUE(ui.selectTab(SetupWindow(), QStringLiteral("ssTabSetup"), frmSetup::TabComments));
+    ASSERT_TRUE(ui.clickToolbar(SetupWindow(), 8));   // Close
+
+    Restart();
+    ASSERT_TRUE(List().isVisible());
     EXPECT_EQ(Scalar("SELECT Name FROM tblUser WHERE User = 'ann'"), "Ann O'Hara");
     ASSERT_TRUE(ui.clickToolbar(List(), 2));
     EXPECT_EQ(forms::ControlText(Editor().txtProject(2)), "Ann O'Hara");
