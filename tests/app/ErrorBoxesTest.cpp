@@ -1,5 +1,5 @@
 // The error boxes: the shared box and the other shapes, byte-exact.
-#include "AppTestSupport.h"
+#include "support/ProgramState.h"
 #include "app/ErrorBoxes.h"
 #include "platform/forms/MousePointer.h"
 #include "support/FormsHarness.h"

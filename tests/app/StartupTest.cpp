@@ -1,5 +1,5 @@
 // Start-up: opening the database, the main window's caption, known and new users.
-#include "AppTestSupport.h"
+#include "support/ProgramState.h"
 #include "model/clsProject.h"
 #include "model/clsScenario.h"
 #include "platform/dao/Database.h"

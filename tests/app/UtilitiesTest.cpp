@@ -1,6 +1,6 @@
 // The shared service procedures: lookups, new rows, one-line files, control state, record
 // position, data-source texts and colours, and the diagnostic log.
-#include "AppTestSupport.h"
+#include "support/ProgramState.h"
 #include "app/Functions.h"
 #include "app/Utilities.h"
 #include "platform/dao/Database.h"

@@ -1,7 +1,7 @@
 // The program's help file: one topic for every help context id a window or control passes, a
 // contents page, and the copy next to the executable. The windows that exist are driven through
 // their Help commands, so that an id added to a window without a topic is caught.
-#include "app/AppTestSupport.h"
+#include "support/ProgramState.h"
 #include "app/Globals.h"
 #include "platform/forms/Help.h"
 #include "projects/frmProject.h"

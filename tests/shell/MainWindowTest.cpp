@@ -1,6 +1,6 @@
 // The main window: its menus (captions, order, shortcuts, availability), what the built items
 // open, the database-file chooser and the end of the program.
-#include "app/AppTestSupport.h"
+#include "support/ProgramState.h"
 #include "app/Globals.h"
 #include "model/clsProject.h"
 #include "platform/forms/Controls.h"

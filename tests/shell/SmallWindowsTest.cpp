@@ -1,5 +1,5 @@
 // The help display, the zoom editor, the folder picker and the About box.
-#include "app/AppTestSupport.h"
+#include "support/ProgramState.h"
 #include "app/Globals.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/FileLists.h"

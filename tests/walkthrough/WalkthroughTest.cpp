@@ -17,6 +17,7 @@
 #include "shell/frmMDI.h"
 #include "shell/frmSetup.h"
 #include "support/FormsHarness.h"
+#include "support/ProgramState.h"
 #include "support/TestDatabase.h"
 
 #include <QDir>
@@ -42,34 +43,15 @@ const QString kWelcome = QStringLiteral(
 const QString kSaved = QStringLiteral("Project has been saved successfully");
 const QString kDeleteQuestion = QStringLiteral("Are you sure you want to delete this record ?");
 
-// Every global back to its start value, as a new run of the program finds them.
-void ResetProgram()
-{
-    forms::DiscardAllForms();
-    forms::ResetApplicationState();
-    gSQL.clear();
-    gUserName.clear();
-    gUserID = 0;
-    gTransferText.clear();
-    gDiagLevel = 0;
-    gDiagText.clear();
-    gDB.reset();
-    gDBPath.clear();
-    gConnect.clear();
-    gProject.reset();
-    gScenario.reset();
-    gDietItem.reset();
-}
-
 class Walkthrough : public ::testing::Test {
 protected:
     void SetUp() override
     {
         if (qEnvironmentVariableIsEmpty("TOV_SCREENSHOT_DIR"))
             qputenv("TOV_SCREENSHOT_DIR", QByteArrayLiteral("/tmp/walk"));
-        ResetProgram();
+        apptest::StopProgram();
     }
-    void TearDown() override { ResetProgram(); }
+    void TearDown() override { apptest::StopProgram(); }
 
     bool Start()
     {
@@ -79,7 +61,7 @@ protected:
     }
     void Restart()
     {
-        ResetProgram();
+        apptest::StopProgram();
         Start();
     }
     // First start of `logon` (welcome box, setup window closed at once), then a second start.
