@@ -1,6 +1,6 @@
 #pragma once
 // The main window: the menu bar that opens every other window, the area the child windows live
-// in, the start of the session (user check) and the end of the program.
+// in, the start of a run (user check) and the end of the program.
 #include "platform/forms/CommonDialog.h"
 #include "platform/forms/Form.h"
 
@@ -45,7 +45,7 @@ private:
     void MDIForm_Load();
     void MDIForm_Unload();
     void RegisterNewUser();
-    // The two windows a session starts in: the project list for a known user, the system setup
+    // The two windows a run starts in: the project list for a known user, the system setup
     // window for a new one.
     void ShowProjectList();
     void ShowSetup();
