@@ -544,11 +544,16 @@ void Connection::dropStatements(bool all)
 
 namespace {
 
+// Looked at for every statement run, so it reads the text in place instead of copying it.
 bool IsSchemaChange(const QString& sql)
 {
-    const QString head = sql.trimmed().left(6).toUpper();
-    return head.startsWith(QLatin1String("CREATE")) || head.startsWith(QLatin1String("DROP"))
-           || head.startsWith(QLatin1String("ALTER"));
+    qsizetype start = 0;
+    while (start < sql.size() && sql.at(start).isSpace())
+        ++start;
+    const QStringView head = QStringView(sql).mid(start);
+    return head.startsWith(QLatin1String("CREATE"), Qt::CaseInsensitive)
+           || head.startsWith(QLatin1String("DROP"), Qt::CaseInsensitive)
+           || head.startsWith(QLatin1String("ALTER"), Qt::CaseInsensitive);
 }
 
 } // namespace

@@ -96,30 +96,67 @@ vb::Variant StoredForm(const vb::Variant& v, const ColumnInfo& c)
     return v;
 }
 
-// The changed columns of base `b` in the buffer, each once, with their values.
-void ChangedColumns(const RecordsetData& d, int b, QStringList& names, std::vector<vb::Variant>& values)
+// The changed columns of base `b` in the buffer (indexes into the shape's columns), each once:
+// a column selected twice (t.*, t.x) is one value.
+std::vector<int> ChangedColumns(const RecordsetData& d, int b)
 {
-    for (const ColumnInfo& c : d.shape->columns) {
-        if (c.base != b || !d.dirty[size_t(c.cell)] || names.contains(QuoteName(c.origin), Qt::CaseInsensitive))
+    const std::vector<ColumnInfo>& cols = d.shape->columns;
+    std::vector<int> chosen;
+    for (size_t i = 0; i < cols.size(); ++i) {
+        const ColumnInfo& c = cols[i];
+        if (c.base != b || !d.dirty[size_t(c.cell)])
             continue;
-        names << QuoteName(c.origin);
+        const auto sameColumn = [&](int j) { return cols[size_t(j)].origin.compare(c.origin, Qt::CaseInsensitive) == 0; };
+        if (std::none_of(chosen.begin(), chosen.end(), sameColumn))
+            chosen.push_back(int(i));
+    }
+    return chosen;
+}
+
+QStringList QuotedNames(const RecordsetData& d, const std::vector<int>& columns)
+{
+    QStringList names;
+    for (int i : columns)
+        names << QuoteName(d.shape->columns[size_t(i)].origin);
+    return names;
+}
+
+std::vector<vb::Variant> StoredValues(const RecordsetData& d, const std::vector<int>& columns)
+{
+    std::vector<vb::Variant> values;
+    values.reserve(columns.size() + 1);
+    for (int i : columns) {
+        const ColumnInfo& c = d.shape->columns[size_t(i)];
         values.push_back(StoredForm(d.buffer[size_t(c.cell)], c));
     }
+    return values;
+}
+
+// The UPDATE of base `b` setting `columns`. A pass that edits row after row changes the same
+// columns each time, so the text is built once per recordset, not once per row.
+const QString& UpdateText(RecordsetData& d, int b, const std::vector<int>& columns)
+{
+    for (const RecordsetData::UpdateText& u : d.updateTexts)
+        if (u.base == b && u.columns == columns)
+            return u.sql;
+    if (d.updateTexts.size() >= 16) // a caller that keeps changing other columns: keep the list short
+        d.updateTexts.clear();
+    const BaseTable& base = d.shape->bases[size_t(b)];
+    const QString sql = QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
+                            .arg(QuoteName(base.name), QuotedNames(d, columns).join(QStringLiteral(" = ?, ")), KeyName(base));
+    d.updateTexts.push_back({b, columns, sql});
+    return d.updateTexts.back().sql;
 }
 
 // Writes the changed cells of base `b` of the buffer to its table.
 void WriteBase(RecordsetData& d, int b, const vb::Variant& key)
 {
-    const BaseTable& base = d.shape->bases[size_t(b)];
-    QStringList names;
-    std::vector<vb::Variant> params;
-    ChangedColumns(d, b, names, params);
-    if (names.isEmpty())
+    const std::vector<int> columns = ChangedColumns(d, b);
+    if (columns.empty())
         return;
+    std::vector<vb::Variant> params = StoredValues(d, columns);
     params.push_back(key);
-    const int changed = d.conn->run(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
-                                        .arg(QuoteName(base.name), names.join(QStringLiteral(" = ?, ")), KeyName(base)),
-                                    params, d.source);
+    const int changed = d.conn->run(UpdateText(d, b, columns), params, d.source);
     // The row went away since it was read (another window deleted it): the edit is not saved.
     if (changed == 0)
         RaiseDao(errRecordDeleted);
@@ -130,9 +167,9 @@ void WriteBase(RecordsetData& d, int b, const vb::Variant& key)
 void InsertNewRow(RecordsetData& d)
 {
     const BaseTable& base = d.shape->bases.front();
-    QStringList names;
-    std::vector<vb::Variant> params;
-    ChangedColumns(d, 0, names, params);
+    const std::vector<int> columns = ChangedColumns(d, 0);
+    const QStringList names = QuotedNames(d, columns);
+    const std::vector<vb::Variant> params = StoredValues(d, columns);
     QString sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(QuoteName(base.name));
     if (!names.isEmpty())
         sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
@@ -142,9 +179,19 @@ void InsertNewRow(RecordsetData& d)
     d.addKey = sqlite3_last_insert_rowid(d.conn->db());
 }
 
+// The number of base tables the buffer changes.
+int ChangedBases(const RecordsetData& d)
+{
+    int count = 0;
+    for (size_t b = 0; b < d.shape->bases.size(); ++b)
+        count += ChangedColumns(d, int(b)).empty() ? 0 : 1;
+    return count;
+}
+
 void WriteEdit(RecordsetData& d)
 {
-    const bool several = d.shape->bases.size() > 1;
+    // Writes to two tables succeed or fail together; a single UPDATE needs no savepoint.
+    const bool several = ChangedBases(d) > 1;
     if (several)
         d.conn->beginTrans();
     try {
@@ -175,6 +222,38 @@ void ReadInsertedRow(RecordsetData& d)
             if (c.base == 0 && c.origin.compare(name, Qt::CaseInsensitive) == 0)
                 d.buffer[size_t(c.cell)] = ReadColumn(st.get(), i, c.kind);
     }
+}
+
+// The field of a name read before by these same words; -1 when it is new. A loop reads the same
+// fields in the same order row after row, so the name after the last one found is looked at first.
+int RememberedName(RecordsetData& d, const QString& name)
+{
+    const size_t filled = std::min(d.nextNameHit, d.nameHits.size());
+    size_t at = d.lastNameHit;
+    for (size_t k = 0; k < filled; ++k) {
+        at = at + 1 < filled ? at + 1 : 0;
+        const RecordsetData::NameHit& hit = d.nameHits[at];
+        if (hit.name.size() == name.size() && (hit.name.constData() == name.constData() || hit.name == name)) {
+            d.lastNameHit = at;
+            return hit.index;
+        }
+    }
+    return -1;
+}
+
+// The field of a name, remembered for the next calls in place of the one remembered longest ago;
+// 3265 when there is no such field. Kept out of line so that the usual hit stays short.
+[[gnu::noinline]] int NameIndex(RecordsetData& d, const QString& name)
+{
+    const int remembered = RememberedName(d, name);
+    if (remembered >= 0)
+        return remembered;
+    const int index = ColumnIndex(d, name);
+    if (index < 0)
+        RaiseDao(errItemNotFound);
+    d.lastNameHit = d.nextNameHit++ % d.nameHits.size();
+    d.nameHits[d.lastNameHit] = {name, index};
+    return index;
 }
 
 void Find(RecordsetData& d, const QString& criteria, int start, int step)
@@ -374,14 +453,16 @@ int Recordset::FieldCount() const
 Field Recordset::Fields(const QString& name)
 {
     CheckOpen(*d_);
-    for (const RecordsetData::NameHit& hit : d_->nameHits)
-        if (hit.index >= 0 && hit.name.size() == name.size() && (hit.name.constData() == name.constData() || hit.name == name))
-            return Field(this, hit.index);
-    const int index = ColumnIndex(*d_, name);
-    if (index < 0)
-        RaiseDao(errItemNotFound);
-    d_->nameHits[d_->nextNameHit++ % d_->nameHits.size()] = {name, index};
-    return Field(this, index);
+    RecordsetData& d = *d_;
+    // The loop's next name, spelled by the same literal as last time: one comparison of
+    // pointers. Anything else looks through every remembered name.
+    const size_t next = d.lastNameHit + 1 < std::min(d.nextNameHit, d.nameHits.size()) ? d.lastNameHit + 1 : 0;
+    const RecordsetData::NameHit& hit = d.nameHits[next];
+    if (hit.name.constData() == name.constData() && hit.name.size() == name.size() && hit.index >= 0) {
+        d.lastNameHit = next;
+        return Field(this, hit.index);
+    }
+    return Field(this, NameIndex(d, name));
 }
 
 Field Recordset::Fields(int index)
@@ -463,7 +544,7 @@ void Recordset::Update()
         if (d.cur >= oldCount)
             d.cur = d.rowCount();
     } else {
-        d.rows.setRow(d.cur, d.buffer);
+        d.rows.setCells(d.cur, d.buffer, d.dirty);
         d.lastModified = d.ids[size_t(d.cur)];
     }
     d.mode = EditMode::None;

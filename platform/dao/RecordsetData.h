@@ -95,7 +95,17 @@ struct RecordsetData {
         int index = -1;
     };
     std::array<NameHit, 8> nameHits;
-    size_t nextNameHit = 0;
+    size_t nextNameHit = 0;            // names remembered so far (the oldest is replaced when full)
+    size_t lastNameHit = 0;            // the slot of the name found last
+
+    // UPDATE texts built by this recordset: its base (index into the shape's bases), the columns
+    // it sets (indexes into the shape's columns) and the text.
+    struct UpdateText {
+        int base = 0;
+        std::vector<int> columns;
+        QString sql;
+    };
+    std::vector<UpdateText> updateTexts;
 
     int rowCount() const { return int(ids.size()); }
     int width() const { return shape->width; }

@@ -115,6 +115,13 @@ void RowStore::setRow(int row, const std::vector<vb::Variant>& values)
         cells_[size_t(row) * size_t(width_) + size_t(c)] = cellOf(values[size_t(c)]);
 }
 
+void RowStore::setCells(int row, const std::vector<vb::Variant>& values, const std::vector<char>& changed)
+{
+    for (int c = 0; c < width_; ++c)
+        if (changed[size_t(c)])
+            cells_[size_t(row) * size_t(width_) + size_t(c)] = cellOf(values[size_t(c)]);
+}
+
 void RowStore::eraseRow(int row)
 {
     const auto first = cells_.begin() + std::ptrdiff_t(row) * width_;

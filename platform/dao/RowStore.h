@@ -28,6 +28,9 @@ public:
 
     vb::Variant value(int row, int cell) const;
     void setRow(int row, const std::vector<vb::Variant>& values);
+    // Stores only the cells marked in `changed`: the others already hold their values, and
+    // storing them again would copy their texts into the arena once more.
+    void setCells(int row, const std::vector<vb::Variant>& values, const std::vector<char>& changed);
     std::vector<vb::Variant> row(int row) const;
 
     // The key under which a cell is indexed for equality finds: a number by value, a text
