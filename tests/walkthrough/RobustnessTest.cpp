@@ -1,0 +1,305 @@
+// The program on the sample database under hostile but realistic use: texts that SQL or a file
+// name could take for syntax, pointer files changed behind the program's back, windows closed in
+// the middle of an edit, and a database that refuses a write. Nothing typed may be lost, nothing
+// may crash, and a save that failed must never be reported as saved.
+#include "app/AppInit.h"
+#include "app/Globals.h"
+#include "model/clsProject.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/MsgBox.h"
+#include "projects/frmProject.h"
+#include "projects/frmProjectList.h"
+#include "shell/frmMDI.h"
+#include "shell/frmSetup.h"
+#include "support/FormsHarness.h"
+#include "support/ProgramState.h"
+#include "support/TestDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace {
+
+using tovtest::TestDatabase;
+
+const QString kWelcome = QStringLiteral(
+    "Welcome to TOV.  You are a new user.  \r\n"
+    "Please complete TOV Setup Information before proceeding.\r\n\r\n"
+    "Add User Information on the User Setup tab. \r\n"
+    "Add default comments on the Comments Setup tab. \r\n"
+    "Add Report header default values on the Report Setup tab.  \r\n\r\n"
+    "Thank you!");
+const QString kSaved = QStringLiteral("Project has been saved successfully");
+
+// Texts that quoting, LIKE patterns, file names or encodings get wrong.
+const QString kHostile = QStringLiteral("  Étang d'Ours \"湖\" 100% a_b *[x]; -- drop  ");
+const QString kLong = QString(5000, QLatin1Char('x')) + QStringLiteral("'end");
+
+class Robustness : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty("TOV_SCREENSHOT_DIR"))
+            qputenv("TOV_SCREENSHOT_DIR", QByteArrayLiteral("/tmp/walk"));
+        apptest::StopProgram();
+    }
+    void TearDown() override { apptest::StopProgram(); }
+
+    void StartAsKnownUser(const QString& logon)
+    {
+        ui.setLogonName(logon);
+        ui.expectBox(kWelcome, forms::vbInformation);
+        ASSERT_TRUE(AppInit::Main());
+        ui.processEvents();
+        ASSERT_TRUE(ui.clickToolbar(forms::Default<frmSetup>(), 8));
+        apptest::StopProgram();
+        ASSERT_TRUE(AppInit::Main());
+        ui.processEvents();
+        ASSERT_TRUE(List().isVisible());
+    }
+
+    static frmMDI& Main() { return forms::Default<frmMDI>(); }
+    static frmProjectList& List() { return forms::Default<frmProjectList>(); }
+    static frmProject& Editor() { return forms::Default<frmProject>(); }
+
+    // A new project typed into the editor and saved under `file` through the Save dialog.
+    void NewProjectSavedAs(const QStringList& texts, const QString& file)
+    {
+        ASSERT_TRUE(ui.clickToolbar(List(), 2));   // New
+        for (int i = 0; i < texts.size(); ++i)
+            ui.typeInto(Editor(), QStringLiteral("txtProject"), i, texts[i]);
+        ui.onModal(QStringLiteral("frmSearch_File"), [&](forms::Form& dialog) {
+            ui.typeInto(dialog, QStringLiteral("txtSelectedFile"), file);
+            ui.click(dialog, QStringLiteral("cmdControl"), 0);
+        });
+    }
+    // Project > Open... choosing `file` in the dialog.
+    void OpenThroughMenu(const QString& file)
+    {
+        ui.onModal(QStringLiteral("frmSearch_File"), [&](forms::Form& dialog) {
+            EXPECT_TRUE(ui.choose(dialog, QStringLiteral("FileMain"), file));
+            ui.click(dialog, QStringLiteral("cmdControl"), 0);
+        });
+        ASSERT_TRUE(ui.clickMenu(Main(), QStringLiteral("mnuProjectOptions"), 1));
+    }
+
+    int Count(const QString& sql) const { return db.scalar(sql).toInt(); }
+    QString ProjectFolder(const QString& logon) const { return db.folder() + QLatin1Char('/') + logon + "/Project"; }
+
+    TestDatabase db{TestDatabase::Content::WithSample};
+    tovtest::FormsHarness ui{db};
+};
+
+// Every project box takes quotes, wildcards, brackets, "--", non-ASCII, blanks at both ends and
+// 5,000 characters as typed: the row, the pointer file's name and a reopening show them exactly.
+TEST_F(Robustness, HostileProjectTextsAreStoredAndReopenedExactly)
+{
+    StartAsKnownUser(QStringLiteral("o'neil"));
+    const QStringList typed = {kHostile, kLong, kHostile, "45.6", "-122.7", kHostile, kLong + "\r\n" + kHostile};
+    NewProjectSavedAs(typed, QStringLiteral("Étang d'Ours 湖 100%"));
+    ui.expectBox(kSaved, forms::vbInformation);
+    ASSERT_TRUE(ui.clickToolbarKey(Editor(), QStringLiteral("Close")));
+    const QString file = QStringLiteral("Étang d'Ours 湖 100%.PEV");
+    EXPECT_TRUE(QFile::exists(ProjectFolder("o'neil") + "/" + file));
+    ASSERT_EQ(Count("SELECT count(*) FROM tblProject"), 1);
+    EXPECT_EQ(db.scalar("SELECT Name FROM tblProject"), kHostile);
+    EXPECT_EQ(db.scalar("SELECT Purpose FROM tblProject"), kLong);
+    EXPECT_EQ(db.scalar("SELECT FileName FROM tblProject"), file);
+
+    ui.processEvents();
+    OpenThroughMenu(file);
+    ASSERT_TRUE(Editor().isVisible());
+    for (int i : {0, 1, 2, 5})
+        EXPECT_EQ(forms::ControlText(Editor().txtProject(i)), typed[i]) << i;
+    ASSERT_TRUE(ui.clickToolbarKey(Editor(), QStringLiteral("Close")));
+    EXPECT_EQ(Count("SELECT count(*) FROM tblProject"), 1);
+    EXPECT_EQ(ui.pendingBoxes(), 0);
+}
+
+// A pointer file changed or removed outside the program after the dialog listed it, one naming
+// a key that has no row, and the user's project folder removed: no crash, no project switched
+// behind the user's back, and no row written for a project that is not there.
+TEST_F(Robustness, PointerFilesChangedOutsideTheProgram)
+{
+    StartAsKnownUser(QStringLiteral("ann"));
+    NewProjectSavedAs({QStringLiteral("Marsh")}, QStringLiteral("Marsh"));
+    ui.expectBox(kSaved, forms::vbInformation);
+    ASSERT_TRUE(ui.clickToolbarKey(Editor(), QStringLiteral("Close")));
+    const QString folder = ProjectFolder("ann");
+
+    // A file naming a key without a row: the editor may show, but nothing is stored under it.
+    {
+        QFile ghost(folder + "/Ghost.PEV");
+        ASSERT_TRUE(ghost.open(QIODevice::WriteOnly));
+        ghost.write("Project ID: 9999, Project Name: Ghost, Project Author: x, Project Purpose: y, Date last modified: 1/1/2020,\r\n");
+    }
+    ui.processEvents();
+    OpenThroughMenu(QStringLiteral("Ghost.PEV"));
+    ASSERT_TRUE(Editor().isVisible());
+    ui.typeInto(Editor(), QStringLiteral("txtProject"), 0, QStringLiteral("Typed into a ghost"));
+    ui.expectBox(QStringLiteral("Error in routine cProject.Save\r\n\r\nNo current record.\r\n3021"),
+                 forms::vbCritical);
+    ASSERT_TRUE(ui.clickToolbarKey(Editor(), QStringLiteral("Save")));
+    EXPECT_EQ(Count("SELECT count(*) FROM tblProject"), 1);
+    Editor().UnloadWithoutSaving();
+    EXPECT_EQ(db.scalar("SELECT Name FROM tblProject"), "Marsh");
+
+    // Garbage in the file, then the file removed: the Open dialog stays usable.
+    {
+        QFile garbage(folder + "/Marsh.PEV");
+        ASSERT_TRUE(garbage.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        garbage.write("\xff\xfe not a pointer line");
+    }
+    ui.onModal(QStringLiteral("frmSearch_File"), [&](forms::Form& dialog) {
+        ui.choose(dialog, QStringLiteral("FileMain"), QStringLiteral("Marsh.PEV"));
+        QFile::remove(folder + "/Marsh.PEV");
+        ui.click(dialog, QStringLiteral("cmdControl"), 1);   // Cancel
+    });
+    ASSERT_TRUE(ui.clickMenu(Main(), QStringLiteral("mnuProjectOptions"), 1));
+    EXPECT_EQ(Count("SELECT count(*) FROM tblProject"), 1);
+
+    // The whole project folder removed: the new project's row is stored and the pointer file that
+    // cannot be written is reported.
+    QDir(folder).removeRecursively();
+    ui.processEvents();
+    NewProjectSavedAs({QStringLiteral("After removal")}, QStringLiteral("After"));
+    ui.expectBox(kSaved, forms::vbInformation);   // the row is stored ...
+    ui.expectBox(QStringLiteral("Path not found"), forms::vbCritical);   // ... its pointer file cannot be
+    ASSERT_TRUE(ui.clickToolbarKey(Editor(), QStringLiteral("Close")));
+    EXPECT_EQ(Count("SELECT count(*) FROM tblProject WHERE Name = 'After removal'"), 1);
+}
+
+// Another program holds a write transaction on the database while the user saves: an error
+// box, no "saved" box, no row; once the other program lets go the same save succeeds.
+TEST_F(Robustness, SaveWhileTheDatabaseIsLockedIsReportedAndLeavesTheProgramUsable)
+{
+    StartAsKnownUser(QStringLiteral("ann"));
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(db.dbPath().toUtf8().constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; INSERT INTO tblComments(Comment, UserID) VALUES('x', 0);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+
+    NewProjectSavedAs({QStringLiteral("Locked out")}, QStringLiteral("Locked"));
+    ui.expectBoxStartingWith(QStringLiteral("Error in routine cProject.Save"), forms::vbCritical);
+    ASSERT_TRUE(ui.clickToolbarKey(Editor(), QStringLiteral("Save")));
+    for (const auto& box : ui.boxes())
+        EXPECT_NE(box.prompt, kSaved);
+    EXPECT_FALSE(QFile::exists(ProjectFolder("ann") + "/Locked.PEV"));
+
+    sqlite3_exec(other, "ROLLBACK;", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(Count("SELECT count(*) FROM tblProject"), 0);
+
+    // The typed project is still there and saves now.
+    EXPECT_EQ(forms::ControlText(Editor().txtProject(0)), "Locked out");
+    ui.onModal(QStringLiteral("frmSearch_File"), [&](forms::Form& dialog) {
+        ui.typeInto(dialog, QStringLiteral("txtSelectedFile"), QStringLiteral("Locked"));
+        ui.click(dialog, QStringLiteral("cmdControl"), 0);
+    });
+    ui.expectBox(kSaved, forms::vbInformation);
+    ASSERT_TRUE(ui.clickToolbarKey(Editor(), QStringLiteral("Save")));
+    EXPECT_EQ(Count("SELECT count(*) FROM tblProject WHERE Name = 'Locked out'"), 1);
+    EXPECT_TRUE(QFile::exists(ProjectFolder("ann") + "/Locked.PEV"));
+}
+
+// The project editor closed with its title-bar box in the middle of an edit saves what was
+// typed (closing saves); File > Exit writes nothing.
+TEST_F(Robustness, ClosingInTheMiddleOfAnEdit)
+{
+    StartAsKnownUser(QStringLiteral("ann"));
+    NewProjectSavedAs({QStringLiteral("Fen")}, QStringLiteral("Fen"));
+    ui.expectBox(kSaved, forms::vbInformation);
+    ASSERT_TRUE(ui.clickToolbarKey(Editor(), QStringLiteral("Save")));
+    ui.typeInto(Editor(), QStringLiteral("txtProject"), 6, kHostile);
+    ui.closeWindow(Editor());
+    EXPECT_FALSE(Editor().isLoaded());
+    EXPECT_EQ(db.scalar("SELECT Comments FROM tblProject WHERE Name = 'Fen'"), kHostile);
+
+    ui.processEvents();
+    OpenThroughMenu(QStringLiteral("Fen.PEV"));
+    ASSERT_TRUE(Editor().isVisible());
+    ui.typeInto(Editor(), QStringLiteral("txtProject"), 6, QStringLiteral("never written"));
+    ASSERT_TRUE(ui.clickMenu(Main(), QStringLiteral("mnuExit")));
+    EXPECT_TRUE(ui.endCalled());
+    EXPECT_EQ(db.scalar("SELECT Comments FROM tblProject WHERE Name = 'Fen'"), kHostile);
+}
+
+// The main window closed with its title-bar box while a saved project is being edited: closing
+// saves it, as closing the editor does. A new project never saved asks for its file name; the
+// user's Cancel writes nothing.
+TEST_F(Robustness, ClosingTheMainWindowInTheMiddleOfAnEdit)
+{
+    StartAsKnownUser(QStringLiteral("ann"));
+    NewProjectSavedAs({QStringLiteral("Bog")}, QStringLiteral("Bog"));
+    ui.expectBox(kSaved, forms::vbInformation);
+    ASSERT_TRUE(ui.clickToolbarKey(Editor(), QStringLiteral("Save")));
+    ui.typeInto(Editor(), QStringLiteral("txtProject"), 5, kHostile);
+    ui.closeWindow(Main());
+    ui.processEvents();
+    EXPECT_FALSE(Editor().isLoaded());
+    EXPECT_EQ(db.scalar("SELECT Location FROM tblProject WHERE Name = 'Bog'"), kHostile);
+
+    apptest::StopProgram();
+    ASSERT_TRUE(AppInit::Main());
+    ui.processEvents();
+    ASSERT_TRUE(ui.clickToolbar(List(), 2));   // New
+    ui.typeInto(Editor(), QStringLiteral("txtProject"), 0, QStringLiteral("Not kept"));
+    ui.onModal(QStringLiteral("frmSearch_File"), [&](forms::Form& dialog) {
+        ui.click(dialog, QStringLiteral("cmdControl"), 1);   // Cancel
+    });
+    ui.closeWindow(Main());
+    ui.processEvents();
+    EXPECT_EQ(ui.modalShows().size(), 2u);   // "Bog" saved, then the name asked for on closing
+    EXPECT_EQ(Count("SELECT count(*) FROM tblProject"), 1);
+}
+
+// Deleting a project or adding a default comment while another program holds the database:
+// an error box, the pointer file and the typed comment kept, and both work once it lets go.
+TEST_F(Robustness, DeleteAndCommentWhileTheDatabaseIsLocked)
+{
+    StartAsKnownUser(QStringLiteral("ann"));
+    NewProjectSavedAs({QStringLiteral("Pond")}, QStringLiteral("Pond"));
+    ui.expectBox(kSaved, forms::vbInformation);
+    ASSERT_TRUE(ui.clickToolbarKey(Editor(), QStringLiteral("Close")));
+    ui.processEvents();
+    const QString pointer = ProjectFolder("ann") + "/Pond.PEV";
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(db.dbPath().toUtf8().constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; INSERT INTO tblComments(Comment, UserID) VALUES('x', 0);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    auto* grid = qobject_cast<forms::Grid*>(ui.control(List(), QStringLiteral("ssGrdMain")));
+    grid->setCurrentRow(0);
+    ui.expectBox(QStringLiteral("Are you sure you want to delete this record ?"), forms::vbQuestion, forms::vbYes);
+    ui.expectBox(QStringLiteral("3218\r\nCould not update; currently locked.\r\nError in frmProjectList.ssGrdMain_KeyDown"),
+                 forms::vbCritical);
+    QTest::keyClick(grid->view(), Qt::Key_Delete);
+    EXPECT_TRUE(QFile::exists(pointer));
+
+    ASSERT_TRUE(ui.clickMenu(Main(), QStringLiteral("mnuIniSetup")));
+    ASSERT_TRUE(ui.selectTab(forms::Default<frmSetup>(), QStringLiteral("ssTabSetup"), frmSetup::TabComments));
+    ui.typeInto(forms::Default<frmSetup>(), QStringLiteral("txtComment"), kLong);
+    ui.expectBox(QStringLiteral("Error in routine cmdAdd_Click\r\n\r\nCould not update; currently locked.\r\n3218"),
+                 forms::vbCritical);
+    ASSERT_TRUE(ui.click(forms::Default<frmSetup>(), QStringLiteral("cmdAdd")));
+    EXPECT_EQ(forms::ControlText(ui.control(forms::Default<frmSetup>(), QStringLiteral("txtComment"))), kLong);
+
+    sqlite3_exec(other, "ROLLBACK;", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(Count("SELECT count(*) FROM tblProject"), 1);
+    ASSERT_TRUE(ui.click(forms::Default<frmSetup>(), QStringLiteral("cmdAdd")));
+    EXPECT_EQ(Count("SELECT count(*) FROM tblComments WHERE Comment = " + QString(kLong).replace("'", "''").prepend('\'').append('\'')), 1);
+    ASSERT_TRUE(ui.clickToolbar(forms::Default<frmSetup>(), 8));
+    EXPECT_EQ(ui.pendingBoxes(), 0);
+}
+
+} // namespace
