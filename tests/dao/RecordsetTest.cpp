@@ -110,6 +110,54 @@ TEST_F(RecordsetTest, FieldsByNameIndexAndOriginTable)
     EXPECT_EQ(ErrorOf([&] { rs->Fields(-1); }), 3265);
 }
 
+// Names are remembered between reads; reading many differently spelled names in changing order,
+// row after row, must still give each its own column.
+TEST_F(RecordsetTest, ManyNamesReadInChangingOrderFindTheirColumns)
+{
+    auto rs = db->OpenRecordset(
+        "SELECT tblSpecies.*, tblUnits.* FROM tblSpecies INNER JOIN tblUnits ON tblSpecies.UnitsID = tblUnits.UnitsID "
+        "ORDER BY SpeciesID");
+    const QStringList names = {"Name", "WEIGHT", "unitsid", "IsModel", "Flag", "Added", "Saved", "SpeciesID",
+                               "tblUnits.Description", "Factor", "tblUnits.UnitsID"};
+    QStringList seen;
+    for (int row = 0; !rs->IsEOF(); ++row, rs->MoveNext()) {
+        QStringList line;
+        for (int i = 0; i < names.size(); ++i) {
+            const QString& name = names[(i * (row + 3)) % names.size()];   // another order each row
+            line << name + "=" + Render(rs->Fields(name));
+        }
+        line.sort(Qt::CaseInsensitive);
+        seen << line.join(QLatin1Char(','));
+    }
+    ASSERT_EQ(seen.size(), 4);
+    EXPECT_EQ(seen[1].toStdString(), "Added=Null,Factor=1000,Flag=False,IsModel=False,Name=american robin,Saved=Null,SpeciesID=2,"
+                       "tblUnits.Description=kg,tblUnits.UnitsID=2,unitsid=2,WEIGHT=0.077");
+    EXPECT_EQ(ErrorOf([&] { rs->MoveFirst(); rs->Fields("Nope"); }), 3265);
+}
+
+// Successive edits of a join, each touching one table only, write each table's row by its key
+// and leave the other table's columns as they were.
+TEST_F(RecordsetTest, EditsOfOneTableOfAJoinLeaveTheOtherAlone)
+{
+    auto rs = db->OpenRecordset(
+        "SELECT tblSpecies.*, tblUnits.* FROM tblSpecies INNER JOIN tblUnits ON tblSpecies.UnitsID = tblUnits.UnitsID "
+        "ORDER BY SpeciesID");
+    for (double w = 1.0; !rs->IsEOF(); w += 1.0, rs->MoveNext()) {
+        rs->Edit();
+        rs->Fields("Weight") = vb::Variant(w);
+        rs->Update();
+    }
+    rs->MoveFirst();
+    rs->Edit();
+    rs->Fields("Factor") = vb::Variant(7.0);
+    rs->Update();
+    EXPECT_EQ(Raw("SELECT group_concat(Weight, ' ') FROM (SELECT Weight FROM tblSpecies ORDER BY SpeciesID)"),
+              "1.0 2.0 3.0 4.0");
+    EXPECT_EQ(Raw("SELECT group_concat(Factor, ' ') FROM (SELECT Factor FROM tblUnits ORDER BY UnitsID)"),
+              "1.0 7.0 0.001");
+    EXPECT_EQ(Raw("SELECT Name FROM tblSpecies WHERE SpeciesID = 1"), "Mallard");
+}
+
 TEST_F(RecordsetTest, TableNameOpensEveryRowInKeyOrder)
 {
     db->Execute("INSERT INTO tblUnits (UnitsID, Description) VALUES (0, 'none')");
