@@ -279,9 +279,13 @@ void frmSetup::cmdTables_Click(int Index)
 
 void frmSetup::NewTableRow()
 {
-    ShowEnableDisable(EditMode);
+    // The row is begun before the window waits for it: a row the database refuses to begin
+    // (another program holding it) leaves the window browsing, not waiting for a row that
+    // Save could never store.
     forms::DataRecordset rs = dcTable->Recordset();
     rs.AddNew();
+    addingTableRow_ = true;
+    ShowEnableDisable(EditMode);
     // The key is the database's to give; it shows as soon as the database has given it.
     txtFields(1)->setText(rs.Fields(FieldOf(1)).Value().text());
     if (TableName() == QStringLiteral("Location"))
@@ -294,6 +298,7 @@ bool frmSetup::EditTableRow()
     if (!RowEditing::HasRowsToEdit(*dcTable))
         return false;
     dcTable->Recordset().Edit();
+    addingTableRow_ = false;
     ShowEnableDisable(EditMode);
     return true;
 }
@@ -319,17 +324,33 @@ bool frmSetup::SaveTableRow()
     }
     // Every table, "Genus" included, stores the fields it shows.
     forms::DataRecordset rs = dcTable->Recordset();
+    const QString typed[] = {QString(), txtFields(1)->text(), txtFields(2)->text(), txtFields(3)->text()};
+    if (rs.editMode() == dao::EditMode::None)
+        BeginTableRowAgain(typed);
     const bool adding = rs.editMode() == dao::EditMode::Add;
-    if (!forms::isLocked(txtFields(1))
-        && (adding || txtFields(1)->text() != rs.Fields(FieldOf(1)).Value().text()))
-        rs.Fields(FieldOf(1)).setValue(vb::Variant(txtFields(1)->text()));
-    rs.Fields(FieldOf(2)).setValue(vb::Variant(txtFields(2)->text()));
+    if (!forms::isLocked(txtFields(1)) && (adding || typed[1] != rs.Fields(FieldOf(1)).Value().text()))
+        rs.Fields(FieldOf(1)).setValue(vb::Variant(typed[1]));
+    rs.Fields(FieldOf(2)).setValue(vb::Variant(typed[2]));
     if (!FieldOf(3).isEmpty())
-        rs.Fields(FieldOf(3)).setValue(vb::Variant(txtFields(3)->text()));
+        rs.Fields(FieldOf(3)).setValue(vb::Variant(typed[3]));
     rs.Update();
     ShowEnableDisable(BrowseMode);
     rs.setBookmark(rs.LastModified());
     return true;
+}
+
+// A store that failed (the database held by another program) ends the recordset's pending row
+// while the window still waits for it: the row is begun again and the boxes, which the new
+// beginning empties, get back what was typed, so that Save stores it once the database lets it.
+void frmSetup::BeginTableRowAgain(const QString (&typed)[4])
+{
+    forms::DataRecordset rs = dcTable->Recordset();
+    if (addingTableRow_)
+        rs.AddNew();
+    else
+        rs.Edit();
+    for (int i = forms::isLocked(txtFields(1)) ? 2 : 1; i <= 3; ++i)
+        txtFields(i)->setText(typed[i]);
 }
 
 void frmSetup::CancelTableRow()

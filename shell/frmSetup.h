@@ -79,6 +79,7 @@ private:
     void NewTableRow();
     bool EditTableRow();
     bool SaveTableRow();
+    void BeginTableRowAgain(const QString (&typed)[4]);
     void CancelTableRow();
     bool DeleteTableRow();
     QString TableName() const;
@@ -86,6 +87,8 @@ private:
     bool TableHasPendingRow() const;
 
     forms::CommonDialog dlgFile;
+    // The lookup-table row pending in the window is a new one (else an edited one).
+    bool addingTableRow_ = false;
 
     QPointer<forms::Toolbar> TB_MDI;
     QPointer<forms::TabControl> ssTabSetup;

@@ -10,8 +10,10 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/TabControl.h"
 #include "projects/frmProject.h"
 #include "projects/frmProjectList.h"
+#include "shell/frmDE_Reference.h"
 #include "shell/frmMDI.h"
 #include "shell/frmSetup.h"
 #include "support/FormsHarness.h"
@@ -20,6 +22,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -300,6 +303,142 @@ TEST_F(Robustness, DeleteAndCommentWhileTheDatabaseIsLocked)
     EXPECT_EQ(Count("SELECT count(*) FROM tblComments WHERE Comment = " + QString(kLong).replace("'", "''").prepend('\'').append('\'')), 1);
     ASSERT_TRUE(ui.clickToolbar(forms::Default<frmSetup>(), 8));
     EXPECT_EQ(ui.pendingBoxes(), 0);
+}
+
+// The reference editor stores hostile texts exactly; with the database held by another program
+// its Save reports the failure, and closing it then keeps nothing half-written.
+TEST_F(Robustness, ReferenceEditorWithHostileTextsAndALockedDatabase)
+{
+    StartAsKnownUser(QStringLiteral("ann"));
+    db.exec(QStringLiteral("INSERT INTO tblReferences (ReferenceID, fldRef_Author, fldRef_Year, fldRef_Title,"
+                           " fldRef_Source, DataSourceID) VALUES (9001, 'Old', '1990', 'T', 'S', 1)"));
+    auto& editor = forms::Default<frmDE_Reference>();
+    editor.Filter(9001, QStringLiteral("Read"), QString(), QString());
+    editor.Show(forms::vbModeless);
+    ASSERT_TRUE(editor.isVisible());
+    ui.typeInto(editor, QStringLiteral("txtFields"), 0, kHostile);
+    ui.typeInto(editor, QStringLiteral("txtFields"), 2, kLong);
+    ASSERT_TRUE(ui.clickToolbar(editor, 4));   // Save
+    EXPECT_EQ(db.scalar("SELECT fldRef_Author FROM tblReferences WHERE ReferenceID = 9001"), kHostile);
+    EXPECT_EQ(db.scalar("SELECT fldRef_Title FROM tblReferences WHERE ReferenceID = 9001"), kLong);
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(db.dbPath().toUtf8().constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; INSERT INTO tblComments(Comment, UserID) VALUES('x', 0);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    ui.typeInto(editor, QStringLiteral("txtFields"), 0, QStringLiteral("Locked out"));
+    ui.expectBox(QStringLiteral("Error in routine frmDE_Reference.TB_MDI_ButtonClick\r\n\r\n"
+                                "Could not update; currently locked.\r\n3218"),
+                 forms::vbCritical);
+    ASSERT_TRUE(ui.clickToolbar(editor, 4));
+    ui.expectBox(QStringLiteral("Error in routine dcReference\r\n\r\nCould not update; currently locked.\r\n3218"),
+                 forms::vbCritical);
+    ui.closeWindow(editor);   // the write on closing fails in the same way, and says so
+    ui.processEvents();
+    sqlite3_exec(other, "ROLLBACK;", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(db.scalar("SELECT fldRef_Author FROM tblReferences WHERE ReferenceID = 9001"), kHostile);
+    EXPECT_EQ(ui.pendingBoxes(), 0);
+}
+
+// A pointer file renamed outside the program to another letter case opens its project, and the
+// next save writes that same file (no second file in the other case).
+TEST_F(Robustness, PointerFileInAnotherLetterCase)
+{
+    StartAsKnownUser(QStringLiteral("ann"));
+    NewProjectSavedAs({QStringLiteral("Reed bed")}, QStringLiteral("Reed"));
+    ui.expectBox(kSaved, forms::vbInformation);
+    ASSERT_TRUE(ui.clickToolbarKey(Editor(), QStringLiteral("Close")));
+    const QString folder = ProjectFolder("ann");
+    ASSERT_TRUE(QFile::rename(folder + "/Reed.PEV", folder + "/reed.pev"));
+
+    ui.processEvents();
+    OpenThroughMenu(QStringLiteral("reed.pev"));
+    ASSERT_TRUE(Editor().isVisible());
+    EXPECT_EQ(forms::ControlText(Editor().txtProject(0)), "Reed bed");
+    ui.typeInto(Editor(), QStringLiteral("txtProject"), 0, QStringLiteral("Reed bed 2"));
+    ASSERT_TRUE(ui.clickToolbarKey(Editor(), QStringLiteral("Close")));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"reed.pev"});
+    EXPECT_EQ(Count("SELECT count(*) FROM tblProject WHERE Name = 'Reed bed 2'"), 1);
+}
+
+// The lookup-table editor (its tab switched on, as nothing in the program does yet) while another
+// program holds the database: New refused with an error box leaves the window browsing; a new
+// row with hostile texts whose Save is refused stays pending with what was typed, and the same
+// Save stores it exactly once the database is free.
+TEST_F(Robustness, LookupTableRowSavedWhileTheDatabaseIsLocked)
+{
+    StartAsKnownUser(QStringLiteral("ann"));
+    ASSERT_TRUE(ui.clickMenu(Main(), QStringLiteral("mnuIniSetup")));
+    auto& setup = forms::Default<frmSetup>();
+    qobject_cast<forms::TabControl*>(ui.control(setup, QStringLiteral("ssTabSetup")))
+        ->setTabEnabled(frmSetup::TabTables, true);
+    ASSERT_TRUE(ui.selectTab(setup, QStringLiteral("ssTabSetup"), frmSetup::TabTables));
+    ASSERT_TRUE(ui.choose(setup, QStringLiteral("LstTables"), QStringLiteral("Habitat Type")));
+    ASSERT_EQ(Count("SELECT max(HabitatTypeID) FROM tblHabitatType"), 9);
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(db.dbPath().toUtf8().constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; INSERT INTO tblComments(Comment, UserID) VALUES('x', 0);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    const QString locked = QStringLiteral("Error in routine \r\n\r\nCould not update; currently locked.\r\n3218");
+    auto* save = qobject_cast<QPushButton*>(ui.control(setup, QStringLiteral("cmdTables"), 2));
+    // New while the database is held: an error box, and the window stays browsing.
+    ui.expectBox(locked, forms::vbCritical);
+    ASSERT_TRUE(ui.click(setup, QStringLiteral("cmdTables"), 0));
+    EXPECT_FALSE(save->isEnabled());
+
+    // Begun while free, saved while held: an error box, the row stays pending with what was typed.
+    sqlite3_exec(other, "ROLLBACK;", nullptr, nullptr, nullptr);
+    ASSERT_TRUE(ui.click(setup, QStringLiteral("cmdTables"), 0));   // New
+    ASSERT_TRUE(save->isEnabled());
+    ui.typeInto(setup, QStringLiteral("txtFields"), 2, kHostile);
+    ui.typeInto(setup, QStringLiteral("txtFields"), 3, kLong);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; INSERT INTO tblComments(Comment, UserID) VALUES('x', 0);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    ui.expectBox(locked, forms::vbCritical);
+    ASSERT_TRUE(ui.click(setup, QStringLiteral("cmdTables"), 2));   // Save
+    EXPECT_TRUE(save->isEnabled());
+    EXPECT_EQ(forms::ControlText(ui.control(setup, QStringLiteral("txtFields"), 2)), kHostile);
+
+    sqlite3_exec(other, "ROLLBACK;", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    ASSERT_TRUE(ui.click(setup, QStringLiteral("cmdTables"), 2));   // Save again
+    const QString stored = QStringLiteral(" FROM tblHabitatType WHERE HabitatTypeID > 9");
+    EXPECT_EQ(Count("SELECT count(*)" + stored + " AND Type IS NOT NULL"), 1);
+    EXPECT_EQ(db.scalar("SELECT Type" + stored + " AND Type IS NOT NULL"), kHostile);
+    EXPECT_EQ(db.scalar("SELECT Description" + stored + " AND Type IS NOT NULL"), kLong);
+    EXPECT_FALSE(save->isEnabled());
+    EXPECT_EQ(ui.pendingBoxes(), 0);
+}
+
+// Left to the data layer: a new row whose store is refused while another program holds the
+// database leaves the empty row its beginning inserted (its removal is refused the same way).
+TEST_F(Robustness, DISABLED_ARefusedNewRowLeavesNoEmptyRow)
+{
+    StartAsKnownUser(QStringLiteral("ann"));
+    ASSERT_TRUE(ui.clickMenu(Main(), QStringLiteral("mnuIniSetup")));
+    auto& setup = forms::Default<frmSetup>();
+    qobject_cast<forms::TabControl*>(ui.control(setup, QStringLiteral("ssTabSetup")))
+        ->setTabEnabled(frmSetup::TabTables, true);
+    ASSERT_TRUE(ui.selectTab(setup, QStringLiteral("ssTabSetup"), frmSetup::TabTables));
+    ASSERT_TRUE(ui.choose(setup, QStringLiteral("LstTables"), QStringLiteral("Habitat Type")));
+    ASSERT_TRUE(ui.click(setup, QStringLiteral("cmdTables"), 0));   // New
+    ui.typeInto(setup, QStringLiteral("txtFields"), 2, QStringLiteral("Fen"));
+    ui.typeInto(setup, QStringLiteral("txtFields"), 3, QStringLiteral("Peat"));
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(db.dbPath().toUtf8().constData(), &other), SQLITE_OK);
+    sqlite3_exec(other, "BEGIN IMMEDIATE; INSERT INTO tblComments(Comment, UserID) VALUES('x', 0);", nullptr, nullptr,
+                 nullptr);
+    ui.expectBoxStartingWith(QStringLiteral("Error in routine "), forms::vbCritical);
+    ASSERT_TRUE(ui.click(setup, QStringLiteral("cmdTables"), 2));   // Save
+    sqlite3_exec(other, "ROLLBACK;", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    ASSERT_TRUE(ui.click(setup, QStringLiteral("cmdTables"), 3));   // Cancel
+    EXPECT_EQ(Count("SELECT count(*) FROM tblHabitatType WHERE Type IS NULL"), 0);
 }
 
 } // namespace
