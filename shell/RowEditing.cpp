@@ -1,8 +1,12 @@
 #include "shell/RowEditing.h"
 
 #include "app/Globals.h"
+#include "platform/forms/Controls.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/dao/Recordset.h"
+
+#include <QLineEdit>
 
 namespace RowEditing {
 
@@ -36,6 +40,25 @@ bool DeleteCurrentRow(forms::DataControl& table)
     table.Recordset().Delete();
     table.Refresh();
     return true;
+}
+
+void BeginAgainIfRefused(forms::DataControl& table, bool adding, const std::vector<QLineEdit*>& boxes)
+{
+    forms::DataRecordset rs = table.Recordset();
+    if (rs.editMode() != dao::EditMode::None)
+        return;
+    QStringList typed;
+    for (const QLineEdit* box : boxes)
+        typed << box->text();
+    // The boxes show the current row again first: beginning a row writes changed boxes into
+    // the current row, and what was typed belongs to the refused row only.
+    table.UpdateControls();
+    if (adding)
+        rs.AddNew();
+    else
+        rs.Edit();
+    for (size_t i = 0; i < boxes.size(); ++i)
+        forms::setControlText(boxes[i], typed[static_cast<qsizetype>(i)]);
 }
 
 } // namespace RowEditing

@@ -163,8 +163,10 @@ void frmDE_Descriptor::cmdControl_Click(int Index)
 
 void frmDE_Descriptor::NewRow()
 {
-    LocalShowEnableDisable(EditMode);
+    // Begun before the window waits for it: when the database refuses to begin the row, the
+    // window stays browsing, and a Save cannot write the texts typed next over the current row.
     dcTable->Recordset().AddNew();
+    LocalShowEnableDisable(EditMode);
     txtFields(0)->setFocus();
     adding_ = true;
 }
@@ -178,6 +180,8 @@ bool frmDE_Descriptor::SaveRow()
         return false;
     }
     forms::DataRecordset rs = dcTable->Recordset();
+    if (adding_)
+        RowEditing::BeginAgainIfRefused(*dcTable, true, {txtFields(0), txtFields(1)});
     if (rs.editMode() == dao::EditMode::None) {
         if (!dcTable->UpdateRecord())   // typed edits with no row opened: stored as the navigator would
             return false;

@@ -324,33 +324,21 @@ bool frmSetup::SaveTableRow()
     }
     // Every table, "Genus" included, stores the fields it shows.
     forms::DataRecordset rs = dcTable->Recordset();
-    const QString typed[] = {QString(), txtFields(1)->text(), txtFields(2)->text(), txtFields(3)->text()};
-    if (rs.editMode() == dao::EditMode::None)
-        BeginTableRowAgain(typed);
+    std::vector<QLineEdit*> typed = {txtFields(2), txtFields(3)};
+    if (!forms::isLocked(txtFields(1)))
+        typed.push_back(txtFields(1));
+    RowEditing::BeginAgainIfRefused(*dcTable, addingTableRow_, typed);
     const bool adding = rs.editMode() == dao::EditMode::Add;
-    if (!forms::isLocked(txtFields(1)) && (adding || typed[1] != rs.Fields(FieldOf(1)).Value().text()))
-        rs.Fields(FieldOf(1)).setValue(vb::Variant(typed[1]));
-    rs.Fields(FieldOf(2)).setValue(vb::Variant(typed[2]));
+    if (!forms::isLocked(txtFields(1))
+        && (adding || txtFields(1)->text() != rs.Fields(FieldOf(1)).Value().text()))
+        rs.Fields(FieldOf(1)).setValue(vb::Variant(txtFields(1)->text()));
+    rs.Fields(FieldOf(2)).setValue(vb::Variant(txtFields(2)->text()));
     if (!FieldOf(3).isEmpty())
-        rs.Fields(FieldOf(3)).setValue(vb::Variant(typed[3]));
+        rs.Fields(FieldOf(3)).setValue(vb::Variant(txtFields(3)->text()));
     rs.Update();
     ShowEnableDisable(BrowseMode);
     rs.setBookmark(rs.LastModified());
     return true;
-}
-
-// A store that failed (the database held by another program) ends the recordset's pending row
-// while the window still waits for it: the row is begun again and the boxes, which the new
-// beginning empties, get back what was typed, so that Save stores it once the database lets it.
-void frmSetup::BeginTableRowAgain(const QString (&typed)[4])
-{
-    forms::DataRecordset rs = dcTable->Recordset();
-    if (addingTableRow_)
-        rs.AddNew();
-    else
-        rs.Edit();
-    for (int i = forms::isLocked(txtFields(1)) ? 2 : 1; i <= 3; ++i)
-        txtFields(i)->setText(typed[i]);
 }
 
 void frmSetup::CancelTableRow()

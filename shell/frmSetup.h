@@ -79,7 +79,6 @@ private:
     void NewTableRow();
     bool EditTableRow();
     bool SaveTableRow();
-    void BeginTableRowAgain(const QString (&typed)[4]);
     void CancelTableRow();
     bool DeleteTableRow();
     QString TableName() const;

@@ -13,6 +13,7 @@
 #include "platform/forms/TabControl.h"
 #include "projects/frmProject.h"
 #include "projects/frmProjectList.h"
+#include "shell/frmDE_Descriptor.h"
 #include "shell/frmDE_Reference.h"
 #include "shell/frmMDI.h"
 #include "shell/frmSetup.h"
@@ -439,6 +440,48 @@ TEST_F(Robustness, DISABLED_ARefusedNewRowLeavesNoEmptyRow)
     sqlite3_close(other);
     ASSERT_TRUE(ui.click(setup, QStringLiteral("cmdTables"), 3));   // Cancel
     EXPECT_EQ(Count("SELECT count(*) FROM tblHabitatType WHERE Type IS NULL"), 0);
+}
+
+// The descriptor editor: a new descriptor whose Save is refused while another program holds the
+// database stays pending with what was typed; the next Save stores it as a new row and leaves
+// every existing descriptor as it was (it used to write the new texts over the current row).
+TEST_F(Robustness, DescriptorSavedWhileTheDatabaseIsLocked)
+{
+    StartAsKnownUser(QStringLiteral("ann"));
+    const QString all = QStringLiteral("SELECT group_concat(row, '|') FROM (SELECT fldDescriptor || '/'"
+                                       " || ifnull(fldUnits, '') AS row FROM tblDescriptor ORDER BY DescriptorID)");
+    const QString before = db.scalar(all);
+    const int rows = Count("SELECT count(*) FROM tblDescriptor");
+    auto& w = forms::Default<frmDE_Descriptor>();
+    w.Show(forms::vbModeless);
+    auto* save = qobject_cast<QPushButton*>(ui.control(w, QStringLiteral("cmdControl"), 1));
+    const char* hold = "BEGIN IMMEDIATE; INSERT INTO tblComments(Comment, UserID) VALUES('x', 0);";
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(db.dbPath().toUtf8().constData(), &other), SQLITE_OK);
+
+    // New refused: the window stays browsing (a Save would have written over the current row).
+    ASSERT_EQ(sqlite3_exec(other, hold, nullptr, nullptr, nullptr), SQLITE_OK);
+    ui.expectBoxStartingWith(QStringLiteral("Error in routine cmdControl_Click"), forms::vbCritical);
+    ASSERT_TRUE(ui.click(w, QStringLiteral("cmdControl"), 0));
+    EXPECT_FALSE(save->isEnabled());
+    sqlite3_exec(other, "ROLLBACK;", nullptr, nullptr, nullptr);
+
+    ASSERT_TRUE(ui.click(w, QStringLiteral("cmdControl"), 0));   // New
+    ui.typeInto(w, QStringLiteral("txtFields"), 0, kHostile);
+    ui.typeInto(w, QStringLiteral("txtFields"), 1, QStringLiteral("µg/kg"));
+    ASSERT_EQ(sqlite3_exec(other, hold, nullptr, nullptr, nullptr), SQLITE_OK);
+    ui.expectBoxStartingWith(QStringLiteral("Error in routine cmdControl_Click"), forms::vbCritical);
+    ASSERT_TRUE(ui.click(w, QStringLiteral("cmdControl"), 1));   // Save
+    sqlite3_exec(other, "ROLLBACK;", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(forms::ControlText(ui.control(w, QStringLiteral("txtFields"), 0)), kHostile);
+
+    ASSERT_TRUE(ui.click(w, QStringLiteral("cmdControl"), 1));   // Save again
+    EXPECT_EQ(Count("SELECT count(*) FROM tblDescriptor WHERE fldDescriptor = " + QString(kHostile).replace("'", "''").prepend('\'').append('\'')), 1);
+    EXPECT_TRUE(db.scalar(all).startsWith(before)) << db.scalar(all).toStdString();   // none overwritten
+    // (The empty row the refused beginning leaves is the data layer's: see the disabled test.)
+    EXPECT_EQ(Count("SELECT count(*) FROM tblDescriptor WHERE fldDescriptor IS NOT NULL"), rows + 1);
+    EXPECT_EQ(ui.pendingBoxes(), 0);
 }
 
 } // namespace
