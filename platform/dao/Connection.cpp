@@ -420,6 +420,7 @@ Connection::Connection(sqlite3* db, QString path) : db_(db), path_(std::move(pat
 
 Connection::~Connection()
 {
+    retryStartedRowRemovals();   // never throws: a removal still refused is given up
     for (const auto& c : statements_)
         sqlite3_finalize(c->stmt);
     sqlite3_close_v2(db_);
@@ -492,6 +493,7 @@ bool OnlyBlanksAndSemicolons(const char* tail)
 
 Statement Connection::prepare(const QString& sql, const QString& shownText)
 {
+    retryStartedRowRemovals();
     auto it = statements_.constFind(sql);
     if (it != statements_.constEnd() && !(*it)->lent) {
         CachedStatement* entry = it->get();
@@ -576,6 +578,32 @@ int Connection::run(const QString& sql, const std::vector<vb::Variant>& params, 
     // sqlite3_changes() keeps the count of the last data statement; a statement that changed
     // nothing (a CREATE, a SAVEPOINT) must report 0, not that older count.
     return sqlite3_total_changes64(db_) != before ? sqlite3_changes(db_) : 0;
+}
+
+void Connection::removeStartedRow(const QString& deleteSql, long long key, const QString& shownText)
+{
+    try {
+        run(deleteSql, {vb::Variant(int64_t(key))}, shownText);
+    } catch (const vb::Error&) {
+        startedRows_.push_back({deleteSql, key});
+    }
+}
+
+void Connection::retryStartedRowRemovals()
+{
+    if (startedRows_.empty() || retrying_)
+        return;
+    retrying_ = true;
+    std::vector<StartedRow> refused;
+    for (const StartedRow& row : startedRows_) {
+        try {
+            run(row.deleteSql, {vb::Variant(int64_t(row.key))}, row.deleteSql);
+        } catch (const vb::Error&) {
+            refused.push_back(row);
+        }
+    }
+    startedRows_ = std::move(refused);
+    retrying_ = false;
 }
 
 std::shared_ptr<const TableInfo> Connection::table(const QString& name)

@@ -90,6 +90,7 @@ public:
     bool step(const QString& shownText);
 
 private:
+
     Connection* conn_;
     sqlite3_stmt* stmt_;
     CachedStatement* entry_;
@@ -112,6 +113,10 @@ public:
     Statement prepare(const QString& sql, const QString& shownText);
     // Runs a statement with no result rows; returns the rows it changed.
     int run(const QString& sql, const std::vector<vb::Variant>& params, const QString& shownText);
+    // Removes the row a new record began with (inserted at once so that its key is readable).
+    // When the removal is refused (the file held by another program), it is kept and tried again
+    // before every later statement, so that no empty row stays behind once the file is free.
+    void removeStartedRow(const QString& deleteSql, long long key, const QString& shownText);
 
     // Schema facts of a table or view; nullptr when there is none of that name.
     std::shared_ptr<const TableInfo> table(const QString& name);
@@ -132,6 +137,13 @@ public:
     QHash<LookupKey, LookupPlan>& lookups() { return lookups_; }
 
 private:
+    void retryStartedRowRemovals();
+    struct StartedRow {
+        QString deleteSql;
+        long long key;
+    };
+    std::vector<StartedRow> startedRows_;   // removals refused so far, oldest first
+    bool retrying_ = false;
     Connection(sqlite3* db, QString path);
     void registerFunctions();
 

@@ -50,8 +50,8 @@ vb::Variant Cell(const RecordsetData& d, int cell)
 void DeleteProvisionalRow(RecordsetData& d)
 {
     const BaseTable& b = d.shape->bases.front();
-    d.conn->run(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(QuoteName(b.name), KeyName(b)),
-                {vb::Variant(int64_t(d.addKey))}, d.source);
+    d.conn->removeStartedRow(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(QuoteName(b.name), KeyName(b)),
+                             d.addKey, d.source);
 }
 
 // A move, a Find or a Close drops the pending edit; a pending AddNew's row is deleted (its key

@@ -341,6 +341,23 @@ TEST_F(RecordsetTest, CancelledOrAbandonedAddNewLeavesNoRowAndConsumesTheKey)
     EXPECT_EQ(Raw("SELECT Count(*) FROM tblSpecies"), "4");
 }
 
+// A new row whose store is refused while another program holds the file: the row it began with
+// cannot be removed under the same lock, and is removed at the next statement once the file is free.
+TEST_F(RecordsetTest, ARefusedNewRowLeavesNoRowBehindOnceTheFileIsFree)
+{
+    auto rs = Species();
+    rs->AddNew();
+    rs->Fields("Name") = vb::Variant("Heron");
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &other), SQLITE_OK);
+    RawExec(other, "BEGIN IMMEDIATE; UPDATE tblUnits SET Factor = Factor;");
+    EXPECT_EQ(ErrorOf([&] { rs->Update(); }), 3218);
+    RawExec(other, "ROLLBACK;");
+    sqlite3_close(other);
+    EXPECT_EQ(Raw("SELECT Count(*) FROM tblSpecies"), "4");
+    EXPECT_EQ(Raw("SELECT Count(*) FROM tblSpecies WHERE Name IS NULL"), "0");
+}
+
 TEST_F(RecordsetTest, AddNewOnATableThatNeedsValuesInsertsAtUpdate)
 {
     auto rs = db->OpenRecordset("jtblLink");

@@ -416,9 +416,10 @@ TEST_F(Robustness, LookupTableRowSavedWhileTheDatabaseIsLocked)
     EXPECT_EQ(ui.pendingBoxes(), 0);
 }
 
-// Left to the data layer: a new row whose store is refused while another program holds the
-// database leaves the empty row its beginning inserted (its removal is refused the same way).
-TEST_F(Robustness, DISABLED_ARefusedNewRowLeavesNoEmptyRow)
+// A new row whose store is refused while another program holds the database began with an empty
+// row (so that its key was readable) whose removal is refused the same way: it is removed as soon
+// as the program next reaches the database, so no empty row stays behind.
+TEST_F(Robustness, ARefusedNewRowLeavesNoEmptyRow)
 {
     StartAsKnownUser(QStringLiteral("ann"));
     ASSERT_TRUE(ui.clickMenu(Main(), QStringLiteral("mnuIniSetup")));
@@ -439,6 +440,7 @@ TEST_F(Robustness, DISABLED_ARefusedNewRowLeavesNoEmptyRow)
     sqlite3_exec(other, "ROLLBACK;", nullptr, nullptr, nullptr);
     sqlite3_close(other);
     ASSERT_TRUE(ui.click(setup, QStringLiteral("cmdTables"), 3));   // Cancel
+    ASSERT_TRUE(ui.choose(setup, QStringLiteral("LstTables"), QStringLiteral("Food Group")));
     EXPECT_EQ(Count("SELECT count(*) FROM tblHabitatType WHERE Type IS NULL"), 0);
 }
 
