@@ -17,6 +17,7 @@
 #include "shell/frmDE_Reference.h"
 #include "shell/frmMDI.h"
 #include "shell/frmSetup.h"
+#include "ProgramFixture.h"
 #include "support/FormsHarness.h"
 #include "support/ProgramState.h"
 #include "support/TestDatabase.h"
@@ -27,52 +28,18 @@
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 namespace {
 
-using tovtest::TestDatabase;
-
-const QString kWelcome = QStringLiteral(
-    "Welcome to TOV.  You are a new user.  \r\n"
-    "Please complete TOV Setup Information before proceeding.\r\n\r\n"
-    "Add User Information on the User Setup tab. \r\n"
-    "Add default comments on the Comments Setup tab. \r\n"
-    "Add Report header default values on the Report Setup tab.  \r\n\r\n"
-    "Thank you!");
-const QString kSaved = QStringLiteral("Project has been saved successfully");
 
 // Texts that quoting, LIKE patterns, file names or encodings get wrong.
 const QString kHostile = QStringLiteral("  Étang d'Ours \"湖\" 100% a_b *[x]; -- drop  ");
 const QString kLong = QString(5000, QLatin1Char('x')) + QStringLiteral("'end");
 
-class Robustness : public ::testing::Test {
+using namespace walktest;
+
+class Robustness : public ProgramTest {
 protected:
-    void SetUp() override
-    {
-        if (qEnvironmentVariableIsEmpty("TOV_SCREENSHOT_DIR"))
-            qputenv("TOV_SCREENSHOT_DIR", QByteArrayLiteral("/tmp/walk"));
-        apptest::StopProgram();
-    }
-    void TearDown() override { apptest::StopProgram(); }
-
-    void StartAsKnownUser(const QString& logon)
-    {
-        ui.setLogonName(logon);
-        ui.expectBox(kWelcome, forms::vbInformation);
-        ASSERT_TRUE(AppInit::Main());
-        ui.processEvents();
-        ASSERT_TRUE(ui.clickToolbar(forms::Default<frmSetup>(), 8));
-        apptest::StopProgram();
-        ASSERT_TRUE(AppInit::Main());
-        ui.processEvents();
-        ASSERT_TRUE(List().isVisible());
-    }
-
-    static frmMDI& Main() { return forms::Default<frmMDI>(); }
-    static frmProjectList& List() { return forms::Default<frmProjectList>(); }
-    static frmProject& Editor() { return forms::Default<frmProject>(); }
-
     // A new project typed into the editor and saved under `file` through the Save dialog.
     void NewProjectSavedAs(const QStringList& texts, const QString& file)
     {
@@ -94,11 +61,6 @@ protected:
         ASSERT_TRUE(ui.clickMenu(Main(), QStringLiteral("mnuProjectOptions"), 1));
     }
 
-    int Count(const QString& sql) const { return db.scalar(sql).toInt(); }
-    QString ProjectFolder(const QString& logon) const { return db.folder() + QLatin1Char('/') + logon + "/Project"; }
-
-    TestDatabase db{TestDatabase::Content::WithSample};
-    tovtest::FormsHarness ui{db};
 };
 
 // Every project box takes quotes, wildcards, brackets, "--", non-ASCII, blanks at both ends and
@@ -185,11 +147,8 @@ TEST_F(Robustness, PointerFilesChangedOutsideTheProgram)
 TEST_F(Robustness, SaveWhileTheDatabaseIsLockedIsReportedAndLeavesTheProgramUsable)
 {
     StartAsKnownUser(QStringLiteral("ann"));
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(db.dbPath().toUtf8().constData(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; INSERT INTO tblComments(Comment, UserID) VALUES('x', 0);",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    OtherProgram other(db.dbPath());
+    ASSERT_TRUE(other.hold());
 
     NewProjectSavedAs({QStringLiteral("Locked out")}, QStringLiteral("Locked"));
     ui.expectBoxStartingWith(QStringLiteral("Error in routine cProject.Save"), forms::vbCritical);
@@ -198,8 +157,7 @@ TEST_F(Robustness, SaveWhileTheDatabaseIsLockedIsReportedAndLeavesTheProgramUsab
         EXPECT_NE(box.prompt, kSaved);
     EXPECT_FALSE(QFile::exists(ProjectFolder("ann") + "/Locked.PEV"));
 
-    sqlite3_exec(other, "ROLLBACK;", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
+    other.release();
     EXPECT_EQ(Count("SELECT count(*) FROM tblProject"), 0);
 
     // The typed project is still there and saves now.
@@ -276,11 +234,8 @@ TEST_F(Robustness, DeleteAndCommentWhileTheDatabaseIsLocked)
     ui.processEvents();
     const QString pointer = ProjectFolder("ann") + "/Pond.PEV";
 
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(db.dbPath().toUtf8().constData(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; INSERT INTO tblComments(Comment, UserID) VALUES('x', 0);",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    OtherProgram other(db.dbPath());
+    ASSERT_TRUE(other.hold());
     auto* grid = qobject_cast<forms::Grid*>(ui.control(List(), QStringLiteral("ssGrdMain")));
     grid->setCurrentRow(0);
     ui.expectBox(QStringLiteral("Are you sure you want to delete this record ?"), forms::vbQuestion, forms::vbYes);
@@ -297,8 +252,7 @@ TEST_F(Robustness, DeleteAndCommentWhileTheDatabaseIsLocked)
     ASSERT_TRUE(ui.click(forms::Default<frmSetup>(), QStringLiteral("cmdAdd")));
     EXPECT_EQ(forms::ControlText(ui.control(forms::Default<frmSetup>(), QStringLiteral("txtComment"))), kLong);
 
-    sqlite3_exec(other, "ROLLBACK;", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
+    other.release();
     EXPECT_EQ(Count("SELECT count(*) FROM tblProject"), 1);
     ASSERT_TRUE(ui.click(forms::Default<frmSetup>(), QStringLiteral("cmdAdd")));
     EXPECT_EQ(Count("SELECT count(*) FROM tblComments WHERE Comment = " + QString(kLong).replace("'", "''").prepend('\'').append('\'')), 1);
@@ -323,11 +277,8 @@ TEST_F(Robustness, ReferenceEditorWithHostileTextsAndALockedDatabase)
     EXPECT_EQ(db.scalar("SELECT fldRef_Author FROM tblReferences WHERE ReferenceID = 9001"), kHostile);
     EXPECT_EQ(db.scalar("SELECT fldRef_Title FROM tblReferences WHERE ReferenceID = 9001"), kLong);
 
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(db.dbPath().toUtf8().constData(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; INSERT INTO tblComments(Comment, UserID) VALUES('x', 0);",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    OtherProgram other(db.dbPath());
+    ASSERT_TRUE(other.hold());
     ui.typeInto(editor, QStringLiteral("txtFields"), 0, QStringLiteral("Locked out"));
     ui.expectBox(QStringLiteral("Error in routine frmDE_Reference.TB_MDI_ButtonClick\r\n\r\n"
                                 "Could not update; currently locked.\r\n3218"),
@@ -337,8 +288,7 @@ TEST_F(Robustness, ReferenceEditorWithHostileTextsAndALockedDatabase)
                  forms::vbCritical);
     ui.closeWindow(editor);   // the write on closing fails in the same way, and says so
     ui.processEvents();
-    sqlite3_exec(other, "ROLLBACK;", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
+    other.release();
     EXPECT_EQ(db.scalar("SELECT fldRef_Author FROM tblReferences WHERE ReferenceID = 9001"), kHostile);
     EXPECT_EQ(ui.pendingBoxes(), 0);
 }
@@ -379,11 +329,8 @@ TEST_F(Robustness, LookupTableRowSavedWhileTheDatabaseIsLocked)
     ASSERT_TRUE(ui.choose(setup, QStringLiteral("LstTables"), QStringLiteral("Habitat Type")));
     ASSERT_EQ(Count("SELECT max(HabitatTypeID) FROM tblHabitatType"), 9);
 
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(db.dbPath().toUtf8().constData(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; INSERT INTO tblComments(Comment, UserID) VALUES('x', 0);",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    OtherProgram other(db.dbPath());
+    ASSERT_TRUE(other.hold());
     const QString locked = QStringLiteral("Error in routine \r\n\r\nCould not update; currently locked.\r\n3218");
     auto* save = qobject_cast<QPushButton*>(ui.control(setup, QStringLiteral("cmdTables"), 2));
     // New while the database is held: an error box, and the window stays browsing.
@@ -392,21 +339,18 @@ TEST_F(Robustness, LookupTableRowSavedWhileTheDatabaseIsLocked)
     EXPECT_FALSE(save->isEnabled());
 
     // Begun while free, saved while held: an error box, the row stays pending with what was typed.
-    sqlite3_exec(other, "ROLLBACK;", nullptr, nullptr, nullptr);
+    other.release();
     ASSERT_TRUE(ui.click(setup, QStringLiteral("cmdTables"), 0));   // New
     ASSERT_TRUE(save->isEnabled());
     ui.typeInto(setup, QStringLiteral("txtFields"), 2, kHostile);
     ui.typeInto(setup, QStringLiteral("txtFields"), 3, kLong);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; INSERT INTO tblComments(Comment, UserID) VALUES('x', 0);",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_TRUE(other.hold());
     ui.expectBox(locked, forms::vbCritical);
     ASSERT_TRUE(ui.click(setup, QStringLiteral("cmdTables"), 2));   // Save
     EXPECT_TRUE(save->isEnabled());
     EXPECT_EQ(forms::ControlText(ui.control(setup, QStringLiteral("txtFields"), 2)), kHostile);
 
-    sqlite3_exec(other, "ROLLBACK;", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
+    other.release();
     ASSERT_TRUE(ui.click(setup, QStringLiteral("cmdTables"), 2));   // Save again
     const QString stored = QStringLiteral(" FROM tblHabitatType WHERE HabitatTypeID > 9");
     EXPECT_EQ(Count("SELECT count(*)" + stored + " AND Type IS NOT NULL"), 1);
@@ -431,14 +375,11 @@ TEST_F(Robustness, ARefusedNewRowLeavesNoEmptyRow)
     ASSERT_TRUE(ui.click(setup, QStringLiteral("cmdTables"), 0));   // New
     ui.typeInto(setup, QStringLiteral("txtFields"), 2, QStringLiteral("Fen"));
     ui.typeInto(setup, QStringLiteral("txtFields"), 3, QStringLiteral("Peat"));
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(db.dbPath().toUtf8().constData(), &other), SQLITE_OK);
-    sqlite3_exec(other, "BEGIN IMMEDIATE; INSERT INTO tblComments(Comment, UserID) VALUES('x', 0);", nullptr, nullptr,
-                 nullptr);
+    OtherProgram other(db.dbPath());
+    ASSERT_TRUE(other.hold());
     ui.expectBoxStartingWith(QStringLiteral("Error in routine "), forms::vbCritical);
     ASSERT_TRUE(ui.click(setup, QStringLiteral("cmdTables"), 2));   // Save
-    sqlite3_exec(other, "ROLLBACK;", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
+    other.release();
     ASSERT_TRUE(ui.click(setup, QStringLiteral("cmdTables"), 3));   // Cancel
     ASSERT_TRUE(ui.choose(setup, QStringLiteral("LstTables"), QStringLiteral("Food Group")));
     EXPECT_EQ(Count("SELECT count(*) FROM tblHabitatType WHERE Type IS NULL"), 0);
@@ -457,25 +398,22 @@ TEST_F(Robustness, DescriptorSavedWhileTheDatabaseIsLocked)
     auto& w = forms::Default<frmDE_Descriptor>();
     w.Show(forms::vbModeless);
     auto* save = qobject_cast<QPushButton*>(ui.control(w, QStringLiteral("cmdControl"), 1));
-    const char* hold = "BEGIN IMMEDIATE; INSERT INTO tblComments(Comment, UserID) VALUES('x', 0);";
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(db.dbPath().toUtf8().constData(), &other), SQLITE_OK);
+    OtherProgram other(db.dbPath());
 
     // New refused: the window stays browsing (a Save would have written over the current row).
-    ASSERT_EQ(sqlite3_exec(other, hold, nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_TRUE(other.hold());
     ui.expectBoxStartingWith(QStringLiteral("Error in routine cmdControl_Click"), forms::vbCritical);
     ASSERT_TRUE(ui.click(w, QStringLiteral("cmdControl"), 0));
     EXPECT_FALSE(save->isEnabled());
-    sqlite3_exec(other, "ROLLBACK;", nullptr, nullptr, nullptr);
+    other.release();
 
     ASSERT_TRUE(ui.click(w, QStringLiteral("cmdControl"), 0));   // New
     ui.typeInto(w, QStringLiteral("txtFields"), 0, kHostile);
     ui.typeInto(w, QStringLiteral("txtFields"), 1, QStringLiteral("µg/kg"));
-    ASSERT_EQ(sqlite3_exec(other, hold, nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_TRUE(other.hold());
     ui.expectBoxStartingWith(QStringLiteral("Error in routine cmdControl_Click"), forms::vbCritical);
     ASSERT_TRUE(ui.click(w, QStringLiteral("cmdControl"), 1));   // Save
-    sqlite3_exec(other, "ROLLBACK;", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
+    other.release();
     EXPECT_EQ(forms::ControlText(ui.control(w, QStringLiteral("txtFields"), 0)), kHostile);
 
     ASSERT_TRUE(ui.click(w, QStringLiteral("cmdControl"), 1));   // Save again

@@ -16,6 +16,7 @@
 #include "projects/frmProjectList.h"
 #include "shell/frmMDI.h"
 #include "shell/frmSetup.h"
+#include "ProgramFixture.h"
 #include "support/FormsHarness.h"
 #include "support/ProgramState.h"
 #include "support/TestDatabase.h"
@@ -31,55 +32,13 @@
 
 namespace {
 
-using tovtest::TestDatabase;
 
-const QString kWelcome = QStringLiteral(
-    "Welcome to TOV.  You are a new user.  \r\n"
-    "Please complete TOV Setup Information before proceeding.\r\n\r\n"
-    "Add User Information on the User Setup tab. \r\n"
-    "Add default comments on the Comments Setup tab. \r\n"
-    "Add Report header default values on the Report Setup tab.  \r\n\r\n"
-    "Thank you!");
-const QString kSaved = QStringLiteral("Project has been saved successfully");
 const QString kDeleteQuestion = QStringLiteral("Are you sure you want to delete this record ?");
 
-class Walkthrough : public ::testing::Test {
+using namespace walktest;
+
+class Walkthrough : public ProgramTest {
 protected:
-    void SetUp() override
-    {
-        if (qEnvironmentVariableIsEmpty("TOV_SCREENSHOT_DIR"))
-            qputenv("TOV_SCREENSHOT_DIR", QByteArrayLiteral("/tmp/walk"));
-        apptest::StopProgram();
-    }
-    void TearDown() override { apptest::StopProgram(); }
-
-    bool Start()
-    {
-        const bool started = AppInit::Main();
-        ui.processEvents();
-        return started;
-    }
-    void Restart()
-    {
-        apptest::StopProgram();
-        Start();
-    }
-    // First start of `logon` (welcome box, setup window closed at once), then a second start.
-    void StartAsKnownUser(const QString& logon)
-    {
-        ui.setLogonName(logon);
-        ui.expectBox(kWelcome, forms::vbInformation);
-        ASSERT_TRUE(Start());
-        ASSERT_TRUE(ui.clickToolbar(forms::Default<frmSetup>(), 8));
-        Restart();
-        ASSERT_TRUE(List().isVisible());
-    }
-
-    static frmMDI& Main() { return forms::Default<frmMDI>(); }
-    static frmSetup& SetupWindow() { return forms::Default<frmSetup>(); }
-    static frmProjectList& List() { return forms::Default<frmProjectList>(); }
-    static frmProject& Editor() { return forms::Default<frmProject>(); }
-
     forms::Grid* GridOf(forms::Form& form, const QString& name)
     {
         return qobject_cast<forms::Grid*>(ui.control(form, name));
@@ -120,12 +79,6 @@ protected:
             ui.screenshot(Main(), name + QStringLiteral("_main.png"));
     }
 
-    QString Scalar(const QString& sql) const { return db.scalar(sql); }
-    int Count(const QString& sql) const { return db.scalar(sql).toInt(); }
-    QString ProjectFolder(const QString& logon) const { return db.folder() + QLatin1Char('/') + logon + "/Project"; }
-
-    TestDatabase db{TestDatabase::Content::WithSample};
-    tovtest::FormsHarness ui{db};
 };
 
 // 1. A new logon name: welcome box, setup window; the user's name, report headers and a comment
