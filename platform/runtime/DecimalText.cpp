@@ -26,25 +26,45 @@ void StripZeros(Decimal& d)
 
 } // namespace
 
-Decimal DecimalOf(double v, int significant)
+namespace {
+
+// Digits and point of |v| written in scientific form with `digits` significant digits, rounded
+// by std::to_chars (correctly, from the exact binary value, never looking at the locale).
+Decimal ScientificDigits(double v, int digits)
 {
     Decimal d;
-    if (v == 0.0 || !std::isfinite(v))
-        return d;
-    d.negative = v < 0;
-    // Scientific form with exactly `significant` digits: "d.dddde+XX"; std::to_chars rounds the
-    // exact binary value correctly and never looks at the locale.
-    char buf[64];
+    char buf[1024];
     auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific,
-                             significant - 1);
+                             digits - 1);
     std::string text(buf, res.ptr);
     size_t e = text.find('e');
     for (size_t i = 0; i < e; ++i)
         if (text[i] != '.')
             d.digits += text[i];
     d.point = std::stoi(text.substr(e + 1)) + 1;
-    StripZeros(d);
     return d;
+}
+
+// Enough digits to write any Double exactly (its longest exact expansion has 767).
+constexpr int ExactDigits = 800;
+
+} // namespace
+
+Decimal DecimalOf(double v, int significant)
+{
+    Decimal d;
+    if (v == 0.0 || !std::isfinite(v))
+        return d;
+    // Three guard digits beyond the kept ones, then half away from zero on the decimal text. Only
+    // guards of exactly "500" can hide either side of a tie; then the exact expansion decides
+    // (747.1300048828125 keeps 15 digits as 747.130004882813, where to_chars alone would round
+    // the tie to even).
+    d = ScientificDigits(v, significant + 3);
+    if (d.digits.compare(static_cast<size_t>(significant), 3, "500") == 0)
+        d = ScientificDigits(v, ExactDigits);
+    d.negative = v < 0;
+    StripZeros(d);
+    return RoundDecimal(d, significant - d.point);
 }
 
 Decimal DecimalOf(int64_t v)

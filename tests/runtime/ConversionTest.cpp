@@ -15,6 +15,8 @@ TEST(Conversion, SingleTextHasSevenSignificantDigits)
         {243.04f, "243.04"}, {277.06854f, "277.0685"}, {0.1f, "0.1"},      {12.35f, "12.35"},
         {24.35700226f, "24.357"}, {100.0f, "100"},     {-0.5f, "-0.5"},     {0.681f, "0.681"},
         {0.0f, "0"},         {1234567.0f, "1234567"},  {0.0001f, "0.0001"}, {1e7f, "1E+07"},
+        // Exact ties at the seventh digit round away from zero, as the original does.
+        {775.53125f, "775.5313"}, {-775.53125f, "-775.5313"}, {80756.625f, "80756.63"},
     };
     for (const auto& [value, expected] : table) {
         EXPECT_EQ(SingleText(value), QString::fromLatin1(expected));
@@ -29,6 +31,9 @@ TEST(Conversion, DoubleTextHasFifteenSignificantDigits)
         {0.05, "0.05"},       {-1.5, "-1.5"},  {123456789012345.0, "123456789012345"},
         {1e15, "1E+15"},      {0.0001, "0.0001"},             {0.00001, "1E-05"}, {-2.5e-7, "-2.5E-07"},
         {1234.5678, "1234.5678"}, // never grouped
+        // An exact tie at the fifteenth digit rounds away from zero; one just below it does not.
+        {747.1300048828125, "747.130004882813"}, {-747.1300048828125, "-747.130004882813"},
+        {747.1300048828124, "747.130004882812"},
     };
     for (const auto& [value, expected] : table) {
         EXPECT_EQ(DoubleText(value), QString::fromLatin1(expected));

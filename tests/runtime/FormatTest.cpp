@@ -111,6 +111,10 @@ const std::vector<FormatCase>& AcceptanceTable()
         {"#,##0.##", 1.5, "1.5"},
         {"#,##0.##", 2.0, "2."},
         {"#,##0.##", 1234.5, "1,234.5"},
+        // Single values whose exact decimal ends on a tie at the seventh digit: away from zero.
+        {"#,###.0#", 80756.625f, "80,756.63"},
+        {"#,##0.00", 24616.125f, "24,616.13"},
+        {"#,##0.00", -24616.125f, "-24,616.13"},
     };
     return table;
 }
