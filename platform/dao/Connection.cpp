@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <sqlite3.h>
@@ -373,6 +374,7 @@ QString ResolveExisting(const QString& path)
 
 std::mutex gRegistryMutex;
 std::map<QString, std::weak_ptr<Connection>> gRegistry;
+std::atomic<int> gBusyTimeout{5000};
 
 } // namespace
 
@@ -402,7 +404,7 @@ std::shared_ptr<Connection> Connection::Open(const QString& path)
     }
     std::shared_ptr<Connection> conn(new Connection(db, resolved));
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, 5000);
+    sqlite3_busy_timeout(db, gBusyTimeout.load());
     // WAL lets a writer go on while another connection to the file holds a read.
     char* error = nullptr;
     const int walRc = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, &error);
@@ -414,6 +416,16 @@ std::shared_ptr<Connection> Connection::Open(const QString& path)
         e = e->second.expired() ? gRegistry.erase(e) : std::next(e);
     gRegistry[key] = conn;
     return conn;
+}
+
+void Connection::SetBusyTimeout(int milliseconds)
+{
+    gBusyTimeout.store(std::max(0, milliseconds));
+}
+
+int Connection::BusyTimeout()
+{
+    return gBusyTimeout.load();
 }
 
 Connection::Connection(sqlite3* db, QString path) : db_(db), path_(std::move(path)) {}
