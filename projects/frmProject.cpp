@@ -15,6 +15,7 @@
 #include "platform/runtime/Error.h"
 #include "shell/frmShowHelp.h"
 #include "shell/frmZoom.h"
+#include "platform/forms/TextBox.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -178,8 +179,7 @@ void frmProject::buildProjectFields(QWidget* top)
         const ProjectField& f = kFields[index];
         QWidget* box = nullptr;
         if (f.multiLine) {
-            auto* text = new QPlainTextEdit(top);
-            text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+            auto* text = new forms::MultiLineTextBox(top);
             text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             text->setFixedHeight(text->fontMetrics().lineSpacing() * 3 + 12);
             box = text;

@@ -13,6 +13,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/runtime/Error.h"
 #include "shell/frmShowHelp.h"
+#include "platform/forms/TextBox.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -156,7 +157,7 @@ void frmSearch_File::buildWidgets(QWidget* top)
     forms::setControlName(lstFileType, QStringLiteral("lstFileType"));
     txtSelectedFile = new QLineEdit(top);
     forms::setControlName(txtSelectedFile, QStringLiteral("txtSelectedFile"));
-    txtInfo = new QPlainTextEdit(top);
+    txtInfo = new forms::MultiLineTextBox(top);
     forms::setControlName(txtInfo, QStringLiteral("txtInfo"));
     txtInfo->setReadOnly(true);   // keys typed into the description are discarded
     cmdControl.add(0, new QPushButton(QStringLiteral("&OK"), top), QStringLiteral("cmdControl"));

@@ -14,6 +14,7 @@
 #include "platform/runtime/Error.h"
 #include "shell/frmDE_Reference.h"
 #include "shell/frmShowHelp.h"
+#include "platform/forms/TextBox.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -107,7 +108,7 @@ void frmSelect_Reference::buildWidgets(QWidget* top)
     QObject::connect(ssCmbSearch, &forms::Grid::HeadClick, top, [this](int col) { ssCmbSearch_HeadClick(col); });
     QObject::connect(ssCmbSearch, &forms::Grid::DblClick, top, [this] { ssCmbSearch_DblClick(); });
 
-    txtReference = new QPlainTextEdit(top);
+    txtReference = new forms::MultiLineTextBox(top);
     forms::setControlName(txtReference, QStringLiteral("txtReference"));
     txtReference->setFixedHeight(txtReference->fontMetrics().lineSpacing() * 3 + 12);
     forms::setLocked(txtReference, true);   // the citation is computed from the source's parts

@@ -5,6 +5,7 @@
 #include "platform/forms/Controls.h"
 #include "platform/forms/Toolbar.h"
 #include "shell/frmShowHelp.h"
+#include "platform/forms/TextBox.h"
 
 #include <QFont>
 #include <QLineEdit>
@@ -31,7 +32,7 @@ void frmZoom::buildWidgets(QWidget* top)
                                       {{"New", "New record"}, {"Close"}, {"Increase"}, {"Decrease"}, {"Help"}},
                                       [this](int position, const QString&) { TB_MDI_ButtonClick(position); });
 
-    txtZoom = new QPlainTextEdit(top);
+    txtZoom = new forms::MultiLineTextBox(top);
     forms::setControlName(txtZoom, QStringLiteral("txtZoom"));
     QFont font = txtZoom->font();
     font.setPointSize(DesignFontSize);

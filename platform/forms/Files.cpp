@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <cerrno>
@@ -139,6 +140,77 @@ void WriteTextLine(const QString& path, const QString& line, bool append)
     const QByteArray bytes = (line + QStringLiteral("\r\n")).toUtf8();
     if (file.write(bytes) != bytes.size())
         vb::Raise(70);
+}
+
+namespace {
+
+std::function<int(const QString&)>& WriteFault()
+{
+    static std::function<int(const QString&)> fault;
+    return fault;
+}
+
+// The error number of a failed write, from the system's reason.
+[[noreturn]] void RaiseWriteError(int err)
+{
+    switch (err) {
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+        vb::Raise(61);
+    case ENAMETOOLONG:
+        vb::Raise(64);
+    case ENOENT:
+    case ENOTDIR:
+        vb::Raise(76);
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        vb::Raise(70);
+    default:
+        vb::Raise(75);
+    }
+}
+
+} // namespace
+
+bool FileNameTooLong(const QString& fileName)
+{
+    return QFileInfo(fileName).fileName().toUtf8().size() > kMaxFileNameBytes;
+}
+
+void SetWriteLineWholeFault(std::function<int(const QString& path)> fault) { WriteFault() = std::move(fault); }
+
+void WriteLineWhole(const QString& path, const QString& line)
+{
+    const QString resolved = ResolvePath(path);
+    if (!QFileInfo(QFileInfo(resolved).absolutePath()).isDir())
+        vb::Raise(76);
+    if (FileNameTooLong(resolved))
+        vb::Raise(64);
+    if (QFileInfo(resolved).isDir())
+        vb::Raise(75);
+    QSaveFile file(resolved);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly))
+        RaiseWriteError(errno != 0 ? errno : EACCES);
+    const QByteArray bytes = (line + QStringLiteral("\r\n")).toUtf8();
+    errno = 0;
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const int err = errno;
+        file.cancelWriting();
+        RaiseWriteError(err);
+    }
+    if (WriteFault()) {
+        if (const int number = WriteFault()(resolved); number != 0) {
+            file.cancelWriting();
+            vb::Raise(number);
+        }
+    }
+    errno = 0;
+    if (!file.commit())
+        RaiseWriteError(errno);
 }
 
 QString ReadFirstLine(const QString& path)

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace forms {
 
 // Joins path parts with "/", without doubling separators between them.
@@ -34,6 +36,22 @@ void Kill(const QString& path);
 // Writes `line` + CR LF: appends (creating the file) or overwrites. Errors: missing folder 76,
 // not writable 70. Writes to the existing case-variant of the name when there is one.
 void WriteTextLine(const QString& path, const QString& line, bool append);
+// Writes a one-line file whole or not at all: `line` + CR LF goes to a temporary file in the
+// same folder, which is flushed to disk and then renamed over `path`. Every pointer file (project
+// and scenario) is written through this, never through WriteTextLine: a failure or a kill at any
+// moment leaves the old file as it was (or no file), never a short or empty one.
+// Errors, raised before anything is replaced: missing folder 76 "Path not found"; a file name
+// longer than the file system takes (more than 255 bytes with its extension) 64 "Bad file name";
+// no room on the disk 61 "Disk full"; not writable 70 "Permission denied"; any other failure 75.
+void WriteLineWhole(const QString& path, const QString& line);
+// Test hook: when set, WriteLineWhole calls it after the content is in the temporary file and
+// before the rename; a non-zero result fails the write with that error number (the old file is
+// kept). Pass an empty function to remove it.
+void SetWriteLineWholeFault(std::function<int(const QString& path)> fault);
+// The longest file name (bytes of its UTF-8 form, extension included) WriteLineWhole accepts.
+inline constexpr int kMaxFileNameBytes = 255;
+bool FileNameTooLong(const QString& fileName);
+
 // The first line of a text file (ends CR LF, LF or CR; the whole content without a line end).
 // Missing file -> 53; unreadable -> 70; an empty file -> 62 "Input past end of file".
 QString ReadFirstLine(const QString& path);

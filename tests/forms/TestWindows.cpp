@@ -6,6 +6,7 @@
 #include "platform/forms/TabControl.h"
 #include "platform/forms/Toolbar.h"
 #include "platform/runtime/Error.h"
+#include "platform/forms/TextBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -161,7 +162,7 @@ void frmAllControls::buildTabs(QWidget* top)
     bottom->addWidget(imgLogo);
     grid->addLayout(bottom, 5, 0, 1, 2);
 
-    txtNotes = Named(new QPlainTextEdit(general), "txtNotes");
+    txtNotes = Named(new forms::MultiLineTextBox(general), "txtNotes");
     txtNotes->setMaximumHeight(60);
     grid->addWidget(txtNotes, 6, 0, 1, 2);
 

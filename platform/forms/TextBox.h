@@ -1,0 +1,42 @@
+#pragma once
+// The multi-line text box. Every multi-line text box of every window is a forms::MultiLineTextBox
+// (never a bare QPlainTextEdit): build it with `new forms::MultiLineTextBox(parent)` and name it
+// as any control (setControlName / ControlArray::add).
+//
+// What it adds to QPlainTextEdit:
+// - A paste (Ctrl+V, Shift+Insert, the context menu, a drop) whose source is missing or holds no
+//   text is ignored. Qt 6.4 crashes inside its own paste when the clipboard is empty (the usual
+//   state right after login); this box never hands such a paste to Qt. A paste with text
+//   inserts that text as plain text.
+// - Tab and Shift+Tab move the focus to the next or previous control, as in a single-line box.
+// - Lines wrap at the box's width.
+//
+// Usage:
+//   txtComments = new forms::MultiLineTextBox(frame);
+//   forms::setControlName(txtComments, "txtComments");
+#include <QPlainTextEdit>
+
+class QMimeData;
+
+namespace forms {
+
+class MultiLineTextBox : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit MultiLineTextBox(QWidget* parent = nullptr);
+
+    // True when `source` exists and holds text: the only pastes the box accepts.
+    static bool IsPastable(const QMimeData* source);
+
+protected:
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    // Inserts the clipboard's text, when it has any; otherwise nothing happens.
+    void PasteFromClipboard();
+};
+
+} // namespace forms
