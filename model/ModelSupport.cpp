@@ -32,34 +32,7 @@ int32_t CurrentScenarioID()
     return gScenario ? gScenario->ScenarioID : 0;
 }
 
-Transaction::Transaction()
-{
-    gDB->BeginTrans();
-    open_ = true;
-}
-
-Transaction::~Transaction()
-{
-    Rollback();
-}
-
-void Transaction::Commit()
-{
-    gDB->CommitTrans();
-    open_ = false;
-}
-
-void Transaction::Rollback() noexcept
-{
-    if (!open_)
-        return;
-    open_ = false;
-    try {
-        gDB->Rollback();
-    } catch (...) {
-        // Nothing more can be undone; the error that led here is the one reported.
-    }
-}
+Transaction::Transaction() : dao::Transaction(*gDB) {}
 
 void StoreRowByRow(const std::function<void()>& rows)
 {

@@ -1,6 +1,8 @@
 #pragma once
 // Small helpers shared by the scenario model's modules: the rounding points of the dietary
-// figures, number texts for SQL, the current scenario's key and an all-or-nothing transaction.
+// figures, number texts for SQL, the current scenario's key and an all-or-nothing transaction
+// on the program's database.
+#include "platform/dao/Transaction.h"
 #include "platform/runtime/Variant.h"
 
 #include <QString>
@@ -26,21 +28,11 @@ QString SingleSql(float value);
 // Key of the current scenario; 0 when there is none.
 int32_t CurrentScenarioID();
 
-// The rows an operation writes either all stay or all go: the transaction begins on
-// construction and is rolled back on destruction unless Commit ran.
-class Transaction {
+// dao::Transaction on the program's database (gDB): begun when made, rolled back when it goes
+// out of scope without Commit.
+class Transaction : public dao::Transaction {
 public:
     Transaction();
-    ~Transaction();
-    Transaction(const Transaction&) = delete;
-    Transaction& operator=(const Transaction&) = delete;
-
-    void Commit();
-    // Undoes the rows written so far (safe to call more than once, never raises).
-    void Rollback() noexcept;
-
-private:
-    bool open_ = false;
 };
 
 // Stores rows one after the other inside one transaction (one write to the file instead of one

@@ -455,6 +455,8 @@ Grid::Grid(QWidget* parent) : QWidget(parent), selBookmarks_(this)
     view_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     view_->horizontalHeader()->setHighlightSections(false);
     view_->horizontalHeader()->setSectionsClickable(true);
+    // The last column takes the width left over, so that a list leaves no empty band at its right.
+    view_->horizontalHeader()->setStretchLastSection(true);
     setAllowUpdate(true);
 
     connect(view_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int col) { clickHeader(col); });
