@@ -12,7 +12,9 @@
 #include "platform/forms/Menus.h"
 #include "platform/forms/MousePointer.h"
 #include "platform/forms/Toolbar.h"
+#include "platform/report/Preview.h"
 #include "platform/runtime/Error.h"
+#include "reports/ProjectSummary.h"
 #include "shell/frmShowHelp.h"
 #include "shell/frmZoom.h"
 #include "platform/forms/TextBox.h"
@@ -329,10 +331,12 @@ void frmProject::TB_MDI_ButtonClick(const QString& Key)
         gProject->SetCmd(true);
     } else if (Key == QLatin1String("Help")) {
         ShowHelpTopic(HelpContextID);
+    } else if (Key == QLatin1String("Print")) {
+        // The summary of the current project, modeless: the editor stays usable.
+        report::Show(report::Instance<ProjectSummary>(), forms::vbModeless);
     }
     // "Open", "Select" and "Calculations" work on the linked scenarios through the scenario
-    // editor; "Print" shows the project summary report. Until those windows exist they do
-    // nothing.
+    // editor; until it exists they do nothing.
 }
 
 void frmProject::txtProject_DblClick(int Index)

@@ -18,7 +18,7 @@ ControlList operator+(ControlList a, const ControlList& b);
 
 // Column positions (inches) of a portrait page: caption and field on the left, on the right.
 inline constexpr double kLeftCaption = 0.0, kLeftField = 1.45, kLeftWidth = 3.0;
-inline constexpr double kRightCaption = 4.55, kRightField = 5.65, kRightWidth = 1.85;
+inline constexpr double kRightCaption = 4.4, kRightField = 5.75, kRightWidth = 1.75;
 inline constexpr double kPageWidth = 7.5;        // portrait, between the margins
 inline constexpr double kWidePageWidth = 10.0;   // landscape
 

@@ -17,6 +17,7 @@ namespace {
 constexpr double kPointsPerInch = 72.0;
 // Texts are measured at ten times the point grid, so that wrapping matches the printed page.
 constexpr double kMeasureScale = 10.0;
+constexpr double kWrapMargin = 0.95;
 
 QFont MakeFont(double size, bool bold, bool italic)
 {
@@ -36,7 +37,9 @@ public:
         const double lineHeight = fm.lineSpacing() / kMeasureScale;
         if (text.isEmpty())
             return lineHeight;
-        const double w = width * kMeasureScale;
+        // Wrapped a little narrower than the box: a page drawn at another resolution may need a
+        // hair more width for a line, and must then still find room for every line.
+        const double w = width * kMeasureScale * kWrapMargin;
         if (!text.contains(QLatin1Char('\n')) && fm.horizontalAdvance(text) <= w)
             return lineHeight;
         const QRectF r = fm.boundingRect(QRectF(0, 0, w, 1e9), Qt::TextWordWrap, text);
