@@ -113,8 +113,8 @@ void ykc_detail::ActiveReport_ReportStart()
 {
     try {
         const QString key = Key(CurrentScenarioKey());
-        gSQL = QStringLiteral("SELECT * FROM tblScenario WHERE ScenarioID = ") + key;
-        auto rs = gDB->OpenRecordset(gSQL, dao::RecordsetType::Snapshot);
+        const QString sql = QStringLiteral("SELECT * FROM tblScenario WHERE ScenarioID = ") + key;
+        auto rs = gDB->OpenRecordset(sql, dao::RecordsetType::Snapshot);
         if (!rs->EOF_()) {
             Controls(QStringLiteral("fldFile")).text = rs->Fields(QStringLiteral("Scenario_FileName")).Value().text();
             Controls(QStringLiteral("fldLastModifiedBy")).text = rs->Fields(QStringLiteral("Scenario_ModifiedBy")).Value().text();

@@ -85,9 +85,8 @@ QString Key(int32_t key)
 
 void Bind(report::DataControl& dc, const QString& sql)
 {
-    gSQL = sql;
     dc.setDatabaseName(gDBPath);
-    dc.setRecordSource(gSQL);
+    dc.setRecordSource(sql);
 }
 
 } // namespace reports

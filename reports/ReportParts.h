@@ -45,7 +45,7 @@ int32_t CurrentProjectKey();
 // A key as SQL text: a bare decimal.
 QString Key(int32_t key);
 
-// Stores the query in gSQL and binds the data control to the program's database and to it.
+// Binds the data control to the program's database and the query.
 void Bind(report::DataControl& dc, const QString& sql);
 
 } // namespace reports

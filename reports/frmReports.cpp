@@ -4,6 +4,7 @@
 #include "app/Utilities.h"
 #include "model/clsScenario.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/Builders.h"
 #include "platform/forms/ControlEvents.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/DataControl.h"
@@ -74,54 +75,43 @@ void frmReports::ShowChooser()
 void frmReports::buildWidgets(QWidget* top)
 {
     setCaption(kTitle);
-    TB_MDI = forms::buildChildToolbar(top,
-        {{"New", "New record", false}, {"Print"}, {"Close"}, {"Blank", "", false}, {"Help"}},
-        [this](int position, const QString&) {
-            forms::Guard(QStringLiteral("frmReports.TB_MDI_ButtonClick"), [&] { TB_MDI_ButtonClick(position); });
-        });
+    // Ten positions: separators at 1, 3, 5, 7 and 9; New record (2) and the blank button (8) hidden.
+    TB_MDI = forms::buildCommandToolbar(top, QStringLiteral("frmReports.TB_MDI_ButtonClick"),
+        {{"New", "New record", nullptr, false},
+         {"Print", nullptr, [this] { TB_MDI_ButtonClick(TbPrint); }},
+         {"Close", nullptr, [this] { TB_MDI_ButtonClick(TbClose); }},
+         {"Blank", "", nullptr, false},
+         {"Help", nullptr, [this] { TB_MDI_ButtonClick(TbHelp); }}});
 
-    dcScenario = new forms::DataControl(top);
-    forms::setControlName(dcScenario, QStringLiteral("dcScenario"));
-    dcScenario->setVisible(false);
-
-    ssGrdProjectScenarios = new forms::Grid(top);
-    forms::setControlName(ssGrdProjectScenarios, QStringLiteral("ssGrdProjectScenarios"));
+    dcScenario = forms::MakeHiddenDataControl(top, QStringLiteral("dcScenario"));
+    ssGrdProjectScenarios = forms::MakeGrid(top, QStringLiteral("ssGrdProjectScenarios"), dcScenario,
+        {{"Scenario Type", "Scenario_Type", 1500},
+         {"Scenario File Name ", "Scenario_FileName", 2200},
+         {"Species", "Scenario_Identifier_1", 2000},
+         {"Date Last Modified", "Scenario_LastSaved", 1600, "dd-mmm-yyyy"},
+         {"ScenarioID", "ScenarioID", 1000, nullptr, false}});
     ssGrdProjectScenarios->setCaption(QStringLiteral("Please select a Scenario to Print"));
-    ssGrdProjectScenarios->setDataSource(dcScenario);
-    ssGrdProjectScenarios->setAllowUpdate(false);
-    ssGrdProjectScenarios->AddColumn(QStringLiteral("Scenario Type"), QStringLiteral("Scenario_Type"), 1500)
-        .setName(QStringLiteral("Scenario_Type"));
-    ssGrdProjectScenarios->AddColumn(QStringLiteral("Scenario File Name "), QStringLiteral("Scenario_FileName"), 2200)
-        .setName(QStringLiteral("Scenario_FileName"));
-    ssGrdProjectScenarios->AddColumn(QStringLiteral("Species"), QStringLiteral("Scenario_Identifier_1"), 2000)
-        .setName(QStringLiteral("Scenario_Identifier_1"));
-    ssGrdProjectScenarios->AddColumn(QStringLiteral("Date Last Modified"), QStringLiteral("Scenario_LastSaved"), 1600,
-                                     QStringLiteral("dd-mmm-yyyy"))
-        .setName(QStringLiteral("Date_Added"));
-    auto& key = ssGrdProjectScenarios->AddColumn(QStringLiteral("ScenarioID"), QStringLiteral("ScenarioID"));
-    key.setName(QStringLiteral("Scenario_ID"));
-    key.setVisible(false);
-    QObject::connect(ssGrdProjectScenarios, &forms::Grid::SelChange, top, [this] {
-        forms::Guard(QStringLiteral("frmReports.ssGrdProjectScenarios_SelChange"), [&] { ReadSelectedScenario(); });
-    });
+    // Columns are named like their fields, except the date and the key.
+    static const char* const columnNames[] = {"Scenario_Type", "Scenario_FileName", "Scenario_Identifier_1", "Date_Added",
+                                              "Scenario_ID"};
+    for (int col = 0; col < static_cast<int>(std::size(columnNames)); ++col)
+        ssGrdProjectScenarios->Columns(col).setName(QString::fromLatin1(columnNames[col]));
+    forms::Handle(ssGrdProjectScenarios, &forms::Grid::SelChange, top, QStringLiteral("frmReports.ReadSelectedScenario"),
+                  [this] { ReadSelectedScenario(); });
 
-    auto* Label1 = new QLabel(QStringLiteral("Please select a Report to Print:"), top);
-    forms::setControlName(Label1, QStringLiteral("Label1"));
-    lstReports = new QListWidget(top);
-    forms::setControlName(lstReports, QStringLiteral("lstReports"));
-    QObject::connect(lstReports, &QListWidget::currentRowChanged, top, [this] {
-        forms::Guard(QStringLiteral("frmReports.lstReports_Click"), [&] { lstReports_Click(); });
-    });
+    auto* Label1 = forms::Make<QLabel>(top, QStringLiteral("Label1"), "Please select a Report to Print:");
+    lstReports = forms::Make<QListWidget>(top, QStringLiteral("lstReports"));
+    forms::Handle(lstReports, &QListWidget::currentRowChanged, top, QStringLiteral("frmReports.lstReports_Click"),
+                  [this] { lstReports_Click(); });
     forms::onDblClick(lstReports, QStringLiteral("frmReports.lstReports_DblClick"), [this] { lstReports_DblClick(); });
 
-    auto* Frame1 = new QGroupBox(QStringLiteral("Print Options"), top);
-    forms::setControlName(Frame1, QStringLiteral("Frame1"));
+    auto* Frame1 = forms::Make<QGroupBox>(top, QStringLiteral("Frame1"), "Print Options");
     auto* options = new QVBoxLayout(Frame1);
     for (int index = 0; index < static_cast<int>(std::size(kPrintOptions)); ++index) {
-        chkPrintOpt_[index] = new QCheckBox(QString::fromLatin1(kPrintOptions[index]), Frame1);
-        forms::setControlName(chkPrintOpt_[index], QStringLiteral("chkPrintOpt"), index);
-        chkPrintOpt_[index]->setEnabled(false);
-        options->addWidget(chkPrintOpt_[index]);
+        QCheckBox* option = chkPrintOpt.add(index, new QCheckBox(QString::fromLatin1(kPrintOptions[index]), Frame1),
+                                            QStringLiteral("chkPrintOpt"));
+        option->setEnabled(false);
+        options->addWidget(option);
     }
     options->addStretch(1);
 
@@ -190,7 +180,7 @@ void frmReports::EnablePrintOptions(bool Enabled)
 
 void frmReports::SetPrintOption(int Index, bool Enabled)
 {
-    chkPrintOpt_[Index]->setEnabled(Enabled);
+    chkPrintOpt(Index)->setEnabled(Enabled);
 }
 
 void frmReports::lstReports_Click()

@@ -8,6 +8,7 @@
 //   frmReports::ShowChooser();        // modal; returns when the user closes the chooser
 // which is forms::Default<frmReports>().Show(forms::vbModal). The chooser reads gScenario's key
 // when it loads; the reports read gScenario (key and basis) when they run.
+#include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 
 #include <QPointer>
@@ -61,5 +62,5 @@ private:
     QPointer<forms::DataControl> dcScenario;
     QPointer<forms::Grid> ssGrdProjectScenarios;
     QPointer<QListWidget> lstReports;
-    QPointer<QCheckBox> chkPrintOpt_[4];
+    forms::ControlArray<QCheckBox> chkPrintOpt;
 };

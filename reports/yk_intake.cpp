@@ -227,10 +227,10 @@ void yk_intake::ActiveReport_ReportStart()
 
 void yk_intake::SetHeader(const QString& key, float& W, bool& found)
 {
-    gSQL = QStringLiteral("SELECT tblScenario.*, tblWildlife.*")
+    const QString sql = QStringLiteral("SELECT tblScenario.*, tblWildlife.*")
            + QStringLiteral(" FROM tblScenario INNER JOIN tblWildlife ON tblScenario.ScenarioID = tblWildlife.ScenarioID")
            + QStringLiteral(" Where tblWildlife.ScenarioID = ") + key;
-    auto rs = gDB->OpenRecordset(gSQL, dao::RecordsetType::Snapshot);
+    auto rs = gDB->OpenRecordset(sql, dao::RecordsetType::Snapshot);
     found = !rs->EOF_();
     if (!found)
         return;
@@ -249,7 +249,7 @@ void yk_intake::SetHeader(const QString& key, float& W, bool& found)
 
 void yk_intake::SetEquations(const QString& key, float W)
 {
-    gSQL = QStringLiteral("SELECT tblIntakeTOV.IntakeModelID, tblIntakeTOV.IntakeTypeID, tblIntakeTOV.IntakeEquation,"
+    const QString sql = QStringLiteral("SELECT tblIntakeTOV.IntakeModelID, tblIntakeTOV.IntakeTypeID, tblIntakeTOV.IntakeEquation,"
                           " tblCategory.Description, tblIntakeTOV.Units_CF, tblIntakeTOV.Measured_CF, tblUnits.Factor,"
                           " tblIntakeModel.r2, tblIntakeModel.c, tblIntakeModel.d, tblIntakeModel.e,"
                           " tblIntakeModel.Mean_log_X, tblIntakeModel.Sample, qryReference.Reference")
@@ -258,7 +258,7 @@ void yk_intake::SetEquations(const QString& key, float W)
                             " tblIntakeModel.IntakeModelID) ON qryReference.ReferenceID = tblIntakeModel.ReferenceID) LEFT"
                             " JOIN tblUnits ON tblIntakeModel.WtUnitsID = tblUnits.UnitsID")
            + QStringLiteral(" WHERE tblIntakeTOV.ScenarioID = ") + key + QStringLiteral(" ORDER BY tblIntakeTOV.IntakeTypeID");
-    auto rs = gDB->OpenRecordset(gSQL, dao::RecordsetType::Snapshot);
+    auto rs = gDB->OpenRecordset(sql, dao::RecordsetType::Snapshot);
     static const char* const prefixes[] = {"Inhalation: ", "Water Intake: ", "Free-living Metabolic Rate: "};
     for (; !rs->EOF_(); rs->MoveNext()) {
         const vb::Variant type = rs->Fields(QStringLiteral("IntakeTypeID")).Value();
@@ -312,10 +312,10 @@ void yk_intake::SetConfidenceInterval(const vb::Variant& model, const vb::Varian
 
 double yk_intake::GetFMRConfidenceWidth(int32_t model, float W)
 {
-    gSQL = QStringLiteral("SELECT tblIntakeModel.Mean_log_X, tblIntakeModel.c, tblIntakeModel.d, tblIntakeModel.e")
+    const QString sql = QStringLiteral("SELECT tblIntakeModel.Mean_log_X, tblIntakeModel.c, tblIntakeModel.d, tblIntakeModel.e")
            + QStringLiteral(" From tblIntakeModel")
            + QStringLiteral(" WHERE (((tblIntakeModel.IntakeModelID)=") + QString::number(model) + QStringLiteral("));");
-    auto rs = gDB->OpenRecordset(gSQL, dao::RecordsetType::Snapshot);
+    auto rs = gDB->OpenRecordset(sql, dao::RecordsetType::Snapshot);
     if (rs->EOF_())
         return -1;
     const vb::Variant mean = rs->Fields(QStringLiteral("Mean_log_X")).Value();
@@ -345,7 +345,7 @@ float yk_intake::GetDailyDryDiet()
 
 void yk_intake::SetSoil(const QString& key)
 {
-    gSQL = QStringLiteral("SELECT tblIntakeTOV.BaseRate, tblSoilIngestion.Species, tblEstimator.Description,"
+    const QString sql = QStringLiteral("SELECT tblIntakeTOV.BaseRate, tblSoilIngestion.Species, tblEstimator.Description,"
                           " tblSoilIngestion.Sample, qryReference.Reference")
            + QStringLiteral(" FROM ((tblEstimator RIGHT JOIN tblIntakeTOV ON tblEstimator.EstimatorID ="
                             " tblIntakeTOV.EstimatorID) INNER JOIN tblSoilIngestion ON tblIntakeTOV.SoilIngestionID ="
@@ -353,7 +353,7 @@ void yk_intake::SetSoil(const QString& key)
                             " qryReference.ReferenceID")
            + QStringLiteral(" WHERE (((tblIntakeTOV.ScenarioID)=") + key
            + QStringLiteral(") AND ((tblIntakeTOV.IntakeTypeID)=4));");
-    auto rs = gDB->OpenRecordset(gSQL, dao::RecordsetType::Snapshot);
+    auto rs = gDB->OpenRecordset(sql, dao::RecordsetType::Snapshot);
     if (rs->EOF_())
         return;
     const float DD = GetDailyDryDiet();

@@ -60,7 +60,6 @@ TEST_F(ScenarioReports, OverviewPrintsFileDatesAndDescriptionButNoAuthors)
                                          "Disk File: MALLARD.TOV Printed on: " + PrintedToday(),
                                          "Last Saved: March 5, 2024", "Scenario Description:", "desc", "Page 1 of 1"}));
     EXPECT_TRUE(doc.texts(QStringLiteral("Scenario_CreatedBy")).isEmpty());
-    EXPECT_EQ(gSQL.count(QStringLiteral("ScenarioID  = ")), 1);
 }
 
 TEST_F(ScenarioReports, SpeciesReferencesSortByTextAndTheFilePathIsJoined)
