@@ -3,6 +3,7 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QPageLayout>
 #include <QPainter>
@@ -50,7 +51,10 @@ void QtPreview(const PreviewRequest& request)
     auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
     printer->setPageOrientation(request.run->landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     printer->setDocName(request.title);
-    auto* dialog = new QPrintPreviewDialog(printer.get(), forms::mainWindow());
+    // A modal preview stands over the window that asked for it (the report chooser).
+    QWidget* owner = request.modal && QApplication::activeModalWidget() ? QApplication::activeModalWidget()
+                                                                        : forms::mainWindow();
+    auto* dialog = new QPrintPreviewDialog(printer.get(), owner);
     dialog->setWindowTitle(request.title);
     dialog->resize(900, 800);
     auto run = request.run;
