@@ -167,18 +167,22 @@ TEST_F(StartupTest, ExistingUserFolderIsKeptWithoutABox)
     EXPECT_TRUE(Folder("jdoe/Report"));
 }
 
-// A failure other than "already exists" is told once; registration and start-up go on.
+// A failure other than "already exists" is told once; registration and start-up go on. A file
+// where the user's folder should go is not taken for the folder: the box names the user folder's
+// own failure (75), not that of a folder inside it (76).
 TEST_F(StartupTest, FolderThatCannotBeMadeIsReportedOnceAndStartUpGoesOn)
 {
     QFile blocker(db.folder() + "/jdoe");   // a file where the user's folder should go
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     ui.setLogonName(QStringLiteral("jdoe"));
-    ui.expectBoxStartingWith(QStringLiteral("Error in routine AddUser\r\n\r\n"), forms::vbCritical);
+    ui.expectBox(QStringLiteral("Error in routine AddUser\r\n\r\nPath/File access error\r\n75"), forms::vbCritical);
     ui.expectBox(WelcomeText, forms::vbInformation);
     ASSERT_TRUE(Start());
+    EXPECT_EQ(ui.boxes().size(), 2u);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM tblUser"), 1);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM tblComments"), 4);
+    EXPECT_TRUE(QFileInfo(db.folder() + "/jdoe").isFile());
 }
 
 TEST_F(StartupTest, EmptyLogonNameRegistersNobody)

@@ -138,6 +138,9 @@ TEST_F(DaoTest, SqliteFailuresRaiseTheOriginalsNumbers)
         {"UPDATE tblMissing SET x = 1", 3078,
          "The Microsoft Jet database engine cannot find the input table or query 'tblMissing'. Make sure it exists "
          "and that its name is spelled correctly."},
+        {"CREATE INDEX ixMissing ON tblMissing (x)", 3078,   // SQLite names it "main.tblMissing"
+         "The Microsoft Jet database engine cannot find the input table or query 'tblMissing'. Make sure it exists "
+         "and that its name is spelled correctly."},
         {"UPDATE tblUnits SET Nope = 1", 3061, "Too few parameters. Expected 1."},
         {"UPDATE tblUnits SET Factor = 2 WHERE UnitsID = ", 3075,
          "Syntax error (missing operator) in query expression 'UPDATE tblUnits SET Factor = 2 WHERE UnitsID = '."},

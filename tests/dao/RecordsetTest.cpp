@@ -477,6 +477,19 @@ TEST_F(RecordsetTest, WritesThroughAJoinGoToEachBaseTableByItsKey)
     EXPECT_EQ(Raw("SELECT Weight, UnitsID FROM tblSpecies WHERE SpeciesID = 2"), "0.08|2");
     EXPECT_EQ(Raw("SELECT Description, Factor FROM tblUnits WHERE UnitsID = 2"), "KG|999");
     EXPECT_EQ(Render(rs->Fields("Factor")), "999");
+
+    // The second table refuses its write: the first table's write is undone with it.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &other), SQLITE_OK);
+    RawExec(other, "CREATE TRIGGER trgRefuse BEFORE UPDATE ON tblUnits WHEN NEW.Description = 'refused' "
+                   "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    sqlite3_close(other);
+    rs->Edit();
+    rs->Fields("Weight") = vb::Variant(0.5);
+    rs->Fields("tblUnits.Description") = vb::Variant("refused");
+    EXPECT_NE(ErrorOf([&] { rs->Update(); }), 0);
+    EXPECT_EQ(Raw("SELECT Weight, UnitsID FROM tblSpecies WHERE SpeciesID = 2"), "0.08|2");
+    EXPECT_EQ(Raw("SELECT Description FROM tblUnits WHERE UnitsID = 2"), "KG");
 }
 
 TEST_F(RecordsetTest, ASelectWithoutTheKeyIsStillWrittenBack)

@@ -22,9 +22,14 @@ using forms::Default;
 
 namespace {
 
+// The test windows are default instances shared by every test of the program: their flags are
+// put back before and after each test, so that no test leaves a window that unloads itself (or
+// cancels its unload) to the next one, whatever the order.
 class FormLifecycle : public ::testing::Test {
 protected:
-    void SetUp() override
+    void SetUp() override { ResetTestWindows(); }
+    void TearDown() override { ResetTestWindows(); }
+    static void ResetTestWindows()
     {
         w().log.clear();
         w().RecordID = 0;
@@ -277,6 +282,7 @@ class MdiActivation : public FormLifecycle {
 protected:
     void SetUp() override
     {
+        FormLifecycle::SetUp();
         main.setCentralWidget(area);
         main.resize(800, 600);
         main.show();
@@ -288,6 +294,7 @@ protected:
         forms::DiscardAllForms();
         ui.processEvents();
         forms::setMainWindow(nullptr, nullptr);
+        FormLifecycle::TearDown();
     }
     static formstest::frmChildA& a() { return Default<formstest::frmChildA>(); }
     static formstest::frmChildB& b() { return Default<formstest::frmChildB>(); }

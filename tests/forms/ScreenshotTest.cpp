@@ -13,6 +13,8 @@ TEST(Screenshot, TestWindowWithEveryControlKind)
     tovtest::FormsHarness ui;
     auto& w = forms::Default<formstest::frmAllControls>();
     w.Show();
+    ASSERT_NE(w.widget(), nullptr) << "the window did not load";
+    ASSERT_TRUE(w.isVisible());
     w.widget()->resize(w.widget()->sizeHint().expandedTo(QSize(520, 0)));
     ui.processEvents();
     const QString path = ui.screenshot(w, "forms_all_controls.png");

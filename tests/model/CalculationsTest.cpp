@@ -104,10 +104,10 @@ TEST_F(WorkedExample1, WetBasisFigures)
     EXPECT_EQ(Calculations::GetAvgTrophicLevel(currentScenario(), QStringLiteral("tblWildlifeDietItems")).text(),
               QStringLiteral("2.57"));
 
+    // The statement is also left in gSQL, where the calculations window reads it: that text is run.
     const QString sql = Wildlife::CalculationSQL();
-    EXPECT_EQ(gSQL, sql);
     EXPECT_TRUE(sql.contains(QStringLiteral("243.04*tblWildlifeDietItems.Wet_Proportion AS Daily_Intake")));
-    const auto rows = RunCalculation(sql);
+    const auto rows = RunCalculation(gSQL);
     ASSERT_EQ(rows.size(), 3u);
     const CalcRow expected[] = {{QStringLiteral("Crayfish"), 0.902, 0.451, 121.52},
                                 {QStringLiteral("Minnows"), 1.274, 0.3822, 72.912},
@@ -480,16 +480,6 @@ TEST(ConvertWetDry, DryToWetAtFullWaterDividesByZero)
     }
 }
 
-TEST_F(ModelTest, RescaleTwoOneOne)
-{
-    AddScenario(100, 1);
-    AddItem({QStringLiteral("A"), 2, {}, 50, {}, {}, {}, {}});
-    AddItem({QStringLiteral("B"), 1, {}, 50, {}, {}, {}, {}});
-    AddItem({QStringLiteral("C"), 1, {}, 50, {}, {}, {}, {}});
-    EXPECT_TRUE(Calculations::CalculateDietPorportion(1));
-    ExpectColumn(Column(QStringLiteral("Wet_Proportion")), {0.5, 0.25, 0.25});
-}
-
 TEST_F(ModelTest, ThreeEqualProportionsStayAtThirds)
 {
     AddScenario(100, 0);
@@ -501,25 +491,37 @@ TEST_F(ModelTest, ThreeEqualProportionsStayAtThirds)
     ExpectColumn(Column(QStringLiteral("Dry_Proportion")), {0.333, 0.333, 0.333});
 }
 
-TEST_F(ModelTest, SumOfExactlyOneLeavesEmptyProportions)
-{
-    AddScenario(100, 1);
-    AddItem({QStringLiteral("A"), 0.5, {}, 50, {}, {}, {}, {}});
-    AddItem({QStringLiteral("B"), 0.5, {}, 50, {}, {}, {}, {}});
-    AddItem({QStringLiteral("C"), {}, {}, 50, {}, {}, {}, {}});
-    EXPECT_TRUE(Calculations::CalculateDietPorportion(1));
-    const auto wet = Column(QStringLiteral("Wet_Proportion"));
-    EXPECT_FALSE(wet[2].has_value());
-}
+// Sum Proportions on the wet basis: the typed proportions rescaled to sum to 1, empty ones made 0;
+// a sum of exactly 1 is left as typed, empty ones included.
+struct RescaleCase {
+    const char* what;
+    std::vector<Num> typed;
+    std::vector<Num> expected;
+};
 
-TEST_F(ModelTest, RescaleTurnsEmptyProportionsIntoZero)
+TEST_F(ModelTest, SumProportionsRescalesToOne)
 {
-    AddScenario(100, 1);
-    AddItem({QStringLiteral("A"), 1, {}, 50, {}, {}, {}, {}});
-    AddItem({QStringLiteral("B"), 1, {}, 50, {}, {}, {}, {}});
-    AddItem({QStringLiteral("C"), {}, {}, 50, {}, {}, {}, {}});
-    EXPECT_TRUE(Calculations::CalculateDietPorportion(1));
-    ExpectColumn(Column(QStringLiteral("Wet_Proportion")), {0.5, 0.5, 0.0});
+    const RescaleCase cases[] = {
+        {"two, one, one", {2, 1, 1}, {0.5, 0.25, 0.25}},
+        {"empty made 0", {1, 1, {}}, {0.5, 0.5, 0.0}},
+        {"exactly 1 left as typed", {0.5, 0.5, {}}, {0.5, 0.5, {}}},
+        {"thirds short of 1 rescaled", {0.3333333, 0.3333333, 0.3333333, {}}, {0.333, 0.333, 0.333, 0.0}},
+    };
+    for (const RescaleCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int scenario = AddScenario(100, 1);
+        for (size_t i = 0; i < c.typed.size(); ++i)   // named A, B, C ... to read back in order
+            AddItem(scenario, {QString(QChar(u'A' + int(i))), c.typed[i], {}, 50, {}, {}, {}, {}});
+        EXPECT_TRUE(Calculations::CalculateDietPorportion(1));
+        const std::vector<Num> wet = Column(QStringLiteral("Wet_Proportion"), scenario);
+        ASSERT_EQ(wet.size(), c.expected.size());
+        for (size_t i = 0; i < wet.size(); ++i) {
+            ASSERT_EQ(wet[i].has_value(), c.expected[i].has_value()) << "item " << i;
+            if (wet[i]) {
+                EXPECT_DOUBLE_EQ(*wet[i], *c.expected[i]) << "item " << i;
+            }
+        }
+    }
 }
 
 TEST_F(ModelTest, ConversionOfHalfAtSeventyFivePercentBothWays)

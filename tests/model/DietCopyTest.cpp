@@ -254,6 +254,16 @@ TEST_F(DietCopyTest, ChangedItemMarksTheDietOnce)
 
     // Already marked: nothing more to do.
     EXPECT_FALSE(Diet::UpdateDS(vb::Variant(true), QStringLiteral("tblWildlifeDietItems"), 101));
+
+    // A diet row without a source code is marked too.
+    db.exec(QStringLiteral("UPDATE tblWildlife SET DietDataSourceID = NULL; UPDATE tblWildlifeDiet SET DataSourceID = NULL"));
+    gScenario->DietDataSourceID = 0;
+    EXPECT_TRUE(Diet::UpdateDS(vb::Variant(true), QStringLiteral("tblWildlifeDietItems"), 101));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT DietDataSourceID FROM tblWildlife WHERE ScenarioID = %1").arg(scenario)),
+              QStringLiteral("6"));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT DataSourceID FROM tblWildlifeDiet WHERE ScenarioID = %1").arg(scenario)),
+              QStringLiteral("6"));
+    EXPECT_EQ(gScenario->DietDataSourceID, 6);
 }
 
 TEST_F(DietCopyTest, RowsOutsideTheScenarioDoNotMarkIt)

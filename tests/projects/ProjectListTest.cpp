@@ -65,6 +65,7 @@ TEST_F(ProjectListTest, AnEmptyListShowsItsLabelUntilAProjectIsSaved)
     EXPECT_EQ(List().Caption(), "Project List");
     EXPECT_EQ(Label()->text(), kNoProjects);
     EXPECT_FALSE(Label()->isHidden());
+    Picture(List(), QStringLiteral("projects_list_empty.png"));
     const int gridTopEmpty = Grid()->y();
 
     gProject->AddNew();
@@ -94,6 +95,7 @@ TEST_F(ProjectListTest, ProjectsAreListedByNameWithoutRegardToCase)
     EXPECT_EQ(Grid()->CellText(0, 2), "Al");
     EXPECT_EQ(Grid()->CellText(2, 3), "z.PEV");
     EXPECT_TRUE(Label()->isHidden());
+    Picture(List(), QStringLiteral("projects_list.png"));
 }
 
 TEST_F(ProjectListTest, DoubleClickAndSelectOpenTheRowsProjectAndTheListStays)
@@ -231,15 +233,34 @@ TEST_F(ProjectListTest, ARowThatCannotBeDeletedKeepsItsPointerFile)
     EXPECT_TRUE(Exists(projectFolder() + "/Kept.PEV"));
 }
 
-TEST_F(ProjectListTest, DeletingTheOpenProjectClosesItsEditorWithoutSaving)
+// Deleting another project leaves the open one's editor as it was, and closing it saves what was
+// typed; deleting the open project closes its editor without saving.
+TEST_F(ProjectListTest, DeletingAProjectClosesItsEditorOnlyWhenItIsTheOpenOne)
 {
     const int alpha = ProjectWithFile(QStringLiteral("Alpha"), QStringLiteral("alpha.PEV"));
+    const int beta = ProjectWithFile(QStringLiteral("Beta"), QStringLiteral("beta.PEV"));
     List().Show();
     SelectRow(QStringLiteral("Alpha"));
     Grid()->doubleClick();
     ASSERT_TRUE(Editor().isVisible());
-    ui->typeInto(Editor(), QStringLiteral("txtProject"), 1, QStringLiteral("unsaved"));
+    ui->typeInto(Editor(), QStringLiteral("txtProject"), 1, QStringLiteral("typed before"));
 
+    SelectRow(QStringLiteral("Beta"));
+    ui->expectBox(kDeleteQuestion, forms::vbQuestion, forms::vbYes);
+    PressDelete();
+    EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tblProject WHERE ProjectID = %1").arg(beta)), 0);
+    ASSERT_TRUE(Editor().isVisible());
+    EXPECT_EQ(gProject->ProjectID, alpha);
+    EXPECT_EQ(forms::ControlText(Editor().txtProject(0)), "Alpha");
+    EXPECT_EQ(forms::ControlText(Editor().txtProject(1)), "typed before");
+    ASSERT_TRUE(ui->clickToolbarKey(Editor(), QStringLiteral("Close")));   // saves without a word
+    EXPECT_FALSE(Editor().isLoaded());
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT Purpose FROM tblProject WHERE ProjectID = %1").arg(alpha)), "typed before");
+
+    SelectRow(QStringLiteral("Alpha"));
+    Grid()->doubleClick();
+    ASSERT_TRUE(Editor().isVisible());
+    ui->typeInto(Editor(), QStringLiteral("txtProject"), 1, QStringLiteral("unsaved"));
     ui->expectBox(kDeleteQuestion, forms::vbQuestion, forms::vbYes);
     PressDelete();
     EXPECT_FALSE(Editor().isLoaded());
@@ -248,7 +269,7 @@ TEST_F(ProjectListTest, DeletingTheOpenProjectClosesItsEditorWithoutSaving)
     EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tblProject WHERE ProjectID = %1").arg(alpha)), 0);
     EXPECT_FALSE(Exists(projectFolder() + "/alpha.PEV"));
     EXPECT_TRUE(ui->modalShows().empty());
-    EXPECT_EQ(ui->boxes().size(), 1u);
+    EXPECT_EQ(ui->boxes().size(), 2u);
 }
 
 TEST_F(ProjectListTest, DeleteInAnEmptyListDoesNothing)

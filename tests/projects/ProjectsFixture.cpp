@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -102,6 +103,15 @@ void ProjectsTest::SaveDialogTypes(const QString& name)
 void ProjectsTest::ClickFile(forms::Form& dialog, const QString& name)
 {
     EXPECT_TRUE(ui->choose(dialog, QStringLiteral("FileMain"), name)) << "no listed file " << name.toStdString();
+}
+
+void ProjectsTest::Picture(forms::Form& form, const QString& file)
+{
+    ASSERT_NE(form.widget(), nullptr) << file.toStdString();
+    const QString path = ui->screenshot(form, file);
+    const QImage image(path);
+    ASSERT_FALSE(image.isNull()) << path.toStdString();
+    EXPECT_GE(image.width(), form.widget()->minimumWidth()) << path.toStdString();
 }
 
 QString ProjectsTest::TodayText() { return vb::ShortDate(vb::Today()); }

@@ -42,6 +42,10 @@ protected:
     // Clicks the listed file `name` in an open pointer-file dialog, as the user does.
     void ClickFile(forms::Form& dialog, const QString& name);
 
+    // A picture of the window in the screenshot folder, for looking at the layout; the window is
+    // drawn whole (at least as wide as its minimum). Taken by tests that assert on that window.
+    void Picture(forms::Form& form, const QString& file);
+
     // Today's date as the pointer file writes it ("3/5/2024").
     static QString TodayText();
 

@@ -216,6 +216,7 @@ TEST_F(SearchFileTest, OpeningAProjectFilePreviewsItAndHandsItsKeyToTheProject)
         EXPECT_EQ(Text(d, "txtInfo"),
                   Shown(" Project Name: Lake\r\n Project Author: Ann\r\n Project Purpose: Survey\r\n phase 2\r\n"));
         EXPECT_EQ(Text(d, "txtSelectedFile"), projectFolder() + "/Lake.PEV");
+        Picture(d, QStringLiteral("projects_pointer_file_dialog.png"));
         ui->click(d, QStringLiteral("cmdControl"), 0);
     });
     Dialog().OpenForm(QStringLiteral("Open"), QStringLiteral("PEV"));
@@ -231,6 +232,7 @@ TEST_F(SearchFileTest, DoubleClickingAScenarioFileOpensItUnderItsRealName)
     OnDialog([&](forms::Form& d) {
         ClickFile(d, QStringLiteral("Mallard.tov"));
         EXPECT_EQ(Text(d, "txtInfo"), Shown(" File Name: MALLARD.TOV\r\n Date Last Modified: 3/5/2024\r\n"));
+        Picture(d, QStringLiteral("projects_pointer_file_dialog_scenario.png"));
         auto* files = qobject_cast<QListWidget*>(ui->control(d, QStringLiteral("FileMain")));
         emit files->itemDoubleClicked(files->currentItem());
     });

@@ -72,6 +72,7 @@ TEST(Conversion, WholeNumbersRoundHalfToEven)
         {2.5, 2},    {3.5, 4},       {-2.5, -2},         {-3.5, -4},      {2.4999, 2},
         {2.6, 3},    {"12.6", 13},   {" 2,500 ", 2500},  {"1e3", 1000},   {true, -1},
         {Variant(), 0}, {0.5f, 0},   {1.5f, 2},          {-2147483648.5, -2147483647 - 1},
+        {2147483647.0, 2147483647}, {-2147483648.0, -2147483647 - 1},
     };
     for (const auto& [value, expected] : table) {
         SCOPED_TRACE(value.text().toStdString());
@@ -185,6 +186,8 @@ TEST(Conversion, StrWritesALeadingBlankForNonNegatives)
     EXPECT_EQ(Str(0), QStringLiteral(" 0"));
     EXPECT_EQ(Str(1.5), QStringLiteral(" 1.5"));
     EXPECT_EQ(Str("12"), QStringLiteral(" 12"));
+    EXPECT_EQ(Str(true), QStringLiteral("True"));   // a Boolean has no leading blank
+    EXPECT_EQ(Str(false), QStringLiteral("False"));
     // The one caption built with Str: two blanks before the count.
     EXPECT_EQ(Cat(Cat(Cat("Record: ", 3), " of "), Str(12)).rawString(), QStringLiteral("Record: 3 of  12"));
     EXPECT_TRUE(RaisesError(13, [] { Str("abc"); }));

@@ -70,6 +70,9 @@ TEST(Operators, ResultKinds)
     Variant widened = Add(static_cast<int16_t>(32767), static_cast<int16_t>(1));
     EXPECT_EQ(widened.type(), VarType::Long);
     EXPECT_EQ(widened.toLong(), 32768);
+    Variant lowest = Add(static_cast<int16_t>(-16384), static_cast<int16_t>(-16384));
+    EXPECT_EQ(lowest.type(), VarType::Integer);   // the smallest Integer still fits
+    EXPECT_EQ(lowest.toLong(), -32768);
     Variant beyondLong = Mul(2147483647, 2);
     EXPECT_EQ(beyondLong.type(), VarType::Double);
     EXPECT_EQ(beyondLong.toDouble(), 4294967294.0);

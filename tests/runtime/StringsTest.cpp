@@ -20,6 +20,8 @@ TEST(Strings, MidLeftRight)
     EXPECT_EQ(Mid(s, 2, 3), QStringLiteral("bcd"));
     EXPECT_EQ(Mid(s, 4), QStringLiteral("def"));
     EXPECT_EQ(Mid(s, 5, 10), QStringLiteral("ef"));
+    EXPECT_EQ(Mid(s, 6, 1), QStringLiteral("f"));   // a start at the last character
+    EXPECT_EQ(Mid(s, 6, 9), QStringLiteral("f"));
     EXPECT_EQ(Mid(s, 7), QString());
     EXPECT_EQ(Mid(s, 3, 0), QString());
     EXPECT_EQ(Left(s, 2), QStringLiteral("ab"));

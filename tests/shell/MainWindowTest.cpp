@@ -38,6 +38,29 @@ protected:
         return list;
     }
     QStringList menuCaptions(const QString& name) { return captions(item(name)->menu()->actions()); }
+    // Pictures of the main window and of each menu opened, for looking at the layout; every item
+    // of an open menu is drawn inside it.
+    void MenuPictures(const QStringList& menus)
+    {
+        QWidget* top = main().widget();
+        top->resize(900, 560);
+        ui.processEvents();
+        ui.screenshot(top, "frmMDI.png");
+        for (const QString& name : menus) {
+            QMenu* menu = item(name)->menu();
+            ASSERT_NE(menu, nullptr) << name.toStdString();
+            menu->popup(top->mapToGlobal(QPoint(20, 20)));
+            ui.processEvents();
+            EXPECT_TRUE(menu->isVisible()) << name.toStdString();
+            for (QAction* a : menu->actions()) {
+                if (a->isVisible() && !a->isSeparator()) {
+                    EXPECT_TRUE(menu->rect().contains(menu->actionGeometry(a))) << a->text().toStdString();
+                }
+            }
+            ui.screenshot(menu, QStringLiteral("frmMDI_%1.png").arg(name));
+            menu->hide();
+        }
+    }
 
     tovtest::TestDatabase db;
     tovtest::FormsHarness ui{db.folder()};
@@ -59,6 +82,7 @@ TEST_F(MainWindowTest, MenuBarTitlesAndItemsInOrder)
                            "Soil Ingestion", "Trophic Level"}));
     EXPECT_EQ(menuCaptions("mnuHelp"), QStringList({"&Contents", "-", "&About ..."}));
     EXPECT_EQ(item("mnuLifeStage")->menu(), nullptr);   // a title without items
+    MenuPictures({"mnuFile", "mnuProject", "mnuDataEntry", "mnuWLDGenericData", "mnuHelp"});
 }
 
 TEST_F(MainWindowTest, EveryItemHasItsShortcutAndAvailability)
@@ -253,21 +277,6 @@ TEST_F(MainWindowTest, ClosingTheMainWindowUnloadsEveryWindowAndLeavesNoneOpen)
     EXPECT_EQ(forms::Default<frmLate>().unloads, 1);   // reopened during shutdown, unloaded again
     EXPECT_TRUE(forms::LoadedForms().empty());
     EXPECT_FALSE(ui.endCalled());   // a normal close: every close handler ran
-}
-
-TEST_F(MainWindowTest, Screenshots)
-{
-    QWidget* top = main().widget();
-    top->resize(900, 560);
-    ui.processEvents();
-    ui.screenshot(top, "frmMDI.png");
-    for (const char* name : {"mnuFile", "mnuProject", "mnuDataEntry", "mnuWLDGenericData", "mnuHelp"}) {
-        QMenu* menu = item(name)->menu();
-        menu->popup(top->mapToGlobal(QPoint(20, 20)));
-        ui.processEvents();
-        ui.screenshot(menu, QStringLiteral("frmMDI_%1.png").arg(name));
-        menu->hide();
-    }
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 //   tovtest::FormsHarness ui(appFolder);          // or ui{} for a fresh temporary folder
 //   ui.setLogonName("jdoe");
 //   ui.expectBox("Delete current record ?", forms::vbQuestion, forms::vbYes);
-//   ui.onModal("frmSelect_AE", [&](forms::Form& f) { ui.clickToolbar(f, 4); });
+//   ui.onModal("frmSelect_AE", [&ui](forms::Form& f) { ui.clickToolbar(f, 4); });
 //   auto& w = forms::Default<frmSelect_AE>();
 //   w.Show();
 //   ui.typeInto(w, "txtName", "Mallard");
@@ -71,6 +71,9 @@ public:
 
     // Modal windows: the next modal show of the window named `formName` runs `callback` while
     // the window is shown; the callback acts as the user and should close the window.
+    // The harness keeps a copy of the callback until then, often after the call that set it up
+    // has returned: a helper must capture its arguments and locals by value ([this, file]), never
+    // by reference ([&]), or the callback reads whatever has taken their place by then.
     void onModal(const QString& formName, std::function<void(forms::Form&)> callback);
     // Names of the windows shown modally so far, in order.
     const std::vector<QString>& modalShows() const { return modalShows_; }

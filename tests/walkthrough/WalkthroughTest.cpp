@@ -137,7 +137,7 @@ TEST_F(Walkthrough, ProjectFromNewToDeleted)
     ASSERT_TRUE(ui.choose(Editor(), QStringLiteral("cboStateProvince"), QStringLiteral("Oregon")));
     Shot(Editor(), QStringLiteral("2_editor_new"));
 
-    ui.onModal(QStringLiteral("frmSearch_File"), [&](forms::Form& dialog) {
+    ui.onModal(QStringLiteral("frmSearch_File"), [this](forms::Form& dialog) {
         ui.typeInto(dialog, QStringLiteral("txtSelectedFile"), QStringLiteral("Wetlands"));
         Shot(dialog, QStringLiteral("2_save_dialog"));
         ui.click(dialog, QStringLiteral("cmdControl"), 0);
@@ -156,7 +156,7 @@ TEST_F(Walkthrough, ProjectFromNewToDeleted)
     // A second project, so that the list's order shows.
     ASSERT_TRUE(ui.clickToolbar(List(), 2));
     ui.typeInto(Editor(), QStringLiteral("txtProject"), 0, QStringLiteral("alpine lakes"));
-    ui.onModal(QStringLiteral("frmSearch_File"), [&](forms::Form& dialog) {
+    ui.onModal(QStringLiteral("frmSearch_File"), [this](forms::Form& dialog) {
         ui.typeInto(dialog, QStringLiteral("txtSelectedFile"), QStringLiteral("alpine"));
         ui.click(dialog, QStringLiteral("cmdControl"), 0);
     });
@@ -181,7 +181,7 @@ TEST_F(Walkthrough, ProjectFromNewToDeleted)
 
     // Reopen through Project > Open... with the file's preview.
     QString preview;
-    ui.onModal(QStringLiteral("frmSearch_File"), [&](forms::Form& dialog) {
+    ui.onModal(QStringLiteral("frmSearch_File"), [this, &preview](forms::Form& dialog) {
         EXPECT_TRUE(ui.choose(dialog, QStringLiteral("FileMain"), QStringLiteral("Wetlands.PEV")));
         preview = qobject_cast<QPlainTextEdit*>(ui.control(dialog, QStringLiteral("txtInfo")))->toPlainText();
         Shot(dialog, QStringLiteral("2_open_dialog"));
@@ -224,7 +224,7 @@ TEST_F(Walkthrough, SetupHelpAndAbout)
 
     ASSERT_TRUE(ui.clickMenu(Main(), QStringLiteral("mnuContents")));
     EXPECT_EQ(ui.helpIds(), std::vector<int>{1501});
-    ui.onModal(QStringLiteral("frmSplash"), [&](forms::Form& about) {
+    ui.onModal(QStringLiteral("frmSplash"), [this](forms::Form& about) {
         Shot(about, QStringLiteral("3_about"));
         EXPECT_TRUE(ui.click(about.widget()));
     });
