@@ -419,6 +419,7 @@ TEST_F(ProjectEditorTest, OpeningAPointerFileBindsTheEditorToItsProjectAndScenar
     EXPECT_EQ(grid->CellText(1, 3), "TEAL.TOV");
     EXPECT_EQ(forms::ControlText(ui->control(Editor(), QStringLiteral("txtScenarioDescription"))), "Spring birds");
     EXPECT_EQ(ScenarioCommandsEnabled(), (std::vector<bool>{true, true, true, true, true, true, true}));
+    Picture(Editor(), QStringLiteral("projects_editor.png"));
 }
 
 TEST_F(ProjectEditorTest, ClearResetsTheObjectWithoutLoadingAHiddenEditor)

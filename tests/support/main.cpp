@@ -5,6 +5,17 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+// The harness keeps modal callbacks and runs them later, when the window shows. A callback that
+// reads a variable of a call that has returned by then (a helper's local, or an argument it took
+// by value, captured by reference) is reported as a stack use after return instead of reading
+// whatever took its place.
+extern "C" __attribute__((used, visibility("default"))) const char* __asan_default_options()
+{
+    return "detect_stack_use_after_return=1";
+}
+#endif
+
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -46,7 +46,7 @@ protected:
         ASSERT_TRUE(ui.clickToolbar(List(), 2));   // New
         for (int i = 0; i < texts.size(); ++i)
             ui.typeInto(Editor(), QStringLiteral("txtProject"), i, texts[i]);
-        ui.onModal(QStringLiteral("frmSearch_File"), [&](forms::Form& dialog) {
+        ui.onModal(QStringLiteral("frmSearch_File"), [this, file](forms::Form& dialog) {
             ui.typeInto(dialog, QStringLiteral("txtSelectedFile"), file);
             ui.click(dialog, QStringLiteral("cmdControl"), 0);
         });
@@ -54,7 +54,7 @@ protected:
     // Project > Open... choosing `file` in the dialog.
     void OpenThroughMenu(const QString& file)
     {
-        ui.onModal(QStringLiteral("frmSearch_File"), [&](forms::Form& dialog) {
+        ui.onModal(QStringLiteral("frmSearch_File"), [this, file](forms::Form& dialog) {
             EXPECT_TRUE(ui.choose(dialog, QStringLiteral("FileMain"), file));
             ui.click(dialog, QStringLiteral("cmdControl"), 0);
         });
@@ -123,7 +123,7 @@ TEST_F(Robustness, PointerFilesChangedOutsideTheProgram)
         ASSERT_TRUE(garbage.open(QIODevice::WriteOnly | QIODevice::Truncate));
         garbage.write("\xff\xfe not a pointer line");
     }
-    ui.onModal(QStringLiteral("frmSearch_File"), [&](forms::Form& dialog) {
+    ui.onModal(QStringLiteral("frmSearch_File"), [this, folder](forms::Form& dialog) {
         ui.choose(dialog, QStringLiteral("FileMain"), QStringLiteral("Marsh.PEV"));
         QFile::remove(folder + "/Marsh.PEV");
         ui.click(dialog, QStringLiteral("cmdControl"), 1);   // Cancel
@@ -162,7 +162,7 @@ TEST_F(Robustness, SaveWhileTheDatabaseIsLockedIsReportedAndLeavesTheProgramUsab
 
     // The typed project is still there and saves now.
     EXPECT_EQ(forms::ControlText(Editor().txtProject(0)), "Locked out");
-    ui.onModal(QStringLiteral("frmSearch_File"), [&](forms::Form& dialog) {
+    ui.onModal(QStringLiteral("frmSearch_File"), [this](forms::Form& dialog) {
         ui.typeInto(dialog, QStringLiteral("txtSelectedFile"), QStringLiteral("Locked"));
         ui.click(dialog, QStringLiteral("cmdControl"), 0);
     });
@@ -214,7 +214,7 @@ TEST_F(Robustness, ClosingTheMainWindowInTheMiddleOfAnEdit)
     ui.processEvents();
     ASSERT_TRUE(ui.clickToolbar(List(), 2));   // New
     ui.typeInto(Editor(), QStringLiteral("txtProject"), 0, QStringLiteral("Not kept"));
-    ui.onModal(QStringLiteral("frmSearch_File"), [&](forms::Form& dialog) {
+    ui.onModal(QStringLiteral("frmSearch_File"), [this](forms::Form& dialog) {
         ui.click(dialog, QStringLiteral("cmdControl"), 1);   // Cancel
     });
     ui.closeWindow(Main());
