@@ -49,9 +49,11 @@ void ProjectSummary::ActiveReport_ReportStart()
              + QStringLiteral("FileName AS File, tblProject.LastSaved, tblScenario.Scenario_Type, tblStateProvince.Description"
                               " AS State, tblScenario.Scenario_FileName, tblScenario.Scenario_LastSaved,")
              + QStringLiteral(" tblScenario.Scenario_Identifier_1, tblScenario.Comments AS TOVComments") + QStringLiteral("\r\n")
-             + QStringLiteral("FROM tblScenario RIGHT JOIN ((tblProject LEFT JOIN tblStateProvince ON tblProject.StateProvinceID"
+             // One row per link of the project (the design's RIGHT JOIN of tblScenario keeps every
+             // link), joined from the project so that each scenario is found by its key.
+             + QStringLiteral("FROM ((tblProject LEFT JOIN tblStateProvince ON tblProject.StateProvinceID"
                               " = tblStateProvince.StateProvinceID) LEFT JOIN jtblProjectScenario ON")
-             + QStringLiteral(" tblProject.ProjectID = jtblProjectScenario.ProjectID) ON tblScenario.ScenarioID ="
-                              " jtblProjectScenario.ScenarioID")
+             + QStringLiteral(" tblProject.ProjectID = jtblProjectScenario.ProjectID) LEFT JOIN tblScenario ON"
+                              " tblScenario.ScenarioID = jtblProjectScenario.ScenarioID")
              + QStringLiteral("\r\n") + QStringLiteral(" WHERE tblProject.ProjectID = ") + Key(CurrentProjectKey()));
 }

@@ -98,33 +98,34 @@ void yk_Diet::ActiveReport_ReportStart()
                                   " qryReference.Reference AS AERef, tblKingdom.Name AS Kingdom,")
                  + QStringLiteral(" tblSubkingdom.Name AS Subkingdom, tblPhylum.Name AS Phylum, tblClass.Name AS Class,"
                                   " tblOrder.Name AS [Order], tblFamily.Name AS Family")
+                 // Every join keeps each item (in the design, nested RIGHT JOINs with the items on
+                 // the preserved side), written as one chain from the items so that the database
+                 // finds each related row by its key.
                  + QStringLiteral(
-                       " FROM tblFoodGroup AS tblFoodGroup_1 RIGHT JOIN (tblDataSource AS tblDataSource_2 RIGHT JOIN"
-                       " (qryReference AS qryReference_2 RIGHT JOIN (((((((tblDataSource AS tblDataSource_1 RIGHT JOIN"
-                       " (qryReference AS qryReference_1 RIGHT JOIN (qryReference RIGHT JOIN (tblDataSource RIGHT JOIN"
-                       " ((((((((tblWildlifeDietItems LEFT JOIN tblAE ON tblWildlifeDietItems.AEID = tblAE.AEID) LEFT JOIN"
-                       " tblGrossEnergy ON tblWildlifeDietItems.GrossEnergyID = tblGrossEnergy.GrossEnergyID) LEFT JOIN"
-                       " tblTrophicLevel ON tblWildlifeDietItems.TrophicLevelID = tblTrophicLevel.TrophicLevelID) LEFT JOIN"
-                       " tblComponent ON tblWildlifeDietItems.ComponentID = tblComponent.ComponentID) LEFT JOIN"
-                       " tblLifeStage ON")
-                 + QStringLiteral(
-                       " tblWildlifeDietItems.LifeStageID = tblLifeStage.LifestageID) LEFT JOIN tblWaterConversion ON"
-                       " tblWildlifeDietItems.WaterConversionID = tblWaterConversion.WaterConversionID) LEFT JOIN"
-                       " tblFoodGroup ON tblAE.FoodGroupID = tblFoodGroup.FoodGroupID) LEFT JOIN tblFoodGroup AS"
-                       " tblFoodGroup_GE ON tblGrossEnergy.FoodGroupID = tblFoodGroup_GE.FoodGroupID) ON"
-                       " tblDataSource.DataSourceID = tblGrossEnergy.DataSourceID) ON qryReference.ReferenceID ="
-                       " tblAE.ReferenceID) ON qryReference_1.ReferenceID = tblGrossEnergy.ReferenceID) ON"
-                       " tblDataSource_1.DataSourceID = tblAE.DataSourceID) LEFT JOIN tblKingdom ON"
-                       " tblWildlifeDietItems.KingdomID = tblKingdom.KingdomID) LEFT JOIN tblPhylum ON"
-                       " tblWildlifeDietItems.PhylumID = tblPhylum.PhylumID) LEFT JOIN tblClass ON"
-                       " tblWildlifeDietItems.ClassID = tblClass.ClassID) LEFT JOIN")
-                 + QStringLiteral(
-                       " tblFamily ON tblWildlifeDietItems.FamilyID = tblFamily.FamilyID) LEFT JOIN tblSubkingdom ON"
-                       " tblWildlifeDietItems.SubkingdomID = tblSubkingdom.SubkingdomID) LEFT JOIN tblOrder ON"
-                       " tblWildlifeDietItems.OrderID = tblOrder.OrderID) ON qryReference_2.ReferenceID ="
-                       " tblWaterConversion.ReferenceID) ON tblDataSource_2.DataSourceID ="
-                       " tblWildlifeDietItems.WaterPercentDS) ON tblFoodGroup_1.FoodGroupID ="
-                       " tblWaterConversion.FoodGroupID")
+                       " FROM ((((((((((((((((((((tblWildlifeDietItems"
+                       " LEFT JOIN tblAE ON tblWildlifeDietItems.AEID = tblAE.AEID)"
+                       " LEFT JOIN tblGrossEnergy ON tblWildlifeDietItems.GrossEnergyID = tblGrossEnergy.GrossEnergyID)"
+                       " LEFT JOIN tblTrophicLevel ON tblWildlifeDietItems.TrophicLevelID = tblTrophicLevel.TrophicLevelID)"
+                       " LEFT JOIN tblComponent ON tblWildlifeDietItems.ComponentID = tblComponent.ComponentID)"
+                       " LEFT JOIN tblLifeStage ON tblWildlifeDietItems.LifeStageID = tblLifeStage.LifestageID)"
+                       " LEFT JOIN tblWaterConversion ON tblWildlifeDietItems.WaterConversionID ="
+                       " tblWaterConversion.WaterConversionID)"
+                       " LEFT JOIN tblFoodGroup ON tblAE.FoodGroupID = tblFoodGroup.FoodGroupID)"
+                       " LEFT JOIN tblFoodGroup AS tblFoodGroup_GE ON tblGrossEnergy.FoodGroupID = tblFoodGroup_GE.FoodGroupID)"
+                       " LEFT JOIN tblDataSource ON tblDataSource.DataSourceID = tblGrossEnergy.DataSourceID)"
+                       " LEFT JOIN qryReference ON qryReference.ReferenceID = tblAE.ReferenceID)"
+                       " LEFT JOIN qryReference AS qryReference_1 ON qryReference_1.ReferenceID = tblGrossEnergy.ReferenceID)"
+                       " LEFT JOIN tblDataSource AS tblDataSource_1 ON tblDataSource_1.DataSourceID = tblAE.DataSourceID)"
+                       " LEFT JOIN tblKingdom ON tblWildlifeDietItems.KingdomID = tblKingdom.KingdomID)"
+                       " LEFT JOIN tblPhylum ON tblWildlifeDietItems.PhylumID = tblPhylum.PhylumID)"
+                       " LEFT JOIN tblClass ON tblWildlifeDietItems.ClassID = tblClass.ClassID)"
+                       " LEFT JOIN tblFamily ON tblWildlifeDietItems.FamilyID = tblFamily.FamilyID)"
+                       " LEFT JOIN tblSubkingdom ON tblWildlifeDietItems.SubkingdomID = tblSubkingdom.SubkingdomID)"
+                       " LEFT JOIN tblOrder ON tblWildlifeDietItems.OrderID = tblOrder.OrderID)"
+                       " LEFT JOIN qryReference AS qryReference_2 ON qryReference_2.ReferenceID = tblWaterConversion.ReferenceID)"
+                       " LEFT JOIN tblDataSource AS tblDataSource_2 ON tblDataSource_2.DataSourceID ="
+                       " tblWildlifeDietItems.WaterPercentDS)"
+                       " LEFT JOIN tblFoodGroup AS tblFoodGroup_1 ON tblFoodGroup_1.FoodGroupID = tblWaterConversion.FoodGroupID")
                  + QStringLiteral("\r\n") + QStringLiteral(" WHERE tblWildlifeDietItems.ScenarioID = ") + key
                  + QStringLiteral(" ORDER BY tblWildlifeDietItems.Name"));
         // 5. State or province of the diet record, 6. the material analysed.

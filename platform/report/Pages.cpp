@@ -40,16 +40,38 @@ public:
         // Wrapped a little narrower than the box: a page drawn at another resolution may need a
         // hair more width for a line, and must then still find room for every line.
         const double w = width * kMeasureScale * kWrapMargin;
-        if (!text.contains(QLatin1Char('\n')) && fm.horizontalAdvance(text) <= w)
-            return lineHeight;
-        const QRectF r = fm.boundingRect(QRectF(0, 0, w, 1e9), Qt::TextWordWrap, text);
-        return std::max(lineHeight, r.height() / kMeasureScale);
+        // Captions repeat in every band: each text is measured once per width and font.
+        const Key key{text, std::lround(w), fontKey(size, bold, italic)};
+        if (auto it = heights_.constFind(key); it != heights_.constEnd())
+            return *it;
+        double height = lineHeight;
+        if (text.contains(QLatin1Char('\n')) || fm.horizontalAdvance(text) > w) {
+            const QRectF r = fm.boundingRect(QRectF(0, 0, w, 1e9), Qt::TextWordWrap, text);
+            height = std::max(lineHeight, r.height() / kMeasureScale);
+        }
+        if (heights_.size() > 20000)
+            heights_.clear();
+        heights_.insert(key, height);
+        return height;
     }
 
 private:
+    struct Key {
+        QString text;
+        long width;
+        int font;
+        bool operator==(const Key& o) const { return width == o.width && font == o.font && text == o.text; }
+    };
+    friend size_t qHash(const Key& k, size_t seed) { return qHashMulti(seed, k.text, k.width, k.font); }
+
+    static int fontKey(double size, bool bold, bool italic)
+    {
+        return static_cast<int>(size * 100) * 4 + (bold ? 2 : 0) + (italic ? 1 : 0);
+    }
+
     const QFontMetricsF& metrics(double size, bool bold, bool italic)
     {
-        const int key = static_cast<int>(size * 100) * 4 + (bold ? 2 : 0) + (italic ? 1 : 0);
+        const int key = fontKey(size, bold, italic);
         auto it = cache_.find(key);
         if (it == cache_.end()) {
             if (device_.isNull()) {
@@ -64,6 +86,7 @@ private:
     }
     QImage device_;
     std::map<int, QFontMetricsF> cache_;
+    QHash<Key, double> heights_;
 };
 
 Measurer& SharedMeasurer()
