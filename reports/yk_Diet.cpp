@@ -159,13 +159,13 @@ srptDietItems::srptDietItems() : ReportLayout(QStringLiteral("srptDietItems"))
                         Field(column, captionX + captionWidth + 0.05, y, fieldWidth, format)};
     };
     auto left = [pair](double y, const QString& caption, const QString& column, const QString& format = QString()) {
-        return pair(y, caption, column, 0, 2.2, 1.9, format);
+        return pair(y, caption, column, 0, 2.4, 1.75, format);
     };
     auto right = [pair](double y, const QString& caption, const QString& column) {
         return pair(y, caption, column, 4.3, 1.3, 1.85);
     };
     auto wide = [pair](double y, const QString& caption, const QString& column) {
-        return pair(y, caption, column, 0, 2.2, kPageWidth - 2.25);
+        return pair(y, caption, column, 0, 2.4, kPageWidth - 2.45);
     };
     setSection(Section::Detail,
                ControlList{report::Line(0.05), Heading(QStringLiteral("Diet Item:"), 0.1)}
