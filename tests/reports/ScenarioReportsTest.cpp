@@ -254,6 +254,19 @@ TEST_F(DietReport, ItemsPrintInNameOrderWithTheirBlocks)
         SavePage(doc, 1, QStringLiteral("yk_Diet_2.png"));
 }
 
+TEST_F(DietReport, TaxonomyOfAnItemPrintsBesideIt)
+{
+    AddItem(QStringLiteral("Ant"), 1, QStringLiteral("2"));
+    Exec(QStringLiteral("INSERT INTO tblKingdom (Name) VALUES ('Animalia');"
+                        "INSERT INTO tblOrder (Name) VALUES ('Hymenoptera');"
+                        "UPDATE tblWildlifeDietItems SET KingdomID = (SELECT max(KingdomID) FROM tblKingdom),"
+                        " OrderID = (SELECT max(OrderID) FROM tblOrder), Comments = 'worker ants'"));
+    const report::Document doc = Print(report::Instance<yk_Diet>());
+    EXPECT_EQ(doc.text(QStringLiteral("Kingdom")), QStringLiteral("Animalia"));
+    EXPECT_EQ(doc.text(QStringLiteral("Order")), QStringLiteral("Hymenoptera"));
+    EXPECT_EQ(doc.text(QStringLiteral("Comments")), QStringLiteral("worker ants"));
+}
+
 TEST_F(DietReport, AverageTrophicLevelIsZeroWithoutLevels)
 {
     AddItem(QStringLiteral("Ant"), 1, QStringLiteral("NULL"));
