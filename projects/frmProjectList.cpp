@@ -127,6 +127,8 @@ void frmProjectList::Form_Load()
     try {
         lblNoRecords->setText(kNoRecordsText);
         LoadData(QStringLiteral("Name"));
+        readAt_ = dcMain->database()->Changes();
+        justLoaded_ = true;
     } catch (const vb::Error& e) {
         Utilities::ShowProcedureError(e, QStringLiteral("frmProjectList.Form_Load"));
     }
@@ -142,7 +144,10 @@ void frmProjectList::LoadData(const QString& SortColumn)
 void frmProjectList::Form_Activate()
 {
     // A project saved or deleted elsewhere shows at once.
-    dcMain->Refresh();
+    const bool fresh = justLoaded_ && dcMain->database() && dcMain->database()->Changes() == readAt_;
+    justLoaded_ = false;
+    if (!fresh)
+        dcMain->Refresh();
 }
 
 void frmProjectList::dcMain_Reposition()
@@ -235,7 +240,7 @@ void frmProjectList::RefreshList()
 {
     dcMain->Refresh();
     forms::DataRecordset rs = dcMain->Recordset();
-    if (rs.RecordCount() > 0)
+    if (!(rs.BOF() && rs.EOF_()))   // any row (a count would read a long list to its end)
         rs.MoveFirst();
     ssGrdMain->Refresh();
 }

@@ -2,6 +2,7 @@
 // The project list: every project by name, the window a known user lands in after start-up and
 // that the Project menu title shows again. It opens a project in the project editor, starts a new
 // one and deletes projects with their pointer files.
+#include "platform/dao/Database.h"
 #include "platform/forms/Form.h"
 
 #include <QPointer>
@@ -37,6 +38,11 @@ private:
     bool HasCurrentRow() const;
     void DeleteSelectedProject();
     void RefreshList();
+
+    // The rows read at load stand for the first activation that follows, unless the file
+    // changed in between: a start reads the list once.
+    bool justLoaded_ = false;
+    dao::Database::ChangeStamp readAt_;
 
     QPointer<forms::Toolbar> TB_MDI;
     QPointer<QLabel> lblNoRecords;

@@ -481,6 +481,14 @@ void Statement::bind(const std::vector<vb::Variant>& params)
         BindVariant(stmt_, i + 1, params[size_t(i)]);
 }
 
+void Statement::abandon() noexcept
+{
+    if (stmt_ && !entry_)
+        sqlite3_finalize(stmt_);
+    stmt_ = nullptr;
+    entry_ = nullptr;
+}
+
 bool Statement::step(const QString& shownText)
 {
     const int rc = sqlite3_step(stmt_);
@@ -501,11 +509,42 @@ bool OnlyBlanksAndSemicolons(const char* tail)
     return true;
 }
 
+// A statement that only reads rows: anything else may change what an open read would read.
+bool OnlyReads(const QString& sql)
+{
+    qsizetype start = 0;
+    while (start < sql.size() && sql.at(start).isSpace())
+        ++start;
+    return QStringView(sql).mid(start).startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive);
+}
+
 } // namespace
+
+void Connection::addOpenRead(OpenRead* read)
+{
+    if (std::find(openReads_.begin(), openReads_.end(), read) == openReads_.end())
+        openReads_.push_back(read);
+}
+
+void Connection::removeOpenRead(OpenRead* read)
+{
+    std::erase(openReads_, read);
+}
+
+void Connection::finishOpenReads()
+{
+    // Each read removes itself once its rows are in.
+    const std::vector<OpenRead*> reads = openReads_;
+    for (OpenRead* read : reads)
+        read->readToEnd();
+    openReads_.clear();
+}
 
 Statement Connection::prepare(const QString& sql, const QString& shownText)
 {
     retryStartedRowRemovals();
+    if (!openReads_.empty() && !OnlyReads(sql))
+        finishOpenReads();
     auto it = statements_.constFind(sql);
     if (it != statements_.constEnd() && !(*it)->lent) {
         CachedStatement* entry = it->get();

@@ -88,12 +88,26 @@ public:
     void bind(const std::vector<vb::Variant>& params);
     // Steps once; true while a row is there. Raises the mapped error on failure.
     bool step(const QString& shownText);
+    // Lets go of the statement without touching it once its connection has been closed (which
+    // finalized the statements of its cache); a statement of its own is finalized.
+    void abandon() noexcept;
 
 private:
 
     Connection* conn_;
     sqlite3_stmt* stmt_;
     CachedStatement* entry_;
+};
+
+// A read left open on the connection: a recordset reading a long list as far as its callers
+// need. Before a statement that writes, and before every transaction statement, each open read
+// reads its rows to the end, so that a recordset holds the rows as they were when it opened.
+class OpenRead {
+public:
+    virtual void readToEnd() noexcept = 0;
+
+protected:
+    ~OpenRead() = default;
 };
 
 class Connection {
@@ -122,6 +136,13 @@ public:
     // before every later statement, so that no empty row stays behind once the file is free.
     void removeStartedRow(const QString& deleteSql, long long key, const QString& shownText);
 
+    // The reads left open on this connection (see OpenRead). A new read finishes them first: a
+    // read open on the connection would keep it on the rows of its own moment, and a list
+    // opened now must see what other programs saved since.
+    void addOpenRead(OpenRead* read);
+    void removeOpenRead(OpenRead* read);
+    void finishOpenReads();
+
     // Schema facts of a table or view; nullptr when there is none of that name.
     std::shared_ptr<const TableInfo> table(const QString& name);
 
@@ -147,6 +168,7 @@ private:
         long long key;
     };
     std::vector<StartedRow> startedRows_;   // removals refused so far, oldest first
+    std::vector<OpenRead*> openReads_;
     bool retrying_ = false;
     Connection(sqlite3* db, QString path);
     void registerFunctions();

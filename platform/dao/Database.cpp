@@ -188,6 +188,17 @@ vb::Variant Database::LookupValue(const QString& table, const QString& field, co
     }
 }
 
+Database::ChangeStamp Database::Changes() const
+{
+    Connection& c = conn();
+    ChangeStamp stamp;
+    stamp.own = sqlite3_total_changes64(c.db());
+    Statement st = c.prepare(QStringLiteral("SELECT data_version FROM pragma_data_version"), QStringLiteral("data_version"));
+    if (st.step(QStringLiteral("data_version")))
+        stamp.others = sqlite3_column_int64(st.get(), 0);
+    return stamp;
+}
+
 sqlite3* Database::handle() const
 {
     return conn_ ? conn_->db() : nullptr;

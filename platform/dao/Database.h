@@ -50,6 +50,14 @@ public:
     vb::Variant LookupValue(const QString& table, const QString& field, const QString& criteria,
                             const std::vector<vb::Variant>& params);
 
+    // Changes whenever a row of the file may have changed: a write through this program's
+    // connection, or a commit by another connection to the file. Raises 3420 after Close.
+    struct ChangeStamp {
+        long long own = 0, others = 0;
+        bool operator==(const ChangeStamp&) const = default;
+    };
+    ChangeStamp Changes() const;
+
     sqlite3* handle() const;                 // for benchmarks and the schema tool
     void Close();
 

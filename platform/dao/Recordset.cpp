@@ -320,6 +320,8 @@ bool Recordset::BOF() const
 bool Recordset::EOF_() const
 {
     CheckOpen(*d_);
+    // The current row is in memory, and so is the row after it whenever there is one: past the
+    // last row read means past the last row.
     return !d_->currentDeleted && (d_->rowCount() == 0 || d_->cur >= d_->rowCount());
 }
 
@@ -337,6 +339,7 @@ void Recordset::MoveLast()
 {
     CheckOpen(*d_);
     CancelPending(*d_);
+    FetchAll(*d_);
     if (d_->rowCount() == 0)
         RaiseDao(errNoCurrentRecord);
     d_->cur = d_->rowCount() - 1;
@@ -355,6 +358,7 @@ void Recordset::MoveNext()
     if (d_->rowCount() == 0 || d_->cur >= d_->rowCount())
         RaiseDao(errNoCurrentRecord);
     ++d_->cur;
+    FetchUntil(*d_, d_->cur);
 }
 
 void Recordset::MovePrevious()
@@ -374,6 +378,7 @@ void Recordset::MovePrevious()
 int Recordset::RecordCount() const
 {
     CheckOpen(*d_);
+    FetchAll(*d_);
     return d_->rowCount();
 }
 
@@ -387,7 +392,7 @@ void Recordset::setAbsolutePosition(int pos)
 {
     CheckOpen(*d_);
     CancelPending(*d_);
-    if (pos < 0 || pos >= d_->rowCount())
+    if (pos < 0 || !FetchUntil(*d_, pos))
         RaiseDao(errInvalidArgument);
     d_->cur = pos;
     d_->currentDeleted = false;
@@ -435,6 +440,8 @@ void Recordset::FindPrevious(const QString& criteria)
 
 void Recordset::FindLast(const QString& criteria)
 {
+    CheckOpen(*d_);
+    FetchAll(*d_);
     Find(*d_, criteria, d_->rowCount() - 1, -1);
 }
 
@@ -588,7 +595,7 @@ void Recordset::Requery()
 {
     CheckOpen(*d_);
     CancelPending(*d_);
-    LoadRows(*d_);
+    LoadRows(*d_);   // the rows not read yet of the last run are dropped with it
     d_->cur = d_->rowCount() > 0 ? 0 : -1;
     d_->currentDeleted = false;
 }
@@ -596,6 +603,7 @@ void Recordset::Requery()
 std::unique_ptr<Recordset> Recordset::Clone() const
 {
     CheckOpen(*d_);
+    FetchAll(*d_);   // a clone shares the bookmarks of every row
     auto copy = std::make_shared<RecordsetData>();
     copy->conn = d_->conn;
     copy->shape = d_->shape;
@@ -614,6 +622,7 @@ void Recordset::Close()
     if (d_->closed)
         return;
     CancelPending(*d_);
+    StopReading(*d_);
     d_->closed = true;
     d_->rows.clear();
     d_->findIndex.reset();
@@ -634,6 +643,17 @@ QString Recordset::Source() const
 int Recordset::StoredRowCount() const
 {
     return d_->closed ? 0 : d_->rowCount();
+}
+
+bool Recordset::StillReading() const
+{
+    return !d_->closed && dao::StillReading(*d_);
+}
+
+int Recordset::ReadMoreRows(int count)
+{
+    CheckOpen(*d_);
+    return FetchRows(*d_, count);
 }
 
 vb::Variant Recordset::StoredValue(int row, int field) const

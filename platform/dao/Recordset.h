@@ -75,7 +75,12 @@ public:
     QString Source() const;                  // the statement or table it was opened on
 
     // Rows as stored, read without moving the current row (a grid draws only the rows in view).
+    // A long list is read as far as the calls on it need: the rows stored so far, and whether
+    // more are still to come (every call that needs them reads them first: RecordCount,
+    // MoveLast, a move or a find past the rows read, a write to the file).
     int StoredRowCount() const;
+    bool StillReading() const;
+    int ReadMoreRows(int count);                        // reads up to `count` more; returns how many
     vb::Variant StoredValue(int row, int field) const;  // Empty out of range
     Bookmark StoredBookmark(int row) const;             // 0 out of range
     int StoredRowOf(Bookmark b) const;                  // -1 when no stored row has it

@@ -12,6 +12,7 @@
 #include <array>
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -42,9 +43,6 @@ struct RecordsetShape {
     std::vector<ColumnInfo> columns;   // the visible fields
     std::vector<BaseTable> bases;
     std::vector<ColumnKind> cellKinds; // per cell
-    // Size of the last load, to size the next one (lists are refreshed again and again).
-    mutable std::atomic<size_t> lastRowCount{0};
-    mutable std::atomic<size_t> lastTextBytes{0};
 };
 
 // The rows of one field by value, for finds of "field = value": each key's first row, and
@@ -58,10 +56,12 @@ struct FindIndex {
     std::vector<int> next;
 };
 
-struct RecordsetData {
+struct RecordsetData : OpenRead {
     RecordsetData() = default;
     RecordsetData(const RecordsetData&) = delete;
     RecordsetData& operator=(const RecordsetData&) = delete;
+    ~RecordsetData();
+    void readToEnd() noexcept override;
 
     std::shared_ptr<Connection> conn;
     std::shared_ptr<const RecordsetShape> shape;
@@ -71,6 +71,11 @@ struct RecordsetData {
 
     RowStore rows;
     std::vector<Bookmark> ids;         // one per row, increasing
+    // A long list is read a page at a time, as far as the calls on it need: the statement that
+    // reads the rows after those in memory stays open until the last row is in. Every row is
+    // read before anything writes to the file, so the rows are those of the moment of opening.
+    std::optional<Statement> reading;
+    std::optional<vb::Error> readError; // a read that failed where no caller could be told
     Bookmark nextId = 1;
     int cur = -1;                      // -1 before the first row, rowCount() after the last
     bool currentDeleted = false;       // the current row was deleted and no move followed
@@ -121,7 +126,16 @@ vb::Variant ConvertForColumn(const vb::Variant& v, const QString& declared);
 
 // Builds the shape of a statement of SQLite SQL (cached per connection and statement).
 std::shared_ptr<const RecordsetShape> ShapeOf(Connection& conn, const QString& sql, const QString& shownText);
-// Reads every row of the statement into `d`.
+// Runs the statement of `d` anew and reads its first rows; the others follow as calls need them.
 void LoadRows(RecordsetData& d);
+// Reads up to `count` more rows; returns how many came. Raises a failed read.
+int FetchRows(RecordsetData& d, int count);
+// Reads on until row `row` (0-based) is in memory; false when the rows end before it.
+bool FetchUntil(RecordsetData& d, int row);
+void FetchAll(RecordsetData& d);
+// True while rows remain to be read.
+inline bool StillReading(const RecordsetData& d) { return d.reading.has_value() || d.readError.has_value(); }
+// Stops reading: the rows not read yet are dropped with the statement (Close, Requery).
+void StopReading(RecordsetData& d);
 
 } // namespace dao

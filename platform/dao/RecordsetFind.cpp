@@ -1,5 +1,5 @@
 // FindFirst/FindNext/FindPrevious/FindLast over the rows in memory: criteria evaluated row by
-// row, or, for "field = value", an index of that field built on first use.
+// row, or, for "field = value", an index of that field built on first use once every row is in.
 #include "platform/dao/RecordsetData.h"
 
 namespace dao {
@@ -95,12 +95,14 @@ int FindRow(RecordsetData& d, const QString& criteria, int start, int step)
     }
     int cell = -1;
     vb::Variant literal;
-    if (d.criteria->isEquality(cell, literal)) {
+    // An index covers every row: it is built once the whole list is in memory.
+    if (!StillReading(d) && d.criteria->isEquality(cell, literal)) {
         const int row = IndexedRow(d, cell, literal, start, step);
         if (row != -2)
             return row;
     }
-    for (int r = start; r >= 0 && r < d.rowCount(); r += step)
+    // A forward find in a list still being read reads on until a row matches.
+    for (int r = start; r >= 0 && (r < d.rowCount() || (step > 0 && FetchUntil(d, r))); r += step)
         if (d.criteria->matches(StoredRow(d, r)))
             return r;
     return -1;

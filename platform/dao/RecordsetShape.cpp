@@ -185,30 +185,6 @@ std::shared_ptr<const RecordsetShape> ShapeOf(Connection& conn, const QString& s
     return shape;
 }
 
-void LoadRows(RecordsetData& d)
-{
-    const RecordsetShape& shape = *d.shape;
-    Statement st = d.conn->prepare(shape.sql, d.source);
-    st.bind(d.params);
-    d.rows.clear();
-    d.ids.clear();
-    d.findIndex.reset();
-    d.rows.setWidth(shape.width);
-    const size_t expected = shape.lastRowCount.load(std::memory_order_relaxed);
-    d.rows.reserve(expected, shape.lastTextBytes.load(std::memory_order_relaxed));
-    d.ids.reserve(expected);
-    sqlite3_stmt* stmt = st.get();
-    const int width = shape.width;
-    const ColumnKind* kinds = shape.cellKinds.data();
-    while (st.step(d.source)) {
-        for (int c = 0; c < width; ++c)
-            d.rows.appendColumn(stmt, c, kinds[c]);
-        d.ids.push_back(d.nextId++);
-    }
-    shape.lastRowCount.store(d.ids.size(), std::memory_order_relaxed);
-    shape.lastTextBytes.store(d.rows.textBytes(), std::memory_order_relaxed);
-}
-
 int ColumnIndex(const RecordsetData& d, const QString& rawName)
 {
     QString name = rawName;

@@ -431,7 +431,7 @@ void DataControl::Refresh()
     if (!db_ || db_->Name() != databaseName_)
         db_ = dao::Database::Open(databaseName_);
     std::shared_ptr<dao::Recordset> rs(db_->OpenRecordset(recordSource_));
-    if (rs->RecordCount() > 0)
+    if (!rs->EOF_())   // any row at all (a count would read a long list to its end)
         rs->MoveFirst();
     // A refresh re-runs this control's own source: a record set shared with another control
     // stays with that control.

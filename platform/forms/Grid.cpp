@@ -5,6 +5,7 @@
 #include "platform/forms/Controls.h"
 
 #include <QAbstractTableModel>
+#include <QElapsedTimer>
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -22,8 +24,14 @@ namespace {
 
 // The rows of a bound grid are read where the record set holds them: a clone would copy every
 // row at each refresh, and reading through the record set itself would move the data control's
-// current row. So a grid costs nothing per row until a row comes into view.
+// current row. So a grid costs nothing per row until a row comes into view. A long list is
+// still being read when the grid shows its first rows: the grid reads the rest a slice at a
+// time while the program is idle, and the view hears of the rows as they come.
 int storedRows(const dao::Recordset& rs) { return rs.StoredRowCount(); }
+
+// Rows read in one slice, and the time a slice may take before the program handles its events.
+constexpr int kReadRows = 512;
+constexpr qint64 kSliceMilliseconds = 8;
 
 vb::Variant storedCell(const dao::Recordset& rs, int row, int field) { return rs.StoredValue(row, field); }
 
@@ -59,7 +67,18 @@ public:
     {
         if (parent.isValid())
             return 0;
-        return g_->Rows() + (addRowShown() ? 1 : 0);
+        return (g_->bound() ? shown_ : g_->Rows()) + (addRowShown() ? 1 : 0);
+    }
+    // A list still being read: the view may ask for more rows when it scrolls to the end.
+    bool canFetchMore(const QModelIndex& parent) const override
+    {
+        const dao::Recordset* r = g_->rs();
+        return !parent.isValid() && g_->bound() && r && (r->StillReading() || g_->storedRowCount() > shown_);
+    }
+    void fetchMore(const QModelIndex& parent) override
+    {
+        if (!parent.isValid())
+            g_->readMore(kReadRows);
     }
     int columnCount(const QModelIndex& parent = QModelIndex()) const override
     {
@@ -88,7 +107,7 @@ public:
             return QVariant();
         if (section == g_->CurrentRow())
             return QStringLiteral("\u25B6");
-        if (addRowShown() && section == g_->Rows())
+        if (addRowShown() && section == rowCount() - 1)
             return QStringLiteral("*");
         return QString();
     }
@@ -103,12 +122,23 @@ public:
         beginResetModel();
         endResetModel();
     }
-    // The number of rows the view was last told of.
-    int known() const { return known_; }
+    // The rows of a bound grid that the view has been told of: the rows read so far, up to the
+    // last reset or announcement.
+    int shown() const { return shown_; }
     void endResetModel()
     {
+        shown_ = g_->storedRowCount();
         QAbstractTableModel::endResetModel();
-        known_ = rowCount();
+    }
+    // Tells the view of the rows read since it last heard, before the empty row that adds one.
+    void announceRows()
+    {
+        const int stored = g_->storedRowCount();
+        if (!g_->bound() || stored <= shown_)
+            return;
+        beginInsertRows(QModelIndex(), shown_, stored - 1);
+        shown_ = stored;
+        endInsertRows();
     }
     void rowUpdated(int row)
     {
@@ -119,7 +149,7 @@ public:
 
 private:
     Grid* g_;
-    int known_ = 0;
+    int shown_ = 0;
 };
 
 QVariant GridModel::data(const QModelIndex& index, int role) const
@@ -438,6 +468,10 @@ Grid::Grid(QWidget* parent) : QWidget(parent), selBookmarks_(this)
     layout->addWidget(view_, 1);
 
     model_ = new GridModel(this);
+    reader_ = new QTimer(this);
+    reader_->setSingleShot(true);
+    reader_->setInterval(0);
+    connect(reader_, &QTimer::timeout, this, [this] { readSlice(); });
     view_->setModel(model_);
     delegate_ = new GridDelegate(this);
     view_->setItemDelegate(delegate_);
@@ -588,6 +622,7 @@ void Grid::setCaption(const QString& caption)
 void Grid::setAllowAddNew(bool allow)
 {
     allowAddNew_ = allow;
+    readAllForAddRow();
     model_->reset();
     showCurrentRow();
 }
@@ -598,6 +633,7 @@ void Grid::setAllowUpdate(bool allow)
     view_->setEditTriggers(allow ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                                        | QAbstractItemView::AnyKeyPressed
                                  : QAbstractItemView::NoEditTriggers);
+    readAllForAddRow();
     model_->reset();
     showCurrentRow();
 }
@@ -606,8 +642,73 @@ int Grid::Rows() const
 {
     if (!bound())
         return static_cast<int>(unboundRows_.size());
+    dao::Recordset* r = rs();
+    if (!r)
+        return 0;
+    if (r->StillReading()) {
+        r->RecordCount();        // the number of rows of the list: all of them are read
+        model_->announceRows();
+    }
+    return storedRows(*r);
+}
+
+int Grid::storedRowCount() const
+{
+    if (!bound())
+        return static_cast<int>(unboundRows_.size());
     const dao::Recordset* r = rs();
     return r ? storedRows(*r) : 0;
+}
+
+bool Grid::haveRow(int row) const
+{
+    dao::Recordset* r = rs();
+    if (!r || row < 0)
+        return false;
+    while (row >= storedRows(*r) && r->StillReading())
+        r->ReadMoreRows(std::max(kReadRows, row + 1 - storedRows(*r)));
+    return row < storedRows(*r);
+}
+
+void Grid::readMore(int rows)
+{
+    dao::Recordset* r = rs();
+    if (r && r->StillReading() && readFailed_ != boundSerial_ && !Guard(objectName(), [&] { r->ReadMoreRows(rows); }))
+        readFailed_ = boundSerial_;
+    model_->announceRows();
+}
+
+// One slice of the rows still to be read, then the events waiting; again until the list is in.
+void Grid::readSlice()
+{
+    dao::Recordset* r = rs();
+    if (!r)
+        return;
+    QElapsedTimer clock;
+    clock.start();
+    if (readFailed_ != boundSerial_ && !Guard(objectName(), [&] {
+            while (r->StillReading() && clock.elapsed() < kSliceMilliseconds)
+                r->ReadMoreRows(kReadRows);
+        }))
+        readFailed_ = boundSerial_;     // reported once; the rows read so far stay shown
+    model_->announceRows();
+    scheduleReading();
+}
+
+void Grid::scheduleReading()
+{
+    const dao::Recordset* r = rs();
+    if (r && readFailed_ != boundSerial_ && (r->StillReading() || storedRows(*r) > model_->shown()))
+        reader_->start();
+}
+
+// The empty row that adds a row comes after the last row of the list: a grid that shows it
+// reads the whole list at once (such lists are short).
+void Grid::readAllForAddRow() const
+{
+    dao::Recordset* r = rs();
+    if (bound() && r && r->StillReading() && model_->addRowShown())
+        r->RecordCount();
 }
 
 bool Grid::onAddRow() const
@@ -626,12 +727,14 @@ int Grid::CurrentRow() const
     if (!r)
         return -1;
     if (onAddRow())
-        return Rows();
+        return storedRows(*r);
     return r->BOF() || r->EOF_() ? -1 : r->AbsolutePosition();
 }
 
 void Grid::setCurrentRow(int row)
 {
+    if (bound() && haveRow(row))
+        model_->announceRows();
     if (row < 0 || row >= model_->rowCount())
         vb::Raise(6);
     const int col = std::max(0, view_->currentIndex().column());
@@ -664,7 +767,7 @@ dao::Bookmark Grid::RowBookmark(int row) const
 {
     if (!bound())
         return row;
-    if (row < 0 || row >= Rows())
+    if (!haveRow(row))
         vb::Raise(3021);
     return storedBookmark(*rs(), row);
 }
@@ -697,7 +800,7 @@ vb::Variant Grid::CellValue(int row, int col) const
         return static_cast<size_t>(col) < cells.size() ? vb::Variant(cells[static_cast<size_t>(col)]) : vb::Variant();
     }
     const int field = columns_[static_cast<size_t>(col)]->fieldIndex_;
-    if (row < 0 || row >= Rows() || field < 0)
+    if (field < 0 || !haveRow(row))
         return pendingOr(row, col, vb::Variant());
     return pendingOr(row, col, storedCell(*rs(), row, field));
 }
@@ -749,7 +852,7 @@ void Grid::setPending(int col, const vb::Variant& value)
         cells[static_cast<size_t>(col)] = value.text();
         return;
     }
-    if (view_->currentIndex().row() == Rows() && !onAddRow())
+    if (view_->currentIndex().row() == model_->shown() && !onAddRow())
         startNewRow();
     const int row = CurrentRow();
     if (row < 0)
@@ -763,6 +866,7 @@ void Grid::setPending(int col, const vb::Variant& value)
 void Grid::startNewRow()
 {
     source_->Recordset().AddNew();
+    model_->announceRows();
 }
 
 void Grid::onCurrentChanged(int row, int col, int lastRow, int lastCol)
@@ -770,7 +874,7 @@ void Grid::onCurrentChanged(int row, int col, int lastRow, int lastCol)
     if (!syncing_ && row != lastRow && row >= 0 && bound()) {
         bool moved = false;
         Guard(objectName(), [&] {
-            if (row < Rows()) {
+            if (row < model_->shown()) {
                 source_->Recordset().setAbsolutePosition(row);
                 moved = CurrentRow() == row;
             } else {
@@ -791,6 +895,8 @@ void Grid::onCurrentChanged(int row, int col, int lastRow, int lastCol)
 
 void Grid::showCurrentRow()
 {
+    // The current row may be one read since the view last heard (a move to the last row).
+    model_->announceRows();
     const int row = CurrentRow();
     const int col = std::max(0, view_->currentIndex().column());
     syncing_ = true;
@@ -955,6 +1061,7 @@ void Grid::rowsChanged()
     const bool newRows = r != boundTo_ || (source_ && source_->recordsetSerial() != boundSerial_);
     boundTo_ = r;
     boundSerial_ = source_ ? source_->recordsetSerial() : 0;
+    readAllForAddRow();
     model_->beginResetModel();
     if (newRows)
         rebind();
@@ -964,6 +1071,7 @@ void Grid::rowsChanged()
     if (newRows && r)
         emit InitColumnProps();
     showCurrentRow();
+    scheduleReading();
 }
 
 void Grid::rowChanged()
@@ -997,9 +1105,9 @@ void Grid::changesWritten()
 {
     pending_.clear();
     pendingRow_ = -1;
-    // Only a stored new row changes the number of rows.
-    const int before = model_->known();
-    if (model_->rowCount() != before) {
+    // Only a stored new row changes the number of rows (a write reads a list to its end first).
+    const int before = model_->shown();
+    if (storedRowCount() != before) {
         model_->reset();
         showCurrentRow();
     } else if (before > 0) {

@@ -28,6 +28,7 @@
 #include <vector>
 
 class QLabel;
+class QTimer;
 class QTableView;
 
 namespace forms {
@@ -131,7 +132,8 @@ public:
     bool AllowUpdate() const { return allowUpdate_; }
     void setAllowUpdate(bool allow);
 
-    // Rows and the current row (0-based; -1 when there is none).
+    // Rows and the current row (0-based; -1 when there is none). Rows of a bound grid counts
+    // every row of the list (a list still being read is read to its end).
     int Rows() const;
     int CurrentRow() const;
     void setCurrentRow(int row);          // moves the bound data control as a click does
@@ -205,6 +207,13 @@ private:
     QString formatted(const GridColumn& c, const vb::Variant& v) const;
     bool onAddRow() const;
     void startNewRow();
+    // Reading a long list while it is shown.
+    int storedRowCount() const;          // rows in memory (unbound: every row)
+    bool haveRow(int row) const;         // reads on until `row` is in memory, if the list has it
+    void readMore(int rows);
+    void readSlice();
+    void scheduleReading();
+    void readAllForAddRow() const;
 
     QPointer<DataControl> source_;
     std::vector<std::unique_ptr<GridColumn>> columns_;
@@ -219,6 +228,7 @@ private:
 
     const dao::Recordset* boundTo_ = nullptr;
     int boundSerial_ = 0;
+    int readFailed_ = -1;       // the record set whose reading failed (reported once)
     std::vector<std::vector<QString>> unboundRows_;
     std::map<int, vb::Variant> pending_;
     int pendingRow_ = -1;
@@ -231,6 +241,7 @@ private:
     QTableView* view_ = nullptr;
     GridModel* model_ = nullptr;
     GridDelegate* delegate_ = nullptr;
+    QTimer* reader_ = nullptr;
 };
 
 } // namespace forms

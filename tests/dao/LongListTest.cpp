@@ -1,0 +1,200 @@
+// A list longer than the rows a recordset reads when it opens: counts, positions, moves, finds and
+// bookmarks are those of the whole list, and the rows stay those of the moment of opening
+// whatever is written afterwards, by the program or by another one.
+#include "DaoFixture.h"
+
+#include "platform/dao/Recordset.h"
+
+#include <QStringList>
+#include <algorithm>
+
+namespace daotest {
+namespace {
+
+constexpr int kRows = 5000;
+
+// 5,000 rows whose names sort in another order than their keys, with an index on the name as
+// the program's lists have.
+const char* const kLongSchema = R"sql(
+CREATE TABLE tblMany (ManyID INTEGER PRIMARY KEY AUTOINCREMENT, Name TEXT COLLATE NOCASE, N INTEGER);
+CREATE INDEX idxMany_Name ON tblMany (Name);
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000)
+INSERT INTO tblMany (Name, N) SELECT printf('Name %05d', (i * 7919) % 5003), i FROM n;
+)sql";
+
+const QString kByName = QStringLiteral("SELECT ManyID, Name, N FROM tblMany ORDER BY Name");
+
+class LongListTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        path = dir.filePath(QStringLiteral("long.db"));
+        CreateDatabase(path, kLongSchema);
+        db = dao::Database::Open(path);
+        // The names in list order, as SQLite itself gives them.
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db->handle(), "SELECT Name FROM tblMany ORDER BY Name", -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            names << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+        ASSERT_EQ(names.size(), kRows);
+    }
+
+    static QString Name(dao::Recordset& rs) { return rs.Fields(QStringLiteral("Name")).Value().text(); }
+
+    QTemporaryDir dir;
+    QString path;
+    std::shared_ptr<dao::Database> db;
+    QStringList names;
+};
+
+TEST_F(LongListTest, OpensWithItsFirstRowsAndCountsMovesAndPositionsCoverTheWholeList)
+{
+    auto rs = db->OpenRecordset(kByName);
+    EXPECT_TRUE(rs->StillReading());
+    EXPECT_LT(rs->StoredRowCount(), kRows) << "a long list opens with its first rows only";
+    EXPECT_EQ(rs->AbsolutePosition(), 0);
+    EXPECT_EQ(Name(*rs), names[0]);
+
+    rs->setAbsolutePosition(3000);
+    EXPECT_EQ(Name(*rs), names[3000]);
+    const dao::Bookmark at3000 = rs->bookmark();
+    rs->MoveFirst();
+    rs->setBookmark(at3000);
+    EXPECT_EQ(rs->AbsolutePosition(), 3000);
+
+    EXPECT_EQ(rs->RecordCount(), kRows);
+    EXPECT_FALSE(rs->StillReading());
+    rs->MoveLast();
+    EXPECT_EQ(rs->AbsolutePosition(), kRows - 1);
+    EXPECT_EQ(Name(*rs), names.last());
+    rs->MoveNext();
+    EXPECT_TRUE(rs->EOF_());
+    EXPECT_EQ(ErrorOf([&] { rs->setAbsolutePosition(kRows); }), 3001);
+}
+
+TEST_F(LongListTest, WalkingWithMoveNextReadsEveryRowInOrder)
+{
+    auto rs = db->OpenRecordset(kByName, dao::RecordsetType::Snapshot);
+    QStringList walked;
+    while (!rs->EOF_()) {
+        walked << Name(*rs);
+        EXPECT_EQ(rs->AbsolutePosition(), walked.size() - 1);
+        rs->MoveNext();
+    }
+    EXPECT_EQ(walked, names);
+    rs->MovePrevious();
+    EXPECT_EQ(Name(*rs), names.last());
+}
+
+TEST_F(LongListTest, FindsReadOnUntilARowMatches)
+{
+    auto rs = db->OpenRecordset(kByName);
+    rs->FindFirst(QStringLiteral("Name = '%1'").arg(names[4200]));
+    ASSERT_FALSE(rs->NoMatch());
+    EXPECT_EQ(rs->AbsolutePosition(), 4200);
+
+    // The last five keys: FindNext goes forward through the rows still to be read.
+    const auto reopened = db->OpenRecordset(kByName);
+    QList<int> positions;
+    reopened->FindFirst(QStringLiteral("N > 4995"));
+    while (!reopened->NoMatch()) {
+        positions << reopened->AbsolutePosition();
+        reopened->FindNext(QStringLiteral("N > 4995"));
+    }
+    EXPECT_EQ(positions.size(), 5);
+    EXPECT_TRUE(std::is_sorted(positions.begin(), positions.end()));
+    EXPECT_EQ(reopened->AbsolutePosition(), positions.last()) << "a failed find keeps the row";
+
+    // The rows of N = 1 and N = 2: FindLast reads the whole list, FindPrevious goes back.
+    const auto nameOf = [](int n) { return QStringLiteral("Name %1").arg((n * 7919) % 5003, 5, 10, QLatin1Char('0')); };
+    const int first = int(std::min(names.indexOf(nameOf(1)), names.indexOf(nameOf(2))));
+    const int second = int(std::max(names.indexOf(nameOf(1)), names.indexOf(nameOf(2))));
+    auto last = db->OpenRecordset(kByName);
+    last->FindLast(QStringLiteral("N < 3"));
+    EXPECT_EQ(last->AbsolutePosition(), second);
+    last->FindPrevious(QStringLiteral("N < 3"));
+    EXPECT_EQ(last->AbsolutePosition(), first);
+
+    auto none = db->OpenRecordset(kByName);
+    none->FindFirst(QStringLiteral("Name = 'nobody'"));
+    EXPECT_TRUE(none->NoMatch());
+    EXPECT_EQ(none->AbsolutePosition(), 0);
+}
+
+// Whatever is written after the list opened, it keeps the rows it opened with, as a list read
+// whole at opening did: its own edits excepted.
+TEST_F(LongListTest, RowsStayThoseOfTheOpeningWhateverIsWrittenAfterwards)
+{
+    auto rs = db->OpenRecordset(kByName);
+    ASSERT_TRUE(rs->StillReading());
+    db->Execute(QStringLiteral("UPDATE tblMany SET Name = 'A' || Name WHERE N > 2500"));
+    db->Execute(QStringLiteral("DELETE FROM tblMany WHERE N <= 100"));
+    EXPECT_FALSE(rs->StillReading()) << "a write reads the open list to its end first";
+
+    // Another program's commit is not seen by a list opened before it, and is by one opened after.
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &raw), SQLITE_OK);
+    auto third = db->OpenRecordset(kByName);
+    ASSERT_TRUE(third->StillReading());
+    RawExec(raw, "INSERT INTO tblMany (Name, N) VALUES ('Aardvark', 0)");
+    sqlite3_close(raw);
+
+    EXPECT_EQ(rs->RecordCount(), kRows);
+    QStringList walked;
+    for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext())
+        walked << Name(*rs);
+    EXPECT_EQ(walked, names);
+    EXPECT_EQ(third->RecordCount(), kRows - 100);
+    EXPECT_EQ(db->OpenRecordset(kByName)->RecordCount(), kRows - 100 + 1);
+
+    // An edit through the list itself while it is being read: the row shows the edit.
+    auto edited = db->OpenRecordset(kByName);
+    edited->setAbsolutePosition(10);
+    edited->Edit();
+    edited->Fields(QStringLiteral("Name")).setValue(vb::Variant(QStringLiteral("Edited")));
+    edited->Update();
+    EXPECT_EQ(Name(*edited), "Edited");
+    EXPECT_EQ(edited->RecordCount(), kRows - 100 + 1);
+}
+
+TEST_F(LongListTest, ATransactionEndedWhileAListIsReadLeavesTheListWhole)
+{
+    db->BeginTrans();
+    db->Execute(QStringLiteral("DELETE FROM tblMany WHERE N > 4000"));
+    auto rs = db->OpenRecordset(kByName);
+    ASSERT_TRUE(rs->StillReading());
+    db->Rollback();
+    EXPECT_EQ(rs->RecordCount(), 4000) << "the rows as they were when the list opened";
+    EXPECT_EQ(db->OpenRecordset(kByName)->RecordCount(), kRows);
+}
+
+TEST_F(LongListTest, CloneRequeryAndCloseOfAListStillBeingRead)
+{
+    auto rs = db->OpenRecordset(kByName);
+    rs->setAbsolutePosition(700);
+    const dao::Bookmark mark = rs->bookmark();
+    auto clone = rs->Clone();
+    EXPECT_EQ(clone->RecordCount(), kRows);
+    clone->setBookmark(mark);
+    EXPECT_EQ(Name(*clone), names[700]);
+
+    auto requeried = db->OpenRecordset(kByName);
+    requeried->Requery();
+    EXPECT_TRUE(requeried->StillReading());
+    EXPECT_EQ(requeried->RecordCount(), kRows);
+
+    auto closed = db->OpenRecordset(kByName);
+    closed->Close();
+    EXPECT_FALSE(closed->StillReading());
+    {
+        auto dropped = db->OpenRecordset(kByName);
+        ASSERT_TRUE(dropped->StillReading());
+    }
+    // Neither a closed list nor one gone holds anything a write must wait for.
+    EXPECT_EQ(db->Execute(QStringLiteral("UPDATE tblMany SET N = N + 1 WHERE N = 1")), 1);
+}
+
+} // namespace
+} // namespace daotest
