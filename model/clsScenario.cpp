@@ -7,6 +7,10 @@
 #include "model/clsProject.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/Files.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/runtime/Error.h"
 
 namespace {
 
@@ -34,12 +38,253 @@ QString AuthorStamp()
     return name.text();
 }
 
+// The last three characters of a file name: its type as the dialogs take it.
+QString TypeOf(const QString& fileName)
+{
+    return fileName.right(3);
+}
+
+bool IsScenarioFile(const QString& fileName)
+{
+    return fileName.endsWith(QStringLiteral(".TOV"), Qt::CaseInsensitive)
+           || fileName.endsWith(QStringLiteral(".RUL"), Qt::CaseInsensitive);
+}
+
+const QString kNameFileText = QStringLiteral("Please enter a file name for the scenario file.");
+const QString kNameFileTitle = QStringLiteral("Name scenario file");
+const QString kNotConfirmedText = QStringLiteral("File cannot be confirmed.  Please verify file: ");
+const QString kSaveRoutine = QStringLiteral("clsScenario.Save");
+
 } // namespace
+
+const QString clsScenario::FileNotSaved = QStringLiteral("File path not saved");
+
+ScenarioWindows& clsScenario::Windows()
+{
+    static ScenarioWindows windows;
+    return windows;
+}
 
 std::function<void()>& clsScenario::ShowEditor()
 {
-    static std::function<void()> show;
-    return show;
+    return Windows().ShowEditor;
+}
+
+ScenarioFileChoice clsScenario::ChooseFile(const QString& Mode, const QString& FileType) const
+{
+    if (!Windows().ChooseFile)
+        return {};
+    return Windows().ChooseFile(Mode, FileType);
+}
+
+void clsScenario::Save(const QString& What)
+{
+    bool asked = false;
+    // While the program closes no dialog opens: the rows are saved without a file.
+    if (FileName.isEmpty() && !forms::IsClosing()) {
+        forms::MsgBox(kNameFileText, forms::vbInformation + forms::vbOKOnly, kNameFileTitle);
+        const ScenarioFileChoice choice =
+            ChooseFile(QStringLiteral("Save"), ScenarioType == QLatin1String("Wildlife") ? QStringLiteral("TOV")
+                                                                                         : QStringLiteral("RUL"));
+        // A cancelled dialog names no file: the name stays empty, so that the next save asks
+        // again, and the rows below are saved all the same.
+        if (choice.OK && !choice.FileName.isEmpty()) {
+            FileName = choice.FileName;
+            FilePath = choice.FilePath;
+            asked = true;
+        }
+    }
+    UpdateScenario(What);
+    if (asked)
+        WritePointerFile();
+    Mode = QStringLiteral("Edit");
+}
+
+QString clsScenario::GetFileName()
+{
+    const ScenarioFileChoice choice =
+        ChooseFile(QStringLiteral("Save"), ScenarioType == QLatin1String("Wildlife") ? QStringLiteral("TOV")
+                                                                                     : QStringLiteral("RUL"));
+    return choice.OK ? choice.FileName : FileNotSaved;
+}
+
+// The file is written only under a scenario file name in the folder the dialog showed; a name
+// that is none, or a write that fails, is reported and forgotten, so that the next save asks
+// again (the rows are saved).
+void clsScenario::WritePointerFile()
+{
+    const QString fullName = forms::JoinPath(FilePath, FileName);
+    bool written = false;
+    if (!IsPointerFileName(FilePath, FileName)) {
+        forms::MsgBox(QStringLiteral("The file ") + fullName
+                          + QStringLiteral(" was not written: it is not a scenario file name (*.TOV)."),
+                      forms::vbExclamation);
+    } else {
+        // Whole or not at all: a failed write leaves no short file behind.
+        try {
+            forms::WriteLineWhole(fullName, PointerLine());
+            written = true;
+        } catch (const vb::Error& e) {
+            Utilities::ShowError(QStringLiteral("The scenario was saved in the database, but its file could not be written:")
+                                     + QStringLiteral("\r\n") + fullName + QStringLiteral("\r\n") + e.Description(),
+                                 e.Number(), kSaveRoutine);
+        }
+    }
+    if (!written)
+        FileName.clear();
+}
+
+QString clsScenario::PointerLine() const
+{
+    // One line: a name typed with a line break would split the file the dialog reads.
+    QString name = FileName;
+    name.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return QStringLiteral("Scenario ID: ") + QString::number(ScenarioID) + QStringLiteral(", ") + QStringLiteral("File Name: ")
+           + name + QStringLiteral(", ") + QStringLiteral("Date Last Modified: ") + vb::ShortDate(vb::Today())
+           + QStringLiteral(",");
+}
+
+bool clsScenario::IsPointerFileName(const QString& FilePath, const QString& FileName)
+{
+    const QString suffix = QStringLiteral(".TOV");
+    const bool plainName = !FileName.contains(QLatin1Char('/')) && !FileName.contains(QLatin1Char('\\'));
+    const bool noParent = !QString(FilePath).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/')).contains(
+        QStringLiteral(".."));
+    return plainName && noParent && FileName.endsWith(suffix, Qt::CaseInsensitive)
+           && !vb::Trim(FileName.chopped(suffix.size())).isEmpty();
+}
+
+void clsScenario::UpdateScenario(const QString& What)
+{
+    const QString stamp = AuthorStamp();
+    const std::optional<ScenarioEditorTexts> texts =
+        Windows().EditorTexts ? Windows().EditorTexts() : std::optional<ScenarioEditorTexts>();
+    // The scenario row and its wildlife row are saved together or not at all.
+    ModelSupport::Transaction transaction;
+    gSQL = QStringLiteral("Select * from tblScenario where ScenarioID = ") + QString::number(ScenarioID);
+    auto rs = gDB->OpenRecordset(gSQL, dao::RecordsetType::Dynaset);
+    rs->Edit();
+    rs->Fields(QStringLiteral("Scenario_FilePath")) = vb::Variant(FilePath);
+    rs->Fields(QStringLiteral("Scenario_FileName")) = vb::Variant(FileName);
+    rs->Fields(QStringLiteral("Scenario_ModifiedBy")) = vb::Variant(stamp);
+    rs->Fields(QStringLiteral("Scenario_LastSaved")) = vb::Variant(vb::Today());
+    rs->Fields(QStringLiteral("Scenario_Identifier_1")) = vb::Variant(Identifier);
+    if (texts)
+        rs->Fields(QStringLiteral("Comments")) = vb::Variant(texts->ScenarioComments);
+    rs->Update();
+    rs->Close();
+    // Every scenario this program builds is a wildlife scenario, whatever its file is called.
+    if (ScenarioType == QLatin1String("Wildlife"))
+        SaveWildlife(What);
+    transaction.Commit();
+    SpeciesChanged = vb::Variant(false);
+}
+
+void clsScenario::SaveWildlife(const QString& What)
+{
+    const std::optional<ScenarioEditorTexts> texts =
+        Windows().EditorTexts ? Windows().EditorTexts() : std::optional<ScenarioEditorTexts>();
+    const bool all = What == QLatin1String("All");
+    gSQL = QStringLiteral("Select * from tblWildlife where ScenarioID = ") + QString::number(ScenarioID);
+    auto rs = gDB->OpenRecordset(gSQL, dao::RecordsetType::Dynaset);
+    rs->Edit();
+    auto put = [&rs](const char* column, const vb::Variant& value) { rs->Fields(QString::fromLatin1(column)) = value; };
+    if (all || What == QLatin1String("Species")) {
+        if (texts)
+            put("ScenarioComments", vb::Variant(texts->ScenarioComments));
+        put("SpeciesID", vb::Variant(SpeciesID));
+        put("Common", vb::Variant(gCommonName));
+        put("Taxon", vb::Variant(gTaxon));
+        put("Latin", vb::Variant(gLatinName));
+        if (texts)
+            put("SpeciesComments", vb::Variant(texts->SpeciesComments));
+        put("SpeciesDataSourceID", vb::Variant(SpeciesDataSourceID));
+    }
+    if (all || What == QLatin1String("WT")) {
+        put("WeightID", vb::Variant(WeightID));
+        put("Weight", ModelSupport::StoredSingle(Weight));
+        put("WtStatus", vb::Variant(WtStatus));
+        put("WtSex", vb::Variant(WtSex));
+        put("WtEstimator", vb::Variant(WtEstimator));
+        if (texts)
+            put("WtComments", vb::Variant(texts->WtComments));
+        put("WtDataSourceID", vb::Variant(WtDataSourceID));
+    }
+    if (all || What == QLatin1String("Diet")) {
+        put("DietID", vb::Variant(DietID));
+        put("DietType", vb::Variant(DietType));
+        if (texts) {
+            put("DietComments", vb::Variant(texts->DietComments));
+            put("DietSeason", vb::Variant(texts->DietSeason));
+            put("DietHabitat", vb::Variant(texts->DietHabitat));
+            put("DietSex", vb::Variant(texts->DietSex));
+        }
+        put("DietDataSourceID", vb::Variant(DietDataSourceID));
+    }
+    rs->Update();
+    rs->Close();
+}
+
+void clsScenario::OpenFile(const QString& FilePath, const QString& FileName, bool Chosen)
+{
+    // What a cancelled or refused open puts back: the scenario shown stays the one the editor
+    // saves into. A scenario open never changes the current project either (a project file
+    // picked under "All files" hands its key to the project).
+    const int32_t scenarioID = ScenarioID;
+    const QString path = this->FilePath;
+    const QString name = this->FileName;
+    const QString mode = Mode;
+    const int32_t projectID = gProject ? gProject->ProjectID : 0;
+    auto restore = [&] {
+        ScenarioID = scenarioID;
+        this->FilePath = path;
+        this->FileName = name;
+        Mode = mode;
+        if (gProject)
+            gProject->ProjectID = projectID;
+    };
+    if (Chosen) {
+        const ScenarioFileChoice choice = ChooseFile(QStringLiteral("Open"), TypeOf(FileName));
+        if (gProject)
+            gProject->ProjectID = projectID;
+        if (!choice.OK || choice.FileName.isEmpty() || !IsScenarioFile(choice.FileName)) {
+            restore();
+            return;
+        }
+        this->FilePath = choice.FilePath;
+        this->FileName = choice.FileName;
+    } else {
+        this->FilePath = FilePath;
+        this->FileName = FileName;
+        // A missing file is reported once, by the box below.
+        const QString fullName = forms::JoinPath(FilePath, FileName);
+        const bool confirmed = forms::FileExists(fullName) && Windows().PreviewFile && Windows().PreviewFile(fullName);
+        if (!confirmed) {
+            forms::MsgBox(kNotConfirmedText + FileName, forms::vbInformation);
+            const ScenarioFileChoice choice = ChooseFile(QStringLiteral("Open"), TypeOf(FileName));
+            if (gProject)
+                gProject->ProjectID = projectID;
+            // The file picked instead is the one opened: its key came with its preview.
+            if (choice.OK && IsScenarioFile(choice.FileName)) {
+                this->FilePath = choice.FilePath;
+                this->FileName = choice.FileName;
+            }
+        }
+    }
+    Mode = QStringLiteral("Edit");
+    if (TypeOf(this->FileName).toUpper() == QLatin1String("TOV") && ShowEditor())
+        ShowEditor()();
+}
+
+void clsScenario::SaveContaminantComments(const QString& ContaminantComments, const QString& ScenarioComments)
+{
+    gSQL = QStringLiteral("Select * from tblContaminantScenario where ScenarioID= ") + QString::number(ScenarioID);
+    auto rs = gDB->OpenRecordset(gSQL, dao::RecordsetType::Dynaset);
+    rs->Edit();
+    rs->Fields(QStringLiteral("ContaminantComments")) = vb::Variant(ContaminantComments);
+    rs->Fields(QStringLiteral("ScenarioComments")) = vb::Variant(ScenarioComments);
+    rs->Update();
+    rs->Close();
 }
 
 void clsScenario::Clear()

@@ -9,8 +9,44 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace dao { class Database; }
+
+// The texts of the scenario editor that a save stores with the scenario's rows. The editor moves
+// them out of its boxes; the scenario object never reads a window.
+struct ScenarioEditorTexts {
+    QString SpeciesComments;    // txtNotes(0)
+    QString WtComments;         // txtNotes(1)
+    QString DietComments;       // txtNotes(2)
+    QString ScenarioComments;   // txtNotes(8), the scenario description
+    QString DietSeason;
+    QString DietHabitat;
+    QString DietSex;
+};
+
+// What the pointer-file dialog handed back.
+struct ScenarioFileChoice {
+    bool OK = false;       // the user confirmed the dialog
+    QString FileName;      // the chosen name with its extension, no folder; "" when cancelled
+    QString FilePath;      // the folder the dialog showed
+};
+
+// What the scenario object needs of the windows, installed by them at start: the model includes
+// no window header. Each is empty until installed (tests of the model alone).
+struct ScenarioWindows {
+    // Shows the scenario editor without waiting.
+    std::function<void()> ShowEditor;
+    // The editor's texts, or nothing when the editor is not loaded (the columns they fill then
+    // keep their stored values).
+    std::function<std::optional<ScenarioEditorTexts>()> EditorTexts;
+    // The pointer-file dialog in a mode ("Open", "Save") for a file type ("TOV", "RUL", other:
+    // every file); modal.
+    std::function<ScenarioFileChoice(const QString& Mode, const QString& FileType)> ChooseFile;
+    // Reads a pointer file and takes its key into the current scenario; false when the file
+    // cannot be read.
+    std::function<bool(const QString& FullName)> PreviewFile;
+};
 
 class clsScenario {
 public:
@@ -63,11 +99,46 @@ public:
     // scenario editor for a wildlife scenario. A failure leaves no rows and raises to the caller.
     void AddNew(const QString& type);
 
-    // How AddNew shows the scenario editor (modeless). The editor installs it; without it the
-    // rows are created and nothing is shown.
+    // Saves the scenario: What "Species", "WT", "Diet" or "All" names the sections of the
+    // wildlife row written (any other text: none). The first save of a scenario without a file
+    // name asks for one and writes the pointer file "<name>.TOV"; a cancelled dialog leaves the
+    // name empty (the next save asks again) and the rows are still saved. Mode becomes "Edit".
+    // Errors raise to the calling window, which reports them.
+    void Save(const QString& What);
+    // Asks for the pointer file's name in the save dialog (type TOV for a wildlife scenario, RUL
+    // otherwise): the chosen name, or "File path not saved" when the dialog was cancelled.
+    QString GetFileName();
+    // Opens a scenario: Chosen asks for the pointer file in the open dialog (of the type that
+    // ends FileName); otherwise the file FilePath/FileName is confirmed and, when it cannot be
+    // read, the dialog is offered (a file picked there is the one opened). A cancelled dialog
+    // leaves the current scenario as it was. Shows the editor for a "*.TOV" file.
+    void OpenFile(const QString& FilePath, const QString& FileName, bool Chosen);
+    // Writes the sections of the scenario's tblWildlife row that What names (as Save). Raises
+    // 3021 when the scenario has no wildlife row.
+    void SaveWildlife(const QString& What);
+
+    // The pointer-file line of the scenario as it stands.
+    QString PointerLine() const;
+    // True when FileName is a scenario pointer-file name ("Mink.TOV", any case of the type) that
+    // stays in the folder FilePath: no folder part in the name, no ".." in the folder.
+    static bool IsPointerFileName(const QString& FilePath, const QString& FileName);
+
+    // The file name a cancelled save dialog gives.
+    static const QString FileNotSaved;
+
+    // How the scenario object reaches the windows (installed by the scenario editor).
+    static ScenarioWindows& Windows();
+    // How AddNew shows the scenario editor (modeless): Windows().ShowEditor.
     static std::function<void()>& ShowEditor();
 
 private:
+    void UpdateScenario(const QString& What);
+    // Stores the notes of a contaminant scenario's row. No scenario of this kind exists and
+    // nothing calls it; the texts come from the caller.
+    void SaveContaminantComments(const QString& ContaminantComments, const QString& ScenarioComments);
+    ScenarioFileChoice ChooseFile(const QString& Mode, const QString& FileType) const;
+    void WritePointerFile();
+
     void AddScenarioRecords(const QString& type);
     void AddScenarioRow(const QString& type, const QString& stamp);
     void AddWildlifeRow();

@@ -222,6 +222,12 @@ void frmProject::buildScenarioList(QWidget* top)
     forms::setControlName(txtScenarioDescription, QStringLiteral("txtScenarioDescription"));
     txtScenarioDescription->setReadOnly(true);
     QObject::connect(dcScenario_, &forms::DataControl::Reposition, top, [this] { dcScenario_Reposition(); });
+    QObject::connect(ssGrdProjectScenarios, &forms::Grid::Click, top, [this] {
+        forms::Guard(QStringLiteral("frmProject.ssGrdProjectScenarios_Click"), [&] { ssGrdProjectScenarios_Click(); });
+    });
+    QObject::connect(ssGrdProjectScenarios, &forms::Grid::DblClick, top, [this] {
+        forms::Guard(QStringLiteral("frmProject.ssGrdProjectScenarios_DblClick"), [&] { OpenSelectedScenario(); });
+    });
 
     for (int index = 0; index < static_cast<int>(std::size(kScenarioButtons)); ++index) {
         auto* button = cmdScenario_.add(index, new QPushButton(QString::fromLatin1(kScenarioButtons[index]), top),
@@ -335,8 +341,12 @@ void frmProject::TB_MDI_ButtonClick(const QString& Key)
         // The summary of the current project, modeless: the editor stays usable.
         report::Show(report::Instance<ProjectSummary>(), forms::vbModeless);
     }
-    // "Open", "Select" and "Calculations" work on the linked scenarios through the scenario
-    // editor; until it exists they do nothing.
+    else if (Key == QLatin1String("Open"))
+        OpenScenarioFile();
+    else if (Key == QLatin1String("Select"))
+        OpenSelectedScenario();
+    else if (Key == QLatin1String("Calculations"))
+        ScenarioCalculations();
 }
 
 void frmProject::txtProject_DblClick(int Index)
@@ -354,10 +364,28 @@ void frmProject::txtProject_DblClick(int Index)
 
 void frmProject::cmdScenario_Click(int Index)
 {
-    // Linking, unlinking, creating, calculating and editing scenarios go through the scenario
-    // editor; until it exists those buttons do nothing.
-    if (Index == CmdClose)
+    switch (Index) {
+    case CmdLink:
+        LinkScenario(true);
+        break;
+    case CmdUnlink:
+        LinkScenario(false);
+        break;
+    case CmdClose:
         Unload();
+        break;
+    case CmdCreate:
+        CreateScenario();
+        break;
+    case CmdCalculations:
+        ScenarioCalculations();
+        break;
+    case CmdEdit:
+        OpenSelectedScenario();
+        break;
+    default:
+        break;   // a contaminant scenario: nothing
+    }
     forms::ResetPointer();
 }
 

@@ -74,6 +74,21 @@ private:
     void cmdScenario_Click(int Index);
     void dcScenario_Reposition();
 
+    // The linked scenarios (frmProject.Scenarios.cpp).
+    struct LinkedScenario {
+        int32_t ScenarioID = 0;   // 0: the list is empty
+        QString FilePath;
+        QString FileName;
+    };
+    LinkedScenario SelectedScenario() const;
+    void ssGrdProjectScenarios_Click();
+    void OpenSelectedScenario();
+    void OpenScenarioFile();
+    void CreateScenario();
+    void LinkScenario(bool Link);
+    void LinkPickedScenario(int32_t projectID);
+    void ScenarioCalculations();
+
     bool skipSave_ = false;
 
     QPointer<forms::Toolbar> TB_MDI;

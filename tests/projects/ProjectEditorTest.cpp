@@ -564,11 +564,14 @@ TEST_F(ProjectEditorTest, TheToolbarAndScenarioButtonsAsTheWindowOffersThem)
     gProject->SetCmd(false);
     EXPECT_EQ(ScenarioCommandsEnabled(), (std::vector<bool>{false, true, true, false, false, true, false}));
     EXPECT_FALSE(ui->clickToolbarKey(Editor(), QStringLiteral("Select"))) << "the hidden Select never acts";
+    // Open and Calculations on an empty list of linked scenarios ask for one.
+    ui->expectBox(QStringLiteral("Please select a scenario..."), forms::vbInformation);
+    ui->expectBox(QStringLiteral("Please select a scenario.  "), 0);
     for (const char* key : {"Open", "Calculations", "Print"})
         EXPECT_TRUE(ui->clickToolbarKey(Editor(), QString::fromLatin1(key)));
     ASSERT_TRUE(ui->clickToolbarKey(Editor(), QStringLiteral("Help")));
     EXPECT_EQ(ui->helpIds(), std::vector<int>{3522});
-    EXPECT_TRUE(ui->boxes().empty());
+    EXPECT_EQ(ui->boxes().size(), 2u);
     EXPECT_TRUE(Editor().isVisible());
 }
 

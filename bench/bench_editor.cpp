@@ -1,0 +1,285 @@
+// The scenario editor on a stored scenario with 1,000 diet items: opening it (load, binding to
+// the scenario, the steps shown) and changing through its four tabs (each tab left saves its
+// step), beside the raw SQLite statements that read and write the same rows on the same
+// connection. Goal: opening <= 100 ms, each tab change <= 20 ms, within 2x of the raw work.
+#include "app/Globals.h"
+#include "editor/frmTOV.h"
+#include "model/clsDietItem.h"
+#include "model/clsProject.h"
+#include "model/clsScenario.h"
+#include "platform/dao/Database.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/TabControl.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+constexpr int kItems = 1000;
+constexpr int kScenario = 1;
+
+std::unique_ptr<QTemporaryDir> gFolder;
+
+void Exec(sqlite3* db, const std::string& sql)
+{
+    char* err = nullptr;
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
+        const std::string message = err ? err : "unknown error";
+        sqlite3_free(err);
+        throw std::runtime_error(message);
+    }
+}
+
+std::string ReadSchema()
+{
+    QFile file(QStringLiteral(TOV_SCHEMA_SQL));
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read schema.sql");
+    return file.readAll().toStdString();
+}
+
+// A user with comment headings, the data sources, a species, and scenario 1 with its wildlife
+// row, five intake rows and 1,000 diet items.
+void FillDatabase(sqlite3* db)
+{
+    Exec(db, "PRAGMA journal_mode=WAL;");
+    Exec(db, "BEGIN;" + ReadSchema() + "COMMIT;");
+    std::string sql =
+        "BEGIN;"
+        "INSERT INTO tblUser (UserID, User, Name) VALUES (1, 'bench', 'Bench User');"
+        "INSERT INTO tblComments (UserID, Comment) VALUES (1, 'Rationale'), (1, 'Quality');"
+        "INSERT INTO tblDataSource VALUES (2, 'User entered', 16711680, 0), (3, 'Reference', 32768, 1),"
+        " (6, 'User modified', 255, 0);"
+        "INSERT INTO tblTaxon (TaxonID, Description) VALUES (1, 'Birds'), (2, 'Mammals');"
+        "INSERT INTO tblEstimator (EstimatorID, Description) VALUES (1, 'Mean');"
+        "INSERT INTO tblSpecies (SpeciesID, Common, Latin, TaxonID, DataSourceID) VALUES (12, 'Mink', 'Mustela vison', 2, 3);"
+        "INSERT INTO tblScenario (ScenarioID, Scenario_Type, Scenario_FileName, Scenario_FilePath, Comments)"
+        " VALUES (1, 'Wildlife', 'Bench.TOV', '/tmp', 'A scenario to measure');"
+        "INSERT INTO tblWildlife (ScenarioID, SpeciesID, SpeciesDataSourceID, Common, Latin, Taxon, WeightID, Weight,"
+        " WtEstimator, WtSex, WtDataSourceID, DietID, DietType, DietSeason, DietSex, DietHabitat, DietDataSourceID,"
+        " SpeciesComments, WtComments, DietComments) VALUES (1, 12, 3, 'Mink', 'Mustela vison', 'Mammals', 4, 850.5, 1,"
+        " 'Male', 3, 3, 1, 'Summer', 'Both', 'Marsh', 3, 'species', 'weight', 'diet');"
+        "INSERT INTO tblIntakeTOV (ScenarioID, IntakeTypeID, AdjustedRate, BaseRate, DataSourceID, CategoryID, Units,"
+        " Units_CF, Measured_CF) VALUES (1, 1, 0.35, 0.35, 3, 7, 'm3/day', 1, 1), (1, 2, 0.08, 0.08, 3, 8, 'L/day', 1, 1),"
+        " (1, 3, 277.0685, 250, 6, 9, 'kcal/day', 1.5, 1), (1, 4, 2.5, 2.5, 6, 0, '% dry wt', 1, 1),"
+        " (1, 5, 1.2, 1.2, 2, 0, 'g/day', 1, 1);";
+    for (int i = 1; i <= kItems; ++i) {
+        const std::string n = std::to_string(i);
+        sql += "INSERT INTO tblWildlifeDietItems (ScenarioID, DietItemID, DietID, Name, Wet_Proportion, Dry_Proportion,"
+               " TrophicLevel, DataSourceID) VALUES (1, " + n + ", 3, 'Item " + n + "', 0.001, 0.001, " +
+               std::to_string(2 + i % 3) + ".0, 3);";
+    }
+    // A second scenario like the first (without items), to switch to.
+    sql += "INSERT INTO tblScenario (ScenarioID, Scenario_Type, Scenario_FileName) VALUES (2, 'Wildlife', 'Other.TOV');"
+           "INSERT INTO tblWildlife SELECT 2, SpeciesID, SpeciesDataSourceID, SpeciesComments, ScenarioComments, Common,"
+           " Taxon, Latin, WeightID, Weight, WtStatus, WtSex, WtEstimator, WtComments, WtDataSourceID, DietID, DietType,"
+           " DietSeason, DietHabitat, DietSex, DietComments, DietDataSourceID FROM tblWildlife WHERE ScenarioID = 1;"
+           "INSERT INTO tblIntakeTOV (ScenarioID, IntakeTypeID, AdjustedRate, DataSourceID, Units) SELECT 2, IntakeTypeID,"
+           " AdjustedRate, DataSourceID, Units FROM tblIntakeTOV WHERE ScenarioID = 1;";
+    Exec(db, sql + "COMMIT;");
+}
+
+void SetUpDatabase()
+{
+    gFolder = std::make_unique<QTemporaryDir>();
+    const QString path = gFolder->path() + QStringLiteral("/TOV.mdb");
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+        throw std::runtime_error("cannot create the database");
+    FillDatabase(db);
+    sqlite3_close(db);
+    gDB = dao::Database::Open(path);
+    gDBPath = path;
+    gConnect = QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + path;
+    gUserName = QStringLiteral("bench");
+    gUserID = 1;
+    gScenario = std::make_shared<clsScenario>();
+    gProject = std::make_shared<clsProject>();
+    gDietItem = std::make_shared<clsDietItem>();
+    frmTOV::Install();
+}
+
+// The scenario as the project editor opens it.
+void OpenScenario()
+{
+    gScenario->Clear();
+    gScenario->ScenarioID = kScenario;
+    gScenario->FileName = QStringLiteral("Bench.TOV");
+    gScenario->FilePath = QStringLiteral("/tmp");
+    gScenario->Mode = QStringLiteral("Edit");
+    auto& editor = forms::Default<frmTOV>();
+    editor.ShowScenario();
+    forms::ActivateForm(editor);
+}
+
+// Closed without the closing steps (they would save and reopen the project).
+void DiscardEditor()
+{
+    forms::DiscardAllForms();
+}
+
+// A raw statement: prepared once, reset before each run, every result row stepped through and
+// every column read as text.
+class RawStatement {
+public:
+    explicit RawStatement(const char* sql)
+    {
+        if (sqlite3_prepare_v2(gDB->handle(), sql, -1, &stmt_, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(gDB->handle()));
+    }
+    ~RawStatement() { sqlite3_finalize(stmt_); }
+    RawStatement(const RawStatement&) = delete;
+    RawStatement& operator=(const RawStatement&) = delete;
+    size_t Run()
+    {
+        sqlite3_reset(stmt_);
+        size_t bytes = 0;
+        int rc = SQLITE_ROW;
+        while ((rc = sqlite3_step(stmt_)) == SQLITE_ROW)
+            for (int c = 0; c < sqlite3_column_count(stmt_); ++c)
+                if (const unsigned char* text = sqlite3_column_text(stmt_, c))
+                    bytes += QString::fromUtf8(reinterpret_cast<const char*>(text)).size();
+        if (rc != SQLITE_DONE)
+            throw std::runtime_error(sqlite3_errmsg(gDB->handle()));
+        return bytes;
+    }
+
+private:
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+void BM_OpenEditor(benchmark::State& state)
+{
+    for (auto _ : state) {
+        OpenScenario();
+        state.PauseTiming();
+        DiscardEditor();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenEditor)->Unit(benchmark::kMillisecond);
+
+// The editor open already, shown for another scenario: the rows read and shown again (the
+// window's widgets are built once).
+void BM_RebindEditor(benchmark::State& state)
+{
+    OpenScenario();
+    int other = 2;
+    for (auto _ : state) {
+        gScenario->ScenarioID = other;
+        forms::Default<frmTOV>().ShowScenario();
+        other = other == 2 ? kScenario : 2;
+    }
+    DiscardEditor();
+}
+BENCHMARK(BM_RebindEditor)->Unit(benchmark::kMillisecond);
+
+// The rows the editor reads when it opens a stored scenario.
+void BM_OpenEditor_RawSql(benchmark::State& state)
+{
+    RawStatement join("SELECT tblWildlife.*, tblIntakeTOV.* FROM tblWildlife INNER JOIN tblIntakeTOV ON"
+                      " tblWildlife.ScenarioID = tblIntakeTOV.ScenarioID WHERE tblIntakeTOV.ScenarioID = 1");
+    RawStatement taxa("SELECT * FROM tblTaxon");
+    RawStatement level("SELECT Avg(TrophicLevel) FROM tblWildlifeDietItems WHERE ScenarioID = 1");
+    RawStatement description("SELECT Comments FROM tblScenario WHERE ScenarioID = 1");
+    RawStatement weight("SELECT tblWildlife.WeightID, tblWildlife.Weight, tblWildlife.WtComments, tblWildlife.WtSex,"
+                        " tblEstimator.Description, tblWildlife.WtDataSourceID FROM tblWildlife LEFT JOIN tblEstimator ON"
+                        " tblEstimator.EstimatorID = tblWildlife.WtEstimator WHERE tblWildlife.ScenarioID = 1");
+    RawStatement intake("SELECT * FROM tblIntakeTOV WHERE ScenarioID = 1");
+    RawStatement comments("SELECT Comment FROM tblComments WHERE UserID = 1 ORDER BY rowid");
+    RawStatement sources("SELECT ForeColor, IsLocked, Description FROM tblDataSource WHERE DataSourceID IN (2, 3, 6)");
+    for (auto _ : state) {
+        size_t bytes = join.Run() + taxa.Run() + level.Run() + description.Run() + weight.Run() + intake.Run();
+        for (int i = 0; i < 6; ++i)   // the steps' data sources, the intake types' default comments
+            bytes += sources.Run() + comments.Run();
+        benchmark::DoNotOptimize(bytes);
+    }
+}
+BENCHMARK(BM_OpenEditor_RawSql)->Unit(benchmark::kMillisecond);
+
+// One round through the four tabs: four tab changes, each saving or checking the step left.
+void BM_TabChanges(benchmark::State& state)
+{
+    OpenScenario();
+    auto* tabs = qobject_cast<forms::TabControl*>(forms::FindControl(forms::Default<frmTOV>().widget(),
+                                                                      QStringLiteral("ssTabSB")));
+    for (auto _ : state)
+        for (int tab : {frmTOV::TabWeight, frmTOV::TabDiet, frmTOV::TabIntake, frmTOV::TabSpecies})
+            tabs->setTab(tab);
+    DiscardEditor();
+}
+BENCHMARK(BM_TabChanges)->Unit(benchmark::kMillisecond);
+
+// The writes of the same round: the weight and diet columns, the species columns with the
+// scenario row, each in its own transaction.
+void BM_TabChanges_RawSql(benchmark::State& state)
+{
+    RawStatement weight("UPDATE tblWildlife SET WeightID = 4, Weight = 850.5, WtStatus = 2, WtSex = 'Male',"
+                        " WtEstimator = 1, WtComments = 'weight', WtDataSourceID = 3 WHERE ScenarioID = 1");
+    RawStatement diet("UPDATE tblWildlife SET DietID = 3, DietType = 1, DietComments = 'diet', DietSeason = 'Summer',"
+                      " DietHabitat = 'Marsh', DietSex = 'Both', DietDataSourceID = 3 WHERE ScenarioID = 1");
+    RawStatement user("SELECT Name FROM tblUser WHERE User = 'bench'");
+    RawStatement scenario("UPDATE tblScenario SET Scenario_FilePath = '/tmp', Scenario_FileName = 'Bench.TOV',"
+                          " Scenario_ModifiedBy = 'Bench User', Scenario_LastSaved = date('now'),"
+                          " Scenario_Identifier_1 = 'Mink', Comments = 'A scenario to measure' WHERE ScenarioID = 1");
+    RawStatement species("UPDATE tblWildlife SET ScenarioComments = 'A scenario to measure', SpeciesID = 12,"
+                         " Common = 'Mink', Taxon = 'Mammals', Latin = 'Mustela vison', SpeciesComments = 'species',"
+                         " SpeciesDataSourceID = 3 WHERE ScenarioID = 1");
+    auto transaction = [](RawStatement& a, RawStatement* b) {
+        sqlite3_exec(gDB->handle(), "BEGIN", nullptr, nullptr, nullptr);
+        a.Run();
+        if (b)
+            b->Run();
+        sqlite3_exec(gDB->handle(), "COMMIT", nullptr, nullptr, nullptr);
+    };
+    for (auto _ : state) {
+        transaction(weight, nullptr);
+        transaction(diet, nullptr);
+        user.Run();
+        transaction(scenario, &species);
+    }
+}
+BENCHMARK(BM_TabChanges_RawSql)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    try {
+        SetUpDatabase();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "bench_editor: %s\n", e.what());
+        return EXIT_FAILURE;
+    }
+    // A step that shows a box has failed: say so instead of waiting for a click.
+    forms::setMsgBoxPresenter([](const forms::MsgBoxRequest& box) {
+        std::fprintf(stderr, "bench_editor: unexpected box: %s\n", qPrintable(box.prompt));
+        std::exit(EXIT_FAILURE);
+        return int(forms::vbOK);
+    });
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    forms::DiscardAllForms();
+    gScenario.reset();
+    gProject.reset();
+    gDietItem.reset();
+    gDB->Close();
+    gDB.reset();
+    return EXIT_SUCCESS;
+}

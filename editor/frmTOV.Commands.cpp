@@ -1,0 +1,197 @@
+// The scenario editor's commands: the toolbar (by key), the File and Help menus, the outer tab's
+// step saves and checks, the comment zoom and the diet-item check of the calculations.
+#include "editor/frmTOV.h"
+
+#include "app/Globals.h"
+#include "app/Utilities.h"
+#include "model/clsScenario.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/MousePointer.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/TabControl.h"
+#include "platform/runtime/Error.h"
+#include "reports/frmReports.h"
+#include "shell/frmShowHelp.h"
+#include "shell/frmZoom.h"
+
+#include <QLineEdit>
+
+namespace {
+
+const QString kNamesBlankText = QStringLiteral("Species Common and Scientific Name cannot be blank! Cannot save ...");
+const QString kNoDietItemsText =
+    QStringLiteral("No Diet Items exist in this scenario. Dietary calculations will not be done.");
+
+} // namespace
+
+void frmTOV::SaveScenario(const QString& What)
+{
+    gScenario->Save(What);
+    boundMode_ = gScenario->Mode;
+}
+
+void frmTOV::SaveWildlife(const QString& What)
+{
+    gScenario->SaveWildlife(What);
+}
+
+void frmTOV::TB_MDI_ButtonClick(const QString& Key)
+{
+    struct Pointer {
+        ~Pointer() { forms::ResetPointer(); }
+    } pointer;
+    if (Key == QLatin1String("New")) {
+        gScenario->AddNew(QStringLiteral("Wildlife"));
+    } else if (Key == QLatin1String("Open")) {
+        gScenario->OpenFile(gScenario->FilePath, gScenario->FileName, true);
+    } else if (Key == QLatin1String("Close")) {
+        Unload();
+    } else if (Key == QLatin1String("Save")) {
+        SaveScenario(QStringLiteral("All"));
+    } else if (Key == QLatin1String("Print")) {
+        // The report chooser lists the reports of the current scenario.
+        frmReports::ShowChooser();
+    } else if (Key == QLatin1String("Calculations")) {
+        Calculations();
+    } else if (Key == QLatin1String("Help")) {
+        ShowHelp();
+    }
+}
+
+void frmTOV::Calculations()
+{
+    SaveScenario(QStringLiteral("Species"));
+    if (gScenario->ScenarioType != QLatin1String("Wildlife"))
+        return;
+    if (!WildlifeDietItemsExist())
+        return;
+    // The calculations window shows the figures of a scenario with diet items; it comes with
+    // its own window.
+}
+
+void frmTOV::ShowHelp()
+{
+    ShowHelpTopic(HelpContextID);
+}
+
+void frmTOV::mnuFileOptions_Click(int Index)
+{
+    switch (Index) {
+    case MnuNew:
+        gScenario->AddNew(QStringLiteral("Wildlife"));
+        ssTabIntake->setTab(TabAir);
+        ssTabSB->setTab(TabSpecies);
+        break;
+    case MnuOpen:
+        gScenario->OpenFile(QStringLiteral("Unknown"), QStringLiteral("unknown"), true);
+        break;
+    case MnuClose:
+        Unload();
+        break;
+    case MnuSave:
+        SaveScenario(QStringLiteral("All"));
+        break;
+    case MnuExit:
+        // Ends at once: nothing is saved and no closing step runs.
+        forms::End();
+        break;
+    default:
+        // Save As and Print do nothing.
+        break;
+    }
+}
+
+void frmTOV::mnuHelp_Click()
+{
+    ShowHelp();
+}
+
+// The tab control has shown the new tab already; the step of the tab left is saved or checked.
+void frmTOV::ssTabSB_Click(int PreviousTab)
+{
+    if (binding_)
+        return;
+    clsScenario& s = *gScenario;
+    switch (PreviousTab) {
+    case TabSpecies:
+        if (s.SpeciesID > 0 || (s.SpeciesID == 0 && s.SpeciesDataSourceID == 2))
+            SaveScenario(QStringLiteral("Species"));
+        break;
+    case TabWeight:
+        if (vb::Trim(txtCommonName->text()).isEmpty() || vb::Trim(txtLatinName->text()).isEmpty()) {
+            forms::MsgBox(kNamesBlankText, forms::vbExclamation);
+            ssTabSB->setTab(TabSpecies);
+            txtCommonName->setFocus();
+            return;
+        }
+        if (!vb::Trim(txtWeightWeight->text()).isEmpty()) {
+            if (s.WtDataSourceID == 2) {
+                s.Weight = vb::CSng(vb::Variant(vb::Trim(txtWeightWeight->text())));
+                s.WtSex = txtWeightSex->text();
+            }
+            SaveWildlife(QStringLiteral("WT"));
+        }
+        break;
+    case TabDiet:
+        SaveWildlife(QStringLiteral("Diet"));
+        break;
+    case TabIntake:
+        if (!vb::Trim(txtWeightWeight->text()).isEmpty())
+            s.Weight = vb::CSng(vb::Variant(vb::Trim(txtWeightWeight->text())));
+        break;
+    default:
+        break;
+    }
+    const int32_t helpIds[] = {HelpSpecies, HelpWeight, HelpDiet, HelpIntake};
+    const int shown = ssTabSB->Tab();
+    if (shown >= 0 && shown < 4)
+        HelpContextID = helpIds[shown];
+}
+
+void frmTOV::txtNotes_DblClick(int Index)
+{
+    QWidget* box = txtNotes(Index);
+    auto& zoom = forms::Default<frmZoom>();
+    zoom.ZoomText(box, QStringLiteral("Modify Text"), forms::ControlText(box), false);
+    zoom.Show(forms::vbModal);
+}
+
+bool frmTOV::WildlifeDietItemsExist()
+{
+    try {
+        auto rs = gDB->OpenRecordset(QStringLiteral("SELECT ScenarioID FROM tblWildlifeDietItems WHERE ScenarioID = ?"),
+                                     {vb::Variant(gScenario->ScenarioID)}, dao::RecordsetType::Snapshot);
+        const bool none = rs->EOF_();
+        rs->Close();
+        if (none) {
+            forms::MsgBox(kNoDietItemsText, forms::vbExclamation);
+            return false;
+        }
+        return true;
+    } catch (const vb::Error& e) {
+        forms::ResetPointer();
+        Utilities::ShowProcedureError(e, QStringLiteral("frmTOV.WildlifeDietItemsExist"));
+        return false;
+    }
+}
+
+// No command calls it: the weight typed is checked and saved when the Weight tab is left.
+bool frmTOV::ValidateWeight()
+{
+    try {
+        if (vb::Trim(txtWeightWeight->text()).isEmpty())
+            return false;
+        if (vb::Val(vb::Trim(txtWeightWeight->text())) <= 0) {
+            forms::MsgBox(QStringLiteral("Invalid weight. Please enter it again..."), forms::vbExclamation);
+            return false;
+        }
+        SaveWildlife(QStringLiteral("WT"));
+        forms::ResetPointer();
+        return true;
+    } catch (const vb::Error& e) {
+        Utilities::ShowError(e, QStringLiteral("ValidateWeight"));
+        return false;
+    }
+}

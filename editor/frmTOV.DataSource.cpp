@@ -1,0 +1,88 @@
+// The scenario editor's data-source display: a section's value boxes take the colour of their
+// data source and are locked by its lock flag; its label names the source.
+#include "editor/frmTOV.h"
+
+#include "app/Functions.h"
+#include "app/Utilities.h"
+#include "platform/forms/DataCombo.h"
+#include "platform/forms/MousePointer.h"
+#include "platform/runtime/Error.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <vector>
+
+namespace {
+
+constexpr int64_t kWhite = 0xFFFFFF;
+
+// What a section colours, whitens and locks.
+struct SectionControls {
+    std::vector<QWidget*> coloured;
+    std::vector<QWidget*> white;
+    std::vector<QWidget*> lockable;
+    std::vector<QWidget*> alwaysLocked;
+};
+
+} // namespace
+
+void frmTOV::SetDataSource(int32_t DataSourceID, int Section)
+{
+    try {
+        if (Section < SectionSpecies || Section > SectionSoil)
+            return;
+        int64_t colour = 0;
+        bool locked = true;
+        if (DataSourceID != 0) {
+            // A code without a row (or without a colour) stops here: "not found" is no number.
+            const QString criteria = QStringLiteral("DataSourceID = ") + QString::number(DataSourceID);
+            colour = vb::CLng(Utilities::Lookup(QStringLiteral("tblDataSource"), QStringLiteral("ForeColor"), criteria));
+            locked = vb::CBool(Utilities::Lookup(QStringLiteral("tblDataSource"), QStringLiteral("IsLocked"), criteria));
+        }
+        SectionControls c;
+        switch (Section) {
+        case SectionSpecies:
+            c.coloured = c.white = c.lockable = {txtCommonName, txtLatinName, cboTaxon};
+            break;
+        case SectionWeight:
+            c.coloured = c.lockable = {txtWeightWeight, txtWeightSex};
+            c.white = {txtWeightWeight};
+            break;
+        case SectionDiet:
+            c.coloured = c.white = c.lockable = {txtDietSeason, txtDietSex, txtDietHabitat};
+            break;
+        case SectionSoil:
+            c.coloured = {txtIntakeRate(TabSoil), txtIntakeUnits(TabSoil), LblEstimator(TabSoil), LblAssignedSpecies};
+            c.lockable = {txtIntakeRate(TabSoil)};
+            c.alwaysLocked = {txtIntakeUnits(TabSoil)};
+            break;
+        default: {
+            const int i = Section - SectionAir;
+            c.coloured = {txtIntakeRate(i), txtIntakeUnits(i), txtUCF(i), txtIntakeMeasureCF(i), LblEstimator(i)};
+            c.lockable = {txtIntakeRate(i), txtUCF(i), txtIntakeMeasureCF(i)};
+            c.alwaysLocked = {txtIntakeUnits(i)};
+            break;
+        }
+        }
+        for (QWidget* w : c.coloured)
+            forms::setForeColor(w, colour);
+        for (QWidget* w : c.white)
+            forms::setBackColor(w, kWhite);
+        for (QWidget* w : c.lockable)
+            forms::setLocked(w, locked);
+        for (QWidget* w : c.alwaysLocked)
+            forms::setLocked(w, true);
+        if (Section == SectionWeight) {
+            // A hypothetical weight has no estimator.
+            lblSB(27)->setVisible(locked);
+            txtWeightEstimator->setVisible(locked);
+        }
+        Functions::SetDataQuality(LbLDataSource(Section), DataSourceID);
+        if (Section <= SectionDiet)
+            cmdMoreInfo(Section)->setVisible(DataSourceID == 6 || locked);
+    } catch (const vb::Error& e) {
+        Utilities::ShowError(e, QStringLiteral("SetDataSource"));
+    }
+    forms::ResetPointer();
+}

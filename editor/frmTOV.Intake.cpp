@@ -1,0 +1,461 @@
+// The scenario editor's Intake tab: the five intake rates of the scenario, loaded from its
+// tblIntakeTOV rows and saved back by the editor itself (not through the scenario object).
+#include "editor/frmTOV.h"
+#include "editor/frmTOVLayout.h"
+
+#include "app/Functions.h"
+#include "app/Globals.h"
+#include "app/Utilities.h"
+#include "model/Wildlife.h"
+#include "model/clsScenario.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "platform/forms/Builders.h"
+#include "platform/forms/ControlEvents.h"
+#include "platform/forms/MousePointer.h"
+#include "platform/forms/TabControl.h"
+#include "platform/forms/TextBox.h"
+#include "platform/runtime/Error.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using frmTOVLayout::FieldLabel;
+using frmTOVLayout::StepButtons;
+
+namespace {
+
+constexpr int64_t kBlue = 0xFF0000;
+constexpr int64_t kWhite = 0xFFFFFF;
+// The sediment rate's colour at load: the colour number 2, practically black.
+constexpr int64_t kSedimentLoadColor = 2;
+constexpr int32_t kUserEntered = 2;
+
+struct IntakeTabDesign {
+    const char* caption;
+    const char* frame;
+    const char* rateLabel;
+    const char* notesLabel;
+};
+constexpr IntakeTabDesign kTabs[] = {
+    {"Air", "Frame4", "Air Intake Rate:", "Air Comments:"},
+    {"Drinking Water", "Frame5", "Water Intake Rate:", "Water Comments:"},
+    {"Assimilated Food Requirement", "Frame6", "Diet Intake Rate:", "Diet Comments:"},
+    {"Soil", "Frame7", "Soil Intake Rate:", "Soil Comments:"},
+    {"Sediment", "Frame8", "Sediment Intake Rate:", "Sediment Comments:"},
+};
+const QString kUnitsDesign[] = {
+    QStringLiteral("m3/day"), QStringLiteral("L/day"), QStringLiteral("Kcal/d"), QStringLiteral("% dry wt"),
+    QStringLiteral("g/day"),
+};
+const QString kRateToolTip =
+    QStringLiteral("Adjusted Rate = a * (Weight(g) * WeightConversionFactor) ^ b * UnitsConversionFactor");
+
+// Null-safe reads of a stored row: a key or code 0, a text empty.
+int32_t Key(const vb::Variant& v)
+{
+    return v.isNull() || v.isEmpty() ? 0 : vb::CLng(v);
+}
+
+// A rate rounded to four decimals as it is shown ("0.0000" read back); 0 for an empty one.
+double Rounded(const vb::Variant& v)
+{
+    return v.isNull() || v.isEmpty() ? 0.0 : vb::CDbl(vb::Format(v, QStringLiteral("0.0000")));
+}
+
+// The rate box text: "0.0000" for types other than soil; empty for an empty rate.
+QString FixedRate(const vb::Variant& v)
+{
+    return v.isNull() || v.isEmpty() ? QString() : vb::Format(v, QStringLiteral("0.0000")).text();
+}
+
+// A factor as plain number text ("1", "2.5"); empty for an empty one.
+QString GeneralNumber(const vb::Variant& v)
+{
+    return v.isNull() || v.isEmpty() ? QString() : vb::CStr(vb::Variant(vb::CSng(v)));
+}
+
+// The data-source member of an intake type (sediment has none).
+int32_t* DataSourceMember(clsScenario& s, int tab)
+{
+    int32_t* members[] = {&s.AirDataSourceID, &s.WaterDataSourceID, &s.FoodDataSourceID, &s.SoilDataSourceID};
+    return tab >= 0 && tab < 4 ? members[tab] : nullptr;
+}
+
+int32_t* CategoryMember(clsScenario& s, int tab)
+{
+    int32_t* members[] = {&s.AirCategoryID, &s.WaterCategoryID, &s.FoodCategoryID};
+    return tab >= 0 && tab < 3 ? members[tab] : nullptr;
+}
+
+} // namespace
+
+QWidget* frmTOV::buildIntakeTab(QWidget* page)
+{
+    ssTabIntake = new forms::TabControl(page, QStringLiteral("ssTabIntake"));
+    for (int tab = TabAir; tab <= TabSediment; ++tab) {
+        const IntakeTabDesign& d = kTabs[tab];
+        QWidget* tabPage = ssTabIntake->addPage(QString::fromLatin1(d.caption));
+        auto* frame = forms::Make<QGroupBox>(tabPage, QString::fromLatin1(d.frame));
+        intakeFrames_[tab] = frame;
+        auto* rate = txtIntakeRate.add(tab, new QLineEdit(frame), QStringLiteral("txtIntakeRate"));
+        auto* units = txtIntakeUnits.add(tab, new QLineEdit(kUnitsDesign[tab], frame), QStringLiteral("txtIntakeUnits"));
+        forms::setLocked(units, true);
+        auto* derivation = LblEstimator.add(tab, new QLabel(tab == TabSoil ? QString() : QStringLiteral("Estimated"), frame),
+                                            QStringLiteral("LblEstimator"));
+        auto* notes = txtNotes.add(NoteAir + tab, new forms::MultiLineTextBox(frame), QStringLiteral("txtNotes"));
+        auto* source = LbLDataSource.add(SectionAir + tab, new QLabel(frame), QStringLiteral("LbLDataSource"));
+        if (tab == TabWater || tab == TabFood)
+            rate->setToolTip(kRateToolTip);
+
+        auto* grid = new QGridLayout(frame);
+        int row = 0;
+        grid->addWidget(FieldLabel(frame, d.rateLabel), row, 0);
+        grid->addWidget(rate, row++, 1);
+        grid->addWidget(FieldLabel(frame, "Units:"), row, 0);
+        grid->addWidget(units, row++, 1);
+        grid->addWidget(FieldLabel(frame, "Derivation:"), row, 0);
+        grid->addWidget(derivation, row++, 1);
+        if (tab <= TabFood) {
+            lblUCF.add(tab, new QLabel(QStringLiteral("Equation Units Conversion Factor:"), frame), QStringLiteral("lblUCF"));
+            txtUCF.add(tab, new QLineEdit(frame), QStringLiteral("txtUCF"));
+            lblMCF.add(tab + 3, new QLabel(QStringLiteral("Measure Conversion Factor:"), frame), QStringLiteral("lblMCF"));
+            txtIntakeMeasureCF.add(tab, new QLineEdit(frame), QStringLiteral("txtIntakeMeasureCF"));
+            grid->addWidget(lblUCF(tab), row, 0);
+            grid->addWidget(txtUCF(tab), row++, 1);
+            grid->addWidget(lblMCF(tab + 3), row, 0);
+            grid->addWidget(txtIntakeMeasureCF(tab), row++, 1);
+        } else if (tab == TabSoil) {
+            LblAssignedSpecies = forms::Make<QLabel>(frame, QStringLiteral("LblAssignedSpecies"));
+            grid->addWidget(FieldLabel(frame, "Assigned Species:"), row, 0);
+            grid->addWidget(LblAssignedSpecies, row++, 1);
+        } else {
+            Label7 = forms::Make<QLabel>(frame, QStringLiteral("Label7"), "Correction Factor:");
+            txtIntakeMeasureCF.add(SedimentCorrection, new QLineEdit(frame), QStringLiteral("txtIntakeMeasureCF"));
+            grid->addWidget(Label7, row, 0);
+            grid->addWidget(txtIntakeMeasureCF(SedimentCorrection), row++, 1);
+        }
+        grid->addWidget(FieldLabel(frame, d.notesLabel), row, 0, Qt::AlignTop);
+        grid->addWidget(notes, row, 1);
+        grid->setRowStretch(row++, 1);
+        grid->addWidget(source, row, 0, 1, 2);
+        grid->setColumnStretch(1, 1);
+        (new QGridLayout(tabPage))->addWidget(frame, 0, 0);
+        // What the user types into the type's boxes (not what code puts there).
+        for (QLineEdit* box : frame->findChildren<QLineEdit*>())
+            if (box != units)
+                QObject::connect(box, &QLineEdit::textEdited, frame, [this, tab] { intakeTyped_[tab] = true; });
+
+        forms::onLostFocus(rate, QStringLiteral("txtIntakeRate_LostFocus"), [this, tab] { txtIntakeRate_LostFocus(tab); });
+    }
+    forms::Handle(ssTabIntake.data(), &forms::TabControl::Click, page, QStringLiteral("ssTabIntake_Click"),
+                  [this](int PreviousTab) { ssTabIntake_Click(PreviousTab); });
+
+    cmdSelect.add(SelectIntake, new QPushButton(QStringLiteral("Select from Database"), page), QStringLiteral("cmdSelect"));
+    cmdSelect.add(HypotheticalIntake, new QPushButton(QStringLiteral("Enter Hypothetical Data"), page), QStringLiteral("cmdSelect"));
+    cmdMoreInfo.add(MoreIntake, new QPushButton(QStringLiteral("More Information..."), page), QStringLiteral("cmdMoreInfo"));
+
+    auto* layout = new QGridLayout(page);
+    layout->addWidget(ssTabIntake, 0, 0);
+    layout->addLayout(StepButtons(cmdSelect(SelectIntake), cmdSelect(HypotheticalIntake), cmdMoreInfo(MoreIntake)), 0, 1);
+    layout->setColumnStretch(0, 1);
+    return ssTabIntake;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Loading
+
+void frmTOV::PrS_LoadIntakeControls()
+{
+    Load();
+    // A new scenario's comments typed and not yet saved stay; a picker's stored row shows.
+    LoadIntakeRows(gScenario && gScenario->Mode == QLatin1String("Add"));
+}
+
+// Shows the scenario's stored intake rows, type by type. With keepEdited a type whose boxes the
+// user typed into since they were last loaded or saved keeps what was typed.
+void frmTOV::LoadIntakeRows(bool keepEdited)
+{
+    try {
+        if (!gScenario || gScenario->ScenarioID == 0)
+            return;
+        auto rs = gDB->OpenRecordset(QStringLiteral("SELECT tblIntakeTOV.* FROM tblIntakeTOV WHERE tblIntakeTOV.ScenarioID = ?"),
+                                     {vb::Variant(gScenario->ScenarioID)}, dao::RecordsetType::Snapshot);
+        if (rs->BOF() || rs->EOF_()) {
+            rs->Close();
+            return;
+        }
+        for (int tab = TabAir; tab <= TabSediment; ++tab) {
+            rs->FindFirst(QStringLiteral("IntakeTypeID = ") + QString::number(tab + 1));
+            if (rs->NoMatch() || (keepEdited && IntakeTabEdited(tab)))
+                continue;
+            LoadIntakeRate(tab, *rs);
+            IntakeTabSaved(tab);
+        }
+        rs->Close();
+    } catch (const vb::Error& e) {
+        Utilities::ShowError(e, QStringLiteral("PrS_LoadIntakeControls"));
+    }
+}
+
+void frmTOV::LoadIntakeRate(int tab, dao::Recordset& rs)
+{
+    clsScenario& s = *gScenario;
+    const QString defaults = Wildlife::GetUserComments();
+    const vb::Variant comments = rs[QStringLiteral("Comments")];
+    const int32_t dataSource = Key(rs[QStringLiteral("DataSourceID")]);
+    if (tab == TabSediment) {
+        forms::setForeColor(txtIntakeRate(tab), kSedimentLoadColor);
+        forms::setBackColor(txtIntakeRate(tab), kWhite);
+        txtIntakeRate(tab)->setText(FixedRate(rs[QStringLiteral("AdjustedRate")]));
+        txtIntakeUnits(tab)->setText(QStringLiteral("g/day"));
+        LblEstimator(tab)->setText(QStringLiteral("Estimated"));
+        txtIntakeMeasureCF(SedimentCorrection)->setText(GeneralNumber(rs[QStringLiteral("Measured_CF")]));
+        setNoteText(NoteSediment, comments.isNull() ? defaults : comments.text());
+        Functions::SetDataQuality(LbLDataSource(LabelSediment), kUserEntered);
+        s.SedimentDataSourceID = kUserEntered;
+        return;
+    }
+    IntakeRecord record;
+    record.CategoryID = Key(rs[QStringLiteral("CategoryID")]);
+    record.BaseRate = Rounded(rs[QStringLiteral("BaseRate")]);
+    record.AdjustedRate = Rounded(rs[QStringLiteral("AdjustedRate")]);
+    record.Derivation = rs[QStringLiteral("Derivation")].text();
+    const vb::Variant unitsCF = rs[QStringLiteral("Units_CF")];
+    const vb::Variant measuredCF = rs[QStringLiteral("Measured_CF")];
+    record.Units_CF = unitsCF.isNull() ? 0.0f : vb::CSng(unitsCF);
+    record.Measured_CF = measuredCF.isNull() ? 0.0f : vb::CSng(measuredCF);
+    record.DataSourceID = dataSource;
+    record.IntakeTypeID = tab + 1;
+    *DataSourceMember(s, tab) = dataSource;
+    txtIntakeRate(tab)->clear();
+    if (tab == TabSoil) {
+        record.Units = QStringLiteral("% dry wt");
+        record.AssignedSpecies = rs[QStringLiteral("AssignedSpecies")].text();
+        // The soil row's "not found" is the lookup's word for no comment.
+        record.Comments = comments.isNull() || comments.text() == QLatin1String("not found") ? defaults : comments.text();
+        CurrentIntake = record;
+        const vb::Variant adjusted = rs[QStringLiteral("AdjustedRate")];
+        txtIntakeRate(tab)->setText(adjusted.isNull() ? QString() : vb::CStr(vb::Variant(record.AdjustedRate)));
+        txtIntakeUnits(tab)->setText(record.Units);
+        LblEstimator(tab)->setText(record.Derivation);
+        setNoteText(NoteSoil, record.Comments);
+        LblAssignedSpecies->setText(record.AssignedSpecies);
+        SetDataSource(dataSource, SectionSoil);
+        return;
+    }
+    txtUCF(tab)->clear();
+    txtIntakeMeasureCF(tab)->clear();
+    record.Units = rs[QStringLiteral("Units")].text();
+    record.Comments = comments.isNull() ? defaults : comments.text();
+    CurrentIntake = record;
+    *CategoryMember(s, tab) = record.CategoryID;
+    txtIntakeRate(tab)->setText(FixedRate(rs[QStringLiteral("AdjustedRate")]));
+    txtIntakeUnits(tab)->setText(record.Units);
+    LblEstimator(tab)->setText(record.Derivation);
+    txtUCF(tab)->setText(GeneralNumber(unitsCF));
+    txtIntakeMeasureCF(tab)->setText(GeneralNumber(measuredCF));
+    setNoteText(NoteAir + tab, record.Comments);
+    SetDataSource(dataSource, SectionAir + tab);
+}
+
+// Whether the user typed into a box of the intake type since it was last loaded or saved.
+bool frmTOV::IntakeTabEdited(int tab) const
+{
+    if (intakeTyped_[tab])
+        return true;
+    auto* notes = qobject_cast<QPlainTextEdit*>(txtNotes(NoteAir + tab));
+    return notes && notes->document()->isModified();
+}
+
+void frmTOV::IntakeTabSaved(int tab)
+{
+    intakeTyped_[tab] = false;
+    if (auto* notes = qobject_cast<QPlainTextEdit*>(txtNotes(NoteAir + tab)))
+        notes->document()->setModified(false);
+}
+
+// No caller: shows CurrentIntake on the tab Index (0 to 3).
+void frmTOV::UpdateSelectIntake(int Index)
+{
+    Load();
+    if (Index < TabAir || Index > TabSoil)
+        return;
+    clsScenario& s = *gScenario;
+    s.DataChanged = -1;
+    const QString rate = vb::Format(vb::Variant(CurrentIntake.AdjustedRate), QStringLiteral("0.0000")).text();
+    if (Index != TabSoil) {
+        txtUCF(Index)->setText(vb::CStr(vb::Variant(CurrentIntake.Units_CF)));
+        txtIntakeMeasureCF(Index)->setText(vb::CStr(vb::Variant(CurrentIntake.Measured_CF)));
+        LblEstimator(Index)->setText(CurrentIntake.Derivation);
+    } else {
+        LblEstimator(Index)->setText(SoilEstimatorText);
+        LblAssignedSpecies->setText(Utilities::Lookup(QStringLiteral("tblSpecies"), QStringLiteral("Latin"),
+                                                      QStringLiteral("SpeciesID = ") + QString::number(SoilSpeciesID))
+                                        .text());
+    }
+    txtIntakeRate(Index)->setText(rate);
+    txtIntakeUnits(Index)->setText(CurrentIntake.Units);
+    *DataSourceMember(s, Index) = CurrentIntake.DataSourceID;
+    Functions::SetDataQuality(LbLDataSource(Index + 3), CurrentIntake.DataSourceID);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Saving
+
+// Saves every intake type whose rate box holds a positive number. A save's error box takes the
+// focus, which must not start the save again.
+void frmTOV::SaveIntakeControls()
+{
+    // Only into the scenario shown: a focus-out while the window closes comes after the
+    // scenario object was cleared.
+    if (saving_ || !isLoaded() || !gScenario || gScenario->ScenarioID == 0 || gScenario->ScenarioID != boundScenarioID_)
+        return;
+    saving_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{saving_};
+    try {
+        clsScenario& s = *gScenario;
+        for (int tab = TabAir; tab <= TabSediment; ++tab) {
+            const double rate = vb::Val(txtIntakeRate(tab)->text());
+            if (!(rate > 0))
+                continue;
+            const QString comments = NoteText(NoteAir + tab);
+            CurrentIntake.Comments = comments.isEmpty() ? Wildlife::GetUserComments() : comments;
+            CurrentIntake.AdjustedRate = rate;
+            if (tab == TabSediment) {
+                CurrentIntake.Units = QStringLiteral("g/day");
+                CurrentIntake.Derivation = QStringLiteral("Estimated");
+                CurrentIntake.DataSourceID = kUserEntered;
+            } else {
+                CurrentIntake.Units = txtIntakeUnits(tab)->text();
+                CurrentIntake.Derivation = LblEstimator(tab)->text();
+                CurrentIntake.DataSourceID = *DataSourceMember(s, tab);
+            }
+            SaveIntake(tab + 1);
+        }
+    } catch (const vb::Error& e) {
+        Utilities::ShowError(e, QStringLiteral("SaveIntakeControls"));
+    }
+    forms::ResetPointer();
+}
+
+void frmTOV::SaveIntake(int IntakeTypeID)
+{
+    try {
+        const bool userEntered = IsUserEnteredIntake(IntakeTypeID);
+        auto rs = gDB->OpenRecordset(QStringLiteral("Select * from tblIntakeTOV where ScenarioID = ? And IntakeTypeID = ?"),
+                                     {vb::Variant(gScenario->ScenarioID), vb::Variant(IntakeTypeID)},
+                                     dao::RecordsetType::Dynaset);
+        rs->Edit();
+        auto put = [&rs](const char* column, const vb::Variant& value) { rs->Fields(QString::fromLatin1(column)) = value; };
+        put("ScenarioID", vb::Variant(gScenario->ScenarioID));
+        put("TOV_SpeciesID", vb::Variant(gScenario->SpeciesID));
+        if (userEntered) {
+            put("BaseRate", vb::Variant(CurrentIntake.AdjustedRate));
+            put("IntakeModelID", vb::Variant(int32_t{0}));
+            put("Units_CF", vb::Variant(1.0));
+            put("Measured_CF", vb::Variant(1.0));
+            put("CategoryID", vb::Variant(int32_t{0}));
+            put("IntakeEquation", vb::Variant(QString()));
+        }
+        put("AdjustedRate", vb::Variant(CurrentIntake.AdjustedRate));
+        put("Units", vb::Variant(CurrentIntake.Units));
+        put("Comments", vb::Variant(CurrentIntake.Comments));
+        put("DataSourceID", vb::Variant(CurrentIntake.DataSourceID));
+        put("Derivation", vb::Variant(CurrentIntake.Derivation));
+        rs->Update();
+        rs->Close();
+        IntakeTabSaved(IntakeTypeID - 1);
+    } catch (const vb::Error& e) {
+        Utilities::ShowError(e, QStringLiteral("SaveIntake"));
+    }
+    forms::ResetPointer();
+}
+
+bool frmTOV::IsUserEnteredIntake(int IntakeTypeID)
+{
+    const vb::Variant source =
+        gDB->LookupValue(QStringLiteral("tblIntakeTOV"), QStringLiteral("DataSourceID"),
+                         QStringLiteral("ScenarioID = ? AND IntakeTypeID = ?"),
+                         {vb::Variant(gScenario->ScenarioID), vb::Variant(IntakeTypeID)});
+    return Key(source) == kUserEntered;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Tab changes, focus, hypothetical rates
+
+void frmTOV::ShowIntakeButtons(bool shown)
+{
+    cmdSelect(SelectIntake)->setVisible(shown);
+    cmdSelect(HypotheticalIntake)->setVisible(shown);
+    cmdMoreInfo(MoreIntake)->setVisible(shown);
+}
+
+void frmTOV::ssTabIntake_Click(int PreviousTab)
+{
+    (void)PreviousTab;
+    if (binding_)
+        return;
+    if (ssTabIntake->Tab() == TabSediment) {
+        ShowIntakeButtons(false);
+        Functions::SetDataQuality(LbLDataSource(LabelSediment), kUserEntered);
+        forms::setForeColor(txtIntakeRate(TabSediment), kBlue);
+        txtIntakeRate(TabSediment)->setFocus();
+    } else {
+        ShowIntakeButtons(true);
+    }
+    SaveIntakeControls();
+}
+
+void frmTOV::txtIntakeRate_LostFocus(int Index)
+{
+    CurrentIntake.IntakeTypeID = Index + 1;
+    SaveIntakeControls();
+}
+
+void frmTOV::txtNotes_LostFocus(int Index)
+{
+    if (Index == NoteSediment)
+        SaveIntakeControls();
+}
+
+// The user types the rate of the intake tab shown: its row forgets the model or study it came
+// from at once (base rate 0, factors 1, no equation, estimated, user-entered), so that nothing
+// of the model stays beside the typed rate.
+void frmTOV::EnterHypotheticalIntake()
+{
+    const int tab = ssTabIntake->Tab();
+    if (tab < TabAir || tab > TabSoil)
+        return;
+    clsScenario& s = *gScenario;
+    gDB->Execute(QStringLiteral("Update tblIntakeTOV Set IntakeModelID = 0, SoilIngestionID = 0, CategoryID = 0,"
+                                " EstimatorID = 0, AssignedSpecies = '', Derivation = 'Estimated', BaseRate = 0,"
+                                " AdjustedRate = 0, Units_CF = 1, Measured_CF = 1, IntakeEquation = '', DataSourceID = 2"
+                                " Where tblIntakeTOV.ScenarioID = ? AND tblIntakeTOV.IntakeTypeID = ?"),
+                 {vb::Variant(s.ScenarioID), vb::Variant(tab + 1)}, dao::dbFailOnError);
+    *DataSourceMember(s, tab) = kUserEntered;
+    if (tab == TabSoil) {
+        s.SoilIngestionID = 0;
+        LblAssignedSpecies->clear();
+    } else {
+        *CategoryMember(s, tab) = 0;
+        for (QWidget* w : {static_cast<QWidget*>(txtUCF(tab)), static_cast<QWidget*>(lblUCF(tab)),
+                           static_cast<QWidget*>(lblMCF(tab + 3)), static_cast<QWidget*>(txtIntakeMeasureCF(tab))})
+            w->setVisible(false);
+        if (tab == TabWater)
+            txtUCF(tab)->clear();
+        if (tab == TabFood)
+            txtUCF(tab)->setText(QStringLiteral("1"));
+    }
+    txtIntakeRate(tab)->clear();
+    LblEstimator(tab)->setText(QStringLiteral("Estimated"));
+    SetDataSource(kUserEntered, SectionAir + tab);
+    txtIntakeRate(tab)->setFocus();
+}

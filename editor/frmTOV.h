@@ -1,0 +1,247 @@
+#pragma once
+// The scenario editor: the main working window, in which the current scenario gScenario is built
+// step by step on four tabs (Species, Weight, Diet, Intake with its five intake types). The window
+// has no entry procedure: it always shows gScenario, and gScenario's Mode is its mode ("Add" for
+// a new scenario not saved yet, "Edit" afterwards). The scenario object shows it (modeless) and
+// takes the texts a save stores from it through clsScenario::Windows().
+//
+// Whenever the window is shown for another scenario (or another mode) than the one it shows, it
+// binds afresh: every step box is emptied, the step members of gScenario are reset and the
+// stored scenario is read again; nothing of the scenario shown before can reach the next one.
+//
+// Usage:
+//   frmTOV::Install();                        // once at start: the scenario object can show it
+//   gScenario->AddNew("Wildlife");           // or OpenFile(...): shows the editor
+//   forms::Default<frmTOV>().PrS_LoadIntakeControls();   // a picker shows what it stored
+//
+// Split by concern: frmTOV.cpp (window, load, activation, closing, commands), frmTOV.Species.cpp
+// (species and weight tabs), frmTOV.Diet.cpp (diet tab), frmTOV.Intake.cpp (intake tab, its
+// saves), frmTOV.DataSource.cpp (data-source colours and locks).
+#include "platform/forms/Controls.h"
+#include "platform/forms/Form.h"
+
+#include <QPointer>
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenuBar;
+class QPushButton;
+struct ScenarioEditorTexts;
+namespace dao { class Recordset; }
+namespace forms {
+class DataCombo;
+class DataControl;
+class Grid;
+class TabControl;
+class Toolbar;
+}
+
+class frmTOV : public forms::Form {
+public:
+    // Outer tabs (ssTabSB).
+    enum StepTab { TabSpecies = 0, TabWeight = 1, TabDiet = 2, TabIntake = 3 };
+    // Inner intake tabs (ssTabIntake): the index is IntakeTypeID - 1, and the index of the
+    // rate, units and derivation arrays of that type.
+    enum IntakeTab { TabAir = 0, TabWater = 1, TabFood = 2, TabSoil = 3, TabSediment = 4 };
+    // Inner diet tabs (SSTab1).
+    enum DietTab { TabDietDescription = 0, TabDietItems = 1 };
+    // The comment boxes txtNotes.
+    enum NoteIndex {
+        NoteSpecies = 0, NoteWeight = 1, NoteDiet = 2,
+        NoteAir = 3, NoteWater = 4, NoteFood = 5, NoteSoil = 6, NoteSediment = 7,
+        NoteScenario = 8, NoteDietRecord = 9,
+    };
+    // The step buttons cmdSelect: database selection and hypothetical entry of each step.
+    enum StepButton {
+        SelectSpecies = 0, HypotheticalSpecies = 1, SelectWeight = 2, HypotheticalWeight = 3,
+        SelectDiet = 4, HypotheticalDiet = 5, SelectIntake = 6, HypotheticalIntake = 7,
+    };
+    // The "More Information..." buttons cmdMoreInfo, one per step.
+    enum MoreInfoButton { MoreSpecies = 0, MoreWeight = 1, MoreDiet = 2, MoreIntake = 3 };
+    // Data-source sections (SetDataSource) and the data-source labels LbLDataSource: 0 species,
+    // 1 weight, 2 diet, 3 to 6 air to soil; label 7 is the sediment's, which has no section.
+    enum Section {
+        SectionSpecies = 0, SectionWeight = 1, SectionDiet = 2,
+        SectionAir = 3, SectionWater = 4, SectionFood = 5, SectionSoil = 6, LabelSediment = 7,
+    };
+    // txtIntakeMeasureCF: 0 to 2 the measure factors of air, water, food; 3 the sediment's
+    // correction factor. lblMCF carries the factor's index + 3.
+    enum MeasureBox { MeasureAir = 0, MeasureWater = 1, MeasureFood = 2, SedimentCorrection = 3 };
+    // The labels repeating the chosen species (LblSpeciesInfo).
+    enum SpeciesInfo { InfoLatin = 6, InfoCommon = 7, InfoTaxon = 8 };
+    // The diet-item buttons cmdEdit.
+    enum DietItemButton { AddDietItem = 0, ModifyDietItem = 1 };
+    // The File menu items mnuFileOptions (3, 6 and 8 are separators).
+    enum FileMenu { MnuNew = 0, MnuOpen = 1, MnuClose = 2, MnuSave = 4, MnuSaveAs = 5, MnuPrint = 7, MnuExit = 9 };
+
+    // Help topics of the window and its tabs.
+    static constexpr int32_t HelpSpecies = 1002;
+    static constexpr int32_t HelpWeight = 1004;
+    static constexpr int32_t HelpDiet = 1006;
+    static constexpr int32_t HelpIntake = 1015;
+
+    frmTOV();
+
+    // Installs the editor into the scenario object: it shows this window, takes the texts a save
+    // stores from it and asks for pointer files through the file dialog.
+    static void Install();
+
+    // Shows the window for the current scenario, binding it afresh when it shows another
+    // scenario or mode (the scenario object's way to show it). Nothing while the program closes.
+    void ShowScenario();
+
+    // The texts a scenario save stores; nothing while the window is not loaded.
+    std::optional<ScenarioEditorTexts> EditorTexts() const;
+
+    // Public loaders and checks (the pickers call them back after a choice).
+    void PrS_LoadWeightControls();
+    void PrS_LoadIntakeControls();
+    void UpdateSelectIntake(int Index);
+    bool WildlifeDietItemsExist();
+
+    // Members besides the controls.
+    struct IntakeRecord {
+        int32_t CategoryID = 0;
+        float Units_CF = 0.0f;
+        float Measured_CF = 0.0f;
+        double BaseRate = 0.0;
+        double AdjustedRate = 0.0;
+        QString AssignedSpecies;
+        QString Derivation;
+        QString Units;
+        int32_t IntakeTypeID = 0;
+        int32_t DataSourceID = 0;
+        QString Comments;
+    };
+    IntakeRecord CurrentIntake;
+    // The window's help topic: that of the tab shown.
+    int32_t HelpContextID = HelpSpecies;
+    // Read only by UpdateSelectIntake; nothing sets them.
+    int32_t SoilSpeciesID = 0;
+    QString SoilEstimatorText;
+
+    // The scenario (key and mode) the window shows; 0 when none.
+    int32_t boundScenarioID() const { return boundScenarioID_; }
+
+    // Handlers (design names).
+    void TB_MDI_ButtonClick(const QString& Key);
+    void mnuFileOptions_Click(int Index);
+    void mnuHelp_Click();
+    void ssTabSB_Click(int PreviousTab);
+    void ssTabIntake_Click(int PreviousTab);
+    void txtNotes_DblClick(int Index);
+    void txtNotes_LostFocus(int Index);
+    void txtIntakeRate_LostFocus(int Index);
+    void txtCommonName_Change();
+    void txtLatinName_Change();
+    void cboTaxon_Change();
+    void cmdSelect_Click(int Index);
+    void cmdMoreInfo_Click(int Index);
+
+protected:
+    void buildWidgets(QWidget* top) override;
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
+
+private:
+    // Window (frmTOV.cpp).
+    void buildToolbarAndMenus(QWidget* top, QMenuBar* bar);
+    void BindScenario();
+    void ClearSteps();
+    void CopyStoredScenario();
+    void ShowHelp();
+    void Calculations();
+    void CloseSaves();
+    void SaveScenario(const QString& What);
+    void SaveWildlife(const QString& What);
+    bool ValidateWeight();
+    QString NoteText(int Index) const;
+    void setNoteText(int Index, const QString& text);
+    void SetDefaultComments(int first, int last);
+
+    // Species and weight tabs (frmTOV.Species.cpp).
+    QWidget* buildSpeciesTab(QWidget* page);
+    QWidget* buildWeightTab(QWidget* page);
+    void ClearWeightControls();
+    void EnterHypotheticalWeight();
+    void MoreInformation(int Index);
+
+    // Diet tab (frmTOV.Diet.cpp).
+    QWidget* buildDietTab(QWidget* page);
+    void PrS_LoadSelectDietScreen();
+    void EnterHypotheticalDiet();
+
+    // Intake tab (frmTOV.Intake.cpp).
+    QWidget* buildIntakeTab(QWidget* page);
+    void LoadIntakeRows(bool keepEdited);
+    void LoadIntakeRate(int tab, dao::Recordset& rs);
+    void SaveIntakeControls();
+    void SaveIntake(int IntakeTypeID);
+    bool IsUserEnteredIntake(int IntakeTypeID);
+    void PrS_LoadSelectIntakeScreen();
+    void EnterHypotheticalIntake();
+    void ShowIntakeButtons(bool shown);
+    bool IntakeTabEdited(int tab) const;
+    void IntakeTabSaved(int tab);
+
+    // Data sources (frmTOV.DataSource.cpp).
+    void SetDataSource(int32_t DataSourceID, int Section);
+
+    int32_t boundScenarioID_ = 0;
+    QString boundMode_;
+    bool intakeTyped_[5] = {};     // typed into a box of the intake type since its last load or save
+    bool saving_ = false;          // a focus-out save is running (its error box takes the focus)
+    bool binding_ = false;         // tabs set while binding: their handlers save nothing
+
+    // Controls (design names).
+    QPointer<QMenuBar> menuBar_;
+    QPointer<forms::Toolbar> TB_MDI;
+    QPointer<QGroupBox> fraStatus;
+    QPointer<forms::TabControl> ssTabSB;
+    QPointer<forms::TabControl> SSTab1;
+    QPointer<forms::TabControl> ssTabIntake;
+    QPointer<forms::DataControl> dcScenario;
+    QPointer<forms::DataControl> dcTaxon;
+    QPointer<forms::DataControl> dcDietItems;
+    QPointer<QGroupBox> Frame1;
+    QPointer<QGroupBox> Frame2;
+    QPointer<QGroupBox> fraScenarioDescription;
+    QPointer<QLineEdit> txtCommonName;
+    QPointer<QLineEdit> txtLatinName;
+    QPointer<forms::DataCombo> cboTaxon;
+    QPointer<QLabel> Label1;
+    QPointer<QLineEdit> txtWeightWeight;
+    QPointer<QLineEdit> txtWeightSex;
+    QPointer<QLineEdit> txtWeightEstimator;
+    QPointer<QLineEdit> txtDietSeason;
+    QPointer<QLineEdit> txtDietSex;
+    QPointer<QLineEdit> txtDietHabitat;
+    QPointer<QLineEdit> txtDietTL;
+    QPointer<QLabel> lblDietNotes;
+    QPointer<QCheckBox> chkIsWet;
+    QPointer<QPushButton> cmdSumProportions;
+    QPointer<forms::Grid> ssGrdDietItems;
+    QPointer<QLabel> LblAssignedSpecies;
+    QPointer<QLabel> Label7;
+    forms::ControlArray<QWidget> txtNotes;
+    forms::ControlArray<QLabel> LbLDataSource;
+    forms::ControlArray<QPushButton> cmdSelect;
+    forms::ControlArray<QPushButton> cmdMoreInfo;
+    forms::ControlArray<QPushButton> cmdEdit;
+    forms::ControlArray<QLineEdit> txtIntakeRate;
+    forms::ControlArray<QLineEdit> txtIntakeUnits;
+    forms::ControlArray<QLabel> LblEstimator;
+    forms::ControlArray<QLineEdit> txtUCF;
+    forms::ControlArray<QLabel> lblUCF;
+    forms::ControlArray<QLineEdit> txtIntakeMeasureCF;
+    forms::ControlArray<QLabel> lblMCF;
+    forms::ControlArray<QLabel> LblSpeciesInfo;
+    forms::ControlArray<QLabel> lblSB;
+    QPointer<QGroupBox> intakeFrames_[5];   // Frame4 .. Frame8, by intake tab
+};

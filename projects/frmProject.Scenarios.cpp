@@ -1,0 +1,152 @@
+// The project editor's linked scenarios: the list's selection stays in the list; a scenario is
+// handed to the current scenario object only by the commands that open, create or link one, and
+// an open scenario editor is closed first (with its usual closing save), so that it never saves
+// into a scenario it does not show.
+#include "projects/frmProject.h"
+
+#include "app/Globals.h"
+#include "app/Utilities.h"
+#include "editor/frmTOV.h"
+#include "model/clsProject.h"
+#include "model/clsScenario.h"
+#include "platform/dao/Database.h"
+#include "platform/forms/DataControl.h"
+#include "platform/forms/MousePointer.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/runtime/Error.h"
+#include "shell/frmSearch_File.h"
+
+#include <QLineEdit>
+
+namespace {
+
+constexpr int kDuplicateKey = 3022;
+
+// The scenario editor, closed as the user closes it when it is open.
+void CloseScenarioEditor()
+{
+    auto& editor = forms::Default<frmTOV>();
+    if (editor.isLoaded())
+        editor.Unload();
+}
+
+} // namespace
+
+frmProject::LinkedScenario frmProject::SelectedScenario() const
+{
+    LinkedScenario row;
+    forms::DataRecordset rs = dcScenario_->Recordset();
+    if (!rs.isSet() || rs.BOF() || rs.EOF_())
+        return row;
+    const vb::Variant key = rs[QStringLiteral("ScenarioID")];
+    row.ScenarioID = key.isNull() ? 0 : vb::CLng(key);
+    row.FilePath = rs[QStringLiteral("Scenario_FilePath")].text();
+    row.FileName = rs[QStringLiteral("Scenario_FileName")].text();
+    return row;
+}
+
+void frmProject::ssGrdProjectScenarios_Click()
+{
+    const LinkedScenario row = SelectedScenario();
+    if (row.ScenarioID == 0)
+        return;
+    txtScenarioDescription->setText(Utilities::Lookup(QStringLiteral("tblWildlife"), QStringLiteral("ScenarioComments"),
+                                                      QStringLiteral("ScenarioID = ") + QString::number(row.ScenarioID))
+                                        .text()
+                                    + QStringLiteral(" "));
+}
+
+void frmProject::OpenSelectedScenario()
+{
+    try {
+        const LinkedScenario row = SelectedScenario();
+        if (row.ScenarioID == 0) {
+            forms::MsgBox(QStringLiteral("Please select a scenario..."), forms::vbInformation);
+            return;
+        }
+        CloseScenarioEditor();
+        gScenario->Clear();
+        gScenario->ScenarioID = row.ScenarioID;
+        gScenario->FilePath = row.FilePath;
+        gScenario->FileName = row.FileName;
+        gScenario->Mode = QStringLiteral("Edit");
+        forms::Default<frmTOV>().ShowScenario();
+    } catch (const vb::Error& e) {
+        Utilities::ShowError(e, QStringLiteral("frmProject.OpenSelectedScenario"));
+    }
+}
+
+void frmProject::OpenScenarioFile()
+{
+    const LinkedScenario row = SelectedScenario();
+    if (row.ScenarioID == 0) {
+        forms::MsgBox(QStringLiteral("Please select a scenario..."), forms::vbInformation);
+        return;
+    }
+    CloseScenarioEditor();
+    gScenario->ScenarioID = row.ScenarioID;
+    gScenario->OpenFile(row.FilePath, row.FileName, false);
+}
+
+void frmProject::CreateScenario()
+{
+    forms::SetHourglass();
+    CloseScenarioEditor();
+    gScenario = std::make_shared<clsScenario>();
+    gScenario->AddNew(QStringLiteral("Wildlife"));
+    forms::ResetPointer();
+}
+
+// Links the scenario of a pointer file picked in the dialog, or unlinks the list's current row.
+void frmProject::LinkScenario(bool Link)
+{
+    const int32_t projectID = gProject ? gProject->ProjectID : 0;
+    if (projectID != 0) {
+        if (Link)
+            LinkPickedScenario(projectID);
+        else if (const LinkedScenario row = SelectedScenario(); row.ScenarioID != 0)
+            gDB->Execute(QStringLiteral("DELETE FROM jtblProjectScenario WHERE ProjectID = ? AND ScenarioID = ?"),
+                         {vb::Variant(projectID), vb::Variant(row.ScenarioID)}, dao::dbFailOnError);
+    }
+    if (!dcScenario_->RecordSource().isEmpty())
+        dcScenario_->Refresh();
+}
+
+void frmProject::LinkPickedScenario(int32_t projectID)
+{
+    // The dialog's preview hands the picked file's key to the current scenario; an open
+    // scenario editor keeps its own.
+    const int32_t current = gScenario->ScenarioID;
+    auto& dialog = forms::Default<frmSearch_File>();
+    dialog.OpenForm(QStringLiteral("Open"), QStringLiteral("TOV"));
+    const int32_t picked = gScenario->ScenarioID;
+    gScenario->ScenarioID = current;
+    if (!dialog.OK || dialog.FileName.isEmpty())
+        return;
+    const vb::Variant found = picked > 0 ? gDB->LookupValue(QStringLiteral("tblScenario"), QStringLiteral("ScenarioID"),
+                                                            QStringLiteral("ScenarioID = ?"), {vb::Variant(picked)})
+                                         : vb::Variant();
+    const bool stored = !found.isNull() && !found.isEmpty();
+    if (!stored) {
+        forms::MsgBox(QStringLiteral("The file ") + dialog.FileName
+                          + QStringLiteral(" does not name a scenario of this database: nothing was linked."),
+                      forms::vbExclamation);
+        return;
+    }
+    try {
+        gDB->Execute(QStringLiteral("INSERT INTO jtblProjectScenario (ProjectID, ScenarioID) VALUES (?, ?)"),
+                     {vb::Variant(projectID), vb::Variant(picked)}, dao::dbFailOnError);
+    } catch (const vb::Error& e) {
+        if (e.Number() == kDuplicateKey)
+            forms::MsgBox(QStringLiteral("This scenario is already linked to the project. "), forms::vbInformation);
+        else
+            Utilities::ShowError(e, QStringLiteral("frmProject.LinkScenario"));
+    }
+}
+
+// The calculations of the list's current scenario; the calculations window shows them.
+void frmProject::ScenarioCalculations()
+{
+    if (SelectedScenario().ScenarioID == 0)
+        forms::MsgBox(QStringLiteral("Please select a scenario.  "), forms::vbOKOnly);
+}
