@@ -244,11 +244,11 @@ void frmTOV::BindScenario()
 
     gDietItem = std::make_shared<clsDietItem>();
     // The rows are read once; no box is bound to them (loads and saves are explicit).
-    gSQL = QStringLiteral("SELECT tblWildlife.*, tblIntakeTOV.* FROM tblWildlife INNER JOIN tblIntakeTOV ON"
-                          " tblWildlife.ScenarioID = tblIntakeTOV.ScenarioID WHERE tblIntakeTOV.ScenarioID = ")
-           + QString::number(gScenario->ScenarioID);
+    const QString source = QStringLiteral("SELECT tblWildlife.*, tblIntakeTOV.* FROM tblWildlife INNER JOIN tblIntakeTOV ON"
+                                          " tblWildlife.ScenarioID = tblIntakeTOV.ScenarioID WHERE tblIntakeTOV.ScenarioID = ")
+                           + QString::number(gScenario->ScenarioID);
     dcScenario->setDatabaseName(gDBPath);
-    dcScenario->setRecordSource(gSQL);
+    dcScenario->setRecordSource(source);
     dcScenario->Refresh();
     dcTaxon->setConnectionString(gConnect);
     dcTaxon->setRecordSource(QStringLiteral("Select * From tblTaxon"));

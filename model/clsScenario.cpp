@@ -161,8 +161,8 @@ void clsScenario::UpdateScenario(const QString& What)
         Windows().EditorTexts ? Windows().EditorTexts() : std::optional<ScenarioEditorTexts>();
     // The scenario row and its wildlife row are saved together or not at all.
     ModelSupport::Transaction transaction;
-    gSQL = QStringLiteral("Select * from tblScenario where ScenarioID = ") + QString::number(ScenarioID);
-    auto rs = gDB->OpenRecordset(gSQL, dao::RecordsetType::Dynaset);
+    const QString sql = QStringLiteral("Select * from tblScenario where ScenarioID = ") + QString::number(ScenarioID);
+    auto rs = gDB->OpenRecordset(sql, dao::RecordsetType::Dynaset);
     rs->Edit();
     rs->Fields(QStringLiteral("Scenario_FilePath")) = vb::Variant(FilePath);
     rs->Fields(QStringLiteral("Scenario_FileName")) = vb::Variant(FileName);
@@ -185,8 +185,8 @@ void clsScenario::SaveWildlife(const QString& What)
     const std::optional<ScenarioEditorTexts> texts =
         Windows().EditorTexts ? Windows().EditorTexts() : std::optional<ScenarioEditorTexts>();
     const bool all = What == QLatin1String("All");
-    gSQL = QStringLiteral("Select * from tblWildlife where ScenarioID = ") + QString::number(ScenarioID);
-    auto rs = gDB->OpenRecordset(gSQL, dao::RecordsetType::Dynaset);
+    const QString sql = QStringLiteral("Select * from tblWildlife where ScenarioID = ") + QString::number(ScenarioID);
+    auto rs = gDB->OpenRecordset(sql, dao::RecordsetType::Dynaset);
     rs->Edit();
     auto put = [&rs](const char* column, const vb::Variant& value) { rs->Fields(QString::fromLatin1(column)) = value; };
     if (all || What == QLatin1String("Species")) {
@@ -278,8 +278,8 @@ void clsScenario::OpenFile(const QString& FilePath, const QString& FileName, boo
 
 void clsScenario::SaveContaminantComments(const QString& ContaminantComments, const QString& ScenarioComments)
 {
-    gSQL = QStringLiteral("Select * from tblContaminantScenario where ScenarioID= ") + QString::number(ScenarioID);
-    auto rs = gDB->OpenRecordset(gSQL, dao::RecordsetType::Dynaset);
+    const QString sql = QStringLiteral("Select * from tblContaminantScenario where ScenarioID= ") + QString::number(ScenarioID);
+    auto rs = gDB->OpenRecordset(sql, dao::RecordsetType::Dynaset);
     rs->Edit();
     rs->Fields(QStringLiteral("ContaminantComments")) = vb::Variant(ContaminantComments);
     rs->Fields(QStringLiteral("ScenarioComments")) = vb::Variant(ScenarioComments);
