@@ -4,40 +4,17 @@
 #include "app/Utilities.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
-#include "platform/forms/Controls.h"
-#include "platform/forms/DataCombo.h"
-#include "platform/forms/DataControl.h"
+#include "model/ProjectView.h"
 #include "platform/forms/Files.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/runtime/Error.h"
-#include "projects/frmProject.h"
-#include "shell/frmSearch_File.h"
-
-#include <QPushButton>
-#include <QWidget>
 
 const QString clsProject::NoFileName = QStringLiteral("*.PEV");
 
 namespace {
 
-// The editor's text boxes, by index.
-enum ProjectBox { BoxName = 0, BoxPurpose = 1, BoxAuthor = 2, BoxLatitude = 3, BoxLongitude = 4, BoxLocation = 5, BoxComments = 6 };
-
-// The scenario commands switched by SetCmd: link, create wildlife, create contaminant, edit.
-constexpr int kScenarioCommands[] = {0, 3, 4, 6};
-
 const QString kRequiredNameText = QStringLiteral("Please add a value for all required field(s)-(Project Name)");
 const QString kSavedText = QStringLiteral("Project has been saved successfully");
-
-frmProject& Editor()
-{
-    return forms::Default<frmProject>();
-}
-
-QString BoxText(int index)
-{
-    return forms::ControlText(Editor().txtProject(index));
-}
 
 // The linked scenarios of a project, as the editor lists them.
 QString LinkedScenarioSource(int32_t projectID)
@@ -63,6 +40,16 @@ QString OneLine(QString text)
 
 } // namespace
 
+ProjectView& clsProject::view() const
+{
+    return View ? *View : ProjectEditorView();
+}
+
+QString clsProject::ProjectSource(int32_t ProjectID)
+{
+    return QStringLiteral("Select tblProject.* from tblProject where ProjectID = ") + QString::number(ProjectID);
+}
+
 void clsProject::AddNew()
 {
     Clear();
@@ -70,8 +57,8 @@ void clsProject::AddNew()
     // The logon name is quoted: a name may hold an apostrophe.
     const vb::Variant author =
         Utilities::Lookup(QStringLiteral("tblUser"), QStringLiteral("Name"), QStringLiteral("User = ") + dao::Quote(gUserName));
-    forms::setControlText(Editor().txtProject(BoxAuthor), author.text());
-    Editor().Show(forms::vbModeless);
+    view().SetFieldText(ProjectField::Author, author.text());
+    view().Show();
 }
 
 void clsProject::OpenFile()
@@ -81,10 +68,9 @@ void clsProject::OpenFile()
         // the user found it.
         bool fromDialog = false;
         if (ProjectID == 0) {
-            auto& dialog = forms::Default<frmSearch_File>();
-            dialog.OpenForm(QStringLiteral("Open"), QStringLiteral("PEV"));
-            FileName = dialog.FileName;
-            Path = dialog.FilePath;
+            const ChosenFile chosen = view().ChoosePointerFile(QStringLiteral("Open"));
+            FileName = chosen.FileName;
+            Path = chosen.Path;
             Mode = QStringLiteral("Edit");
             fromDialog = true;
         }
@@ -98,7 +84,7 @@ void clsProject::OpenFile()
             Path = path;
         }
         SetCmd(true);
-        Editor().Show(forms::vbModeless);
+        view().Show();
     } catch (const vb::Error& e) {
         // A database file that cannot be found (3024) is reported like any other failure: its
         // path is never taken for the project's pointer file.
@@ -108,15 +94,11 @@ void clsProject::OpenFile()
 
 void clsProject::LoadProject()
 {
-    Editor().BindProject(ProjectID);
+    view().ShowProject(ProjectID);
     TakeRow();
     gSQL = LinkedScenarioSource(ProjectID);
     SetCmd(true);
-    forms::DataControl* scenarios = Editor().dcScenario();
-    scenarios->setDatabaseName(gDBPath);
-    scenarios->setRecordSource(gSQL);
-    scenarios->Refresh();
-    Editor().widget()->update();
+    view().ShowLinkedScenarios(gSQL);
 }
 
 // The members follow the stored row: a save after opening writes this project's row and its own
@@ -125,7 +107,7 @@ void clsProject::LoadProject()
 // moved the pointer file.
 void clsProject::TakeRow()
 {
-    auto rs = gDB->OpenRecordset(frmProject::ProjectSource(ProjectID), dao::RecordsetType::Snapshot);
+    auto rs = gDB->OpenRecordset(ProjectSource(ProjectID), dao::RecordsetType::Snapshot);
     if (rs->EOF_()) {
         rs->Close();
         return;
@@ -152,7 +134,7 @@ void clsProject::TakeRow()
 void clsProject::Save()
 {
     try {
-        if (BoxText(BoxName).isEmpty()) {
+        if (view().FieldText(ProjectField::Name).isEmpty()) {
             forms::MsgBox(kRequiredNameText, forms::vbExclamation, gMsgTitle);
             return;
         }
@@ -162,10 +144,9 @@ void clsProject::Save()
         // No pointer file yet: a new project, or the empty editor that Project > Open... leaves
         // when its dialog was cancelled (what the user types there is a new project, not lost).
         if (FileName == NoFileName || (FileName.isEmpty() && ProjectID == 0)) {
-            auto& dialog = forms::Default<frmSearch_File>();
-            dialog.OpenForm(QStringLiteral("Save "), QStringLiteral("PEV"));
-            fileName = dialog.FileName;
-            path = dialog.FilePath;
+            const ChosenFile chosen = view().ChoosePointerFile(QStringLiteral("Save "));
+            fileName = chosen.FileName;
+            path = chosen.Path;
         }
         if (fileName.isEmpty())
             return;
@@ -193,7 +174,7 @@ void clsProject::AddRow(const QString& path, const QString& fileName)
     rs->Close();
     ProjectID = key;
     // From now on the editor shows this project's row.
-    Editor().BindProject(ProjectID);
+    view().ShowProject(ProjectID);
     forms::MsgBox(kSavedText, forms::vbInformation);
 }
 
@@ -258,27 +239,26 @@ QString clsProject::PointerLine() const
 
 void clsProject::SetCmd(bool Flag)
 {
-    for (int index : kScenarioCommands)
-        Editor().cmdScenario(index)->setEnabled(Flag);
+    view().SetScenarioCommands(Flag);
 }
 
 // Each step is taken on its own: one that fails leaves its members as they were.
 void clsProject::SetValues()
 {
     vb::ResumeNext([this] {
-        Name = BoxText(BoxName);
-        Purpose = BoxText(BoxPurpose);
-        Author = BoxText(BoxAuthor);
+        Name = view().FieldText(ProjectField::Name);
+        Purpose = view().FieldText(ProjectField::Purpose);
+        Author = view().FieldText(ProjectField::Author);
     });
     vb::ResumeNext([this] { LastSaved = vb::Today().date(); });
     vb::ResumeNext([this] {
-        Location = BoxText(BoxLocation);
-        Latitude = BoxText(BoxLatitude);
-        Longitude = BoxText(BoxLongitude);
-        Comments = BoxText(BoxComments);
+        Location = view().FieldText(ProjectField::Location);
+        Latitude = view().FieldText(ProjectField::Latitude);
+        Longitude = view().FieldText(ProjectField::Longitude);
+        Comments = view().FieldText(ProjectField::Comments);
     });
     vb::ResumeNext([this] {
-        const QString state = Editor().cboStateProvince()->BoundText();
+        const QString state = view().StateProvinceKey();
         StateProvinceID = state.isEmpty() ? 0 : vb::CLng(vb::Variant(state));
     });
 }
@@ -298,5 +278,5 @@ void clsProject::Clear()
     FileName = NoFileName;
     Path.clear();
     // A hidden editor is not loaded just to be emptied: a loaded editor would save on exit.
-    Editor().ClearProject();
+    view().Clear();
 }

@@ -1,13 +1,15 @@
 #pragma once
 // The current project (gProject): the values of one tblProject row carried between the project
 // editor and the database, and the operations that start, open, show, save and clear it. The
-// project editor frmProject always shows this object's project; tblProject is written by Save
-// alone, to the row of ProjectID. On disk a project is also a one-line pointer file (type PEV)
-// holding its key.
+// project editor always shows this object's project; the object reaches it through its
+// ProjectView (model/ProjectView.h), never through the editor's controls. tblProject is written
+// by Save alone, to the row of ProjectID. On disk a project is also a one-line pointer file
+// (type PEV) holding its key.
 #include <QDate>
 #include <QString>
 #include <cstdint>
 
+class ProjectView;
 namespace dao { class Recordset; }
 
 class clsProject {
@@ -52,6 +54,12 @@ public:
     // Resets the members (Mode is kept) and empties the editor when it is loaded.
     void Clear();
 
+    // The window that shows the project; null: the project editor (ProjectEditorView()).
+    ProjectView* View = nullptr;
+
+    // The statement of the stored row of a project key.
+    static QString ProjectSource(int32_t ProjectID);
+
     // The pointer-file line of the project as it stands.
     QString PointerLine() const;
 
@@ -63,6 +71,7 @@ public:
     static const QString NoFileName;
 
 private:
+    ProjectView& view() const;
     void TakeRow();
     void AddRow(const QString& path, const QString& fileName);
     void UpdateRow(const QString& path, const QString& fileName);

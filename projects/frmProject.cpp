@@ -40,6 +40,7 @@ struct ProjectField {
     const char* column;
     bool multiLine;
 };
+// By index of txtProject (frmProject::ProjectBox).
 constexpr ProjectField kFields[] = {
     {"Project Name:", "Name", false},   {"Description:", "Purpose", true}, {"Author:", "Author", false},
     {"Latitude:", "Latitude", false},   {"Longitude:", "Longitude", false}, {"Location:", "Location", false},
@@ -52,7 +53,7 @@ constexpr const char* kScenarioButtons[] = {
     "&Link Scenario",        "&Unlink Scenario", "Close", "Create &Wildlife Scenario", "Create Contaminant &Scenario...",
     "&Calculations",         "&Edit Scenario",
 };
-enum ScenarioButton { CmdLink = 0, CmdUnlink = 1, CmdClose = 2, CmdCreate = 3, CmdContaminant = 4, CmdCalculations = 5, CmdEdit = 6 };
+// Their indexes: frmProject::ScenarioCommand.
 
 // The Project menu items that only make sense with a project editor: Close, Save, Save As.
 constexpr int kProjectMenuItems[] = {2, 4, 5};
@@ -65,7 +66,7 @@ frmProject::frmProject() : Form(QStringLiteral("frmProject"), forms::FormKind::M
 
 QString frmProject::ProjectSource(int32_t ProjectID)
 {
-    return QStringLiteral("Select tblProject.* from tblProject where ProjectID = ") + QString::number(ProjectID);
+    return clsProject::ProjectSource(ProjectID);
 }
 
 QWidget* frmProject::txtProject(int Index)
@@ -125,19 +126,19 @@ void frmProject::buildWidgets(QWidget* top)
         form->addWidget(box, row, column + 1, 1, span);
     };
     // Name, description, author across; location and state, latitude and longitude side by side.
-    addRow(QString::fromLatin1(kFields[0].label), txtProject_(0), 0, 3);
+    addRow(QString::fromLatin1(kFields[TxtName].label), txtProject_(TxtName), 0, 3);
     ++row;
-    addRow(QString::fromLatin1(kFields[1].label), txtProject_(1), 0, 3);
+    addRow(QString::fromLatin1(kFields[TxtPurpose].label), txtProject_(TxtPurpose), 0, 3);
     ++row;
-    addRow(QString::fromLatin1(kFields[2].label), txtProject_(2), 0, 3);
+    addRow(QString::fromLatin1(kFields[TxtAuthor].label), txtProject_(TxtAuthor), 0, 3);
     ++row;
-    addRow(QString::fromLatin1(kFields[5].label), txtProject_(5), 0);
+    addRow(QString::fromLatin1(kFields[TxtLocation].label), txtProject_(TxtLocation), 0);
     addRow(QStringLiteral("Province/State:"), cboStateProvince_, 2);
     ++row;
-    addRow(QString::fromLatin1(kFields[3].label), txtProject_(3), 0);
-    addRow(QString::fromLatin1(kFields[4].label), txtProject_(4), 2);
+    addRow(QString::fromLatin1(kFields[TxtLatitude].label), txtProject_(TxtLatitude), 0);
+    addRow(QString::fromLatin1(kFields[TxtLongitude].label), txtProject_(TxtLongitude), 2);
     ++row;
-    addRow(QString::fromLatin1(kFields[6].label), txtProject_(6), 0, 3);
+    addRow(QString::fromLatin1(kFields[TxtComments].label), txtProject_(TxtComments), 0, 3);
     form->setColumnStretch(1, 1);
     form->setColumnStretch(3, 1);
 

@@ -27,8 +27,14 @@ class frmProject : public forms::Form {
 public:
     frmProject();
 
-    // The controls the current project object uses; each loads the window first.
-    // txtProject: 0 Name, 1 Purpose, 2 Author, 3 Latitude, 4 Longitude, 5 Location, 6 Comments.
+    // The project boxes of txtProject.
+    enum ProjectBox { TxtName = 0, TxtPurpose = 1, TxtAuthor = 2, TxtLatitude = 3, TxtLongitude = 4, TxtLocation = 5,
+                      TxtComments = 6 };
+    // The scenario command buttons of cmdScenario.
+    enum ScenarioCommand { CmdLink = 0, CmdUnlink = 1, CmdClose = 2, CmdCreate = 3, CmdContaminant = 4,
+                           CmdCalculations = 5, CmdEdit = 6 };
+
+    // The controls the project's view (ProjectEditorView) uses; each loads the window first.
     QWidget* txtProject(int Index);
     forms::DataCombo* cboStateProvince();
     QPushButton* cmdScenario(int Index);

@@ -4,11 +4,11 @@
 #include "app/Utilities.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/BoundControls.h"
+#include "platform/forms/Builders.h"
 #include "platform/forms/ControlEvents.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/runtime/Error.h"
-#include "shell/RowEditing.h"
 #include "shell/frmShowHelp.h"
 
 #include <QGridLayout>
@@ -21,10 +21,7 @@
 
 namespace {
 
-enum Command { CmdNew = 0, CmdSave = 1, CmdCancel = 2, CmdDelete = 3, CmdClose = 4, CmdHelp = 5, CmdEdit = 6 };
 const char* const kCommandCaptions[] = {"&New", "&Save", "&Cancel", "&Delete", "C&lose", "Help", "Edit"};
-
-enum Mode { BrowseMode = 1, EditMode = 2 };
 
 // Keys that do not start an edit: Ctrl+C copies, Backspace alone changes nothing yet.
 constexpr int kKeyCopy = 3;
@@ -35,8 +32,8 @@ struct FieldDef {
     const char* column;
 };
 constexpr FieldDef kFields[] = {
-    {"Description:", "fldDescriptor"},
-    {"Units:", "fldUnits"},
+    {"Description:", "fldDescriptor"},   // TxtDescription
+    {"Units:", "fldUnits"},              // TxtUnits
 };
 
 } // namespace
@@ -46,16 +43,15 @@ frmDE_Descriptor::frmDE_Descriptor() : Form(QStringLiteral("frmDE_Descriptor"), 
 void frmDE_Descriptor::buildWidgets(QWidget* top)
 {
     setCaption(QStringLiteral("Maintain Descriptors"));
-    dcTable = new forms::DataControl(top);
-    forms::setControlName(dcTable, QStringLiteral("dcTable"));
-    QObject::connect(dcTable, &forms::DataControl::Reposition, top, [this] { dcTable_Reposition(); });
+    dcTable = forms::Make<forms::DataControl>(top, QStringLiteral("dcTable"));
+    forms::Handle(dcTable.data(), &forms::DataControl::Reposition, top, QStringLiteral("dcTable_Reposition"),
+                  [this] { dcTable_Reposition(); });
 
-    fraMain = new QGroupBox(top);
-    forms::setControlName(fraMain, QStringLiteral("fraMain"));
+    fraMain = forms::Make<QGroupBox>(top, QStringLiteral("fraMain"));
     auto* fields = new QGridLayout(fraMain);
-    for (int i = 0; i < static_cast<int>(std::size(kFields)); ++i) {
-        auto* label = lblFields.add(i, new QLabel(QString::fromUtf8(kFields[i].label), fraMain), QStringLiteral("lblFields"));
-        auto* box = txtFields.add(i, new QLineEdit(fraMain), QStringLiteral("txtFields"));
+    for (int i = TxtDescription; i <= TxtUnits; ++i) {
+        auto* label = lblFields.add(i, forms::Make<QLabel>(fraMain, QString(), kFields[i].label), QStringLiteral("lblFields"));
+        auto* box = txtFields.add(i, forms::Make<QLineEdit>(fraMain), QStringLiteral("txtFields"));
         forms::Bind(box, dcTable, QString::fromUtf8(kFields[i].column));
         forms::onKeyPress(box, QStringLiteral("txtFields_KeyPress"),
                           [this, i](int& KeyAscii) { txtFields_KeyPress(i, KeyAscii); });
@@ -64,15 +60,26 @@ void frmDE_Descriptor::buildWidgets(QWidget* top)
     }
     fields->setColumnStretch(1, 1);
 
-    fraControl = new QGroupBox(QStringLiteral("Control"), top);
-    forms::setControlName(fraControl, QStringLiteral("fraControl"));
+    fraControl = forms::Make<QGroupBox>(top, QStringLiteral("fraControl"), "Control");
     auto* commands = new QHBoxLayout(fraControl);
-    for (int i = CmdNew; i <= CmdEdit; ++i) {
-        auto* button = cmdControl.add(i, new QPushButton(QString::fromUtf8(kCommandCaptions[i]), fraControl),
-                                      QStringLiteral("cmdControl"));
-        commands->addWidget(button);
-        QObject::connect(button, &QPushButton::clicked, top, [this, i] { cmdControl_Click(i); });
-    }
+    for (int i = CmdNew; i <= CmdEdit; ++i)
+        commands->addWidget(cmdControl.add(i, forms::Make<QPushButton>(fraControl, QString(), kCommandCaptions[i]),
+                                           QStringLiteral("cmdControl")));
+    forms::HandleArrayClicks(cmdControl, top, QStringLiteral("cmdControl_Click"), [this](int i) { cmdControl_Click(i); });
+
+    rows_ = std::make_unique<RowCommands>(dcTable, RowCommands::Hooks{
+        .showMode = [this](RowCommands::Mode mode) { LocalShowEnableDisable(mode); },
+        .check = [this] { return DescriptionGiven(); },
+        .typedBoxes = [this] { return std::vector<QLineEdit*>{txtFields(TxtDescription), txtFields(TxtUnits)}; },
+        .afterNew = [this] { txtFields(TxtDescription)->setFocus(); },
+        // A new descriptor is shown last, where the table lists it.
+        .afterSave = [](forms::DataRecordset& rs, bool added) {
+            if (added) {
+                rs.setBookmark(rs.LastModified());
+                rs.MoveLast();
+            }
+        },
+    });
 
     auto* layout = new QVBoxLayout(top);
     layout->addWidget(fraMain);
@@ -85,9 +92,8 @@ void frmDE_Descriptor::buildWidgets(QWidget* top)
 void frmDE_Descriptor::Form_Load()
 {
     forms::Guard(QStringLiteral("Form_Load"), [this] {
-        RowEditing::Open(*dcTable, QStringLiteral("tblDescriptor"));
-        LocalShowEnableDisable(BrowseMode);
-        ClearFlags();
+        rows_->Open(QStringLiteral("tblDescriptor"));
+        LocalShowEnableDisable(RowCommands::BrowseMode);
     });
     dcTable->writeBackOnUnload(*this);
 }
@@ -99,30 +105,21 @@ void frmDE_Descriptor::Form_QueryUnload(int& Cancel, int UnloadMode)
 {
     (void)Cancel;
     (void)UnloadMode;
-    forms::Guard(QStringLiteral("Form_QueryUnload"), [this] {
-        const dao::Recordset* rs = dcTable ? dcTable->currentRecordset() : nullptr;
-        if (!rs || rs->editMode() != dao::EditMode::Add)
-            return;
-        for (const auto& [index, box] : txtFields)
-            if (forms::BindingOf(box)->DataChanged())
-                return;
-        dcTable->Recordset().CancelUpdate();
-    });
+    forms::Guard(QStringLiteral("Form_QueryUnload"), [this] { rows_->DropUntypedNewRow(); });
 }
 
 void frmDE_Descriptor::dcTable_Reposition()
 {
-    forms::Guard(QStringLiteral("dcTable_Reposition"), [this] { Utilities::ShowRecordPosition(*dcTable); });
+    Utilities::ShowRecordPosition(*dcTable);
 }
 
 void frmDE_Descriptor::txtFields_KeyPress(int Index, int& KeyAscii)
 {
     (void)Index;
     forms::Guard(QStringLiteral("txtFields_KeyPress"), [&] {
-        if (KeyAscii == kKeyCopy || KeyAscii == kKeyBack || editing_)
+        if (KeyAscii == kKeyCopy || KeyAscii == kKeyBack)
             return;
-        editing_ = true;
-        LocalShowEnableDisable(EditMode);
+        rows_->StartEditing();
     });
 }
 
@@ -131,95 +128,34 @@ void frmDE_Descriptor::txtFields_KeyPress(int Index, int& KeyAscii)
 void frmDE_Descriptor::LocalShowEnableDisable(int Mode)
 {
     forms::Guard(QStringLiteral("LocalShowEnableDisable"), [&] {
-        dcTable->setEnabled(Mode == BrowseMode);
+        dcTable->setEnabled(Mode == RowCommands::BrowseMode);
         Utilities::SetCommandButtons(widget(), static_cast<int16_t>(Mode));
     });
-}
-
-void frmDE_Descriptor::ClearFlags()
-{
-    editing_ = false;
-    adding_ = false;
 }
 
 void frmDE_Descriptor::cmdControl_Click(int Index)
 {
     bool completed = false;
-    forms::Guard(QStringLiteral("cmdControl_Click"), [&] {
-        switch (Index) {
-        case CmdNew: NewRow(); completed = true; break;
-        case CmdSave: completed = SaveRow(); break;
-        case CmdCancel: CancelRow(); completed = true; break;
-        case CmdDelete: completed = DeleteRow(); break;
-        case CmdClose: Unload(); break;
-        case CmdHelp: ShowHelpTopic(HelpContextID); completed = true; break;
-        case CmdEdit: completed = EditRow(); break;
-        default: break;
-        }
-    });
+    switch (Index) {
+    case CmdNew: completed = rows_->Run(RowCommands::New); break;
+    case CmdSave: completed = rows_->Run(RowCommands::Save); break;
+    case CmdCancel: completed = rows_->Run(RowCommands::Cancel); break;
+    case CmdDelete: completed = rows_->Run(RowCommands::Delete); break;
+    case CmdEdit: completed = rows_->Run(RowCommands::Edit); break;
+    case CmdClose: Unload(); break;
+    case CmdHelp: ShowHelpTopic(HelpContextID); completed = true; break;
+    default: break;
+    }
     if (completed && isLoaded())
         forms::DoEvents();
 }
 
-void frmDE_Descriptor::NewRow()
+bool frmDE_Descriptor::DescriptionGiven()
 {
-    // Begun before the window waits for it: when the database refuses to begin the row, the
-    // window stays browsing, and a Save cannot write the texts typed next over the current row.
-    dcTable->Recordset().AddNew();
-    LocalShowEnableDisable(EditMode);
-    txtFields(0)->setFocus();
-    adding_ = true;
-}
-
-bool frmDE_Descriptor::SaveRow()
-{
-    if (vb::Trim(txtFields(0)->text()).isEmpty()) {
-        forms::MsgBox(QStringLiteral("Description cannot be blank...!!!"), forms::vbExclamation + forms::vbOKCancel,
-                      gMsgTitle);
-        txtFields(1)->setFocus();
-        return false;
-    }
-    forms::DataRecordset rs = dcTable->Recordset();
-    if (adding_)
-        RowEditing::BeginAgainIfRefused(*dcTable, true, {txtFields(0), txtFields(1)});
-    if (rs.editMode() == dao::EditMode::None) {
-        if (!dcTable->UpdateRecord())   // typed edits with no row opened: stored as the navigator would
-            return false;
-    } else {
-        rs.Update();
-    }
-    LocalShowEnableDisable(BrowseMode);
-    if (adding_) {
-        rs.setBookmark(rs.LastModified());
-        rs.MoveLast();
-    }
-    ClearFlags();
-    return true;
-}
-
-void frmDE_Descriptor::CancelRow()
-{
-    LocalShowEnableDisable(BrowseMode);
-    forms::DataRecordset rs = dcTable->Recordset();
-    if (rs.editMode() != dao::EditMode::None)
-        rs.CancelUpdate();
-    else
-        dcTable->UpdateControls();
-    ClearFlags();
-}
-
-// An empty table has no current row: there is nothing to ask about or delete.
-bool frmDE_Descriptor::DeleteRow()
-{
-    return RowEditing::DeleteCurrentRow(*dcTable);
-}
-
-bool frmDE_Descriptor::EditRow()
-{
-    if (!RowEditing::HasRowsToEdit(*dcTable))
-        return false;
-    editing_ = true;
-    dcTable->Recordset().Edit();
-    LocalShowEnableDisable(EditMode);
-    return true;
+    if (!vb::Trim(txtFields(TxtDescription)->text()).isEmpty())
+        return true;
+    forms::MsgBox(QStringLiteral("Description cannot be blank...!!!"), forms::vbExclamation + forms::vbOKCancel,
+                  gMsgTitle);
+    txtFields(TxtUnits)->setFocus();
+    return false;
 }

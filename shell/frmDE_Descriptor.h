@@ -1,13 +1,15 @@
 #pragma once
 // The descriptor table editor: property names with their units (tblDescriptor), edited one row
-// at a time with a record navigator and seven command buttons.
+// at a time with a record navigator and seven command buttons, through the shared row commands.
 //
 // Usage:  forms::Default<frmDE_Descriptor>().Show(forms::vbModeless);
+#include "app/RowCommands.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 
 #include <QPointer>
 #include <cstdint>
+#include <memory>
 
 class QGroupBox;
 class QLabel;
@@ -17,6 +19,11 @@ namespace forms { class DataControl; }
 
 class frmDE_Descriptor : public forms::Form {
 public:
+    // The command buttons of cmdControl.
+    enum CommandIndex { CmdNew = 0, CmdSave = 1, CmdCancel = 2, CmdDelete = 3, CmdClose = 4, CmdHelp = 5, CmdEdit = 6 };
+    // The text boxes of txtFields (and their labels lblFields).
+    enum FieldIndex { TxtDescription = 0, TxtUnits = 1 };
+
     frmDE_Descriptor();
 
     int32_t HelpContextID = 0;
@@ -30,8 +37,8 @@ public:
     bool CheckDependency() const { return true; }
 
     // Editing: the user started typing or pressed Edit; adding: New started a row.
-    bool Editing() const { return editing_; }
-    bool Adding() const { return adding_; }
+    bool Editing() const { return rows_ && rows_->Editing(); }
+    bool Adding() const { return rows_ && rows_->Adding(); }
 
 protected:
     void buildWidgets(QWidget* top) override;
@@ -39,15 +46,9 @@ protected:
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
 
 private:
-    void NewRow();
-    bool SaveRow();
-    void CancelRow();
-    bool DeleteRow();
-    bool EditRow();
-    void ClearFlags();
+    bool DescriptionGiven();
 
-    bool editing_ = false;
-    bool adding_ = false;
+    std::unique_ptr<RowCommands> rows_;
 
     QPointer<forms::DataControl> dcTable;
     QPointer<QGroupBox> fraMain;

@@ -8,6 +8,7 @@
 #include "app/Utilities.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/Builders.h"
 #include "platform/forms/BoundControls.h"
 #include "platform/forms/DataCombo.h"
 #include "platform/forms/DataControl.h"
@@ -15,7 +16,6 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/TabControl.h"
 #include "platform/runtime/Error.h"
-#include "shell/RowEditing.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -28,10 +28,7 @@
 
 namespace {
 
-enum TableCommand { CmdNew = 0, CmdEdit = 1, CmdSave = 2, CmdCancel = 3, CmdDelete = 4 };
 const char* const kCommandCaptions[] = {"&New", "Edit", "&Save", "&Cancel", "&Delete"};
-
-enum Mode { BrowseMode = 1, EditMode = 2 };
 
 // The per-user table: each user sees only the rows carrying the user's key.
 constexpr int32_t kPerUserTableID = 12;
@@ -56,38 +53,56 @@ QString ColumnCaption(const QString& label)
 
 void frmSetup::buildTableTab(QWidget* page)
 {
-    lblSelectTable = new QLabel(QStringLiteral("Select Table:"), page);
-    forms::setControlName(lblSelectTable, QStringLiteral("lblSelectTable"));
-    LstTables = new forms::DataList(page);
-    forms::setControlName(LstTables, QStringLiteral("LstTables"));
+    lblSelectTable = forms::Make<QLabel>(page, QStringLiteral("lblSelectTable"), "Select Table:");
+    LstTables = forms::Make<forms::DataList>(page, QStringLiteral("LstTables"));
     LstTables->setRowSource(dcTableList);
     LstTables->setListField(QStringLiteral("Name"));
     LstTables->setBoundColumn(QStringLiteral("TableListID"));
 
-    fraTableSetup = new QGroupBox(page);
-    forms::setControlName(fraTableSetup, QStringLiteral("fraTableSetup"));
+    fraTableSetup = forms::Make<QGroupBox>(page, QStringLiteral("fraTableSetup"));
     auto* fields = new QGridLayout(fraTableSetup);
-    for (int i = 1; i <= 3; ++i) {
-        fields->addWidget(LblSetup.add(i, new QLabel(fraTableSetup), QStringLiteral("LblSetup")), i - 1, 0);
-        fields->addWidget(txtFields.add(i, new QLineEdit(fraTableSetup), QStringLiteral("txtFields")), i - 1, 1);
+    for (int i = FieldKey; i <= FieldThird; ++i) {
+        fields->addWidget(LblSetup.add(i, forms::Make<QLabel>(fraTableSetup), QStringLiteral("LblSetup")), i - 1, 0);
+        fields->addWidget(txtFields.add(i, forms::Make<QLineEdit>(fraTableSetup), QStringLiteral("txtFields")), i - 1, 1);
     }
     fields->setColumnStretch(1, 1);
     fraTableSetup->setEnabled(false);
 
-    fraControl = new QGroupBox(QStringLiteral("Control"), page);
-    forms::setControlName(fraControl, QStringLiteral("fraControl"));
+    fraControl = forms::Make<QGroupBox>(page, QStringLiteral("fraControl"), "Control");
     auto* commands = new QHBoxLayout(fraControl);
     for (int i = CmdNew; i <= CmdDelete; ++i)
-        commands->addWidget(cmdTables.add(i, new QPushButton(QString::fromUtf8(kCommandCaptions[i]), fraControl),
+        commands->addWidget(cmdTables.add(i, forms::Make<QPushButton>(fraControl, QString(), kCommandCaptions[i]),
                                           QStringLiteral("cmdTables")));
     fraControl->setEnabled(false);   // until a table is chosen
 
-    dcTable = new forms::DataControl(page);
-    forms::setControlName(dcTable, QStringLiteral("dcTable"));
-    ssGrdTable = new forms::Grid(page);
-    forms::setControlName(ssGrdTable, QStringLiteral("ssGrdTable"));
-    ssGrdTable->setDataSource(dcTable);
-    ssGrdTable->setAllowUpdate(false);   // rows change through the fields and commands only
+    dcTable = forms::Make<forms::DataControl>(page, QStringLiteral("dcTable"));
+    // Rows change through the fields and commands only.
+    ssGrdTable = forms::MakeGrid(page, QStringLiteral("ssGrdTable"), dcTable, {}, forms::GridEditing::ReadOnly);
+
+    // The fields only show the current row: Save writes them itself, the key never.
+    tableRows_ = std::make_unique<RowCommands>(dcTable, RowCommands::Hooks{
+        .showMode = [this](RowCommands::Mode mode) { ShowEnableDisable(mode); },
+        .check = [this] { return HasRequiredValues(); },
+        .typedBoxes = [this] {
+            std::vector<QLineEdit*> typed = {txtFields(FieldDescription), txtFields(FieldThird)};
+            if (!forms::isLocked(txtFields(FieldKey)))
+                typed.push_back(txtFields(FieldKey));
+            return typed;
+        },
+        .store = [this](forms::DataRecordset& rs) { StoreTableRow(rs); },
+        .afterNew = [this] { ShowNewRowKey(); },
+        .mayDelete = [this] { return MayDeleteTableRow(); },
+        .afterCancel = [this] {
+            if (dcTable->hasCurrentRow())
+                ShowRecord();
+        },
+        .afterDelete = [this] {
+            if (dcTable->hasCurrentRow())
+                ShowRecord();
+            else
+                dcTable->setCaption(TableName());   // no row left to count: named as an empty table is
+        },
+    });
 
     auto* list = new QVBoxLayout;
     list->addWidget(lblSelectTable);
@@ -102,15 +117,15 @@ void frmSetup::buildTableTab(QWidget* page)
     layout->addLayout(editor, 3);
 }
 
+// The editor's failures name no routine in the shared error box.
 void frmSetup::connectTableTab(QWidget* top)
 {
-    QObject::connect(LstTables, &forms::DataList::Change, top, [this] { LstTables_Change(); });
-    QObject::connect(dcTable, &forms::DataControl::Reposition, top, [this] { dcTable_Reposition(); });
-    QObject::connect(ssGrdTable, &forms::Grid::InitColumnProps, top, [this] { ssGrdTable_InitColumnProps(); });
-    for (const auto& [index, button] : cmdTables) {
-        const int i = index;
-        QObject::connect(button, &QPushButton::clicked, top, [this, i] { cmdTables_Click(i); });
-    }
+    forms::Handle(LstTables.data(), &forms::DataList::Change, top, QStringLiteral("LstTables_Change"),
+                  [this] { LstTables_Change(); });
+    forms::Handle(dcTable.data(), &forms::DataControl::Reposition, top, kNoRoutine, [this] { dcTable_Reposition(); });
+    forms::Handle(ssGrdTable.data(), &forms::Grid::InitColumnProps, top, kNoRoutine,
+                  [this] { ssGrdTable_InitColumnProps(); });
+    forms::HandleArrayClicks(cmdTables, top, kNoRoutine, [this](int i) { cmdTables_Click(i); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -118,20 +133,20 @@ void frmSetup::connectTableTab(QWidget* top)
 
 void frmSetup::LstTables_Change()
 {
-    forms::Guard(QStringLiteral("LstTables_Change"), [this] {
-        dcTable->setCaption(QString());
-        // Without a chosen table (or when its description could not be read) there is no query
-        // of this table to run.
-        if (LstTables->Text().isEmpty() || !LoadTableSetup())
-            return;
-        dcTable->setCaption(LstTables->Text());
-        RowEditing::Open(*dcTable, gSQL);
-    });
+    dcTable->setCaption(QString());
+    // Without a chosen table (or when its description could not be read) there is no query of
+    // this table to run.
+    QString sql;
+    if (LstTables->Text().isEmpty() || !LoadTableSetup(sql))
+        return;
+    dcTable->setCaption(LstTables->Text());
+    gSQL = sql;   // left in the scratch global as before
+    tableRows_->Open(sql);
 }
 
-bool frmSetup::LoadTableSetup()
+bool frmSetup::LoadTableSetup(QString& Sql)
 {
-    return forms::Guard(kNoRoutine, [this] {
+    return forms::Guard(kNoRoutine, [&] {
         fraControl->setEnabled(true);
         LblSetup(3)->setVisible(false);
         txtFields(3)->setVisible(false);
@@ -141,33 +156,34 @@ bool frmSetup::LoadTableSetup()
         forms::setLocked(txtFields(1), true);
         LblSetup(1)->setText(QStringLiteral("Id:*"));
         LblSetup(1)->setToolTip(QStringLiteral("This field is READ ONLY and is generated by the system"));
-        ShowEnableDisable(BrowseMode);
-        BuildTableSQL(vb::CLng(vb::Variant(LstTables->BoundText())));
+        ShowEnableDisable(RowCommands::BrowseMode);
+        Sql = BuildTableSQL(vb::CLng(vb::Variant(LstTables->BoundText())));
         fraTableSetup->setTitle(LstTables->Text());
     });
 }
 
 // The query of the chosen table: its first two columns, the third when its label is shown, and
 // for the per-user table only the current user's rows. The names come from tblTableList.
-void frmSetup::BuildTableSQL(int32_t TableListID)
+QString frmSetup::BuildTableSQL(int32_t TableListID)
 {
     auto rs = gDB->OpenRecordset(QStringLiteral("Select * from tblTableList where TableListID = ")
                                      + QString::number(TableListID),
                                  dao::RecordsetType::Snapshot);
     auto text = [&rs](const char* column) { return rs->Fields(QString::fromUtf8(column)).Value().text(); };
     auto flag = [&rs](const char* column) { return vb::IsTrue(rs->Fields(QString::fromUtf8(column)).Value()); };
-    gSQL = QStringLiteral("Select ");
+    QString sql = QStringLiteral("Select ");
     SetupPair(1, flag("L1IsVisible"), flag("F1IsVisible"), text("Label1"), text("Field1"));
-    gSQL += text("Field1");
+    sql += text("Field1");
     SetupPair(2, flag("L2IsVisible"), flag("F2IsVisible"), text("Label2"), text("Field2"));
-    gSQL += QStringLiteral(", ") + text("Field2");
+    sql += QStringLiteral(", ") + text("Field2");
     if (flag("L3IsVisible")) {
         SetupPair(3, true, flag("F3IsVisible"), text("Label3"), text("Field3"));
-        gSQL += QStringLiteral(", ") + text("Field3");
+        sql += QStringLiteral(", ") + text("Field3");
     }
-    gSQL += QStringLiteral(" from ") + text("ActualTableName");
+    sql += QStringLiteral(" from ") + text("ActualTableName");
     if (TableListID == kPerUserTableID)
-        gSQL += QStringLiteral(" where USERID = ") + QString::number(gUserID);
+        sql += QStringLiteral(" where USERID = ") + QString::number(gUserID);
+    return sql;
 }
 
 // One label and field pair; the field shows its column of the current row. The fields only
@@ -186,26 +202,22 @@ void frmSetup::SetupPair(int Index, bool LabelVisible, bool FieldVisible, const 
 
 void frmSetup::ssGrdTable_InitColumnProps()
 {
-    forms::Guard(kNoRoutine, [this] {
-        const int columns = std::min(ssGrdTable->ColumnCount(), 3);
-        for (int c = 0; c < columns; ++c) {
-            ssGrdTable->Columns(c).setWidth(kColumnWidths[c]);
-            ssGrdTable->Columns(c).setCaption(ColumnCaption(LblSetup(c + 1)->text()));
-        }
-    });
+    const int columns = std::min(ssGrdTable->ColumnCount(), 3);
+    for (int c = 0; c < columns; ++c) {
+        ssGrdTable->Columns(c).setWidth(kColumnWidths[c]);
+        ssGrdTable->Columns(c).setCaption(ColumnCaption(LblSetup(c + 1)->text()));
+    }
 }
 
 void frmSetup::dcTable_Reposition()
 {
-    forms::Guard(kNoRoutine, [this] {
-        ClearFields();
-        const dao::Recordset* rs = dcTable->currentRecordset();
-        if (!rs || rs->editMode() != dao::EditMode::None || !dcTable->hasCurrentRow())
-            return;
-        ShowRecord();
-        dcTable->setCaption(QStringLiteral("Record: ") + QString::number(rs->AbsolutePosition() + 1)
-                            + QStringLiteral(" of ") + QString::number(rs->RecordCount()));
-    });
+    ClearFields();
+    const dao::Recordset* rs = dcTable->currentRecordset();
+    if (!rs || rs->editMode() != dao::EditMode::None || !dcTable->hasCurrentRow())
+        return;
+    ShowRecord();
+    dcTable->setCaption(QStringLiteral("Record: ") + QString::number(rs->AbsolutePosition() + 1) + QStringLiteral(" of ")
+                        + QString::number(rs->RecordCount()));
 }
 
 void frmSetup::ShowRecord()
@@ -230,7 +242,7 @@ void frmSetup::ClearFields()
 // can only be saved or cancelled, so the other tabs, the list, the grid and the navigator wait.
 void frmSetup::ShowEnableDisable(int Mode)
 {
-    const bool browse = Mode == BrowseMode;
+    const bool browse = Mode == RowCommands::BrowseMode;
     dcTable->setEnabled(browse);
     for (int i : {CmdNew, CmdEdit, CmdDelete})
         cmdTables(i)->setEnabled(browse);
@@ -263,44 +275,26 @@ bool frmSetup::TableHasPendingRow() const
 void frmSetup::cmdTables_Click(int Index)
 {
     bool completed = false;
-    forms::Guard(kNoRoutine, [&] {
-        switch (Index) {
-        case CmdNew: NewTableRow(); completed = true; break;
-        case CmdEdit: completed = EditTableRow(); break;
-        case CmdSave: completed = SaveTableRow(); break;
-        case CmdCancel: CancelTableRow(); completed = true; break;
-        case CmdDelete: completed = DeleteTableRow(); break;
-        default: break;
-        }
-    });
+    switch (Index) {
+    case CmdNew: completed = tableRows_->Run(RowCommands::New); break;
+    case CmdEdit: completed = tableRows_->Run(RowCommands::Edit); break;
+    case CmdSave: completed = tableRows_->Run(RowCommands::Save); break;
+    case CmdCancel: completed = tableRows_->Run(RowCommands::Cancel); break;
+    case CmdDelete: completed = tableRows_->Run(RowCommands::Delete); break;
+    default: break;
+    }
     if (completed)
         forms::DoEvents();
 }
 
-void frmSetup::NewTableRow()
+// The key is the database's to give; it shows as soon as the database has given it.
+void frmSetup::ShowNewRowKey()
 {
-    // The row is begun before the window waits for it: a row the database refuses to begin
-    // (another program holding it) leaves the window browsing, not waiting for a row that
-    // Save could never store.
     forms::DataRecordset rs = dcTable->Recordset();
-    rs.AddNew();
-    addingTableRow_ = true;
-    ShowEnableDisable(EditMode);
-    // The key is the database's to give; it shows as soon as the database has given it.
-    txtFields(1)->setText(rs.Fields(FieldOf(1)).Value().text());
+    txtFields(FieldKey)->setText(rs.Fields(FieldOf(FieldKey)).Value().text());
     if (TableName() == QStringLiteral("Location"))
-        txtFields(3)->setText(QString::number(gUserID));
-    txtFields(1)->setFocus();
-}
-
-bool frmSetup::EditTableRow()
-{
-    if (!RowEditing::HasRowsToEdit(*dcTable))
-        return false;
-    dcTable->Recordset().Edit();
-    addingTableRow_ = false;
-    ShowEnableDisable(EditMode);
-    return true;
+        txtFields(FieldThird)->setText(QString::number(gUserID));
+    txtFields(FieldKey)->setFocus();
 }
 
 // Field 1 is the key: while it is locked (always, once a table is chosen) the database gives
@@ -308,61 +302,32 @@ bool frmSetup::EditTableRow()
 bool frmSetup::HasRequiredValues()
 {
     auto filled = [this](int i) { return !vb::Trim(txtFields(i)->text()).isEmpty(); };
-    if (!forms::isLocked(txtFields(1)) && !filled(1))
-        return false;
-    if (!filled(2))
-        return false;
-    return dcTable->Recordset().FieldCount() < 3 || filled(3);
-}
-
-bool frmSetup::SaveTableRow()
-{
-    if (!HasRequiredValues()) {
+    const bool given = (forms::isLocked(txtFields(FieldKey)) || filled(FieldKey)) && filled(FieldDescription)
+                       && (dcTable->Recordset().FieldCount() < 3 || filled(FieldThird));
+    if (!given)
         forms::MsgBox(QStringLiteral("Please add a value for all required fields(ID, Property Name, Property Units)"),
                       forms::vbExclamation, gMsgTitle);
-        return false;
-    }
-    // Every table, "Genus" included, stores the fields it shows.
-    forms::DataRecordset rs = dcTable->Recordset();
-    std::vector<QLineEdit*> typed = {txtFields(2), txtFields(3)};
-    if (!forms::isLocked(txtFields(1)))
-        typed.push_back(txtFields(1));
-    RowEditing::BeginAgainIfRefused(*dcTable, addingTableRow_, typed);
-    const bool adding = rs.editMode() == dao::EditMode::Add;
-    if (!forms::isLocked(txtFields(1))
-        && (adding || txtFields(1)->text() != rs.Fields(FieldOf(1)).Value().text()))
-        rs.Fields(FieldOf(1)).setValue(vb::Variant(txtFields(1)->text()));
-    rs.Fields(FieldOf(2)).setValue(vb::Variant(txtFields(2)->text()));
-    if (!FieldOf(3).isEmpty())
-        rs.Fields(FieldOf(3)).setValue(vb::Variant(txtFields(3)->text()));
-    rs.Update();
-    ShowEnableDisable(BrowseMode);
-    rs.setBookmark(rs.LastModified());
-    return true;
+    return given;
 }
 
-void frmSetup::CancelTableRow()
+// Every table, "Genus" included, stores the fields it shows.
+void frmSetup::StoreTableRow(forms::DataRecordset& rs)
 {
-    ShowEnableDisable(BrowseMode);
-    forms::DataRecordset rs = dcTable->Recordset();
-    if (rs.editMode() != dao::EditMode::None)
-        rs.CancelUpdate();
-    if (dcTable->hasCurrentRow())
-        ShowRecord();
+    const bool adding = rs.editMode() == dao::EditMode::Add;
+    if (!forms::isLocked(txtFields(FieldKey))
+        && (adding || txtFields(FieldKey)->text() != rs.Fields(FieldOf(FieldKey)).Value().text()))
+        rs.Fields(FieldOf(FieldKey)).setValue(vb::Variant(txtFields(FieldKey)->text()));
+    rs.Fields(FieldOf(FieldDescription)).setValue(vb::Variant(txtFields(FieldDescription)->text()));
+    if (!FieldOf(FieldThird).isEmpty())
+        rs.Fields(FieldOf(FieldThird)).setValue(vb::Variant(txtFields(FieldThird)->text()));
 }
 
-bool frmSetup::DeleteTableRow()
+bool frmSetup::MayDeleteTableRow()
 {
     const QString name = TableName();
     if (name == QStringLiteral("Gender") || name == QStringLiteral("Genus") || name == QStringLiteral("Species")) {
         forms::MsgBox(QStringLiteral("Cannot delete Gender, Genus and Species records."), forms::vbExclamation);
         return false;
     }
-    if (!RowEditing::DeleteCurrentRow(*dcTable))
-        return false;
-    if (dcTable->hasCurrentRow())
-        ShowRecord();
-    else
-        dcTable->setCaption(TableName());   // no row left to count: named as an empty table is
     return true;
 }

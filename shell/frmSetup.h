@@ -6,6 +6,7 @@
 // that tab off when it loads.
 //
 // Usage:  forms::Default<frmSetup>().Show(forms::vbModeless);
+#include "app/RowCommands.h"
 #include "platform/forms/CommonDialog.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
@@ -13,6 +14,7 @@
 #include <QPointer>
 #include <QString>
 #include <cstdint>
+#include <memory>
 
 class QGroupBox;
 class QLabel;
@@ -32,6 +34,10 @@ public:
 
     // Tabs of ssTabSetup.
     enum SetupTab { TabGeneral = 0, TabComments = 1, TabUser = 2, TabReports = 3, TabTables = 4 };
+    // The lookup-table editor's command buttons (cmdTables) and its label and field pairs
+    // (LblSetup, txtFields: 1 the key, 2 the description, 3 an optional third column).
+    enum TableCommandIndex { CmdNew = 0, CmdEdit = 1, CmdSave = 2, CmdCancel = 3, CmdDelete = 4 };
+    enum TableFieldIndex { FieldKey = 1, FieldDescription = 2, FieldThird = 3 };
 
     // The window's help topic: none until a tab is clicked, then 4001 to 4004.
     int32_t HelpContextID = 0;
@@ -68,26 +74,26 @@ private:
     void BrowseForFolder(int Index);
 
     // Lookup-table editor steps.
-    bool LoadTableSetup();
-    void BuildTableSQL(int32_t TableListID);
+    // Sets the editor up for the chosen table; false when its description could not be read.
+    // `Sql` receives the table's query.
+    bool LoadTableSetup(QString& Sql);
+    QString BuildTableSQL(int32_t TableListID);
     void SetupPair(int Index, bool LabelVisible, bool FieldVisible, const QString& Caption,
                    const QString& Field);
     void ShowEnableDisable(int Mode);
     void ClearFields();
     void ShowRecord();
     bool HasRequiredValues();
-    void NewTableRow();
-    bool EditTableRow();
-    bool SaveTableRow();
-    void CancelTableRow();
-    bool DeleteTableRow();
+    void ShowNewRowKey();
+    void StoreTableRow(forms::DataRecordset& rs);
+    bool MayDeleteTableRow();
     QString TableName() const;
     QString FieldOf(int Index) const;
     bool TableHasPendingRow() const;
 
     forms::CommonDialog dlgFile;
-    // The lookup-table row pending in the window is a new one (else an edited one).
-    bool addingTableRow_ = false;
+    // New, Edit, Save, Cancel and Delete of the lookup-table editor.
+    std::unique_ptr<RowCommands> tableRows_;
 
     QPointer<forms::Toolbar> TB_MDI;
     QPointer<forms::TabControl> ssTabSetup;

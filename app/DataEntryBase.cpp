@@ -1,0 +1,192 @@
+#include "app/DataEntryBase.h"
+
+#include "app/Globals.h"
+#include "platform/forms/BoundControls.h"
+#include "platform/forms/DataCombo.h"
+#include "platform/forms/DataControl.h"
+#include "platform/forms/MousePointer.h"
+#include "platform/forms/Toolbar.h"
+#include "shell/frmShowHelp.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+bool DataEntryBase::IsVettedSource(const QString& code)
+{
+    // The codes are compared as texts.
+    return code == QStringLiteral("4") || code == QStringLiteral("7");
+}
+
+DataEntryBase::DataEntryBase(Design design) : Form(design.formName), design_(std::move(design)) {}
+
+forms::DataControl* DataEntryBase::data() const { return data_; }
+forms::Toolbar* DataEntryBase::toolbar() const { return TB_MDI; }
+QLineEdit* DataEntryBase::field(int index) const { return txtFields(index); }
+
+void DataEntryBase::Filter(int32_t ID_, const QString& Mode_, const QString& Table_, const QString& KeyField_)
+{
+    ID = ID_;
+    Mode = Mode_;
+    Table = Table_;
+    KeyField = KeyField_;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Design
+
+void DataEntryBase::buildWidgets(QWidget* top)
+{
+    setCaption(design_.caption);
+    TB_MDI = forms::buildCommandToolbar(top, design_.toolbarRoutine,
+                                        {{"New", nullptr, [this] { NewRow(); }},
+                                         {"Save", nullptr, [this] { Save(); }},
+                                         {"Select", nullptr, [this] { SelectRow(); }},
+                                         {"Close", nullptr, [this] { Unload(); }},
+                                         {"Help", nullptr, [this] { ShowHelpTopic(HelpContextID); }}});
+    data_ = forms::MakeHiddenDataControl(top, design_.dataName);
+
+    auto* grid = new QGridLayout;
+    int row = 0;
+    for (const FieldSpec& f : design_.fields) {
+        auto* label = lblFields.add(row, forms::Make<QLabel>(top, QString(), f.label), QStringLiteral("lblFields"));
+        auto* box = txtFields.add(row, forms::Make<QLineEdit>(top), QStringLiteral("txtFields"));
+        forms::Bind(box, data_, QString::fromUtf8(f.column));
+        grid->addWidget(label, row, 0);
+        grid->addWidget(box, row, 1);
+        ++row;
+    }
+    if (design_.dataSourceCombo) {
+        dcDataSource = forms::MakeHiddenDataControl(top, QStringLiteral("dcDataSource"));
+        lblDataSource = forms::Make<QLabel>(top, QStringLiteral("lblDataSource"), "Data Source");
+        cboDataSource = forms::Make<forms::DataCombo>(top, QStringLiteral("cboDataSource"));
+        cboDataSource->setRowSource(dcDataSource);
+        cboDataSource->setListField(QStringLiteral("Description"));
+        cboDataSource->setBoundColumn(QStringLiteral("DataSourceID"));
+        // The data source of a row is never changed here.
+        forms::Bind(cboDataSource, data_, QStringLiteral("DataSourceID"), forms::BindMode::ReadOnly);
+        grid->addWidget(lblDataSource, row, 0);
+        grid->addWidget(cboDataSource, row, 1);
+        ++row;
+    }
+    grid->setColumnStretch(1, 1);
+
+    auto* layout = new QVBoxLayout(top);
+    layout->addWidget(TB_MDI);
+    layout->addLayout(grid, 1);
+    buildBody(top, grid, layout);
+    grid->setRowStretch(grid->rowCount(), 1);
+    layout->addWidget(data_);
+    if (dcDataSource)
+        layout->addWidget(dcDataSource);
+    top->resize(design_.size);
+}
+
+void DataEntryBase::buildBody(QWidget* top, QGridLayout* fields, QVBoxLayout* layout)
+{
+    (void)top;
+    (void)fields;
+    (void)layout;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Load and unload
+
+void DataEntryBase::Form_Load()
+{
+    HelpContextID = design_.helpContextID;
+    vetted_ = false;
+    forms::Guard(design_.loadRoutine, [this] {
+        if (dcDataSource) {
+            dcDataSource->setConnectionString(gConnect);
+            dcDataSource->setRecordSource(QStringLiteral("SELECT tblDataSource.DataSourceID, tblDataSource.Description")
+                                          + QStringLiteral(" From tblDataSource")
+                                          + QStringLiteral(" ORDER BY tblDataSource.Description;"));
+            dcDataSource->Refresh();
+        }
+        ShowRow();
+        ApplyDataSourceLock();
+        if (cboDataSource)
+            cboDataSource->setLocked(true);
+        // Edits of a row that may be changed are stored when the window closes, as with every
+        // bound window; a vetted row has nothing to store.
+        if (!vetted_)
+            data_->writeBackOnUnload(*this);
+    });
+}
+
+QString DataEntryBase::RowSource() const
+{
+    const QString all = QStringLiteral("SELECT ") + design_.table + QStringLiteral(".*") + QStringLiteral(" FROM ")
+                        + design_.table;
+    if (ID == 0)
+        return all;
+    return all + QStringLiteral(" WHERE ") + design_.table + QStringLiteral(".") + design_.keyField
+           + QStringLiteral(" = ") + QString::number(ID);
+}
+
+void DataEntryBase::ShowRow()
+{
+    data_->setDatabaseName(gDBPath);
+    data_->setRecordSource(RowSource());
+    data_->Refresh();
+}
+
+// A row of vetted data (4 or 7) is shown read-only: Save and Select hidden, the text boxes locked
+// and only showing, so that nothing typed reaches the row. The code is read from the shown row
+// itself, which holds it even when the data-source list lacks that code.
+void DataEntryBase::ApplyDataSourceLock()
+{
+    const QString code = data_->hasCurrentRow() ? data_->Recordset().Fields(QStringLiteral("DataSourceID")).Value().text()
+                                                : QString();
+    vetted_ = IsVettedSource(code);
+    if (vetted_) {
+        forms::setToolbarKeyVisible(TB_MDI, QStringLiteral("Save"), false);
+        forms::setToolbarKeyVisible(TB_MDI, QStringLiteral("Select"), false);
+    } else {
+        forms::setToolbarKeyVisible(TB_MDI, QStringLiteral("Save"), true);
+    }
+    for (const auto& [index, box] : txtFields) {
+        forms::setLocked(box, vetted_);
+        forms::BindingOf(box)->setMode(vetted_ ? forms::BindMode::ReadOnly : forms::BindMode::WriteBack);
+    }
+}
+
+void DataEntryBase::Form_Unload(int& Cancel)
+{
+    (void)Cancel;
+    forms::ResetPointer();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Commands
+
+void DataEntryBase::NewRow()
+{
+    OnNew();
+}
+
+void DataEntryBase::SelectRow()
+{
+    OnSelect();
+}
+
+// Stores the values typed into the boxes. A database that refuses them (held by another
+// program) raises; the typed values stay pending for the next Save or the close.
+void DataEntryBase::Save()
+{
+    if (vetted_)
+        return;
+    forms::DataRecordset rs = data_->Recordset();
+    rs.Edit();
+    rs.Update();
+    AfterSave();
+}
+
+void DataEntryBase::RoundTrip(const std::function<void()>& showPicker)
+{
+    Save();
+    showPicker();
+    ShowRow();
+}
