@@ -2,6 +2,7 @@
 
 #include "app/Utilities.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/Builders.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Toolbar.h"
 #include "shell/frmShowHelp.h"
@@ -15,9 +16,6 @@
 
 namespace {
 
-// Toolbar positions (separators between them).
-enum ZoomButton { PosNew = 2, PosClose = 4, PosIncrease = 6, PosDecrease = 8, PosHelp = 10 };
-
 // The editor has no help topic of its own: its Help opens the contents.
 constexpr int kZoomHelpID = 0;
 
@@ -28,9 +26,15 @@ frmZoom::frmZoom() : Form(QStringLiteral("frmZoom")) {}
 void frmZoom::buildWidgets(QWidget* top)
 {
     setCaption(QStringLiteral("Zoom"));
-    TB_MDI = forms::buildChildToolbar(top,
-                                      {{"New", "New record"}, {"Close"}, {"Increase"}, {"Decrease"}, {"Help"}},
-                                      [this](int position, const QString&) { TB_MDI_ButtonClick(position); });
+    TB_MDI = forms::buildCommandToolbar(top, QStringLiteral("frmZoom.TB_MDI_ButtonClick"),
+                                        {{"New", "New record", [this] { txtZoom->clear(); }},
+                                         {"Close", nullptr, [this] {
+                                              WriteBack();
+                                              Unload();
+                                          }},
+                                         {"Increase", nullptr, [this] { StepFont(FontStep); }},
+                                         {"Decrease", nullptr, [this] { StepFont(-FontStep); }},
+                                         {"Help", nullptr, [] { ShowHelpTopic(kZoomHelpID); }}});
 
     txtZoom = new forms::MultiLineTextBox(top);
     forms::setControlName(txtZoom, QStringLiteral("txtZoom"));
@@ -53,7 +57,7 @@ void frmZoom::ZoomText(QWidget* Target, const QString& Caption, const QString& T
     txtZoom->setPlainText(Text);
     if (ReadOnly) {
         forms::setLocked(txtZoom, true);
-        TB_MDI->setButtonVisible(PosNew, false);
+        forms::setToolbarKeyVisible(TB_MDI, QStringLiteral("New"), false);
     }
 }
 
@@ -61,32 +65,6 @@ void frmZoom::ZoomText(forms::Form& Target, const QString& Caption, const QStrin
 {
     (void)Target;   // a window keeps its own text: there is nothing to write back into
     ZoomText(static_cast<QWidget*>(nullptr), Caption, Text, ReadOnly);
-}
-
-void frmZoom::TB_MDI_ButtonClick(int Position)
-{
-    forms::Guard(QStringLiteral("frmZoom.TB_MDI_ButtonClick"), [&] {
-        switch (Position) {
-        case PosNew:
-            txtZoom->clear();
-            break;
-        case PosClose:
-            WriteBack();
-            Unload();
-            break;
-        case PosIncrease:
-            StepFont(FontStep);
-            break;
-        case PosDecrease:
-            StepFont(-FontStep);
-            break;
-        case PosHelp:
-            ShowHelpTopic(kZoomHelpID);
-            break;
-        default:
-            break;
-        }
-    });
 }
 
 // Only a text box takes the text back, and only after an editing use: a read-only look at a

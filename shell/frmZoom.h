@@ -23,8 +23,6 @@ public:
     void ZoomText(QWidget* Target, const QString& Caption, const QString& Text, bool ReadOnly);
     void ZoomText(forms::Form& Target, const QString& Caption, const QString& Text, bool ReadOnly);
 
-    void TB_MDI_ButtonClick(int Position);
-
     // Font sizes of the text box: the design size, the step of Increase/Decrease and the
     // smallest size Decrease goes to.
     static constexpr int DesignFontSize = 10;
