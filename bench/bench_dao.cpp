@@ -1,5 +1,6 @@
 // The database layer against the raw SQLite C API on the same file, in the same run:
-// reading 50,000 rows through a dynaset and a snapshot, positioning on a key with FindFirst,
+// reading 50,000 rows through a dynaset and a snapshot, positioning on a key with FindFirst (in
+// rows already read, and the whole open-and-find path),
 // single-value lookups, and the cost of a repeated statement text.
 #include "platform/dao/Database.h"
 #include "platform/runtime/Variant.h"
@@ -45,12 +46,6 @@ struct BenchDatabase {
         sqlite3_exec(raw, "COMMIT;", nullptr, nullptr, nullptr);
         sqlite3_close(raw);
         db = dao::Database::Open(path);
-        // Raw SQLite reads measure about 40% faster in a process that has never hashed a QString
-        // than in one that has (any QHash use, in or outside the layer, switches it for the rest of
-        // the run). The program always has, so both sides are measured in that state.
-        QHash<QString, int> warm;
-        warm.insert(path, 1);
-        benchmark::DoNotOptimize(warm.value(path));
     }
 };
 
@@ -123,7 +118,45 @@ void BM_Read_Dynaset(benchmark::State& state) { DaoRead(state, dao::RecordsetTyp
 void BM_Read_Snapshot(benchmark::State& state) { DaoRead(state, dao::RecordsetType::Snapshot, false); }
 void BM_Read_DynasetByName(benchmark::State& state) { DaoRead(state, dao::RecordsetType::Dynaset, true); }
 
-// Positioning on a key: raw is an indexed SELECT of that row; the layer finds it in the open list.
+// Positioning on a key in rows already read: raw looks the key up in a hash of the rows it read
+// into its own types; the layer finds it in the open list (FindFirst "ID = n").
+void BM_FindKey_RawInMemory(benchmark::State& state)
+{
+    struct Row {
+        int id;
+        QString name;
+        double value;
+        int code;
+    };
+    std::vector<Row> rows;
+    QHash<int, int> byKey;
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(Bench().db->handle(), kSelect, -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        byKey.insert(sqlite3_column_int(st, 0), int(rows.size()));
+        rows.push_back({sqlite3_column_int(st, 0),
+                        QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1))),
+                        sqlite3_column_double(st, 2), sqlite3_column_int(st, 3)});
+    }
+    sqlite3_finalize(st);
+    int k = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(rows[size_t(byKey.value(NextKey(k)))].code);
+}
+
+// The whole open-and-find path: raw is an indexed SELECT of that row; the layer opens the list
+// and finds the row in it (the rows before the match are read: its position is known).
+void BM_OpenAndFind_Layer(benchmark::State& state)
+{
+    auto& db = *Bench().db;
+    int k = 0;
+    for (auto _ : state) {
+        auto rs = db.OpenRecordset(kSelect);
+        rs->FindFirst(QStringLiteral("ID = %1").arg(NextKey(k)));
+        benchmark::DoNotOptimize(rs->Fields(3).Value().rawInt());
+    }
+}
+
 void BM_FindKey_Raw(benchmark::State& state)
 {
     sqlite3* h = Bench().db->handle();
@@ -230,8 +263,10 @@ BENCHMARK(BM_Read_Raw)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Read_Dynaset)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Read_Snapshot)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Read_DynasetByName)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FindKey_Raw);
+BENCHMARK(BM_FindKey_RawInMemory);
 BENCHMARK(BM_FindKey_FindFirst);
+BENCHMARK(BM_FindKey_Raw);
+BENCHMARK(BM_OpenAndFind_Layer)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Lookup_Raw);
 BENCHMARK(BM_Lookup_Bound);
 BENCHMARK(BM_Lookup_RawSpliced);

@@ -1,6 +1,7 @@
-// The data grid over 50 and over 50,000 rows: binding a refreshed data control and painting
-// the first screen (should not grow with the number of rows), the whole open with the query,
-// paging and jumping through the list, and moving the current row.
+// The data grid over 50 and over 50,000 rows, ordered by a text column as the windows order their
+// lists: binding a refreshed data control and painting the first screen (should not grow with the
+// number of rows), the whole open with the query beside raw SQLite reading the same rows in the
+// same order, paging and jumping through the list, and moving the current row.
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Grid.h"
 
@@ -15,6 +16,9 @@
 #include <stdexcept>
 
 namespace {
+
+// The list as a window orders it: by a text column.
+const char* const kOrdered = "Select * from tstSpecies Order By Common";
 
 // One database file per row count, made once with SQLite itself.
 QString databaseWithRows(int rows)
@@ -32,9 +36,10 @@ QString databaseWithRows(int rows)
         "PRAGMA journal_mode=WAL;"
         "CREATE TABLE tstSpecies (SpeciesID INTEGER PRIMARY KEY AUTOINCREMENT, Common TEXT COLLATE NOCASE,"
         " Latin TEXT COLLATE NOCASE, Weight REAL, TaxonID INTEGER DEFAULT 0) STRICT;"
+        "CREATE INDEX idxSpecies_Common ON tstSpecies (Common);"     // as the program's schema has
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1)"
         " INSERT INTO tstSpecies (Common, Latin, Weight, TaxonID)"
-        " SELECT 'Species ' || i, 'Genus species' || i, i / 7.0, i % 3 FROM n;").arg(rows);
+        " SELECT 'Species ' || ((i * 7919) % 100003), 'Genus species' || i, i / 7.0, i % 3 FROM n;").arg(rows);
     char* error = nullptr;
     const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error);
     sqlite3_free(error);
@@ -48,7 +53,7 @@ std::unique_ptr<forms::DataControl> refreshedControl(int rows)
 {
     auto dc = std::make_unique<forms::DataControl>();
     dc->setDatabaseName(databaseWithRows(rows));
-    dc->setRecordSource(QStringLiteral("Select * from tstSpecies Order By SpeciesID"));
+    dc->setRecordSource(QString::fromLatin1(kOrdered));
     dc->Refresh();
     return dc;
 }
@@ -88,6 +93,53 @@ void BM_GridOpenWithQuery(benchmark::State& state)
     }
 }
 BENCHMARK(BM_GridOpenWithQuery)->Arg(50)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+// The same, then every row of the list read (the grid reads the rest while the program is idle;
+// here at once).
+void BM_GridOpenWholeList(benchmark::State& state)
+{
+    databaseWithRows(int(state.range(0)));
+    for (auto _ : state) {
+        auto dc = refreshedControl(int(state.range(0)));
+        forms::Grid grid;
+        grid.resize(700, 400);
+        addColumns(grid);
+        grid.setDataSource(dc.get());
+        benchmark::DoNotOptimize(grid.grab());
+        benchmark::DoNotOptimize(grid.Rows());
+    }
+}
+BENCHMARK(BM_GridOpenWholeList)->Arg(50)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+// Raw SQLite on the same statement: `limit` rows (the first page the grid opens with: 256) or
+// every row, each read into the program's own types (texts as QString).
+void RawOrderedRead(benchmark::State& state, int limit)
+{
+    const QByteArray path = databaseWithRows(int(state.range(0))).toUtf8();
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_exec(db, "PRAGMA cache_size = -16384", nullptr, nullptr, nullptr);   // as the layer's
+    for (auto _ : state) {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, "SELECT * FROM tstSpecies ORDER BY Common", -1, &st, nullptr);
+        qsizetype chars = 0;
+        double sum = 0;
+        for (int row = 0; row < limit && sqlite3_step(st) == SQLITE_ROW; ++row) {
+            sum += double(sqlite3_column_int64(st, 0)) + sqlite3_column_double(st, 3) + sqlite3_column_int(st, 4);
+            for (int c : {1, 2})
+                chars += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
+                                           sqlite3_column_bytes(st, c)).size();
+        }
+        sqlite3_finalize(st);
+        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(chars);
+    }
+    sqlite3_close(db);
+}
+void BM_RawFirstPage(benchmark::State& state) { RawOrderedRead(state, 256); }
+void BM_RawWholeList(benchmark::State& state) { RawOrderedRead(state, 1 << 30); }
+BENCHMARK(BM_RawFirstPage)->Arg(50)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawWholeList)->Arg(50)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 // A grid bound to `dc` with the usual columns, laid out as a window shows it.
 std::unique_ptr<forms::Grid> shownGrid(forms::DataControl& dc)

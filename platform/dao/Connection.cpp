@@ -405,6 +405,11 @@ std::shared_ptr<Connection> Connection::Open(const QString& path)
     std::shared_ptr<Connection> conn(new Connection(db, resolved));
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, gBusyTimeout.load());
+    // A page cache sized for a desktop database (SQLite's default is 2 MB): a list of 100,000
+    // rows read in name order no longer reads each of its pages from the file again and again.
+    // Memory-mapped reads stay off: they brought no measurable gain and, whatever happens to the
+    // file under the program, an I/O error would end it instead of raising an error.
+    sqlite3_exec(db, "PRAGMA cache_size = -16384", nullptr, nullptr, nullptr);
     // WAL lets a writer go on while another connection to the file holds a read.
     char* error = nullptr;
     const int walRc = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, &error);

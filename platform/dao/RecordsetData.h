@@ -43,6 +43,9 @@ struct RecordsetShape {
     std::vector<ColumnInfo> columns;   // the visible fields
     std::vector<BaseTable> bases;
     std::vector<ColumnKind> cellKinds; // per cell
+    // Size of the last complete read, to size the next one (lists are refreshed again and again).
+    mutable std::atomic<size_t> lastRowCount{0};
+    mutable std::atomic<size_t> lastTextBytes{0};
 };
 
 // The rows of one field by value, for finds of "field = value": each key's first row, and

@@ -60,6 +60,9 @@ void LoadRows(RecordsetData& d)
     d.ids.clear();
     d.findIndex.reset();
     d.rows.setWidth(shape.width);
+    const size_t expected = shape.lastRowCount.load(std::memory_order_relaxed);
+    d.rows.reserve(expected, shape.lastTextBytes.load(std::memory_order_relaxed));
+    d.ids.reserve(expected);
     d.reading.emplace(d.conn->prepare(shape.sql, d.source));
     try {
         d.reading->bind(d.params);
@@ -89,6 +92,8 @@ int FetchRows(RecordsetData& d, int count)
         while (read < count) {
             if (!d.reading->step(d.source)) {
                 Release(d);
+                d.shape->lastRowCount.store(d.ids.size(), std::memory_order_relaxed);
+                d.shape->lastTextBytes.store(d.rows.textBytes(), std::memory_order_relaxed);
                 break;
             }
             d.rows.appendRow(stmt, kinds);

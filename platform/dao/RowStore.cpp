@@ -1,6 +1,5 @@
 #include "platform/dao/RowStore.h"
 
-#include <algorithm>
 #include <cstring>
 #include <sqlite3.h>
 
@@ -8,91 +7,69 @@ namespace dao {
 
 void RowStore::clear()
 {
-    blocks_.clear();
-    texts_.clear();
-    rows_ = 0;
-    textBytes_ = 0;
+    cells_.clear();
+    text_.clear();
+}
+
+void RowStore::reserve(size_t rows, size_t textBytes)
+{
+    cells_.reserve(rows * size_t(width_));
+    text_.reserve(textBytes);
 }
 
 RowStore::Cell RowStore::textCell(Tag tag, const char* bytes, size_t length)
 {
-    // A text stays in one block: one that cannot take it without moving starts the next block.
-    // The first block grows as a vector does, up to the block size.
-    const bool fits = !texts_.empty()
-                      && (texts_.back().size() + length <= texts_.back().capacity()
-                          || (texts_.size() == 1 && texts_.back().size() + length <= kTextBlock));
-    if (!fits) {
-        texts_.emplace_back();
-        texts_.back().reserve(texts_.size() == 1 ? std::min(length * 64 + 256, kTextBlock) : std::max(length, kTextBlock));
-    }
-    std::vector<char>& block = texts_.back();
     Cell c;
     c.tag = tag;
     c.length = uint32_t(length);
-    c.text.block = uint32_t(texts_.size() - 1);
-    c.text.offset = uint32_t(block.size());
-    block.insert(block.end(), bytes, bytes + length);
-    textBytes_ += length;
+    c.offset = text_.size();
+    text_.insert(text_.end(), bytes, bytes + length);
     return c;
-}
-
-RowStore::Cell* RowStore::newRow()
-{
-    const size_t inBlock = size_t(rows_ & (kBlockRows - 1));
-    if (inBlock == 0 && size_t(rows_ >> kRowShift) == blocks_.size()) {
-        blocks_.emplace_back();
-        if (blocks_.size() > 1)
-            blocks_.back().reserve(size_t(kBlockRows) * size_t(width_));
-    }
-    std::vector<Cell>& block = blocks_.back();
-    block.resize(block.size() + size_t(width_));
-    ++rows_;
-    return block.data() + inBlock * size_t(width_);
 }
 
 void RowStore::appendRow(sqlite3_stmt* stmt, const ColumnKind* kinds)
 {
-    // The row's cells are filled where they stay; a text may start a new text block, never a
-    // new row block, so the pointer stays valid.
-    Cell* cells = newRow();
-    for (int column = 0; column < width_; ++column) {
-        Cell& c = cells[column];
-        const ColumnKind kind = kinds[column];
-        switch (sqlite3_column_type(stmt, column)) {
-        case SQLITE_NULL: break;
-        case SQLITE_INTEGER: {
-            const sqlite3_int64 v = sqlite3_column_int64(stmt, column);
-            if (kind == ColumnKind::Boolean) {
-                c.tag = Tag::Boolean;
-                c.i = v != 0;
-            } else if (v >= INT32_MIN && v <= INT32_MAX) {
-                c.tag = Tag::Long;
-                c.i = v;
-            } else { // the original has no wider integer
-                c.tag = Tag::Double;
-                c.d = double(v);
-            }
-            break;
+    for (int column = 0; column < width_; ++column)
+        cells_.push_back(columnCell(stmt, column, kinds[column]));
+}
+
+RowStore::Cell RowStore::columnCell(sqlite3_stmt* stmt, int column, ColumnKind kind)
+{
+    Cell c;
+    switch (sqlite3_column_type(stmt, column)) {
+    case SQLITE_NULL: break;
+    case SQLITE_INTEGER: {
+        const sqlite3_int64 v = sqlite3_column_int64(stmt, column);
+        if (kind == ColumnKind::Boolean) {
+            c.tag = Tag::Boolean;
+            c.i = v != 0;
+        } else if (v >= INT32_MIN && v <= INT32_MAX) {
+            c.tag = Tag::Long;
+            c.i = v;
+        } else { // the original has no wider integer
+            c.tag = Tag::Double;
+            c.d = double(v);
         }
-        case SQLITE_FLOAT: {
-            const double v = sqlite3_column_double(stmt, column);
-            if (kind == ColumnKind::Boolean) {
-                c.tag = Tag::Boolean;
-                c.i = v != 0.0;
-            } else {
-                c.tag = Tag::Double;
-                c.d = v;
-            }
-            break;
-        }
-        default: {
-            const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-            c = textCell(kind == ColumnKind::Date ? Tag::DateText : Tag::Text, text,
-                         size_t(sqlite3_column_bytes(stmt, column)));
-            break;
-        }
-        }
+        break;
     }
+    case SQLITE_FLOAT: {
+        const double v = sqlite3_column_double(stmt, column);
+        if (kind == ColumnKind::Boolean) {
+            c.tag = Tag::Boolean;
+            c.i = v != 0.0;
+        } else {
+            c.tag = Tag::Double;
+            c.d = v;
+        }
+        break;
+    }
+    default: {
+        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+        c = textCell(kind == ColumnKind::Date ? Tag::DateText : Tag::Text, text, size_t(sqlite3_column_bytes(stmt, column)));
+        break;
+    }
+    }
+    return c;
 }
 
 RowStore::Cell RowStore::cellOf(const vb::Variant& v)
@@ -134,36 +111,27 @@ RowStore::Cell RowStore::cellOf(const vb::Variant& v)
 
 void RowStore::appendRow(const std::vector<vb::Variant>& values)
 {
-    std::vector<Cell> cells;
-    cells.reserve(values.size());
     for (const vb::Variant& v : values)
-        cells.push_back(cellOf(v));
-    std::copy(cells.begin(), cells.end(), newRow());
+        cells_.push_back(cellOf(v));
 }
 
 void RowStore::setRow(int row, const std::vector<vb::Variant>& values)
 {
     for (int c = 0; c < width_; ++c)
-        at(row, c) = cellOf(values[size_t(c)]);
+        cells_[size_t(row) * size_t(width_) + size_t(c)] = cellOf(values[size_t(c)]);
 }
 
 void RowStore::setCells(int row, const std::vector<vb::Variant>& values, const std::vector<char>& changed)
 {
     for (int c = 0; c < width_; ++c)
         if (changed[size_t(c)])
-            at(row, c) = cellOf(values[size_t(c)]);
+            cells_[size_t(row) * size_t(width_) + size_t(c)] = cellOf(values[size_t(c)]);
 }
 
 void RowStore::eraseRow(int row)
 {
-    // The rows after it move up one place, across blocks.
-    for (int r = row; r + 1 < rows_; ++r)
-        std::memcpy(&at(r, 0), &at(r + 1, 0), sizeof(Cell) * size_t(width_));
-    --rows_;
-    std::vector<Cell>& last = blocks_.back();
-    last.resize(last.size() - size_t(width_));
-    if (last.empty())
-        blocks_.pop_back();
+    const auto first = cells_.begin() + std::ptrdiff_t(row) * width_;
+    cells_.erase(first, first + width_);
 }
 
 vb::Variant RowStore::value(int row, int cell) const
@@ -176,12 +144,12 @@ vb::Variant RowStore::value(int row, int cell) const
     case Tag::Boolean: return vb::Variant(c.i != 0);
     case Tag::Text: break;
     case Tag::DateText: {
-        const QString text = QString::fromUtf8(textOf(c), qsizetype(c.length));
+        const QString text = QString::fromUtf8(text_.data() + c.offset, qsizetype(c.length));
         const QDateTime d = IsoToDate(text);
         return d.isValid() ? vb::Variant(d) : vb::Variant(text);
     }
     }
-    return vb::Variant(QString::fromUtf8(textOf(c), qsizetype(c.length)));
+    return vb::Variant(QString::fromUtf8(text_.data() + c.offset, qsizetype(c.length)));
 }
 
 std::vector<vb::Variant> RowStore::row(int row) const
@@ -201,7 +169,7 @@ RowStore::KeyKind RowStore::indexKey(int row, int cell, QString& text, double& n
     case Tag::Boolean: number = c.i ? -1.0 : 0.0; return KeyKind::Number; // True is -1
     case Tag::Double: number = c.d; return KeyKind::Number;
     case Tag::Text: {
-        QByteArray folded(textOf(c), qsizetype(c.length));
+        QByteArray folded(text_.data() + c.offset, qsizetype(c.length));
         for (char& ch : folded)
             if (ch >= 'A' && ch <= 'Z')
                 ch = char(ch + 32);

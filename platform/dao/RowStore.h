@@ -1,9 +1,7 @@
 #pragma once
-// The rows of a recordset in memory: 16-byte cells and UTF-8 text blocks, so that reading tens of
-// thousands of rows costs little more than stepping the statement. A Variant is built only when
-// a field is read. Rows live in blocks of a fixed number of rows and texts in blocks of a fixed
-// size, so that a growing list never copies the rows it already holds and needs no more memory
-// than its rows while it grows.
+// The rows of a recordset in memory: 16-byte cells and one UTF-8 arena for their texts, so that
+// loading tens of thousands of rows costs little more than stepping the statement. A Variant
+// is built only when a field is read.
 #include "platform/dao/Connection.h"
 #include "platform/runtime/Variant.h"
 
@@ -18,9 +16,10 @@ class RowStore {
 public:
     void setWidth(int width) { width_ = width; }
     int width() const { return width_; }
-    int rowCount() const { return rows_; }
+    int rowCount() const { return width_ ? int(cells_.size() / size_t(width_)) : 0; }
     void clear();
-    size_t textBytes() const { return textBytes_; }
+    void reserve(size_t rows, size_t textBytes);
+    size_t textBytes() const { return text_.size(); }
 
     // Appends the current row of a statement, one cell per column, read as `kinds` says.
     void appendRow(sqlite3_stmt* stmt, const ColumnKind* kinds);
@@ -30,7 +29,7 @@ public:
     vb::Variant value(int row, int cell) const;
     void setRow(int row, const std::vector<vb::Variant>& values);
     // Stores only the cells marked in `changed`: the others already hold their values, and
-    // storing them again would copy their texts once more.
+    // storing them again would copy their texts into the arena once more.
     void setCells(int row, const std::vector<vb::Variant>& values, const std::vector<char>& changed);
     std::vector<vb::Variant> row(int row) const;
 
@@ -47,37 +46,18 @@ private:
         union {
             int64_t i;
             double d;
-            struct {
-                uint32_t block;   // the text block of a text
-                uint32_t offset;  // its start in that block
-            } text;
+            uint64_t offset;      // start of a text in the arena
         };
         Cell() : i(0) {}
     };
-    static constexpr int kRowShift = 11;                  // 2,048 rows a block
-    static constexpr int kBlockRows = 1 << kRowShift;
-    static constexpr size_t kTextBlock = size_t(1) << 18; // 256 KiB of texts a block
-
     Cell textCell(Tag tag, const char* bytes, size_t length);
+    Cell columnCell(sqlite3_stmt* stmt, int column, ColumnKind kind);
     Cell cellOf(const vb::Variant& v);
-    Cell* newRow();
-    const char* textOf(const Cell& c) const { return texts_[c.text.block].data() + c.text.offset; }
-    const Cell& at(int row, int cell) const
-    {
-        return blocks_[size_t(row >> kRowShift)][size_t(row & (kBlockRows - 1)) * size_t(width_) + size_t(cell)];
-    }
-    Cell& at(int row, int cell)
-    {
-        return blocks_[size_t(row >> kRowShift)][size_t(row & (kBlockRows - 1)) * size_t(width_) + size_t(cell)];
-    }
+    const Cell& at(int row, int cell) const { return cells_[size_t(row) * size_t(width_) + size_t(cell)]; }
 
     int width_ = 0;
-    int rows_ = 0;
-    // The first block grows with its rows (most recordsets hold a few); the later ones are
-    // made at their full size.
-    std::vector<std::vector<Cell>> blocks_;
-    std::vector<std::vector<char>> texts_;
-    size_t textBytes_ = 0;
+    std::vector<Cell> cells_;
+    std::vector<char> text_;
 };
 
 } // namespace dao
