@@ -11,5 +11,8 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     if (!AppInit::Main())
         return 1;
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    // Every way out ends the event loop: the database is closed whole here.
+    AppInit::Shutdown();
+    return code;
 }

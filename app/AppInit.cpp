@@ -7,9 +7,11 @@
 #include "platform/dao/Recordset.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Files.h"
+#include "platform/forms/Form.h"
 #include "platform/forms/Os.h"
 #include "platform/runtime/Error.h"
 #include "shell/frmMDI.h"
+#include "shell/frmShowHelp.h"
 
 #include <QStringList>
 
@@ -59,6 +61,12 @@ void CreateUserFolders(const QString& userFolder)
     }
 }
 
+void InsertUserComment(int32_t UserID, const QString& Comment)
+{
+    gDB->Execute(QStringLiteral("INSERT INTO tblComments (UserID, Comment) VALUES (?, ?)"),
+                 {vb::Variant(UserID), vb::Variant(Comment)}, dao::dbFailOnError);
+}
+
 } // namespace
 
 bool Main()
@@ -66,6 +74,8 @@ bool Main()
     forms::setErrorReporter([](const QString& routine, int number, const QString& description) {
         Utilities::ShowError(description, number, routine);
     });
+    // F1 opens the help at the focused control's topic (or its window's).
+    forms::setContextHelpHandler([](int32_t contextId) { ShowHelpTopic(contextId); });
     try {
         gDBPath = forms::ResolvePath(forms::JoinPath(forms::AppPath(), QStringLiteral("TOV.mdb")));
         gConnect = QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + gDBPath
@@ -80,30 +90,56 @@ bool Main()
         });
         return true;
     } catch (const vb::Error& e) {
-        Utilities::ShowError(e, QStringLiteral("AppInit"));
+        // The box names the database file: the user must know which file to mend.
+        QString description = e.Description();
+        if (!description.contains(gDBPath))
+            description += QStringLiteral(" (") + gDBPath + QStringLiteral(")");
+        Utilities::ShowError(description, e.Number(), QStringLiteral("AppInit"));
         gDB.reset();
+        dao::Database::CloseAll();
         return false;
     }
 }
 
-void AddUser()
+void Shutdown()
 {
+    gProject.reset();
+    gScenario.reset();
+    gDietItem.reset();
+    if (gDB)
+        gDB->Close();
+    gDB.reset();
+    dao::Database::CloseAll();
+}
+
+bool AddUser()
+{
+    const QString userFolder = forms::JoinPath(forms::AppPath(), gUserName);
+    bool begun = false;
     try {
-        const QString userFolder = forms::JoinPath(forms::AppPath(), gUserName);
+        // A user row without its comments would never be repaired: the rows go in together.
+        gDB->BeginTrans();
+        begun = true;
         StoreUserRow(userFolder);
         for (const char* comment : {"Rationale", "Quality", "Assumptions", "Uncertainty"})
-            AddUserComment(gUserID, QString::fromLatin1(comment));
-        CreateUserFolders(userFolder);
+            InsertUserComment(gUserID, QString::fromLatin1(comment));
+        gDB->CommitTrans();
+        begun = false;
     } catch (const vb::Error& e) {
+        if (begun)
+            vb::ResumeNext([] { gDB->Rollback(); });
+        gUserID = 0;
         Utilities::ShowError(e, QStringLiteral("AddUser"));
+        return false;
     }
+    CreateUserFolders(userFolder);
+    return true;
 }
 
 void AddUserComment(int32_t UserID, const QString& Comment)
 {
     try {
-        gDB->Execute(QStringLiteral("INSERT INTO tblComments (UserID, Comment) VALUES (?, ?)"),
-                     {vb::Variant(UserID), vb::Variant(Comment)}, dao::dbFailOnError);
+        InsertUserComment(UserID, Comment);
     } catch (const vb::Error& e) {
         Utilities::ShowError(e, QStringLiteral("AddUserComment"));
     }

@@ -10,10 +10,15 @@ namespace AppInit {
 // (the database could not be opened); the program then ends.
 bool Main();
 
-// Registers the user named by gUserName: tblUser row with the default paths, the four default
-// comments and the user's folders. Sets gUserID. Failures show the shared box; what was stored
-// before the failure stays.
-void AddUser();
+// The program's end, on every way out (File > Exit and End, the main window's close, the end of
+// the event loop): the shared objects are released and the database file is closed, so that the
+// file alone holds every saved change (no -wal or -shm file stays beside it). Saves nothing.
+void Shutdown();
+
+// Registers the user named by gUserName: tblUser row with the default paths and the four default
+// comments, stored in one transaction (all five rows or none), then the user's folders. Sets
+// gUserID. A failure shows the shared box and answers False (no row stays, gUserID is 0).
+bool AddUser();
 
 // Adds one tblComments row for UserID.
 void AddUserComment(int32_t UserID, const QString& Comment);

@@ -78,6 +78,7 @@ public:
     QString Table;
     QString KeyField;
     int32_t HelpContextID = 0;
+    int32_t FormHelpContextID() const override { return HelpContextID; }   // F1
 
     // The toolbar's commands.
     void NewRow();

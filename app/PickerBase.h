@@ -73,6 +73,7 @@ public:
     QString KeyField;
     int32_t AssignedID = 0;
     int32_t HelpContextID = 0;
+    int32_t FormHelpContextID() const override { return HelpContextID; }   // F1
 
     // The list's heading click (re-sorts by the column) and double click (opens the editor on
     // the row); public so that callers and the window's controls reach them.

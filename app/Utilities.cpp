@@ -23,12 +23,28 @@ bool WriteFile(const QString& FileName, const QString& Text, const QString& Mode
     if (Text.isEmpty())
         return false;
     try {
-        forms::WriteTextLine(FileName, Text, Mode != QLatin1String("Overwrite"));
+        if (Mode == QLatin1String("Overwrite"))
+            forms::WriteLineWhole(FileName, Text);
+        else
+            forms::WriteTextLine(FileName, Text, true);
         return true;
     } catch (const vb::Error& e) {
         forms::ResetPointer();
         forms::MsgBox(e.Description(), forms::vbCritical,
                       QStringLiteral("Error Number ") + QString::number(e.Number()) + QStringLiteral(" Occurred"));
+        return false;
+    }
+}
+
+bool WritePointerFile(const QString& FileName, const QString& Line, const QString& What, const QString& RoutineName)
+{
+    try {
+        forms::WriteLineWhole(FileName, Line);
+        return true;
+    } catch (const vb::Error& e) {
+        ShowError(QStringLiteral("The ") + What + QStringLiteral(" was saved in the database, but its file could not be written:")
+                      + QStringLiteral("\r\n") + FileName + QStringLiteral("\r\n") + e.Description(),
+                  e.Number(), RoutineName);
         return false;
     }
 }

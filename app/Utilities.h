@@ -16,10 +16,19 @@ namespace dao { class Recordset; }
 
 namespace Utilities {
 
-// Writes Text and CR LF to FileName: Mode "Overwrite" replaces the file, any other mode
-// appends (creating the file). Empty Text writes nothing and answers False; a failed write
-// shows its box ("Error Number n Occurred") and answers False.
+// Writes Text and CR LF to FileName: Mode "Overwrite" replaces the file whole or not at all
+// (forms::WriteLineWhole), any other mode appends (creating the file). Empty Text writes
+// nothing and answers False; a failed write shows its box ("Error Number n Occurred") and
+// answers False.
 bool WriteFile(const QString& FileName, const QString& Text, const QString& Mode);
+
+// Writes the pointer file of a document just stored in the database (What: "project",
+// "scenario"), whole or not at all (forms::WriteLineWhole: the old file stays as it was when the
+// write fails). A failure shows one shared error box under RoutineName saying that the document
+// was saved in the database but its file could not be written, naming the file and the reason,
+// and answers False; the caller then forgets the file name, so that the next Save asks again.
+// Every pointer file (project .PEV, scenario .TOV) is written through this.
+bool WritePointerFile(const QString& FileName, const QString& Line, const QString& What, const QString& RoutineName);
 
 // The first line of a text file (CR and LF line ends both accepted); "" for an empty name.
 // A missing or unreadable file shows the shared box for "GF_GetFileContent" and gives "".

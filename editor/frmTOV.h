@@ -121,6 +121,7 @@ public:
     IntakeRecord CurrentIntake;
     // The window's help topic: that of the tab shown.
     int32_t HelpContextID = HelpSpecies;
+    int32_t FormHelpContextID() const override { return HelpContextID; }   // F1
     // Read only by UpdateSelectIntake; nothing sets them.
     int32_t SoilSpeciesID = 0;
     QString SoilEstimatorText;

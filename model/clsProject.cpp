@@ -78,6 +78,19 @@ void clsProject::OpenFile()
             return;
         const QString fileName = FileName;
         const QString path = Path;
+        // A file whose key names no stored project (deleted since, or a damaged line) opens
+        // nothing: an empty editor would take typing that no Save can store.
+        if (fromDialog && !IsStored(ProjectID)) {
+            const QString fullName = forms::JoinPath(path, fileName);
+            ProjectID = 0;
+            FileName = NoFileName;
+            Path.clear();
+            Mode = QStringLiteral("Add");
+            forms::MsgBox(QStringLiteral("The project of the file ") + fullName
+                              + QStringLiteral(" is not in the database. Nothing was opened."),
+                          forms::vbExclamation);
+            return;
+        }
         LoadProject();
         if (fromDialog) {
             FileName = fileName;
@@ -151,14 +164,25 @@ void clsProject::Save()
         if (fileName.isEmpty())
             return;
         // A project without a key has no row to update, whatever its mode.
-        if (Mode == QLatin1String("Add") || ProjectID == 0)
+        const bool added = Mode == QLatin1String("Add") || ProjectID == 0;
+        if (added)
             AddRow(path, fileName);
         else
             UpdateRow(path, fileName);
-        WritePointerFile(path, fileName);
-        Path = path;
-        FileName = fileName;
         Mode = QStringLiteral("Edit");
+        // The file is written before the user is told the project is saved: the row is never
+        // left behind without its file while the box waits.
+        if (WritePointerFile(path, fileName)) {
+            Path = path;
+            FileName = fileName;
+        } else {
+            // The row is stored; the next Save asks for a file again.
+            Path.clear();
+            FileName = NoFileName;
+            return;
+        }
+        if (added)
+            forms::MsgBox(kSavedText, forms::vbInformation);
     } catch (const vb::Error& e) {
         Utilities::ShowError(e, QStringLiteral("cProject.Save"));
     }
@@ -175,7 +199,6 @@ void clsProject::AddRow(const QString& path, const QString& fileName)
     ProjectID = key;
     // From now on the editor shows this project's row.
     view().ShowProject(ProjectID);
-    forms::MsgBox(kSavedText, forms::vbInformation);
 }
 
 void clsProject::UpdateRow(const QString& path, const QString& fileName)
@@ -205,17 +228,28 @@ void clsProject::PutFields(dao::Recordset& rs, const QString& path, const QStrin
 }
 
 // The folder and name of an opened project come from its row: a file is written there only
-// when it is a project file name that stays in that folder.
-void clsProject::WritePointerFile(const QString& path, const QString& fileName) const
+// when it is a project file name that stays in that folder. The file is replaced whole or not
+// at all; a failure has shown its one box.
+bool clsProject::WritePointerFile(const QString& path, const QString& fileName) const
 {
     const QString fullName = forms::JoinPath(path, fileName);
     if (!IsPointerFileName(path, fileName)) {
         forms::MsgBox(QStringLiteral("The file ") + fullName
                           + QStringLiteral(" was not written: it is not a project file name (*.PEV)."),
                       forms::vbExclamation);
-        return;
+        return false;
     }
-    Utilities::WriteFile(fullName, PointerLine(), QStringLiteral("Overwrite"));
+    return Utilities::WritePointerFile(fullName, PointerLine(), QStringLiteral("project"),
+                                       QStringLiteral("cProject.Save"));
+}
+
+bool clsProject::IsStored(int32_t projectID)
+{
+    if (projectID <= 0)
+        return false;
+    return !gDB->LookupValue(QStringLiteral("tblProject"), QStringLiteral("ProjectID"), QStringLiteral("ProjectID = ?"),
+                             {vb::Variant(projectID)})
+                .isEmpty();
 }
 
 bool clsProject::IsPointerFileName(const QString& Path, const QString& FileName)

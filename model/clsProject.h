@@ -76,5 +76,7 @@ private:
     void AddRow(const QString& path, const QString& fileName);
     void UpdateRow(const QString& path, const QString& fileName);
     void PutFields(dao::Recordset& rs, const QString& path, const QString& fileName) const;
-    void WritePointerFile(const QString& path, const QString& fileName) const;
+    bool WritePointerFile(const QString& path, const QString& fileName) const;
+    // True when tblProject has a row of this key.
+    static bool IsStored(int32_t projectID);
 };

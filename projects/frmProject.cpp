@@ -255,6 +255,8 @@ void frmProject::Form_Load()
     } catch (const vb::Error& e) {
         Utilities::ShowError(e, QStringLiteral("frmProject Form_Load"));
     }
+    // Typing starts in the project name.
+    txtProject_(0)->setFocus();
 }
 
 void frmProject::SetHelpContexts()
@@ -320,6 +322,7 @@ void frmProject::ClearProject()
     // The boxes stop showing the project of before: a later refresh cannot bring its values
     // back into a new project.
     BindProject(0);
+    txtProject_(0)->setFocus();
 }
 
 void frmProject::PuS_SetMessage(const QString& Text)

@@ -57,6 +57,7 @@ public:
 
     // Help topics: the window, the linked-scenario list with the link button, the description.
     static constexpr int32_t HelpContextID = 3522;
+    int32_t FormHelpContextID() const override { return HelpContextID; }
     static constexpr int32_t ScenarioListHelpID = 3512;
     static constexpr int32_t ScenarioDescriptionHelpID = 3509;
 

@@ -126,6 +126,8 @@ void frmProjectList::Form_Load()
 {
     try {
         lblNoRecords->setText(kNoRecordsText);
+        // Shown only once the list is known to be empty (dcMain_Reposition).
+        lblNoRecords->setVisible(false);
         LoadData(QStringLiteral("Name"));
         readAt_ = dcMain->database()->Changes();
         justLoaded_ = true;
@@ -154,7 +156,9 @@ void frmProjectList::dcMain_Reposition()
 {
     try {
         const forms::DataRecordset rs = dcMain->Recordset();
-        const bool empty = !rs.isSet() || (rs.BOF() && rs.EOF_());
+        // A list that failed to load is not an empty one: no invitation to write into a file
+        // that could not be read (its error box has been shown).
+        const bool empty = rs.isSet() && rs.BOF() && rs.EOF_();
         // The label stands where the grid's top rows were: the grid moves down below it.
         lblNoRecords->setVisible(empty);
     } catch (const vb::Error& e) {

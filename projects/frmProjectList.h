@@ -22,6 +22,7 @@ public:
 
     // Help topic of the window.
     static constexpr int32_t HelpContextID = 2575;
+    int32_t FormHelpContextID() const override { return HelpContextID; }
 
 protected:
     void buildWidgets(QWidget* top) override;

@@ -27,6 +27,7 @@ public:
     frmDE_Descriptor();
 
     int32_t HelpContextID = 0;
+    int32_t FormHelpContextID() const override { return HelpContextID; }   // F1
 
     // Handlers of the design.
     void dcTable_Reposition();

@@ -5,6 +5,7 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/FileLists.h"
 #include "platform/forms/Files.h"
+#include "platform/forms/MsgBox.h"
 #include "platform/forms/Os.h"
 #include "platform/runtime/Error.h"
 
@@ -107,9 +108,20 @@ void frmGetDir::dirMain_Change()
     txtDir->setText(dirMain->Path());
 }
 
+// OK hands back only a folder that exists: a typed name of no folder is refused and the picker
+// stays open.
 void frmGetDir::cmdControl_Click(int Index)
 {
-    if (Index == CmdOK)
-        gTransferText = txtDir->text() + QStringLiteral("/");
+    if (Index == CmdOK) {
+        const QString folder = txtDir->text();
+        if (!forms::FolderExists(folder)) {
+            forms::MsgBox(QStringLiteral("The folder ") + folder
+                              + QStringLiteral(" does not exist. Please choose an existing folder."),
+                          forms::vbExclamation);
+            txtDir->setFocus();
+            return;
+        }
+        gTransferText = folder + QStringLiteral("/");
+    }
     Unload();
 }

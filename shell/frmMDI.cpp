@@ -65,6 +65,9 @@ void frmMDI::buildWidgets(QWidget* top)
     layout->setMenuBar(bar);
     mdiMain = new QMdiArea(top);
     mdiMain->setObjectName(QStringLiteral("mdiMain"));
+    // Child windows larger than the area (a small screen) are reached by scrolling.
+    mdiMain->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiMain->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     layout->addWidget(mdiMain);
     top->resize(1024, 720);
     buildMenus(bar);
@@ -169,7 +172,10 @@ void frmMDI::MDIForm_Load()
 
 void frmMDI::RegisterNewUser()
 {
-    AppInit::AddUser();
+    // Registration that failed has shown its box and stored nothing: no welcome to a user who
+    // is not there.
+    if (!AppInit::AddUser())
+        return;
     forms::MsgBox(WelcomeText, forms::vbInformation);
     ShowSetup();
 }

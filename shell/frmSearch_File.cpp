@@ -243,6 +243,8 @@ void frmSearch_File::OpenForm(const QString& Mode, const QString& FileType)
                 lstFileType->addItem(QString::fromLatin1(item.caption));
         });
         OpeningStep([this] { SetFileType(); });
+        // Typing goes into the file name at once.
+        txtSelectedFile->setFocus();
         Show(forms::vbModal);
         Utilities::LogSuccess(QStringLiteral("frmSearch_File.Load"));
     } catch (const vb::Error& e) {
@@ -399,6 +401,12 @@ bool frmSearch_File::SaveNameAccepted()
     }
     if (typed.contains(QLatin1Char('/')) || typed.contains(QLatin1Char('\\')) || typed.contains(QStringLiteral(".."))) {
         forms::MsgBox(kFolderInNameText, forms::vbExclamation);
+        return false;
+    }
+    if (forms::FileNameTooLong(FileName)) {
+        forms::MsgBox(QStringLiteral("The file name ") + FileName
+                          + QStringLiteral(" is too long: a file name may have at most 255 bytes, its extension included."),
+                      forms::vbExclamation);
         return false;
     }
     if (forms::FileExists(forms::JoinPath(FilePath, FileName))) {

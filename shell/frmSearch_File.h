@@ -50,6 +50,7 @@ public:
 
     // Help topic of the dialog.
     static constexpr int32_t HelpContextID = 3504;
+    int32_t FormHelpContextID() const override { return HelpContextID; }
 
 protected:
     void buildWidgets(QWidget* top) override;

@@ -6,6 +6,7 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/BoundControls.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/Files.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/TabControl.h"
@@ -59,6 +60,9 @@ constexpr ColumnDef kReportColumns[] = {
     {"Report Header1", "ReportHeader1", 4800},
     {"Report Header2", "ReportHeader2", 4800},
 };
+
+// Paths from this index on are folders (before it: the database file).
+constexpr int kFirstFolderPath = 1;
 
 // Width of the comment column (twips).
 constexpr int kCommentWidth = 8175;
@@ -250,10 +254,14 @@ void frmSetup::TB_MDI_ButtonClick(int Position)
     forms::Guard(QStringLiteral(" TB_MDI_ButtonClick"), [&] {
         switch (Position) {
         case PosSave:
-            // The database path typed here is stored in the user's row with the other edits (the
-            // data controls write them as the window closes). The running program stays on the
-            // database it opened at start: switching the path of later data controls alone would
-            // split its reads and writes across two files.
+            // The database path typed here is stored in the user's row with the other edits. The
+            // running program stays on the database it opened at start: switching the path of
+            // later data controls alone would split its reads and writes across two files.
+            // Edits the database refuses (another program holds it) keep the window open with
+            // what was typed, so that Save works once the file is free.
+            if (SaveUserData())
+                Unload();
+            break;
         case PosClose:
             Unload();
             break;
@@ -286,6 +294,32 @@ void frmSetup::cmdPath_Click(int Index)
             BrowseForFolder(Index);
     } catch (...) {
     }
+}
+
+// A folder path typed or changed here must name an existing folder; the stored ones are kept
+// as they are (the export folder is never made by the program).
+bool frmSetup::FoldersExist()
+{
+    dao::Recordset* row = dcUser->currentRecordset();
+    for (int index = kFirstFolderPath; index < Path.count(); ++index) {
+        const QString typed = Path(index)->text();
+        const QString stored =
+            row && !row->EOF_() && !row->BOF() ? row->Fields(QString::fromLatin1(kPaths[index].field)).Value().text() : QString();
+        if (typed.isEmpty() || typed == stored || forms::FolderExists(typed))
+            continue;
+        forms::MsgBox(QStringLiteral("The folder ") + typed + QStringLiteral(" does not exist. Please choose an existing folder."),
+                      forms::vbExclamation);
+        Path(index)->setFocus();
+        return false;
+    }
+    return true;
+}
+
+bool frmSetup::SaveUserData()
+{
+    if (!FoldersExist())
+        return false;
+    return dcUser->UpdateRecord() && dcComments->UpdateRecord();
 }
 
 // The chosen path keeps its letter case: on this file system another case names another file.

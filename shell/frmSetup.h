@@ -41,6 +41,7 @@ public:
 
     // The window's help topic: none until a tab is clicked, then 4001 to 4004.
     int32_t HelpContextID = 0;
+    int32_t FormHelpContextID() const override { return HelpContextID; }
 
     // Handlers of the design, public so that the window's controls and callers reach them.
     void TB_MDI_ButtonClick(int Position);
@@ -70,6 +71,10 @@ private:
     void connectTableTab(QWidget* top);
 
     void BindUserData();
+    // Stores the user's row and comments now; false (the window stays, with what was typed)
+    // when a folder does not exist or the database refused the edits (the box has been shown).
+    bool SaveUserData();
+    bool FoldersExist();
     void BrowseForFile(int Index);
     void BrowseForFolder(int Index);
 

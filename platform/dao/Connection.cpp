@@ -11,6 +11,7 @@
 #include <map>
 #include <mutex>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace dao {
 
@@ -375,6 +376,17 @@ QString ResolveExisting(const QString& path)
 std::mutex gRegistryMutex;
 std::map<QString, std::weak_ptr<Connection>> gRegistry;
 std::atomic<int> gBusyTimeout{5000};
+bool gSimulateReadOnly = false;
+
+// The write-ahead log lives beside the file: its folder must take new files, unless the log is
+// already there (then SQLite reuses it).
+bool CanMakeSideFiles(const QString& file)
+{
+    const QFileInfo info(file);
+    if (QFileInfo::exists(file + QStringLiteral("-wal")) && QFileInfo::exists(file + QStringLiteral("-shm")))
+        return true;
+    return ::access(QFile::encodeName(info.absolutePath()).constData(), W_OK | X_OK) == 0;
+}
 
 } // namespace
 
@@ -396,11 +408,21 @@ std::shared_ptr<Connection> Connection::Open(const QString& path)
     // Read-write and never create: a missing file must fail, not become an empty database.
     // The connection serves the UI thread only, so SQLite's own locking is not needed.
     const int rc = sqlite3_open_v2(QFile::encodeName(resolved).constData(), &db,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+                                   (gSimulateReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX,
+                                   nullptr);
     if (rc != SQLITE_OK) {
         const QString message = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
         sqlite3_close_v2(db);
         throw vb::Error(3000 + (rc & 0xff), message);
+    }
+    // A file the system opened for reading only, or a folder where the write-ahead log cannot
+    // be made, is refused before anything reads it: SQLite would otherwise create -wal and
+    // -shm files that keep the database unwritable once its mode is mended.
+    if (sqlite3_db_readonly(db, "main") == 1 || !CanMakeSideFiles(resolved)) {
+        sqlite3_close_v2(db);
+        throw vb::Error(errReadOnly, QStringLiteral("The database '%1' is read-only: the file or its folder cannot "
+                                                    "be written. Nothing could be saved.")
+                                         .arg(resolved));
     }
     std::shared_ptr<Connection> conn(new Connection(db, resolved));
     sqlite3_extended_result_codes(db, 1);
@@ -435,12 +457,37 @@ int Connection::BusyTimeout()
 
 Connection::Connection(sqlite3* db, QString path) : db_(db), path_(std::move(path)) {}
 
-Connection::~Connection()
+void Connection::closeFile()
 {
+    if (!db_)
+        return;
     retryStartedRowRemovals();   // never throws: a removal still refused is given up
     for (const auto& c : statements_)
         sqlite3_finalize(c->stmt);
+    statements_.clear();
     sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+void Connection::CloseAll()
+{
+    std::vector<std::shared_ptr<Connection>> open;
+    {
+        std::lock_guard<std::mutex> lock(gRegistryMutex);
+        for (auto& [key, weak] : gRegistry)
+            if (auto conn = weak.lock())
+                open.push_back(conn);
+        gRegistry.clear();
+    }
+    for (const auto& conn : open)
+        conn->closeFile();
+}
+
+void Connection::SimulateReadOnlyFiles(bool on) { gSimulateReadOnly = on; }
+
+Connection::~Connection()
+{
+    closeFile();
 }
 
 void Connection::registerFunctions()
@@ -547,6 +594,8 @@ void Connection::finishOpenReads()
 
 Statement Connection::prepare(const QString& sql, const QString& shownText)
 {
+    if (!db_)
+        RaiseDao(errObjectClosed);   // closed at the program's end
     retryStartedRowRemovals();
     if (!openReads_.empty() && !OnlyReads(sql))
         finishOpenReads();

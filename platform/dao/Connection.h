@@ -120,6 +120,13 @@ public:
     static void SetBusyTimeout(int milliseconds);
     static int BusyTimeout();
     ~Connection();
+    // Closes the file now, even while recordsets still hold the connection (they then fail with
+    // the closed-object error): SQLite checkpoints the write-ahead log into the file and removes
+    // the -wal and -shm files. Every connection open in the process, at the program's end.
+    static void CloseAll();
+    // Test hook: files are opened as the system opens a file it may not write (the layer then
+    // refuses them as read-only), for tests that run with rights that ignore a file's mode.
+    static void SimulateReadOnlyFiles(bool on);
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
@@ -162,6 +169,7 @@ public:
     QHash<LookupKey, LookupPlan>& lookups() { return lookups_; }
 
 private:
+    void closeFile();
     void retryStartedRowRemovals();
     struct StartedRow {
         QString deleteSql;

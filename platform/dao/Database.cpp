@@ -209,6 +209,11 @@ void Database::Close()
     conn_.reset();
 }
 
+void Database::CloseAll()
+{
+    Connection::CloseAll();
+}
+
 QString Quote(const QString& text)
 {
     return u'\'' + QString(text).replace(u'\'', QStringLiteral("''")) + u'\'';

@@ -22,8 +22,13 @@ class Connection; // the shared SQLite connection and its statement cache
 class Database {
 public:
     // Opens an existing file read-write; never creates one (a missing file raises 3024,
-    // a missing folder 3044).
+    // a missing folder 3044). A file that cannot be written (its mode, or a folder that takes no
+    // new file) raises 3027 naming the file, before anything is read or created beside it.
     static std::shared_ptr<Database> Open(const QString& path);
+    // Closes every database file the program has open, even while recordsets still hold one
+    // (they then fail with 3420): the write-ahead log is folded into the file and removed, so
+    // that the file alone holds every saved change. Called once at the program's end.
+    static void CloseAll();
     ~Database();
 
     QString Name() const;                    // the file path

@@ -3,7 +3,7 @@
 // prefix, and the original's common properties (Locked, Appearance, Enabled, Visible,
 // ForeColor/BackColor as &HBBGGRR numbers, Text, Value, twips, default and cancel buttons).
 //
-// Controls are plain Qt widgets: text boxes QLineEdit (multi-line: QPlainTextEdit), labels
+// Controls are plain Qt widgets: text boxes QLineEdit (multi-line: forms::MultiLineTextBox), labels
 // QLabel, frames QGroupBox, command buttons QPushButton, option buttons QRadioButton, check
 // boxes QCheckBox, list boxes QListWidget, combo boxes QComboBox, images QLabel with a pixmap,
 // timers QTimer. Each widget's objectName is its design name.

@@ -2,8 +2,13 @@
 
 #include "platform/forms/Application.h"
 
+#include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <algorithm>
@@ -71,9 +76,90 @@ private:
     Form* form_;
 };
 
+namespace {
+
+ContextHelpHandler gContextHelp;
+
+// F1 is caught once for the whole program, whatever window has the focus (modal ones included).
+class HelpKeyFilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier || !gContextHelp)
+            return false;
+        QWidget* focus = QApplication::focusWidget();
+        const int32_t id = ContextHelpID(focus ? focus : static_cast<QWidget*>(watched));
+        ContextHelpHandler handler = gContextHelp;
+        handler(id);
+        return true;
+    }
+};
+
+void InstallHelpKey()
+{
+    static QPointer<HelpKeyFilter> filter;
+    if (!filter && QCoreApplication::instance()) {
+        filter = new HelpKeyFilter(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(filter);
+    }
+}
+
+// The window a widget belongs to (its top widget carries the window's name).
+Form* FormOf(const QWidget* widget)
+{
+    for (const QWidget* w = widget; w; w = w->parentWidget())
+        for (Form* form : allForms())
+            if (form->widget() == w)
+                return form;
+    return nullptr;
+}
+
+} // namespace
+
+ContextHelpHandler setContextHelpHandler(ContextHelpHandler handler)
+{
+    InstallHelpKey();
+    std::swap(gContextHelp, handler);
+    return handler;
+}
+
+int32_t ContextHelpID(const QWidget* control)
+{
+    Form* form = FormOf(control);
+    for (const QWidget* w = control; w; w = w->parentWidget()) {
+        if (form && w == form->widget())
+            break;
+        const int32_t id = w->property("HelpContextID").toInt();
+        if (id > 0)
+            return id;
+    }
+    return form ? form->FormHelpContextID() : 0;
+}
+
 Form::Form(QString name, FormKind kind) : name_(std::move(name)), kind_(kind)
 {
     allForms().push_back(this);
+}
+
+int32_t Form::FormHelpContextID() const
+{
+    return top_ ? top_->property("HelpContextID").toInt() : 0;
+}
+
+void Form::FocusFirstControl()
+{
+    if (!loaded_ || !top_)
+        return;
+    for (QWidget* w = top_->nextInFocusChain(); w && w != top_; w = w->nextInFocusChain()) {
+        if (!top_->isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisibleTo(top_))
+            continue;
+        w->setFocus(Qt::TabFocusReason);
+        return;
+    }
 }
 
 Form::~Form()
@@ -130,10 +216,13 @@ void Form::showModeless()
 {
     if (kind_ == FormKind::MdiChild && mdiArea() && !isModal()) {
         const bool wasActive = gActiveChild == this && isVisible();
+        const bool opening = !subWindow_ || !subWindow_->isVisible();
         placeInMdiArea();
         top_->show();
         subWindow_->show();
         mdiArea()->setActiveSubWindow(subWindow_);   // may announce the activation itself
+        if (opening && !top_->focusWidget())
+            FocusFirstControl();
         if (!wasActive && gActiveChild != this) {
             gActiveChild = this;
             gActiveForm = this;
@@ -142,9 +231,13 @@ void Form::showModeless()
         return;
     }
     const bool wasShown = top_->isVisible();
+    if (!wasShown)
+        PlaceOnScreen(top_);
     top_->show();
     top_->raise();
     top_->activateWindow();
+    if (!wasShown && !top_->focusWidget())
+        FocusFirstControl();
     if (!wasShown || gActiveForm != this) {
         gActiveForm = this;
         fireActivate();
@@ -161,9 +254,12 @@ void Form::showModal()
     takeOutOfMdiArea();
     Form* opener = gActiveForm;
     top_->setWindowModality(Qt::ApplicationModal);
+    PlaceOnScreen(top_);
     top_->show();
     top_->raise();
     top_->activateWindow();
+    if (!top_->focusWidget())
+        FocusFirstControl();
     gActiveForm = this;
 
     QEventLoop loop;
@@ -187,6 +283,45 @@ void Form::showModal()
         gActiveForm = opener;
         opener->fireActivate();
     }
+}
+
+void PlaceOnScreen(QWidget* window)
+{
+    if (!window || !window->isWindow())
+        return;
+    QWidget* owner = mainWindow();
+    if (owner && owner != window && !window->parentWidget()) {
+        const Qt::WindowFlags flags = window->windowFlags();
+        window->setParent(owner, flags | Qt::Window);
+    }
+    QWidget* over = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    QScreen* screen = over ? over->screen() : window->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    if (!window->testAttribute(Qt::WA_Resized))
+        window->adjustSize();
+    // The frame is not known before the first show: the owner's frame stands in for it.
+    QSize frame(0, 0);
+    if (over && over->isVisible())
+        frame = over->frameGeometry().size() - over->size();
+    const QSize fits = available.size() - frame;
+    QSize size = window->size().boundedTo(fits).expandedTo(window->minimumSize().boundedTo(fits));
+    if (size != window->size())
+        window->resize(size);
+    QRect outer(QPoint(0, 0), size + frame);
+    outer.moveCenter(over && over->isVisible() ? over->frameGeometry().center() : available.center());
+    if (outer.right() > available.right())
+        outer.moveRight(available.right());
+    if (outer.bottom() > available.bottom())
+        outer.moveBottom(available.bottom());
+    if (outer.left() < available.left())
+        outer.moveLeft(available.left());
+    if (outer.top() < available.top())
+        outer.moveTop(available.top());
+    window->move(outer.topLeft());
 }
 
 void Form::Hide()

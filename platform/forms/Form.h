@@ -43,6 +43,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -111,6 +112,14 @@ public:
     // True while the window is shown modally.
     bool isModal() const { return modalLoop_ != nullptr; }
 
+    // The window's help topic, for F1 when the focused control has none of its own (a control's
+    // own topic is its "HelpContextID" property). Default: the top widget's "HelpContextID"
+    // property, 0 when unset.
+    virtual int32_t FormHelpContextID() const;
+    // Gives the focus to the first control in tab order that can take it (the window keeps a
+    // control it focused itself). Show does this when a window opens; callers do it after New.
+    void FocusFirstControl();
+
 protected:
     // Builds the window's widgets as children of `top` (called by Load, before Form_Load).
     virtual void buildWidgets(QWidget* top) = 0;
@@ -144,6 +153,22 @@ private:
     class CloseFilter;
     CloseFilter* closeFilter_ = nullptr;
 };
+
+// Places a window of its own before it is shown: owned by the main window when it has no owner
+// (so the window manager keeps it above it), centred over its owner (the main window itself:
+// over its screen), and
+// wholly on that screen, shrunk to fit when larger. Every window of its own is placed so when it
+// is first shown (Form::Show and the help viewer do it).
+void PlaceOnScreen(QWidget* window);
+
+// F1 anywhere in the program asks for the help topic of the focused control: its own
+// "HelpContextID" property or the nearest enclosing control's, else its window's
+// FormHelpContextID(). The application installs what opens the help at that id; returns the
+// previous handler.
+using ContextHelpHandler = std::function<void(int32_t contextId)>;
+ContextHelpHandler setContextHelpHandler(ContextHelpHandler handler);
+// The help topic F1 would open for `control` (0 when none).
+int32_t ContextHelpID(const QWidget* control);
 
 // Every window instance created so far, by name; nullptr when none was created yet.
 Form* FindForm(const QString& name);

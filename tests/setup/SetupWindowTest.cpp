@@ -150,12 +150,15 @@ TEST_F(SetupWindow, HelpIdComesOnlyFromTabClicks)
 // user's details in the user's row. Save leaves the running program on its database.
 TEST_F(SetupWindow, EditsAreWrittenToTheUsersRowWhenTheWindowCloses)
 {
+    QTemporaryDir folders;
     for (int position : {4, 8}) {
         SCOPED_TRACE(position);
         const auto openDb = gDB;
         const QString openPath = gDBPath;
         auto& w = shown();
-        const QString project = QStringLiteral("/home/jdoe/Projects %1").arg(position);
+        // Save takes only a folder that exists.
+        const QString project = folders.path() + QStringLiteral("/Projects %1").arg(position);
+        ASSERT_TRUE(QDir().mkpath(project));
         ui.typeInto(w, "Path", 2, project);
         ui.typeInto(w, "Path", 0, "/elsewhere/Other.mdb");
         grid("ssGrdUser")->Columns("City").setValue(vb::Variant(QStringLiteral("Ottawa %1").arg(position)));

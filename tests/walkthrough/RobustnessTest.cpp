@@ -100,21 +100,18 @@ TEST_F(Robustness, PointerFilesChangedOutsideTheProgram)
     ASSERT_TRUE(ui.clickToolbarKey(Editor(), QStringLiteral("Close")));
     const QString folder = ProjectFolder("ann");
 
-    // A file naming a key without a row: the editor may show, but nothing is stored under it.
+    // A file naming a key without a row: said once, and no editor opens to take typing.
     {
         QFile ghost(folder + "/Ghost.PEV");
         ASSERT_TRUE(ghost.open(QIODevice::WriteOnly));
         ghost.write("Project ID: 9999, Project Name: Ghost, Project Author: x, Project Purpose: y, Date last modified: 1/1/2020,\r\n");
     }
     ui.processEvents();
+    ui.expectBox(QStringLiteral("The project of the file ") + folder + QStringLiteral("/Ghost.PEV is not in the database. Nothing was opened."),
+                 forms::vbExclamation);
     OpenThroughMenu(QStringLiteral("Ghost.PEV"));
-    ASSERT_TRUE(Editor().isVisible());
-    ui.typeInto(Editor(), QStringLiteral("txtProject"), 0, QStringLiteral("Typed into a ghost"));
-    ui.expectBox(QStringLiteral("Error in routine cProject.Save\r\n\r\nNo current record.\r\n3021"),
-                 forms::vbCritical);
-    ASSERT_TRUE(ui.clickToolbarKey(Editor(), QStringLiteral("Save")));
+    EXPECT_FALSE(Editor().isVisible());
     EXPECT_EQ(Count("SELECT count(*) FROM tblProject"), 1);
-    Editor().UnloadWithoutSaving();
     EXPECT_EQ(db.scalar("SELECT Name FROM tblProject"), "Marsh");
 
     // Garbage in the file, then the file removed: the Open dialog stays usable.
@@ -132,12 +129,14 @@ TEST_F(Robustness, PointerFilesChangedOutsideTheProgram)
     EXPECT_EQ(Count("SELECT count(*) FROM tblProject"), 1);
 
     // The whole project folder removed: the new project's row is stored and the pointer file that
-    // cannot be written is reported.
+    // cannot be written is reported in one box (never as saved).
     QDir(folder).removeRecursively();
     ui.processEvents();
     NewProjectSavedAs({QStringLiteral("After removal")}, QStringLiteral("After"));
-    ui.expectBox(kSaved, forms::vbInformation);   // the row is stored ...
-    ui.expectBox(QStringLiteral("Path not found"), forms::vbCritical);   // ... its pointer file cannot be
+    ui.expectBox(QStringLiteral("Error in routine cProject.Save\r\n\r\nThe project was saved in the database, but its "
+                                "file could not be written:\r\n")
+                     + folder + QStringLiteral("/After.PEV\r\nPath not found\r\n76"),
+                 forms::vbCritical);
     ASSERT_TRUE(ui.clickToolbarKey(Editor(), QStringLiteral("Close")));
     EXPECT_EQ(Count("SELECT count(*) FROM tblProject WHERE Name = 'After removal'"), 1);
 }
