@@ -1,9 +1,10 @@
-// Pictures of the scenario editor's tabs, for looking at the layout (TOV_SCREENSHOT_DIR).
+// Every tab of the scenario editor at a usual size: no control cut off, no label or button too
+// narrow for its text; a picture of each is left in TOV_SCREENSHOT_DIR for looking at.
 #include "EditorFixture.h"
 
 #include "editor/frmTOV.h"
 
-#include <QImage>
+#include <QStringList>
 
 namespace editortest {
 namespace {
@@ -20,15 +21,17 @@ TEST_F(EditorScreenshotTest, EveryTabOfAStoredScenario)
                                                  {frmTOV::TabDiet, "diet"}};
     for (const auto& [tab, name] : outer) {
         ASSERT_TRUE(ui->selectTab(editor, QStringLiteral("ssTabSB"), tab));
-        const QImage image(ui->screenshot(editor, QStringLiteral("frmTOV_%1.png").arg(QLatin1String(name))));
-        EXPECT_FALSE(image.isNull()) << name;
+        ui->screenshot(editor, QStringLiteral("frmTOV_%1.png").arg(QLatin1String(name)));
+        EXPECT_EQ(ui->cutControls(editor), QStringList()) << name;
     }
     ASSERT_TRUE(ui->selectTab(editor, QStringLiteral("SSTab1"), frmTOV::TabDietItems));
-    EXPECT_FALSE(QImage(ui->screenshot(editor, QStringLiteral("frmTOV_dietitems.png"))).isNull());
+    ui->screenshot(editor, QStringLiteral("frmTOV_dietitems.png"));
+    EXPECT_EQ(ui->cutControls(editor), QStringList()) << "diet items";
     ASSERT_TRUE(ui->selectTab(editor, QStringLiteral("ssTabSB"), frmTOV::TabIntake));
     for (int tab = frmTOV::TabAir; tab <= frmTOV::TabSediment; ++tab) {
         ASSERT_TRUE(ui->selectTab(editor, QStringLiteral("ssTabIntake"), tab));
-        EXPECT_FALSE(QImage(ui->screenshot(editor, QStringLiteral("frmTOV_intake%1.png").arg(tab))).isNull()) << tab;
+        ui->screenshot(editor, QStringLiteral("frmTOV_intake%1.png").arg(tab));
+        EXPECT_EQ(ui->cutControls(editor), QStringList()) << "intake tab " << tab;
     }
 }
 

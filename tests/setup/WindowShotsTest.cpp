@@ -1,5 +1,6 @@
 // The reference picker, the reference editor, the descriptor editor and the lookup-table editor
-// with realistic content, grabbed to PNGs in the screenshot folder for looking at.
+// with realistic content: no control cut off, no label or button too narrow for its text; each is
+// grabbed to a PNG in the screenshot folder for looking at.
 #include "SetupFixture.h"
 
 #include "platform/forms/TabControl.h"
@@ -8,7 +9,7 @@
 #include "shell/frmSelect_Reference.h"
 #include "shell/frmSetup.h"
 
-#include <QImage>
+#include <QStringList>
 
 namespace {
 
@@ -34,8 +35,8 @@ protected:
 
     void Shot(forms::Form& form, const QString& file)
     {
-        const QImage image(ui.screenshot(form, file));
-        EXPECT_FALSE(image.isNull()) << file.toStdString();
+        ui.screenshot(form, file);
+        EXPECT_EQ(ui.cutControls(form), QStringList()) << file.toStdString();
     }
 };
 

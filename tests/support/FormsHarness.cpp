@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -387,6 +388,40 @@ QString FormsHarness::screenshot(forms::Form& form, const QString& fileName)
 {
     form.Load();
     return screenshot(form.widget(), fileName);
+}
+
+QStringList FormsHarness::cutControls(forms::Form& form)
+{
+    form.Load();
+    QStringList faults;
+    QWidget* top = form.widget();
+    if (!top)
+        return {QStringLiteral("window not loaded")};
+    const auto name = [](const QWidget* w) {
+        return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+    };
+    for (QWidget* w : top->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(top) || w->isWindow())
+            continue;
+        QWidget* parent = w->parentWidget();
+        // Scroll areas, tab stacks and the like show part of a larger child on purpose.
+        const bool clipsOnPurpose = parent && (parent->inherits("QAbstractScrollArea") || parent->inherits("QStackedWidget")
+                                               || parent->objectName() == QLatin1String("qt_scrollarea_viewport"));
+        if (parent && !clipsOnPurpose && !parent->rect().contains(w->geometry()))
+            faults << name(w) + QStringLiteral(": outside its parent");
+        const QFontMetrics metrics(w->font());
+        if (auto* label = qobject_cast<QLabel*>(w); label && !label->wordWrap() && label->pixmap().isNull()) {
+            const QString text = label->text().remove(QLatin1Char('&'));
+            if (!text.contains(QLatin1Char('<')) && !text.contains(QLatin1Char('\n'))
+                && label->contentsRect().width() < metrics.horizontalAdvance(text))
+                faults << name(w) + QStringLiteral(": text cut");
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w); button && !button->text().isEmpty()) {
+            const QString text = button->text().remove(QLatin1Char('&'));
+            if (button->width() < metrics.horizontalAdvance(text))
+                faults << name(w) + QStringLiteral(": text cut");
+        }
+    }
+    return faults;
 }
 
 QString FormsHarness::screenshot(QWidget* widget, const QString& fileName)

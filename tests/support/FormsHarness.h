@@ -26,6 +26,7 @@
 #include "support/TestDatabase.h"
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <deque>
 #include <gtest/gtest.h>
@@ -129,6 +130,10 @@ public:
     // or the system's temporary folder); returns the file path.
     QString screenshot(forms::Form& form, const QString& fileName);
     QString screenshot(QWidget* widget, const QString& fileName);
+    // What a user would see as a broken layout in the window as it is shown now: each visible
+    // control cut off by its parent, and each label or button too narrow for its own text,
+    // as "objectName: what" lines (empty when the layout is sound). Hidden tabs are not looked at.
+    QStringList cutControls(forms::Form& form);
 
 private:
     struct ExpectedBox {
