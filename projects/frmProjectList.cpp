@@ -5,6 +5,7 @@
 #include "model/clsProject.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/Builders.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/ControlEvents.h"
 #include "platform/forms/DataControl.h"
@@ -21,9 +22,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// Toolbar positions (separators at 1, 3, 5 and 7).
-enum ListButton { PosNew = 2, PosSelect = 4, PosClose = 6, PosHelp = 8 };
 
 constexpr int32_t kNoCurrentRecord = 3021;
 
@@ -83,10 +81,14 @@ void frmProjectList::buildWidgets(QWidget* top)
 {
     setCaption(QStringLiteral("Project List"));
     // A failing command shows the shared error box under the handler's name.
-    TB_MDI = forms::buildChildToolbar(top, {{"New", "Add New record"}, {"Select"}, {"Close"}, {"Help"}},
-                                      [this](int position, const QString&) {
-        forms::Guard(QStringLiteral("TB_MDI_ButtonClick"), [&] { TB_MDI_ButtonClick(position); });
-    });
+    TB_MDI = forms::buildCommandToolbar(top, QStringLiteral("TB_MDI_ButtonClick"),
+                                        {{"New", "Add New record", [] { gProject->AddNew(); }},
+                                         {"Select", nullptr, [this] {
+                                              if (HasCurrentRow())
+                                                  OpenSelectedProject();
+                                          }},
+                                         {"Close", nullptr, [this] { Unload(); }},
+                                         {"Help", nullptr, [] { ShowHelpTopic(HelpContextID); }}});
 
     lblNoRecords = new QLabel(top);
     forms::setControlName(lblNoRecords, QStringLiteral("lblNoRecords"));
@@ -96,7 +98,8 @@ void frmProjectList::buildWidgets(QWidget* top)
     forms::setControlName(dcMain, QStringLiteral("dcMain"));
     dcMain->setRecordSource(QStringLiteral("tblProject"));
     dcMain->setVisible(false);
-    QObject::connect(dcMain, &forms::DataControl::Reposition, top, [this] { dcMain_Reposition(); });
+    forms::Handle(dcMain, &forms::DataControl::Reposition, top, QStringLiteral("frmProjectList.dcMain_Reposition"),
+                  [this] { dcMain_Reposition(); });
 
     ssGrdMain = new forms::Grid(top);
     forms::setControlName(ssGrdMain, QStringLiteral("ssGrdMain"));
@@ -108,11 +111,11 @@ void frmProjectList::buildWidgets(QWidget* top)
     ssGrdMain->AddColumn(QStringLiteral("File"), QStringLiteral("FileName"), 2200);
     ssGrdMain->AddColumn(QStringLiteral("Last Saved"), QStringLiteral("LastSaved"), 2600);
     // The double-click traps nothing of its own; an error is reported under its name.
-    QObject::connect(ssGrdMain, &forms::Grid::DblClick, top, [this] {
-        forms::Guard(QStringLiteral("frmProjectList.ssGrdMain_DblClick"), [&] { ssGrdMain_DblClick(); });
-    });
-    QObject::connect(ssGrdMain, &forms::Grid::KeyDown, top,
-                     [this](int& KeyCode, int Shift) { ssGrdMain_KeyDown(KeyCode, Shift); });
+    forms::Handle(ssGrdMain, &forms::Grid::DblClick, top, QStringLiteral("frmProjectList.ssGrdMain_DblClick"),
+                  [this] { ssGrdMain_DblClick(); });
+    // The Delete key keeps its own trap; Handle only catches what that trap lets through.
+    forms::Handle(ssGrdMain, &forms::Grid::KeyDown, top, QStringLiteral("frmProjectList.ssGrdMain_KeyDown"),
+                  [this](int& KeyCode, int Shift) { ssGrdMain_KeyDown(KeyCode, Shift); });
 
     auto* layout = new QVBoxLayout(top);
     layout->addWidget(TB_MDI);
@@ -185,27 +188,6 @@ void frmProjectList::OpenSelectedProject()
     gProject->LoadProject();
     gProject->SetCmd(true);
     forms::Default<frmProject>().Show(forms::vbModeless);
-}
-
-void frmProjectList::TB_MDI_ButtonClick(int Position)
-{
-    switch (Position) {
-    case PosNew:
-        gProject->AddNew();
-        break;
-    case PosSelect:
-        if (HasCurrentRow())
-            OpenSelectedProject();
-        break;
-    case PosClose:
-        Unload();
-        break;
-    case PosHelp:
-        ShowHelpTopic(HelpContextID);
-        break;
-    default:
-        break;
-    }
 }
 
 void frmProjectList::ssGrdMain_KeyDown(int& KeyCode, int Shift)

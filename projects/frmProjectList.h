@@ -34,7 +34,6 @@ private:
     void dcMain_Reposition();
     void ssGrdMain_DblClick();
     void ssGrdMain_KeyDown(int& KeyCode, int Shift);
-    void TB_MDI_ButtonClick(int Position);
     void OpenSelectedProject();
     bool HasCurrentRow() const;
     void DeleteSelectedProject();

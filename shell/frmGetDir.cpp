@@ -3,6 +3,7 @@
 #include "app/Globals.h"
 #include "app/Utilities.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/Builders.h"
 #include "platform/forms/FileLists.h"
 #include "platform/forms/Files.h"
 #include "platform/forms/MsgBox.h"
@@ -49,16 +50,12 @@ void frmGetDir::buildWidgets(QWidget* top)
                                   QStringLiteral("cmdControl"));
     forms::setDefaultButton(top, ok);
 
-    QObject::connect(drvMain, &forms::DriveListBox::Change, top,
-                     [this] { forms::Guard(QStringLiteral("frmGetDir.drvMain_Change"), [this] { drvMain_Change(); }); });
-    QObject::connect(dirMain, &forms::DirListBox::Change, top,
-                     [this] { forms::Guard(QStringLiteral("frmGetDir.dirMain_Change"), [this] { dirMain_Change(); }); });
-    for (const auto& [index, button] : cmdControl) {
-        const int i = index;
-        QObject::connect(button, &QPushButton::clicked, top, [this, i] {
-            forms::Guard(QStringLiteral("frmGetDir.cmdControl_Click"), [this, i] { cmdControl_Click(i); });
-        });
-    }
+    forms::Handle(drvMain, &forms::DriveListBox::Change, top, QStringLiteral("frmGetDir.drvMain_Change"),
+                  [this] { drvMain_Change(); });
+    forms::Handle(dirMain, &forms::DirListBox::Change, top, QStringLiteral("frmGetDir.dirMain_Change"),
+                  [this] { dirMain_Change(); });
+    forms::HandleArrayClicks(cmdControl, top, QStringLiteral("frmGetDir.cmdControl_Click"),
+                             [this](int Index) { cmdControl_Click(Index); });
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

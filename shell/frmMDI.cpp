@@ -6,6 +6,7 @@
 #include "model/clsProject.h"
 #include "model/clsScenario.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/Builders.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/runtime/Error.h"
@@ -39,17 +40,6 @@ const QString WelcomeText = QStringLiteral(
     "Add Report header default values on the Report Setup tab.  \r\n\r\n"
     "Thank you!");
 
-// Menu clicks reach the program through Qt: no error may leave them.
-std::function<void()> Handler(const QString& routine, std::function<void()> body)
-{
-    return [routine, body] { forms::Guard(routine, body); };
-}
-
-std::function<void(int)> IndexedHandler(const QString& routine, std::function<void(int)> body)
-{
-    return [routine, body](int index) { forms::Guard(routine, [&] { body(index); }); };
-}
-
 } // namespace
 
 frmMDI::frmMDI() : Form(QStringLiteral("frmMDI")) {}
@@ -78,14 +68,14 @@ void frmMDI::buildMenus(QMenuBar* bar)
 {
     QMenu* mnuFile = forms::addMenu(bar, QStringLiteral("mnuFile"), QStringLiteral("&File"));
     forms::addMenuItem(mnuFile, QStringLiteral("mnuIniSetup"), QStringLiteral("&Setup..."),
-                       Handler(QStringLiteral("mnuIniSetup_Click"), [this] { mnuIniSetup_Click(); }));
+                       forms::GuardedCommand(QStringLiteral("mnuIniSetup_Click"), [this] { mnuIniSetup_Click(); }));
     QAction* mnuBar10 = forms::addMenuSeparator(mnuFile, QStringLiteral("mnuBar10"));
     forms::addMenuItem(mnuFile, QStringLiteral("mnuExit"), QStringLiteral("E&xit"),
-                       Handler(QStringLiteral("mnuExit_Click"), [this] { mnuExit_Click(); }));
+                       forms::GuardedCommand(QStringLiteral("mnuExit_Click"), [this] { mnuExit_Click(); }));
 
     QMenu* mnuProject = forms::addActingMenu(bar, QStringLiteral("mnuProject"), QStringLiteral("Project"),
-                                             Handler(QStringLiteral("mnuProject_Click"), [this] { mnuProject_Click(); }));
-    const auto onProject = IndexedHandler(QStringLiteral("mnuProjectOptions_Click"),
+                                             forms::GuardedCommand(QStringLiteral("mnuProject_Click"), [this] { mnuProject_Click(); }));
+    const auto onProject = forms::GuardedIndexCommand(QStringLiteral("mnuProjectOptions_Click"),
                                           [this](int i) { mnuProjectOptions_Click(i); });
     forms::addMenuItem(mnuProject, QStringLiteral("mnuProjectOptions"), 0, QStringLiteral("New..."), onProject,
                        QKeySequence(QStringLiteral("Ctrl+N")));
@@ -102,34 +92,34 @@ void frmMDI::buildMenus(QMenuBar* bar)
     QMenu* mnuDataEntry = forms::addMenu(bar, QStringLiteral("mnuDataEntry"), QStringLiteral("&Data Entry"));
     QAction* mnuReferences = forms::addMenuItem(
         mnuDataEntry, QStringLiteral("mnuReferences"), 0, QStringLiteral("References"),
-        IndexedHandler(QStringLiteral("mnuReferences_Click"), [this](int i) { mnuReferences_Click(i); }));
+        forms::GuardedIndexCommand(QStringLiteral("mnuReferences_Click"), [this](int i) { mnuReferences_Click(i); }));
     forms::addMenuItem(mnuDataEntry, QStringLiteral("mnuWldDE"), QStringLiteral("Wildlife Data Entry"),
-                       Handler(QStringLiteral("mnuWldDE_Click"), [this] { mnuWldDE_Click(); }));
+                       forms::GuardedCommand(QStringLiteral("mnuWldDE_Click"), [this] { mnuWldDE_Click(); }));
     QAction* mnuBar111 = forms::addMenuSeparator(mnuDataEntry, QStringLiteral("mnuBar111"));
     QMenu* mnuGeneric = forms::addSubMenu(mnuDataEntry, QStringLiteral("mnuWLDGenericData"),
                                           QStringLiteral("Generic Data Entry"));
     forms::addMenuItem(mnuGeneric, QStringLiteral("mnuIntakeModel"), QStringLiteral("Allometric Equations"),
-                       Handler(QStringLiteral("mnuIntakeModel_Click"), [this] { mnuIntakeModel_Click(); }));
+                       forms::GuardedCommand(QStringLiteral("mnuIntakeModel_Click"), [this] { mnuIntakeModel_Click(); }));
     forms::addMenuItem(mnuGeneric, QStringLiteral("mnuAE"), QStringLiteral("Assimilation Efficiency"),
-                       Handler(QStringLiteral("mnuAE_Click"), [this] { mnuAE_Click(); }));
+                       forms::GuardedCommand(QStringLiteral("mnuAE_Click"), [this] { mnuAE_Click(); }));
     forms::addMenuItem(mnuGeneric, QStringLiteral("mnuGE"), QStringLiteral("Gross Energy"),
-                       Handler(QStringLiteral("mnuGE_Click"), [this] { mnuGE_Click(); }));
+                       forms::GuardedCommand(QStringLiteral("mnuGE_Click"), [this] { mnuGE_Click(); }));
     forms::addMenuItem(mnuGeneric, QStringLiteral("mnuWaterConversion"), QStringLiteral("Moisture"),
-                       Handler(QStringLiteral("mnuWaterConversion_Click"), [this] { mnuWaterConversion_Click(); }));
+                       forms::GuardedCommand(QStringLiteral("mnuWaterConversion_Click"), [this] { mnuWaterConversion_Click(); }));
     forms::addMenuItem(mnuGeneric, QStringLiteral("mnuSoilIngestion"), QStringLiteral("Soil Ingestion"),
-                       Handler(QStringLiteral("mnuSoilIngestion_Click"), [this] { mnuSoilIngestion_Click(); }));
+                       forms::GuardedCommand(QStringLiteral("mnuSoilIngestion_Click"), [this] { mnuSoilIngestion_Click(); }));
     forms::addMenuItem(mnuGeneric, QStringLiteral("mnuTrophicLevel"), QStringLiteral("Trophic Level"),
-                       Handler(QStringLiteral("mnuTrophicLevel_Click"), [this] { mnuTrophicLevel_Click(); }));
+                       forms::GuardedCommand(QStringLiteral("mnuTrophicLevel_Click"), [this] { mnuTrophicLevel_Click(); }));
 
     forms::addActingTitle(bar, QStringLiteral("mnuLifeStage"), QStringLiteral("Life History"),
-                          Handler(QStringLiteral("mnuLifeStage_Click"), [this] { mnuLifeStage_Click(); }));
+                          forms::GuardedCommand(QStringLiteral("mnuLifeStage_Click"), [this] { mnuLifeStage_Click(); }));
 
     QMenu* mnuHelp = forms::addMenu(bar, QStringLiteral("mnuHelp"), QStringLiteral("&Help"));
     forms::addMenuItem(mnuHelp, QStringLiteral("mnuContents"), QStringLiteral("&Contents"),
-                       Handler(QStringLiteral("mnuContents_Click"), [this] { mnuContents_Click(); }));
+                       forms::GuardedCommand(QStringLiteral("mnuContents_Click"), [this] { mnuContents_Click(); }));
     forms::addMenuSeparator(mnuHelp, QStringLiteral("mnuSep3"));
     forms::addMenuItem(mnuHelp, QStringLiteral("mnuAboutZAPH"), QStringLiteral("&About ..."),
-                       Handler(QStringLiteral("mnuAboutZAPH_Click"), [this] { mnuAboutZAPH_Click(); }));
+                       forms::GuardedCommand(QStringLiteral("mnuAboutZAPH_Click"), [this] { mnuAboutZAPH_Click(); }));
 
     // Close, Save and Save As stay hidden: the project editor switches their availability on and
     // off, and hidden they can never be chosen (Close would end the program without saving).

@@ -7,6 +7,7 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/Builders.h"
 #include "platform/forms/FileLists.h"
 #include "platform/forms/Files.h"
 #include "platform/forms/MousePointer.h"
@@ -167,22 +168,19 @@ void frmSearch_File::buildWidgets(QWidget* top)
     forms::setDefaultButton(top, cmdControl(0));
     layoutControls(top);
 
-    for (int index : {0, 1})
-        QObject::connect(cmdControl(index), &QPushButton::clicked, top, [this, index] {
-            forms::Guard(QStringLiteral("cmdControl_Click"), [&] { cmdControl_Click(index); });
-        });
-    QObject::connect(cmdHelp, &QPushButton::clicked, top,
-                     [this] { forms::Guard(QStringLiteral("cmdHelp_Click"), [&] { cmdHelp_Click(); }); });
-    QObject::connect(drvMain, &forms::DriveListBox::Change, top,
-                     [this] { forms::Guard(QStringLiteral("drvMain_Change"), [&] { drvMain_Change(); }); });
-    QObject::connect(dirMain, &forms::DirListBox::Change, top,
-                     [this] { forms::Guard(QStringLiteral("dirMain_Change"), [&] { dirMain_Change(); }); });
-    QObject::connect(FileMain, &forms::FileListBox::Click, top,
-                     [this] { forms::Guard(QStringLiteral("FileMain_Click"), [&] { FileMain_Click(); }); });
-    QObject::connect(FileMain, &forms::FileListBox::DblClick, top,
-                     [this] { forms::Guard(QStringLiteral("FileMain_DblClick"), [&] { FileMain_DblClick(); }); });
-    QObject::connect(lstFileType, &QComboBox::activated, top,
-                     [this] { forms::Guard(QStringLiteral("lstFileType_Click"), [&] { lstFileType_Click(); }); });
+    forms::HandleArrayClicks(cmdControl, top, QStringLiteral("cmdControl_Click"),
+                             [this](int Index) { cmdControl_Click(Index); });
+    forms::Handle(cmdHelp, &QPushButton::clicked, top, QStringLiteral("cmdHelp_Click"), [this] { cmdHelp_Click(); });
+    forms::Handle(drvMain, &forms::DriveListBox::Change, top, QStringLiteral("drvMain_Change"),
+                  [this] { drvMain_Change(); });
+    forms::Handle(dirMain, &forms::DirListBox::Change, top, QStringLiteral("dirMain_Change"),
+                  [this] { dirMain_Change(); });
+    forms::Handle(FileMain, &forms::FileListBox::Click, top, QStringLiteral("FileMain_Click"),
+                  [this] { FileMain_Click(); });
+    forms::Handle(FileMain, &forms::FileListBox::DblClick, top, QStringLiteral("FileMain_DblClick"),
+                  [this] { FileMain_DblClick(); });
+    forms::Handle(lstFileType, &QComboBox::activated, top, QStringLiteral("lstFileType_Click"),
+                  [this] { lstFileType_Click(); });
 }
 
 void frmSearch_File::layoutControls(QWidget* top)

@@ -10,6 +10,7 @@
 #include "platform/forms/Grid.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/TabControl.h"
+#include "platform/forms/Builders.h"
 #include "platform/forms/Toolbar.h"
 #include "platform/runtime/Error.h"
 #include "shell/frmGetDir.h"
@@ -24,8 +25,6 @@
 
 namespace {
 
-// Toolbar positions (separators at 1, 3, 5, 7 and 9). New and Select do nothing here.
-enum SetupButton { PosNew = 2, PosSave = 4, PosSelect = 6, PosClose = 8, PosHelp = 10 };
 
 // Help topic of the first four tabs, in tab order.
 constexpr int32_t kFirstTabHelpID = 4001;
@@ -100,8 +99,20 @@ frmSetup::frmSetup() : Form(QStringLiteral("frmSetup"), forms::FormKind::MdiChil
 void frmSetup::buildWidgets(QWidget* top)
 {
     setCaption(QStringLiteral("System Setup"));
-    TB_MDI = forms::buildChildToolbar(top, {{"New"}, {"Save"}, {"Select"}, {"Close"}, {"Help"}},
-                                      [this](int position, const QString&) { TB_MDI_ButtonClick(position); });
+    // New and Select do nothing here. The database path typed here is stored in the user's row
+    // with the other edits; the running program stays on the database it opened at start:
+    // switching the path of later data controls alone would split its reads and writes across
+    // two files. Edits the database refuses (another program holds it) keep the window open
+    // with what was typed, so that Save works once the file is free.
+    TB_MDI = forms::buildCommandToolbar(top, QStringLiteral(" TB_MDI_ButtonClick"),
+                                        {{"New"},
+                                         {"Save", nullptr, [this] {
+                                              if (SaveUserData())
+                                                  Unload();
+                                          }},
+                                         {"Select"},
+                                         {"Close", nullptr, [this] { Unload(); }},
+                                         {"Help", nullptr, [this] { ShowHelpTopic(HelpContextID); }}});
 
     dcUser = NewDataControl(top, QStringLiteral("dcUser"), false);
     dcComments = NewDataControl(top, QStringLiteral("dcComments"), false);
@@ -113,8 +124,8 @@ void frmSetup::buildWidgets(QWidget* top)
     buildUserTab(ssTabSetup->addPage(QStringLiteral("     User Setup    ")));
     buildReportsTab(ssTabSetup->addPage(QStringLiteral("       Reports Setup    ")));
     buildTableTab(ssTabSetup->addPage(QStringLiteral("Table Setup")));
-    QObject::connect(ssTabSetup, &forms::TabControl::Click, top,
-                     [this](int PreviousTab) { ssTabSetup_Click(PreviousTab); });
+    forms::Handle(ssTabSetup, &forms::TabControl::Click, top, QStringLiteral("ssTabSetup_Click"),
+                  [this](int PreviousTab) { ssTabSetup_Click(PreviousTab); });
     connectTableTab(top);
 
     auto* layout = new QVBoxLayout(top);
@@ -135,11 +146,11 @@ void frmSetup::buildGeneralTab(QWidget* page)
         auto* browse = cmdPath.add(i, new QPushButton(QStringLiteral("..."), page), QStringLiteral("cmdPath"));
         browse->setFixedWidth(browse->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 16);
         forms::Bind(box, dcUser, QString::fromUtf8(kPaths[i].field));
-        QObject::connect(browse, &QPushButton::clicked, page, [this, i] { cmdPath_Click(i); });
         grid->addWidget(label, i, 0);
         grid->addWidget(box, i, 1);
         grid->addWidget(browse, i, 2);
     }
+    forms::HandleArrayClicks(cmdPath, page, QStringLiteral("cmdPath_Click"), [this](int Index) { cmdPath_Click(Index); });
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(static_cast<int>(std::size(kPaths)), 1);
 }
@@ -153,14 +164,14 @@ void frmSetup::buildCommentsTab(QWidget* page)
     ssGrdMain->AddColumn(QStringLiteral("UserID"), QStringLiteral("UserID")).setVisible(false);
     ssGrdMain->setAllowAddNew(true);
     ssGrdMain->setAllowDelete(false);
-    QObject::connect(ssGrdMain, &forms::Grid::BeforeUpdate, page,
-                     [this](int& Cancel) { ssGrdMain_BeforeUpdate(Cancel); });
+    forms::Handle(ssGrdMain, &forms::Grid::BeforeUpdate, page, QStringLiteral("ssGrdMain_BeforeUpdate"),
+                  [this](int& Cancel) { ssGrdMain_BeforeUpdate(Cancel); });
 
     txtComment = new QLineEdit(page);
     forms::setControlName(txtComment, QStringLiteral("txtComment"));
     cmdAdd = new QPushButton(QStringLiteral("Add"), page);
     forms::setControlName(cmdAdd, QStringLiteral("cmdAdd"));
-    QObject::connect(cmdAdd, &QPushButton::clicked, page, [this] { cmdAdd_Click(); });
+    forms::Handle(cmdAdd, &QPushButton::clicked, page, QStringLiteral("cmdAdd_Click"), [this] { cmdAdd_Click(); });
 
     auto* entry = new QHBoxLayout;
     entry->addWidget(txtComment, 1);
@@ -249,39 +260,12 @@ void frmSetup::Form_QueryUnload(int& Cancel, int UnloadMode)
 // ---------------------------------------------------------------------------------------------
 // Handlers
 
-void frmSetup::TB_MDI_ButtonClick(int Position)
-{
-    forms::Guard(QStringLiteral(" TB_MDI_ButtonClick"), [&] {
-        switch (Position) {
-        case PosSave:
-            // The database path typed here is stored in the user's row with the other edits. The
-            // running program stays on the database it opened at start: switching the path of
-            // later data controls alone would split its reads and writes across two files.
-            // Edits the database refuses (another program holds it) keep the window open with
-            // what was typed, so that Save works once the file is free.
-            if (SaveUserData())
-                Unload();
-            break;
-        case PosClose:
-            Unload();
-            break;
-        case PosHelp:
-            ShowHelpTopic(HelpContextID);
-            break;
-        default:
-            break;   // New and Select do nothing here
-        }
-    });
-}
-
 void frmSetup::ssTabSetup_Click(int PreviousTab)
 {
     (void)PreviousTab;
-    forms::Guard(QStringLiteral("ssTabSetup_Click"), [this] {
-        const int tab = ssTabSetup->Tab();
-        if (tab >= TabGeneral && tab <= TabReports)
-            HelpContextID = kFirstTabHelpID + tab;
-    });
+    const int tab = ssTabSetup->Tab();
+    if (tab >= TabGeneral && tab <= TabReports)
+        HelpContextID = kFirstTabHelpID + tab;
 }
 
 // A cancelled choice leaves the box as it was; any other failure ends the browse silently.
@@ -354,19 +338,16 @@ void frmSetup::BrowseForFolder(int Index)
 // typed, under the current user's key.
 void frmSetup::cmdAdd_Click()
 {
-    forms::Guard(QStringLiteral("cmdAdd_Click"), [this] {
-        gDB->Execute(QStringLiteral("Insert into tblComments (UserID, Comment) values(?, ?)"),
-                     {vb::Variant(gUserID), vb::Variant(txtComment->text())}, dao::dbFailOnError);
-        dcComments->Refresh();
-        txtComment->clear();
-        txtComment->setFocus();
-    });
+    gDB->Execute(QStringLiteral("Insert into tblComments (UserID, Comment) values(?, ?)"),
+                 {vb::Variant(gUserID), vb::Variant(txtComment->text())}, dao::dbFailOnError);
+    dcComments->Refresh();
+    txtComment->clear();
+    txtComment->setFocus();
 }
 
 // Every comment row the grid stores carries the user's key (column 1), new rows included.
 void frmSetup::ssGrdMain_BeforeUpdate(int& Cancel)
 {
     (void)Cancel;
-    forms::Guard(QStringLiteral("ssGrdMain_BeforeUpdate"),
-                 [this] { ssGrdMain->Columns(1).setValue(vb::Variant(gUserID)); });
+    ssGrdMain->Columns(1).setValue(vb::Variant(gUserID));
 }

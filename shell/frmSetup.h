@@ -44,7 +44,6 @@ public:
     int32_t FormHelpContextID() const override { return HelpContextID; }
 
     // Handlers of the design, public so that the window's controls and callers reach them.
-    void TB_MDI_ButtonClick(int Position);
     void ssTabSetup_Click(int PreviousTab);
     void cmdPath_Click(int Index);
     void cmdAdd_Click();

@@ -155,6 +155,20 @@ void HandleArrayClicks(const ControlArray<Button>& buttons, QObject* context, co
     }
 }
 
+// A menu command (menu items take a callable, not a signal) that runs under
+// forms::Guard(routine), as a handler connected with Handle does:
+//   forms::addMenuItem(mnuFile, "mnuExit", "E&xit", forms::GuardedCommand("mnuExit_Click", [this] { mnuExit_Click(); }));
+inline std::function<void()> GuardedCommand(const QString& routine, std::function<void()> body)
+{
+    return [routine, body = std::move(body)] { Guard(routine, body); };
+}
+
+// The same for an indexed menu item array: body gets the item's index.
+inline std::function<void(int)> GuardedIndexCommand(const QString& routine, std::function<void(int)> body)
+{
+    return [routine, body = std::move(body)](int index) { Guard(routine, [&] { body(index); }); };
+}
+
 // ---------------------------------------------------------------------------------------------
 // Toolbars that dispatch by key
 
