@@ -121,14 +121,7 @@ void clsScenario::WritePointerFile()
                       forms::vbExclamation);
     } else {
         // Whole or not at all: a failed write leaves no short file behind.
-        try {
-            forms::WriteLineWhole(fullName, PointerLine());
-            written = true;
-        } catch (const vb::Error& e) {
-            Utilities::ShowError(QStringLiteral("The scenario was saved in the database, but its file could not be written:")
-                                     + QStringLiteral("\r\n") + fullName + QStringLiteral("\r\n") + e.Description(),
-                                 e.Number(), kSaveRoutine);
-        }
+        written = Utilities::WritePointerFile(fullName, PointerLine(), QStringLiteral("scenario"), kSaveRoutine);
     }
     if (!written)
         FileName.clear();
@@ -225,6 +218,15 @@ void clsScenario::SaveWildlife(const QString& What)
     rs->Close();
 }
 
+bool clsScenario::IsStored(int32_t scenarioID)
+{
+    if (scenarioID <= 0)
+        return false;
+    return !gDB->LookupValue(QStringLiteral("tblScenario"), QStringLiteral("ScenarioID"), QStringLiteral("ScenarioID = ?"),
+                             {vb::Variant(scenarioID)})
+                .isEmpty();
+}
+
 void clsScenario::OpenFile(const QString& FilePath, const QString& FileName, bool Chosen)
 {
     // What a cancelled or refused open puts back: the scenario shown stays the one the editor
@@ -244,6 +246,9 @@ void clsScenario::OpenFile(const QString& FilePath, const QString& FileName, boo
             gProject->ProjectID = projectID;
     };
     if (Chosen) {
+        // The key comes with the file picked: a file whose key cannot be read hands back the
+        // key the dialog started with, which must not be opened under that file's name.
+        ScenarioID = 0;
         const ScenarioFileChoice choice = ChooseFile(QStringLiteral("Open"), TypeOf(FileName));
         if (gProject)
             gProject->ProjectID = projectID;
@@ -261,6 +266,8 @@ void clsScenario::OpenFile(const QString& FilePath, const QString& FileName, boo
         const bool confirmed = forms::FileExists(fullName) && Windows().PreviewFile && Windows().PreviewFile(fullName);
         if (!confirmed) {
             forms::MsgBox(kNotConfirmedText + FileName, forms::vbInformation);
+            const int32_t givenID = ScenarioID;
+            ScenarioID = 0;
             const ScenarioFileChoice choice = ChooseFile(QStringLiteral("Open"), TypeOf(FileName));
             if (gProject)
                 gProject->ProjectID = projectID;
@@ -268,8 +275,20 @@ void clsScenario::OpenFile(const QString& FilePath, const QString& FileName, boo
             if (choice.OK && IsScenarioFile(choice.FileName)) {
                 this->FilePath = choice.FilePath;
                 this->FileName = choice.FileName;
+            } else {
+                ScenarioID = givenID;
             }
         }
+    }
+    // A file whose key names no stored scenario (deleted since, or a damaged line) opens
+    // nothing: an editor on no row would take typing that no Save can store.
+    if (!IsStored(ScenarioID)) {
+        const QString fullName = forms::JoinPath(this->FilePath, this->FileName);
+        restore();
+        forms::MsgBox(QStringLiteral("The scenario of the file ") + fullName
+                          + QStringLiteral(" is not in the database. Nothing was opened."),
+                      forms::vbExclamation);
+        return;
     }
     Mode = QStringLiteral("Edit");
     if (TypeOf(this->FileName).toUpper() == QLatin1String("TOV") && ShowEditor())

@@ -122,6 +122,8 @@ public:
     // True when FileName is a scenario pointer-file name ("Mink.TOV", any case of the type) that
     // stays in the folder FilePath: no folder part in the name, no ".." in the folder.
     static bool IsPointerFileName(const QString& FilePath, const QString& FileName);
+    // True when a scenario row with this key is stored.
+    static bool IsStored(int32_t scenarioID);
 
     // The file name a cancelled save dialog gives.
     static const QString FileNotSaved;
