@@ -1,5 +1,5 @@
 // Dietary figures of a scenario with 1,000 diet items (MEavg, H2Oavg, TDI and the calculation
-// query), Sum Proportions over 1,000 items and the copy of a 1,000-item reference diet, each
+// query), Sum Proportions over 1,000 and 10,000 items and the copy of a 1,000-item reference diet, each
 // beside the raw SQLite statements doing the same work on the same connection. Goal: every
 // figure under 50 ms.
 #include "app/Globals.h"
@@ -30,6 +30,8 @@ constexpr int kItems = 1000;
 constexpr int kScenario = 1;       // holds the 1,000 items the figures are computed for
 constexpr int kCopyTarget = 2;     // receives the copied diet
 constexpr int kProportions = 3;    // 1,000 items whose proportions are summed to 1 again and again
+constexpr int kManyProportions = 4; // the same with 10,000 items
+constexpr int kManyItems = 10000;
 constexpr int kDiet = 1;           // the 1,000-item reference diet
 
 std::unique_ptr<QTemporaryDir> gFolder;
@@ -61,8 +63,8 @@ void FillDatabase(sqlite3* db)
     std::string sql = "BEGIN;"
                       "INSERT INTO tblDataSource VALUES (1, 'Reference', 0, 0), (6, 'User modified', 0, 0);"
                       "INSERT INTO tblScenario (ScenarioID, Scenario_Type) VALUES (1, 'Wildlife'), (2, 'Wildlife'),"
-                      " (3, 'Wildlife');"
-                      "INSERT INTO tblWildlife (ScenarioID, DietType) VALUES (1, 1), (2, 1), (3, 1);"
+                      " (3, 'Wildlife'), (4, 'Wildlife');"
+                      "INSERT INTO tblWildlife (ScenarioID, DietType) VALUES (1, 1), (2, 1), (3, 1), (4, 1);"
                       "INSERT INTO tblIntakeTOV (ScenarioID, IntakeTypeID, AdjustedRate) VALUES (1, 3, 277.0685);"
                       "INSERT INTO tblDiet (DietID, SpeciesID, DataSourceID) VALUES (1, 1, 1);";
     for (int i = 1; i <= 50; ++i) {
@@ -89,6 +91,9 @@ void FillDatabase(sqlite3* db)
     sql += "INSERT INTO tblWildlifeDietItems (ScenarioID, DietItemID, DietID, Name, WaterConversionID, WaterPercent)"
            " SELECT 3, DietItemID, DietID, Name, WaterConversionID, WaterPercent FROM tblWildlifeDietItems"
            " WHERE ScenarioID = 1;";
+    sql += "INSERT INTO tblWildlifeDietItems (ScenarioID, DietItemID, DietID, Name, WaterConversionID, WaterPercent)"
+           " WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(kManyItems) +
+           ") SELECT 4, i, 1, 'Item ' || i, 1 + i % 50, 70.0 FROM n;";
     Exec(db, sql + "COMMIT;");
 }
 
@@ -213,21 +218,32 @@ void BM_CalculationQuery_RawSql(benchmark::State& state)
 }
 BENCHMARK(BM_CalculationQuery_RawSql)->Unit(benchmark::kMillisecond);
 
-// Proportions as the user typed them: wet values summing to 4, so that every pass rewrites every row.
-void TypeProportions()
+// Proportions as the user typed them: small wet values with one large one in every 50 items, so
+// that every pass rewrites every row and, at 10,000 items too, some rescaled proportions stay
+// above the three-decimal rounding (were every one of them 0.000, the dry total would be 0 and the
+// dry rescale would stop with "Division by zero").
+void TypeProportions(int scenario)
 {
-    gDB->Execute(QStringLiteral("UPDATE tblWildlifeDietItems SET Wet_Proportion = 0.002 * (1 + DietItemID % 3),"
-                                " Dry_Proportion = NULL WHERE ScenarioID = 3"));
+    gDB->Execute(QStringLiteral("UPDATE tblWildlifeDietItems SET Wet_Proportion = CASE WHEN DietItemID % 50 = 0"
+                                " THEN 1.0 ELSE 0.002 * (1 + DietItemID % 3) END, Dry_Proportion = NULL"
+                                " WHERE ScenarioID = ")
+                 + QString::number(scenario));
+}
+
+int ProportionScenario(const benchmark::State& state)
+{
+    return state.range(0) == kManyItems ? kManyProportions : kProportions;
 }
 
 // Sum Proportions on the wet basis: rescale the wet column, convert it to dry with each item's
 // moisture row, rescale the dry column.
 void BM_SumProportions(benchmark::State& state)
 {
-    gScenario->ScenarioID = kProportions;
+    const int scenario = ProportionScenario(state);
+    gScenario->ScenarioID = scenario;
     for (auto _ : state) {
         state.PauseTiming();
-        TypeProportions();
+        TypeProportions(scenario);
         state.ResumeTiming();
         if (!Calculations::CalculateDietPorportion(1))
             state.SkipWithError("wet rescale failed");
@@ -237,23 +253,27 @@ void BM_SumProportions(benchmark::State& state)
     }
     gScenario->ScenarioID = kScenario;
 }
-BENCHMARK(BM_SumProportions)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SumProportions)->Arg(kItems)->Arg(kManyItems)->Unit(benchmark::kMillisecond);
 
 void BM_SumProportions_RawSql(benchmark::State& state)
 {
+    const int scenario = ProportionScenario(state);
     RawStatement wet(QStringLiteral(
         "UPDATE tblWildlifeDietItems SET Wet_Proportion = round(Wet_Proportion * (SELECT 1.0 / sum(Wet_Proportion)"
-        " FROM tblWildlifeDietItems WHERE ScenarioID = 3), 3) WHERE ScenarioID = 3"));
+        " FROM tblWildlifeDietItems WHERE ScenarioID = ?1), 3) WHERE ScenarioID = ?1"));
     RawStatement convert(QStringLiteral(
         "UPDATE tblWildlifeDietItems SET Dry_Proportion = round(Wet_Proportion * (1 - (SELECT Mean FROM"
         " tblWaterConversion w WHERE w.WaterConversionID = tblWildlifeDietItems.WaterConversionID) / 100.0), 3)"
-        " WHERE ScenarioID = 3"));
+        " WHERE ScenarioID = ?1"));
     RawStatement dry(QStringLiteral(
         "UPDATE tblWildlifeDietItems SET Dry_Proportion = round(Dry_Proportion * (SELECT 1.0 / sum(Dry_Proportion)"
-        " FROM tblWildlifeDietItems WHERE ScenarioID = 3), 3) WHERE ScenarioID = 3"));
+        " FROM tblWildlifeDietItems WHERE ScenarioID = ?1), 3) WHERE ScenarioID = ?1"));
+    wet.Bind(1, scenario);
+    convert.Bind(1, scenario);
+    dry.Bind(1, scenario);
     for (auto _ : state) {
         state.PauseTiming();
-        TypeProportions();
+        TypeProportions(scenario);
         state.ResumeTiming();
         sqlite3_exec(gDB->handle(), "BEGIN", nullptr, nullptr, nullptr);
         wet.Run();
@@ -262,7 +282,7 @@ void BM_SumProportions_RawSql(benchmark::State& state)
         sqlite3_exec(gDB->handle(), "COMMIT", nullptr, nullptr, nullptr);
     }
 }
-BENCHMARK(BM_SumProportions_RawSql)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SumProportions_RawSql)->Arg(kItems)->Arg(kManyItems)->Unit(benchmark::kMillisecond);
 
 void EmptyCopyTarget()
 {

@@ -3,6 +3,7 @@
 #include "app/Globals.h"
 #include "app/Utilities.h"
 #include "model/ModelSupport.h"
+#include "platform/dao/DaoErrors.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/forms/MousePointer.h"
@@ -15,11 +16,13 @@ namespace {
 const QString WetColumn = QStringLiteral("Wet_Proportion");
 const QString DryColumn = QStringLiteral("Dry_Proportion");
 
-std::unique_ptr<dao::Recordset> ScenarioItems()
+// The key and one proportion of each of the scenario's items, in the order of their keys.
+std::unique_ptr<dao::Recordset> ScenarioItems(const QString& column)
 {
-    gSQL = QStringLiteral("Select * from tblWildlifeDietItems Where ScenarioID = ")
-           + QString::number(ModelSupport::CurrentScenarioID());
-    return gDB->OpenRecordset(gSQL, dao::RecordsetType::Dynaset);
+    gSQL = QStringLiteral("Select WildlifeDietItemID, ") + column
+           + QStringLiteral(" from tblWildlifeDietItems Where ScenarioID = ")
+           + QString::number(ModelSupport::CurrentScenarioID()) + QStringLiteral(" Order By WildlifeDietItemID");
+    return gDB->OpenRecordset(gSQL, dao::RecordsetType::Snapshot);
 }
 
 // Sum of one basis' proportions over the scenario's items; Null when no item has one.
@@ -32,33 +35,52 @@ vb::Variant ProportionTotal(int16_t flag)
     return rs->Fields(flag != 0 ? QStringLiteral("Wet_Total") : QStringLiteral("Dry_Total")).Value();
 }
 
+QString ProportionUpdate(const QString& column)
+{
+    return QStringLiteral("UPDATE tblWildlifeDietItems SET ") + column + QStringLiteral(" = ? WHERE WildlifeDietItemID = ?");
+}
+
+// Writes one item's new proportion with a bound UPDATE of its row by key (prepared once and kept
+// by the connection), the value a recordset edit would write; a row deleted since it was read is
+// the deleted-record error, as an edit reports it.
+void StoreProportion(const QString& update, const vb::Variant& key, const vb::Variant& value)
+{
+    if (gDB->Execute(update, {value, key}, dao::dbFailOnError) == 0)
+        dao::RaiseDao(dao::errRecordDeleted);
+}
+
 void RescaleProportions(const QString& column, double k)
 {
+    const QString update = ProportionUpdate(column);
+    const QString key = QStringLiteral("WildlifeDietItemID");
     ModelSupport::StoreRowByRow([&] {
-        auto rs = ScenarioItems();
+        auto rs = ScenarioItems(column);
         for (; !rs->EOF_(); rs->MoveNext()) {
-            rs->Edit();
             const vb::Variant p = rs->Fields(column).Value();
             // Stored as the number the three-decimal text shows.
-            rs->Fields(column) = p.isNull() ? vb::Variant(0.0)
-                                            : vb::Variant(ModelSupport::DoubleThrough(vb::Variant(vb::CDbl(p) * k),
-                                                                                      QStringLiteral("#.000")));
-            rs->Update();
+            StoreProportion(update, rs->Fields(key).Value(),
+                            p.isNull() ? vb::Variant(0.0)
+                                       : vb::Variant(ModelSupport::DoubleThrough(vb::Variant(vb::CDbl(p) * k),
+                                                                                 QStringLiteral("#.000"))));
         }
         rs->Close();
     });
 }
 
-// The scenario's items with the mean of each one's listed moisture row, read afresh by the pass.
-std::unique_ptr<dao::Recordset> ItemsWithListedWater()
+// The scenario's items (key, one proportion and the water content) with the mean of each one's
+// listed moisture row, read afresh by the pass, in the order of their keys.
+std::unique_ptr<dao::Recordset> ItemsWithListedWater(const QString& column)
 {
-    gSQL = QStringLiteral("Select tblWildlifeDietItems.*, tblWaterConversion.WaterConversionID AS ListedWaterID,"
-                          " tblWaterConversion.Mean AS ListedWater from tblWildlifeDietItems"
-                          " LEFT JOIN tblWaterConversion"
-                          " ON tblWaterConversion.WaterConversionID = tblWildlifeDietItems.WaterConversionID"
-                          " Where tblWildlifeDietItems.ScenarioID = ")
-           + QString::number(ModelSupport::CurrentScenarioID());
-    return gDB->OpenRecordset(gSQL, dao::RecordsetType::Dynaset);
+    gSQL = QStringLiteral("Select tblWildlifeDietItems.WildlifeDietItemID, tblWildlifeDietItems.") + column
+           + QStringLiteral(", tblWildlifeDietItems.WaterConversionID, tblWildlifeDietItems.WaterPercent,"
+                            " tblWaterConversion.WaterConversionID AS ListedWaterID,"
+                            " tblWaterConversion.Mean AS ListedWater from tblWildlifeDietItems"
+                            " LEFT JOIN tblWaterConversion"
+                            " ON tblWaterConversion.WaterConversionID = tblWildlifeDietItems.WaterConversionID"
+                            " Where tblWildlifeDietItems.ScenarioID = ")
+           + QString::number(ModelSupport::CurrentScenarioID())
+           + QStringLiteral(" Order By tblWildlifeDietItems.WildlifeDietItemID");
+    return gDB->OpenRecordset(gSQL, dao::RecordsetType::Snapshot);
 }
 
 // Water percent for converting an item's proportion: the mean of its listed moisture row. An
@@ -121,17 +143,16 @@ void ConvertDietProportion(int16_t flag, const QString& kind)
     const QString& source = flag != 0 ? WetColumn : DryColumn;
     const QString& target = flag != 0 ? DryColumn : WetColumn;
     try {
+        const QString update = ProportionUpdate(target);
+        const QString key = QStringLiteral("WildlifeDietItemID");
         ModelSupport::StoreRowByRow([&] {
-            auto rs = ItemsWithListedWater();
+            auto rs = ItemsWithListedWater(source);
             for (; !rs->EOF_(); rs->MoveNext()) {
-                rs->Edit();
                 const vb::Variant p = rs->Fields(source).Value();
-                if (p.isNull())
-                    rs->Fields(target) = vb::Variant(0.0);
-                else
-                    rs->Fields(target) = ModelSupport::StoredSingle(
-                        ConvertWetDry(flag != 0 ? 0 : 1, vb::CSng(p), WaterForConversion(*rs)));
-                rs->Update();
+                StoreProportion(update, rs->Fields(key).Value(),
+                                p.isNull() ? vb::Variant(0.0)
+                                           : ModelSupport::StoredSingle(ConvertWetDry(
+                                                 flag != 0 ? 0 : 1, vb::CSng(p), WaterForConversion(*rs))));
             }
             rs->Close();
         });
