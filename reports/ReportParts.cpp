@@ -46,6 +46,17 @@ ControlList RightPair(double y, const QString& caption, Control field)
                 kRightField - kRightCaption - 0.05);
 }
 
+ControlList WideLeftPair(double y, const QString& caption, Control field)
+{
+    return Pair(y, caption, std::move(field), kLeftCaption, kLeftField, kWideLeftWidth, kLeftField - kLeftCaption - 0.05);
+}
+
+ControlList WideRightPair(double y, const QString& caption, Control field)
+{
+    return Pair(y, caption, std::move(field), kWideRightCaption, kWideRightField, kWideRightWidth,
+                kWideRightField - kWideRightCaption - 0.05);
+}
+
 ControlList WidePair(double y, const QString& caption, Control field, double width, double captionWidth)
 {
     return Pair(y, caption, std::move(field), 0, captionWidth + 0.05, width - captionWidth - 0.05, captionWidth);

@@ -21,6 +21,9 @@ inline constexpr double kLeftCaption = 0.0, kLeftField = 1.45, kLeftWidth = 3.0;
 inline constexpr double kRightCaption = 4.4, kRightField = 5.75, kRightWidth = 1.75;
 inline constexpr double kPageWidth = 7.5;        // portrait, between the margins
 inline constexpr double kWidePageWidth = 10.0;   // landscape
+// Column positions of a landscape page (the calculations and intake reports).
+inline constexpr double kWideLeftWidth = 3.5;
+inline constexpr double kWideRightCaption = 5.9, kWideRightField = 7.1, kWideRightWidth = 2.9;
 
 // "Wildlife Scenario" in a larger font and the report-type label under it (0 to 0.6 inch).
 ControlList TitleBlock(const QString& reportType, double width = kPageWidth);
@@ -29,6 +32,9 @@ ControlList TitleBlock(const QString& reportType, double width = kPageWidth);
 ControlList LeftPair(double y, const QString& caption, report::Control field);
 // The same in the right column.
 ControlList RightPair(double y, const QString& caption, report::Control field);
+// The same two pairs in the columns of a landscape page.
+ControlList WideLeftPair(double y, const QString& caption, report::Control field);
+ControlList WideRightPair(double y, const QString& caption, report::Control field);
 // A caption with its field across the rest of the page (multi-line texts).
 ControlList WidePair(double y, const QString& caption, report::Control field, double width = kPageWidth,
                   double captionWidth = 1.4);

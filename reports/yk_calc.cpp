@@ -73,27 +73,15 @@ yk_calc::yk_calc() : ReportLayout(QStringLiteral("yk_calc"))
     setTitle(QStringLiteral("Wildlife Scenario"));
     setLandscape(true);
     const double W = kWidePageWidth;
-    auto leftPair = [](double y, const QString& caption, Control field) {
-        field.x = 1.45;
-        field.y = y;
-        field.width = 3.5;
-        return ControlList{report::Label(caption, caption, 0, y, 1.4).Bold(), field};
-    };
-    auto rightPair = [](double y, const QString& caption, Control field) {
-        field.x = 7.1;
-        field.y = y;
-        field.width = 2.9;
-        return ControlList{report::Label(caption, caption, 5.9, y, 1.15).Bold(), field};
-    };
     setSection(Section::PageHeader,
                TitleBlock(QStringLiteral("Report Type: CALCULATIONS"), W)
                    + ControlList{report::Line(0.65, 0, W)}
-                   + leftPair(0.75, QStringLiteral("Disk File:"), Field(QStringLiteral("Scenario_FileName"), 0, 0, 0))
-                   + leftPair(1.0, QStringLiteral("Created By:"), Field(QStringLiteral("Scenario_CreatedBy"), 0, 0, 0))
-                   + leftPair(1.25, QStringLiteral("Last Modified by:"), Field(QStringLiteral("Scenario_ModifiedBy"), 0, 0, 0))
-                   + rightPair(0.75, QStringLiteral("Printed on:"),
+                   + WideLeftPair(0.75, QStringLiteral("Disk File:"), Field(QStringLiteral("Scenario_FileName"), 0, 0, 0))
+                   + WideLeftPair(1.0, QStringLiteral("Created By:"), Field(QStringLiteral("Scenario_CreatedBy"), 0, 0, 0))
+                   + WideLeftPair(1.25, QStringLiteral("Last Modified by:"), Field(QStringLiteral("Scenario_ModifiedBy"), 0, 0, 0))
+                   + WideRightPair(0.75, QStringLiteral("Printed on:"),
                                Field(QStringLiteral("=Date()"), 0, 0, 0, QStringLiteral("mmmm d, yyyy")))
-                   + rightPair(1.0, QStringLiteral("Last Saved:"), Field(QStringLiteral("Scenario_LastSaved"), 0, 0, 0))
+                   + WideRightPair(1.0, QStringLiteral("Last Saved:"), Field(QStringLiteral("Scenario_LastSaved"), 0, 0, 0))
                    + ControlList{report::Line(1.5, 0, W),
                               Heading(QStringLiteral("Dietary Requirements - Conversion from (kcal/d) to (g/d)"), 1.6, 0, 5.3),
                               report::Label(QStringLiteral("lblNoteMark1"), QStringLiteral("1"), 5.3, 1.58, 0.2).Size(6),

@@ -75,27 +75,15 @@ yk_intake::yk_intake() : ReportLayout(QStringLiteral("yk_intake"))
     setTitle(QStringLiteral("Wildlife Scenario"));
     setLandscape(true);
     const double W = kWidePageWidth;
-    auto leftPair = [](double y, const QString& caption, Control field) {
-        field.x = 1.45;
-        field.y = y;
-        field.width = 3.5;
-        return ControlList{report::Label(caption, caption, 0, y, 1.4).Bold(), field};
-    };
-    auto rightPair = [](double y, const QString& caption, Control field) {
-        field.x = 7.1;
-        field.y = y;
-        field.width = 2.9;
-        return ControlList{report::Label(caption, caption, 5.9, y, 1.15).Bold(), field};
-    };
     setSection(Section::PageHeader,
                TitleBlock(QStringLiteral("Report Type:  INTAKE"), W)
                    + ControlList{report::Line(0.65, 0, W)}
-                   + leftPair(0.75, QStringLiteral("Disk File:"), TextField(QStringLiteral("fldFile"), 0, 0, 0))
-                   + leftPair(1.0, QStringLiteral("Created By:"), TextField(QStringLiteral("fldCreatedBy"), 0, 0, 0))
-                   + leftPair(1.25, QStringLiteral("Last Modified by:"), TextField(QStringLiteral("fldLastModifiedBy"), 0, 0, 0))
-                   + rightPair(0.75, QStringLiteral("Printed on:"),
+                   + WideLeftPair(0.75, QStringLiteral("Disk File:"), TextField(QStringLiteral("fldFile"), 0, 0, 0))
+                   + WideLeftPair(1.0, QStringLiteral("Created By:"), TextField(QStringLiteral("fldCreatedBy"), 0, 0, 0))
+                   + WideLeftPair(1.25, QStringLiteral("Last Modified by:"), TextField(QStringLiteral("fldLastModifiedBy"), 0, 0, 0))
+                   + WideRightPair(0.75, QStringLiteral("Printed on:"),
                                Field(QStringLiteral("=Date()"), 0, 0, 0, QStringLiteral("mmmm d, yyyy")))
-                   + rightPair(1.0, QStringLiteral("Last Saved:"), TextField(QStringLiteral("fldLastSaved"), 0, 0, 0))
+                   + WideRightPair(1.0, QStringLiteral("Last Saved:"), TextField(QStringLiteral("fldLastSaved"), 0, 0, 0))
                    + ControlList{report::Line(1.5, 0, W), Heading(QStringLiteral("Intake Rates"), 1.6)}
                    + ControlList{report::Label(QStringLiteral("Wildlife Species:"), QStringLiteral("Wildlife Species:"), 0, 1.9, 1.4).Bold(),
                               TextField(QStringLiteral("fldSpecies"), 1.45, 1.9, 2.5),
