@@ -3,6 +3,7 @@
 // beside the raw SQLite statements doing the same work on the same connection. Goal: every
 // figure under 50 ms.
 #include "app/Globals.h"
+#include "bench/BenchSupport.h"
 #include "model/Calculations.h"
 #include "model/Diet.h"
 #include "model/Wildlife.h"
@@ -36,30 +37,15 @@ constexpr int kDiet = 1;           // the 1,000-item reference diet
 
 std::unique_ptr<QTemporaryDir> gFolder;
 
-void Exec(sqlite3* db, const std::string& sql)
-{
-    char* err = nullptr;
-    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
-        const std::string message = err ? err : "unknown error";
-        sqlite3_free(err);
-        throw std::runtime_error(message);
-    }
-}
-
-std::string ReadSchema()
-{
-    QFile file(QStringLiteral(TOV_SCHEMA_SQL));
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("cannot read schema.sql");
-    return file.readAll().toStdString();
-}
+using benchsupport::Exec;
+using benchsupport::ReadFile;
 
 // Reference rows (50 of each kind, shared by the items), the scenarios, and 1,000 items in
 // both the scenario and the reference diet.
 void FillDatabase(sqlite3* db)
 {
     Exec(db, "PRAGMA journal_mode=WAL;");
-    Exec(db, "BEGIN;" + ReadSchema() + "COMMIT;");
+    Exec(db, "BEGIN;" + ReadFile(TOV_SCHEMA_SQL) + "COMMIT;");
     std::string sql = "BEGIN;"
                       "INSERT INTO tblDataSource VALUES (1, 'Reference', 0, 0), (6, 'User modified', 0, 0);"
                       "INSERT INTO tblScenario (ScenarioID, Scenario_Type) VALUES (1, 'Wildlife'), (2, 'Wildlife'),"
@@ -331,27 +317,10 @@ BENCHMARK(BM_DietCopy_RawSql)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    try {
-        SetUpDatabase();
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "bench_calc: %s\n", e.what());
-        return EXIT_FAILURE;
-    }
-    // A figure that shows a box has failed: say so instead of waiting for a click.
-    forms::setMsgBoxPresenter([](const forms::MsgBoxRequest& box) {
-        std::fprintf(stderr, "bench_calc: unexpected box: %s\n", qPrintable(box.prompt));
-        std::exit(EXIT_FAILURE);
-        return int(forms::vbOK);
+    return benchsupport::RunHeadless("bench_calc", argc, argv, SetUpDatabase, [] {
+        gScenario.reset();
+        gProject.reset();
+        gDB->Close();
+        gDB.reset();
     });
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    gScenario.reset();
-    gProject.reset();
-    gDB->Close();
-    gDB.reset();
-    return EXIT_SUCCESS;
 }

@@ -3,6 +3,7 @@
 // step), beside the raw SQLite statements that read and write the same rows on the same
 // connection. Goal: opening <= 100 ms, each tab change <= 20 ms, within 2x of the raw work.
 #include "app/Globals.h"
+#include "bench/BenchSupport.h"
 #include "editor/frmTOV.h"
 #include "model/clsDietItem.h"
 #include "model/clsProject.h"
@@ -32,30 +33,15 @@ constexpr int kScenario = 1;
 
 std::unique_ptr<QTemporaryDir> gFolder;
 
-void Exec(sqlite3* db, const std::string& sql)
-{
-    char* err = nullptr;
-    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
-        const std::string message = err ? err : "unknown error";
-        sqlite3_free(err);
-        throw std::runtime_error(message);
-    }
-}
-
-std::string ReadSchema()
-{
-    QFile file(QStringLiteral(TOV_SCHEMA_SQL));
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("cannot read schema.sql");
-    return file.readAll().toStdString();
-}
+using benchsupport::Exec;
+using benchsupport::ReadFile;
 
 // A user with comment headings, the data sources, a species, and scenario 1 with its wildlife
 // row, five intake rows and 1,000 diet items.
 void FillDatabase(sqlite3* db)
 {
     Exec(db, "PRAGMA journal_mode=WAL;");
-    Exec(db, "BEGIN;" + ReadSchema() + "COMMIT;");
+    Exec(db, "BEGIN;" + ReadFile(TOV_SCHEMA_SQL) + "COMMIT;");
     std::string sql =
         "BEGIN;"
         "INSERT INTO tblUser (UserID, User, Name) VALUES (1, 'bench', 'Bench User');"
@@ -257,29 +243,12 @@ BENCHMARK(BM_TabChanges_RawSql)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    try {
-        SetUpDatabase();
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "bench_editor: %s\n", e.what());
-        return EXIT_FAILURE;
-    }
-    // A step that shows a box has failed: say so instead of waiting for a click.
-    forms::setMsgBoxPresenter([](const forms::MsgBoxRequest& box) {
-        std::fprintf(stderr, "bench_editor: unexpected box: %s\n", qPrintable(box.prompt));
-        std::exit(EXIT_FAILURE);
-        return int(forms::vbOK);
+    return benchsupport::RunHeadless("bench_editor", argc, argv, SetUpDatabase, [] {
+        forms::DiscardAllForms();
+        gScenario.reset();
+        gProject.reset();
+        gDietItem.reset();
+        gDB->Close();
+        gDB.reset();
     });
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    forms::DiscardAllForms();
-    gScenario.reset();
-    gProject.reset();
-    gDietItem.reset();
-    gDB->Close();
-    gDB.reset();
-    return EXIT_SUCCESS;
 }

@@ -4,6 +4,7 @@
 // page for "Page n of m", page 1 drawn), the whole report drawn (every page, as the preview draws
 // them), beside the raw SQL of the report's own query. Goal: first page <= 200 ms, whole <= 1 s.
 #include "app/Globals.h"
+#include "bench/BenchSupport.h"
 #include "model/clsProject.h"
 #include "model/clsScenario.h"
 #include "platform/dao/Database.h"
@@ -36,23 +37,8 @@ constexpr int kLinks = 1000;
 
 std::unique_ptr<QTemporaryDir> gFolder;
 
-void Exec(sqlite3* db, const std::string& sql)
-{
-    char* err = nullptr;
-    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
-        const std::string message = err ? err : "unknown error";
-        sqlite3_free(err);
-        throw std::runtime_error(message);
-    }
-}
-
-std::string ReadFile(const char* path)
-{
-    QFile file(QString::fromUtf8(path));
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(std::string("cannot read ") + path);
-    return file.readAll().toStdString();
-}
+using benchsupport::Exec;
+using benchsupport::ReadFile;
 
 // Scenario 1 with its diet record and 1,000 items (each with AE, GE, moisture, taxonomy and
 // references); project 1 linked to scenario 1 and 999 more scenarios.
@@ -209,22 +195,5 @@ BENCHMARK(BM_Summary_RawSql)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    try {
-        SetUpDatabase();
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "bench_reports: %s\n", e.what());
-        return EXIT_FAILURE;
-    }
-    forms::setMsgBoxPresenter([](const forms::MsgBoxRequest& box) {
-        std::fprintf(stderr, "bench_reports: unexpected box: %s\n", qPrintable(box.prompt));
-        std::exit(EXIT_FAILURE);
-        return int(forms::vbOK);
-    });
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::RunHeadless("bench_reports", argc, argv, SetUpDatabase, [] {});
 }
