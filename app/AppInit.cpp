@@ -69,6 +69,12 @@ void InsertUserComment(int32_t UserID, const QString& Comment)
 
 } // namespace
 
+QString ConnectionString(const QString& DbPath)
+{
+    return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + DbPath
+           + QStringLiteral(";Persist Security Info=False");
+}
+
 bool Main()
 {
     forms::setErrorReporter([](const QString& routine, int number, const QString& description) {
@@ -78,8 +84,7 @@ bool Main()
     forms::setContextHelpHandler([](int32_t contextId) { ShowHelpTopic(contextId); });
     try {
         gDBPath = forms::ResolvePath(forms::JoinPath(forms::AppPath(), QStringLiteral("TOV.mdb")));
-        gConnect = QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + gDBPath
-                   + QStringLiteral(";Persist Security Info=False");
+        gConnect = ConnectionString(gDBPath);
         // Opened, never created: a missing or unreadable file ends start-up here.
         gDB = dao::Database::Open(gDBPath);
         vb::ResumeNext({kPathFileAccess}, [] { gDietItem = std::make_shared<clsDietItem>(); });

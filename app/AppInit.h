@@ -6,6 +6,9 @@
 
 namespace AppInit {
 
+// The connection string the data controls are handed for the database file at DbPath.
+QString ConnectionString(const QString& DbPath);
+
 // The program's entry procedure. Answers False when start-up ended without a main window
 // (the database could not be opened); the program then ends.
 bool Main();

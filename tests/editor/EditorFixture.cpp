@@ -1,6 +1,7 @@
 #include "EditorFixture.h"
 
 #include "app/Globals.h"
+#include "support/ProgramState.h"
 #include "editor/frmTOV.h"
 #include "model/clsDietItem.h"
 #include "model/clsProject.h"
@@ -68,12 +69,7 @@ void EditorTest::SetUp()
                 " (12, 'Mink', 'Mustela vison', 2, 3), (15, 'Otter', 'Lontra canadensis', 2, 3),"
                 " (20, 'Vole', 'Microtus', 2, 2);")
                 .arg(dao::Quote(projectFolder()), dao::Quote(scenarioFolder())));
-    gDB = dao::Database::Open(db.dbPath());
-    gDBPath = db.dbPath();
-    gConnect = QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + gDBPath
-               + QStringLiteral(";Persist Security Info=False");
-    gUserName = QStringLiteral("tester");
-    gUserID = 1;
+    apptest::OpenDatabaseAs(db.dbPath(), QStringLiteral("tester"), 1);
     gProject = std::make_shared<clsProject>();
     gScenario = std::make_shared<clsScenario>();
     gDietItem = std::make_shared<clsDietItem>();

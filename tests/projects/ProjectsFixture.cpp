@@ -1,6 +1,7 @@
 #include "ProjectsFixture.h"
 
 #include "app/Globals.h"
+#include "support/ProgramState.h"
 #include "model/clsProject.h"
 #include "model/clsScenario.h"
 #include "platform/dao/Database.h"
@@ -29,12 +30,7 @@ void ProjectsTest::SetUp()
                            "INSERT INTO tblStateProvince (StateProvinceID, Type, Description) VALUES"
                            " (1, 'State', 'Oregon'), (2, 'Province', 'Alberta'), (3, 'State', 'alaska');")
                 .arg(dao::Quote(projectFolder()), dao::Quote(scenarioFolder())));
-    gDB = dao::Database::Open(db.dbPath());
-    gDBPath = db.dbPath();
-    gConnect = QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + gDBPath
-               + QStringLiteral(";Persist Security Info=False");
-    gUserName = QStringLiteral("tester");
-    gUserID = 1;
+    apptest::OpenDatabaseAs(db.dbPath(), QStringLiteral("tester"), 1);
     gProject = std::make_shared<clsProject>();
     gScenario = std::make_shared<clsScenario>();
 }

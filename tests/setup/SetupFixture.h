@@ -6,6 +6,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/Toolbar.h"
 #include "support/FormsHarness.h"
+#include "support/ProgramState.h"
 #include "support/TestDatabase.h"
 
 #include <QString>
@@ -31,12 +32,7 @@ protected:
             " Name, City, ReportHeader1, ReportHeader2) VALUES (5, 'jdoe', '/opt/App/TOV.mdb', '/opt/App/Export',"
             " '/opt/App/jdoe/Project', '/opt/App/jdoe/Scenario', '/opt/App/jdoe/Report', 'Jane Doe', 'Halifax',"
             " 'Lake Study', 'Draft');"));
-        gDBPath = db.dbPath();
-        gConnect = QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + gDBPath
-                   + QStringLiteral(";Persist Security Info=False");
-        gDB = dao::Database::Open(gDBPath);
-        gUserName = QStringLiteral("jdoe");
-        gUserID = kUserID;
+        apptest::OpenDatabaseAs(db.dbPath(), QStringLiteral("jdoe"), kUserID);
         gSQL.clear();
         gTransferText.clear();
     }

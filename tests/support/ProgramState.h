@@ -3,6 +3,7 @@
 // program start and stop on the test's application folder.
 #include "app/AppInit.h"
 #include "app/Globals.h"
+#include "platform/dao/Database.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
 
@@ -23,6 +24,17 @@ inline void ResetGlobals()
     gProject.reset();
     gScenario.reset();
     gDietItem.reset();
+}
+
+// The program's database and user as start-up leaves them for a known user: the file at DbPath
+// opened, its connection string, the user's logon name and key.
+inline void OpenDatabaseAs(const QString& DbPath, const QString& UserName, int32_t UserID)
+{
+    gDBPath = DbPath;
+    gConnect = AppInit::ConnectionString(DbPath);
+    gDB = dao::Database::Open(DbPath);
+    gUserName = UserName;
+    gUserID = UserID;
 }
 
 // Ends a started program as the harness does between runs: every window discarded without its
