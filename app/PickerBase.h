@@ -78,11 +78,12 @@ public:
     // The list's heading click (re-sorts by the column) and double click (opens the editor on
     // the row); public so that callers and the window's controls reach them.
     void List_HeadClick(int ColIndex);
-    void List_DblClick();
+    virtual void List_DblClick();
 
-    // The toolbar's commands.
-    void NewRow();
-    void SelectIntoCaller();
+    // The toolbar's commands (a window whose New or Select does more than write one column
+    // states its own).
+    virtual void NewRow();
+    virtual void SelectIntoCaller();
 
     const Design& design() const { return design_; }
     forms::DataControl* listData() const;

@@ -1,0 +1,258 @@
+#include "refdata/RefListBase.h"
+
+#include "app/Globals.h"
+#include "app/Utilities.h"
+#include "model/Wildlife.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "platform/forms/BoundControls.h"
+#include "platform/forms/Builders.h"
+#include "platform/forms/DataControl.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/TextBox.h"
+#include "platform/forms/Toolbar.h"
+#include "platform/runtime/Error.h"
+#include "refdata/CallerRow.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The caller row's taxonomy key of each filter level.
+const char* const kLevelKeys[] = {nullptr, "KingdomID", "SubkingdomID", "PhylumID", "ClassID", "OrderID", "FamilyID"};
+const char* const kLevelCaptions[] = {"No filter", "Kingdom", "Subkingdom", "Phylum", "Class", "Order", "Family"};
+
+bool AnyModalWindow()
+{
+    for (forms::Form* form : forms::LoadedForms())
+        if (form->isModal())
+            return true;
+    return false;
+}
+
+} // namespace
+
+RefListBase::RefListBase(PickerBase::Design design, ListDesign list) : PickerBase(std::move(design)), list_(std::move(list))
+{
+}
+
+// ---------------------------------------------------------------------------------------------
+// Design: the list inside "Database Values" with the classification and reference of its
+// current row; below it the filter frame and the window's own frame.
+
+void RefListBase::buildBody(QWidget* top, QVBoxLayout* layout)
+{
+    forms::Grid* grid = listGrid();
+    int first = 0;
+    for (const auto& [caption, count] : list_.groups) {
+        grid->AddGroup(caption, count);
+        first += count;
+    }
+    (void)first;
+    layout->removeWidget(grid);
+
+    fraDatabase = forms::Make<QGroupBox>(top, QStringLiteral("fraDatabase"), "Database Values");
+    auto* database = new QVBoxLayout(fraDatabase);
+    grid->setParent(fraDatabase);
+    database->addWidget(grid, 1);
+    if (!list_.filterTable.isEmpty()) {
+        auto* lblClassification =
+            forms::Make<QLabel>(fraDatabase, QStringLiteral("lblClassification"), "Classification Assignment:");
+        txtClassification = forms::Make<forms::MultiLineTextBox>(fraDatabase, QStringLiteral("txtClassification"));
+        txtClassification->setReadOnly(true);
+        txtClassification->setFixedHeight(txtClassification->fontMetrics().lineSpacing() * 2 + 14);
+        database->addWidget(lblClassification);
+        database->addWidget(txtClassification);
+    }
+    auto* LblRef = forms::Make<QLabel>(fraDatabase, QStringLiteral("LblRef"), "Reference:");
+    txtReferences = forms::Make<forms::MultiLineTextBox>(fraDatabase, QStringLiteral("txtReferences"));
+    txtReferences->setReadOnly(true);
+    txtReferences->setFixedHeight(txtReferences->fontMetrics().lineSpacing() * 2 + 14);
+    forms::Bind(txtReferences, listData(), QStringLiteral("Reference"), forms::BindMode::ReadOnly);
+    database->addWidget(LblRef);
+    database->addWidget(txtReferences);
+    layout->insertWidget(1, fraDatabase, 1);
+
+    auto* row = new QHBoxLayout;
+    if (!list_.filterTable.isEmpty()) {
+        fraFilter = forms::Make<QGroupBox>(top, QStringLiteral("fraFilter"), "Filter");
+        auto* options = new QHBoxLayout(fraFilter);
+        for (int i = OptNoFilter; i <= OptFamily; ++i) {
+            auto* option = optFilter.add(i, forms::Make<QRadioButton>(fraFilter, QString(), kLevelCaptions[i]),
+                                         QStringLiteral("optFilter"));
+            options->addWidget(option);
+            // A click on the chosen option changes nothing: only a newly chosen level rebuilds.
+            forms::Handle(option, &QRadioButton::toggled, top, QStringLiteral("optFilter_Click"),
+                          [this, i](bool on) {
+                              if (on)
+                                  optFilter_Click(i);
+                          });
+        }
+        row->addWidget(fraFilter, 1);
+    }
+    buildAssignFrame(top, row);
+    layout->insertLayout(2, row);
+
+    forms::Handle(listData(), &forms::DataControl::Reposition, top,
+                  design().formName + QStringLiteral(".") + design().dataName + QStringLiteral("_Reposition"),
+                  [this] { RecordMoved(); });
+}
+
+void RefListBase::buildAssignFrame(QWidget* top, QHBoxLayout* row)
+{
+    (void)top;
+    (void)row;
+}
+
+bool RefListBase::selectShown() const
+{
+    return list_.selectShownByMode ? Mode != QStringLiteral("Write") : SelectMode;
+}
+
+void RefListBase::SetSelectModeView(bool selecting)
+{
+    if (fraFilter)
+        fraFilter->setVisible(selecting);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Load and list
+
+// Select mode decides the filter frame and Select; the list opens in its default order with the
+// caller's current row chosen and highlighted. A failing list leaves the grid empty.
+void RefListBase::Form_Load()
+{
+    HelpContextID = design().helpContextID;
+    forms::setToolbarKeyVisible(toolbar(), QStringLiteral("Select"), selectShown());
+    if (!list_.filterTable.isEmpty()) {
+        SetSelectModeView(SelectMode);
+        optFilter(OptNoFilter)->setChecked(true);
+    }
+    forms::Guard(design().formName + QStringLiteral(".LoadData"), [this] {
+        LoadData(list_.loadSortKey);
+        if (!list_.selectShownByMode && AssignedID > 0 && listData()->Recordset().RecordCount() > 0)
+            Preselect(AssignedID);
+    });
+}
+
+QString RefListBase::MapSortKey(const QString& SortKey) const
+{
+    for (const auto& [key, column] : list_.sortMap)
+        if (SortKey.compare(key, Qt::CaseInsensitive) == 0)
+            return column;
+    return SortKey;
+}
+
+int32_t RefListBase::CallerLevelKey(int level) const
+{
+    auto caller = refdata::OpenCallerRow(Table, KeyField, RecordID);
+    if (!caller)
+        vb::Raise(3021, QStringLiteral("No current record."));
+    const vb::Variant key = caller->Fields(QString::fromLatin1(kLevelKeys[level])).Value();
+    caller->Close();
+    return key.isNull() || key.isEmpty() ? 0 : vb::CLng(key);
+}
+
+QString RefListBase::ListSQL(const QString& OrderBy) const
+{
+    QString sql = list_.selectText;
+    if (!list_.filterTable.isEmpty() && optFilter.count() > 0) {
+        const int level = Utilities::GetSelectedOption(optFilter);
+        if (level >= OptKingdom && RecordID >= 1) {
+            const int32_t key = CallerLevelKey(level);
+            if (key > 0)
+                sql += QStringLiteral(" WHERE ") + list_.filterTable + QStringLiteral(".")
+                       + QString::fromLatin1(kLevelKeys[level]) + QStringLiteral("=") + QString::number(key);
+        }
+    }
+    return sql + OrderBy;
+}
+
+QString RefListBase::DefaultOrder() const
+{
+    return QStringLiteral(" ORDER BY ") + MapSortKey(list_.loadSortKey);
+}
+
+QString RefListBase::HeadingOrder(int ColIndex) const
+{
+    return QStringLiteral(" ORDER BY ") + MapSortKey(listGrid()->Columns(ColIndex).DataField());
+}
+
+void RefListBase::LoadData(const QString& SortKey)
+{
+    sortKey_ = SortKey;
+    List(ListSQL(QStringLiteral(" ORDER BY ") + MapSortKey(SortKey)));
+}
+
+void RefListBase::optFilter_Click(int Index)
+{
+    (void)Index;
+    forms::Guard(design().formName + QStringLiteral(".LoadData"), [this] { LoadData(FilterSortKey()); });
+}
+
+// The frame caption shows the position; the classification box the current row's taxonomy.
+void RefListBase::RecordMoved()
+{
+    if (!fraFilter)
+        return;
+    fraFilter->setTitle(QStringLiteral("Filter - No records found"));
+    dao::Recordset* rs = listData()->currentRecordset();
+    if (!rs || rs->RecordCount() < 1 || rs->EOF_() || rs->BOF())
+        return;
+    fraFilter->setTitle(QStringLiteral("Filter  - Record: ") + QString::number(rs->AbsolutePosition() + 1)
+                        + QStringLiteral(" / ") + QString::number(rs->RecordCount()));
+    if (txtClassification) {
+        const int32_t key = vb::CLng(rs->Fields(design().keyField).Value());
+        txtClassification->setPlainText(
+            vb::CStr(Wildlife::GetClassificationText(key, design().listTable, design().keyField)));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Select and the hand-over to the data-entry window
+
+void RefListBase::WriteChoice(dao::Recordset& caller)
+{
+    caller.Fields(design().callerColumn).setValue(listData()->Recordset().Fields(design().keyField).Value());
+}
+
+void RefListBase::SelectIntoCaller()
+{
+    auto caller = refdata::OpenCallerRow(Table, KeyField, RecordID);
+    if (!caller) {
+        if (MissingCallerRowIsSilent())
+            return;
+        vb::Raise(3021, QStringLiteral("No current record."));
+    }
+    // No current row in the list: the read raises before anything is written.
+    (void)listData()->Recordset().Fields(design().keyField).Value();
+    caller->Edit();
+    WriteChoice(*caller);
+    caller->Update();
+    caller->Close();
+    refdata::CallerRowWritten(Table, RecordID);
+    AfterSelect();
+}
+
+void RefListBase::HandToEditor(const std::function<void()>& open)
+{
+    reopenModal_ = isModal() || AnyModalWindow();
+    Unload();
+    open();
+}
+
+void RefListBase::ShowFromEditor(int32_t RecordID_, const QString& Mode_, const QString& Table_,
+                                 const QString& KeyField_, int32_t AssignedID_)
+{
+    Filter(RecordID_, Mode_, Table_, KeyField_, AssignedID_);
+    // The list's own table is no caller: a Select would rewrite a reference row's key.
+    if (Table_.isEmpty() || Table_.compare(design().listTable, Qt::CaseInsensitive) == 0 || RecordID_ < 1)
+        SelectMode = false;
+    const bool modal = reopenModal_ || AnyModalWindow();
+    reopenModal_ = false;
+    Show(modal ? forms::vbModal : forms::vbModeless);
+}
