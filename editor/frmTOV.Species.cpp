@@ -184,3 +184,75 @@ void frmTOV::EnterHypotheticalWeight()
     SetDataSource(2, ssTabSB->Tab());
     txtWeightWeight->setFocus();
 }
+
+void frmTOV::ClearSpeciesControls()
+{
+    txtCommonName->clear();
+    txtLatinName->clear();
+    forms::setControlText(cboTaxon.data(), QString());
+    setNoteText(NoteSpecies, QString());
+    gScenario->SpeciesID = 0;
+}
+
+// The names a species save stores are those the editor shows: another window (species data
+// entry) may have put another species' names into the globals since.
+void frmTOV::RefreshNameGlobals()
+{
+    if (!isLoaded())
+        return;
+    gCommonName = txtCommonName->text();
+    gLatinName = txtLatinName->text();
+    gTaxon = forms::ControlText(cboTaxon.data());
+}
+
+// A species of the species table (any data source) is read with its taxon; a species the user
+// typed into this scenario (key 0, data source 2) is read from the scenario's own wildlife row.
+// A species replacing another first offers the species-change reset; the species step is saved
+// either way.
+void frmTOV::PrS_LoadSpeciesControls(int32_t SpeciesID, int32_t DataSourceID)
+{
+    // A search that only browses, with no scenario open, changes nothing.
+    if (!gScenario || gScenario->ScenarioID == 0)
+        return;
+    Load();
+    clsScenario& s = *gScenario;
+    try {
+        if (SpeciesID != 0 && s.SpeciesID != 0 && SpeciesID != s.SpeciesID) {
+            s.SpeciesChanged = vb::Variant(true);
+            ClearCurrentScenario();
+            s.DataChanged = 0;
+            s.SpeciesChanged = vb::Variant(false);
+            RefreshNameGlobals();
+            SaveScenario(QStringLiteral("Species"));
+        } else {
+            s.SpeciesChanged = vb::Variant(false);
+        }
+
+        std::unique_ptr<dao::Recordset> rs;
+        if (SpeciesID == 0 && DataSourceID == 2)
+            rs = gDB->OpenRecordset(QStringLiteral("SELECT * FROM tblWildlife WHERE ScenarioID = ?"),
+                                    {vb::Variant(s.ScenarioID)}, dao::RecordsetType::Snapshot);
+        else
+            rs = gDB->OpenRecordset(QStringLiteral("SELECT tblSpecies.*, tblTaxon.Description AS Taxon FROM tblSpecies"
+                                                   " INNER JOIN tblTaxon ON tblSpecies.TaxonID = tblTaxon.TaxonID"
+                                                   " Where SpeciesID = ?"),
+                                    {vb::Variant(SpeciesID)}, dao::RecordsetType::Snapshot);
+        SetDataSource(DataSourceID, SectionSpecies);
+        if (!rs->EOF_()) {
+            // The boxes' change handlers put the names into the globals and the labels.
+            const QString common = (*rs)[QStringLiteral("Common")].text();
+            txtCommonName->setText(common);
+            s.Identifier = common;
+            txtLatinName->setText((*rs)[QStringLiteral("Latin")].text());
+            forms::setControlText(cboTaxon.data(), (*rs)[QStringLiteral("Taxon")].text());
+            s.SpeciesID = SpeciesID;
+            s.SpeciesDataSourceID = DataSourceID;
+        }
+        rs->Close();
+        RefreshNameGlobals();
+        SaveScenario(QStringLiteral("Species"));
+    } catch (const vb::Error& e) {
+        Utilities::ShowError(e, QStringLiteral("PrS_LoadSpeciesControls"));
+    }
+    forms::ResetPointer();
+}

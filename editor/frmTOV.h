@@ -15,7 +15,8 @@
 //   forms::Default<frmTOV>().PrS_LoadIntakeControls();   // a picker shows what it stored
 //
 // Split by concern: frmTOV.cpp (window, load, activation, closing, commands), frmTOV.Species.cpp
-// (species and weight tabs), frmTOV.Diet.cpp (diet tab), frmTOV.Intake.cpp (intake tab, its
+// (species and weight tabs), frmTOV.Reset.cpp (species-change reset), frmTOV.Steps.cpp (step
+// buttons), frmTOV.Diet.cpp (diet tab), frmTOV.Intake.cpp (intake tab, its
 // saves), frmTOV.DataSource.cpp (data-source colours and locks).
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
@@ -99,6 +100,10 @@ public:
     std::optional<ScenarioEditorTexts> EditorTexts() const;
 
     // Public loaders and checks (the pickers call them back after a choice).
+    // Puts a species into the Species tab and the current scenario and saves the species step;
+    // a species replacing another first offers the species-change reset. Nothing when no
+    // scenario is current.
+    void PrS_LoadSpeciesControls(int32_t SpeciesID, int32_t DataSourceID);
     void PrS_LoadWeightControls();
     void PrS_LoadIntakeControls();
     void UpdateSelectIntake(int Index);
@@ -170,7 +175,15 @@ private:
     QWidget* buildSpeciesTab(QWidget* page);
     QWidget* buildWeightTab(QWidget* page);
     void ClearWeightControls();
+    void ClearSpeciesControls();
     void EnterHypotheticalWeight();
+    // The species names of the boxes into the name globals a species save stores.
+    void RefreshNameGlobals();
+
+    // Species-change reset (frmTOV.Reset.cpp).
+    void ClearCurrentScenario();
+    void ClearDietControls();
+    void ClearIntakeControls();
     void MoreInformation(int Index);
 
     // Diet tab (frmTOV.Diet.cpp).
