@@ -82,3 +82,12 @@ QWidget* frmTOV::buildDietTab(QWidget* page)
     layout->setColumnStretch(0, 1);
     return SSTab1;
 }
+
+void frmTOV::LoadDietControls() {}
+void frmTOV::UpdateDietItems() {}
+void frmTOV::cmdEdit_Click(int) {}
+void frmTOV::cmdSumProportions_Click() {}
+void frmTOV::ssGrdDietItems_DblClick() {}
+void frmTOV::ssGrdDietItems_KeyDown(int&, int) {}
+void frmTOV::ssGrdDietItems_HeadClick(int) {}
+void frmTOV::ssGrdDietItems_InitColumnProps() {}

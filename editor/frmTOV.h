@@ -108,6 +108,11 @@ public:
     void PrS_LoadIntakeControls();
     void UpdateSelectIntake(int Index);
     bool WildlifeDietItemsExist();
+    // The Diet tab: LoadDietControls fills the diet boxes from the scenario's rows and shows its
+    // items; UpdateDietItems shows the items again with their average trophic level and the
+    // diet's data source (the diet picker and the diet-item editor call it after a change).
+    void LoadDietControls();
+    void UpdateDietItems();
 
     // Members besides the controls.
     struct IntakeRecord {
@@ -148,6 +153,12 @@ public:
     void cboTaxon_Change();
     void cmdSelect_Click(int Index);
     void cmdMoreInfo_Click(int Index);
+    void cmdEdit_Click(int Index);
+    void cmdSumProportions_Click();
+    void ssGrdDietItems_DblClick();
+    void ssGrdDietItems_KeyDown(int& KeyCode, int Shift);
+    void ssGrdDietItems_HeadClick(int ColIndex);
+    void ssGrdDietItems_InitColumnProps();
 
 protected:
     void buildWidgets(QWidget* top) override;
