@@ -111,7 +111,7 @@ void DataEntryBase::Form_Load()
             cboDataSource->setLocked(true);
         // Edits of a row that may be changed are stored when the window closes, as with every
         // bound window; a vetted row has nothing to store.
-        if (!vetted_)
+        if (!vetted_ && design_.writeBackOnClose)
             data_->writeBackOnUnload(*this);
     });
 }
@@ -178,10 +178,15 @@ void DataEntryBase::Save()
 {
     if (vetted_)
         return;
+    StoreRow();
+    AfterSave();
+}
+
+void DataEntryBase::StoreRow()
+{
     forms::DataRecordset rs = data_->Recordset();
     rs.Edit();
     rs.Update();
-    AfterSave();
 }
 
 void DataEntryBase::RoundTrip(const std::function<void()>& showPicker)

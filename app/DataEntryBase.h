@@ -61,6 +61,7 @@ public:
         QString toolbarRoutine{};         // the routine the toolbar's errors are reported under
         QString loadRoutine{};            // the routine Form_Load's errors are reported under
         bool dataSourceCombo = true;    // the read-only "Data Source" combo under the fields
+        bool writeBackOnClose = true;   // false: Close discards what was typed since the last Save
         QSize size = QSize(560, 260);
     };
 
@@ -102,6 +103,9 @@ protected:
     virtual void OnSelect() {}
     // After Save stored the row (a picker's list shown again ...).
     virtual void AfterSave() {}
+    // Stores the row on Save; default: the edited bound values. A window that converts or
+    // checks its values first raises (nothing written) when one cannot be stored.
+    virtual void StoreRow();
     // The window's own controls under the fields; made in buildWidgets after the data control,
     // the fields (in `fields`) and the data-source combo exist.
     virtual void buildBody(QWidget* top, QGridLayout* fields, QVBoxLayout* layout);
