@@ -58,6 +58,7 @@ void frmSelect_DryWetWeight::buildWidgets(QWidget* top)
 
 void frmSelect_DryWetWeight::Form_Load()
 {
+    OK = false;
     try {
         const Captions& c = Mode == ModeSumProportions ? kSumCaptions : kCalculationCaptions;
         setCaption(QString::fromLatin1(c.window));
@@ -76,6 +77,7 @@ void frmSelect_DryWetWeight::cmdOK_Click(int Index)
         if (!TargetCheckBox)
             throw vb::Error(91, QStringLiteral("Object variable or With block variable not set"));
         TargetCheckBox->setChecked(Utilities::GetSelectedOption(optDryWeight) != OptDry);
+        OK = true;
     }
     Unload();
 }

@@ -9,7 +9,7 @@
 //   dialog.Mode = 1;
 //   dialog.TargetCheckBox = chkIsWet;
 //   dialog.Show(forms::vbModal);
-//   const bool wet = chkIsWet->isChecked();
+//   const bool wet = chkIsWet->isChecked();      // dialog.OK: answered (not cancelled)
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 
@@ -36,6 +36,8 @@ public:
     // Set by the caller before each showing; they do not load the window.
     int16_t Mode = 0;
     QPointer<QCheckBox> TargetCheckBox;
+    // True when the last showing ended with OK (the caller may tell an answer from a Cancel).
+    bool OK = false;
 
     // Button click: OK writes the chosen basis into TargetCheckBox; both buttons unload.
     void cmdOK_Click(int Index);

@@ -1,12 +1,28 @@
 // The scenario editor's Diet tab: the diet's descriptors, notes and average trophic level on the
 // inner "Diet" tab, the scenario's diet items on "Diet Items".
 #include "editor/frmTOV.h"
+#include "editor/DietItemGrid.h"
+#include "editor/frmDE_DietItem.h"
+#include "editor/frmSelect_Diet.h"
+#include "editor/frmSelect_DryWetWeight.h"
 #include "editor/frmTOVLayout.h"
 
+#include "app/Globals.h"
+#include "app/Utilities.h"
+#include "model/Calculations.h"
+#include "model/Diet.h"
+#include "model/clsDietItem.h"
+#include "model/clsScenario.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
 #include "platform/forms/Builders.h"
+#include "platform/forms/DataControl.h"
 #include "platform/forms/Grid.h"
+#include "platform/forms/MousePointer.h"
+#include "platform/forms/MsgBox.h"
 #include "platform/forms/TabControl.h"
 #include "platform/forms/TextBox.h"
+#include "platform/runtime/Error.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -19,6 +35,26 @@
 
 using frmTOVLayout::FieldLabel;
 using frmTOVLayout::StepButtons;
+
+namespace {
+
+constexpr int kDeleteKey = 46;
+const QString kScenarioItems = QStringLiteral("tblWildlifeDietItems");
+
+// Pop-up help of the item grid's headers.
+constexpr DietItemGrid::HelpTopics kHeaderHelp = {0, 1035, 2508, 1035, 2508, 0, 1037, 2518, 1036, 2509, 2519, 2519, 0, 0, 0};
+
+QString TextOf(const vb::Variant& v)
+{
+    return v.isNull() || v.isEmpty() ? QString() : v.text();
+}
+
+int32_t ScenarioKey()
+{
+    return gScenario ? gScenario->ScenarioID : 0;
+}
+
+} // namespace
 
 QWidget* frmTOV::buildDietTab(QWidget* page)
 {
@@ -59,9 +95,20 @@ QWidget* frmTOV::buildDietTab(QWidget* page)
     cmdEdit.add(AddDietItem, new QPushButton(QStringLiteral("&Add Diet Item"), items), QStringLiteral("cmdEdit"));
     cmdEdit.add(ModifyDietItem, new QPushButton(QStringLiteral("&Modify Current Diet Item"), items), QStringLiteral("cmdEdit"));
     cmdSumProportions = forms::Make<QPushButton>(items, QStringLiteral("cmdSumProportions"), "&Sum Proportions to 1.0");
-    // The scenario's own diet items; their columns come with the diet.
-    ssGrdDietItems = forms::MakeGrid(items, QStringLiteral("ssGrdDietItems"), dcDietItems, {});
+    ssGrdDietItems = DietItemGrid::Make(items, QStringLiteral("ssGrdDietItems"), dcDietItems);
     ssGrdDietItems->setCaption(QStringLiteral("Diet Items"));
+    QWidget* top = page->window();
+    forms::HandleArrayClicks(cmdEdit, top, QStringLiteral("cmdEdit_Click"), [this](int Index) { cmdEdit_Click(Index); });
+    forms::Handle(cmdSumProportions, &QPushButton::clicked, top, QStringLiteral("cmdSumProportions_Click"),
+                  [this] { cmdSumProportions_Click(); });
+    forms::Handle(ssGrdDietItems, &forms::Grid::DblClick, top, QStringLiteral("ssGrdDietItems_DblClick"),
+                  [this] { ssGrdDietItems_DblClick(); });
+    forms::Handle(ssGrdDietItems, &forms::Grid::KeyDown, top, QStringLiteral("ssGrdDietItems_KeyDown"),
+                  [this](int& KeyCode, int Shift) { ssGrdDietItems_KeyDown(KeyCode, Shift); });
+    forms::Handle(ssGrdDietItems, &forms::Grid::HeadClick, top, QStringLiteral("ssGrdDietItems_HeadClick"),
+                  [this](int ColIndex) { ssGrdDietItems_HeadClick(ColIndex); });
+    forms::Handle(ssGrdDietItems, &forms::Grid::InitColumnProps, top, QStringLiteral("ssGrdDietItems_InitColumnProps"),
+                  [this] { ssGrdDietItems_InitColumnProps(); });
     auto* itemButtons = new QHBoxLayout;
     itemButtons->addWidget(cmdEdit(AddDietItem));
     itemButtons->addWidget(cmdEdit(ModifyDietItem));
@@ -83,11 +130,170 @@ QWidget* frmTOV::buildDietTab(QWidget* page)
     return SSTab1;
 }
 
-void frmTOV::LoadDietControls() {}
-void frmTOV::UpdateDietItems() {}
-void frmTOV::cmdEdit_Click(int) {}
-void frmTOV::cmdSumProportions_Click() {}
-void frmTOV::ssGrdDietItems_DblClick() {}
-void frmTOV::ssGrdDietItems_KeyDown(int&, int) {}
-void frmTOV::ssGrdDietItems_HeadClick(int) {}
-void frmTOV::ssGrdDietItems_InitColumnProps() {}
+// ---------------------------------------------------------------------------------------------
+// Loading and refreshing
+
+// The grid shows the scenario's own items, ordered by name.
+void frmTOV::BindDietItems()
+{
+    dcDietItems->setDatabaseName(gDBPath);
+    dcDietItems->setRecordSource(Diet::GetDietItemsSQL(QStringLiteral("User"), ScenarioKey()));
+    dcDietItems->Refresh();
+}
+
+void frmTOV::LoadDietControls()
+{
+    try {
+        auto rs = gDB->OpenRecordset(QStringLiteral("SELECT * From tblWildlife WHERE tblWildlife.ScenarioID = ?"),
+                                     {vb::Variant(ScenarioKey())}, dao::RecordsetType::Snapshot);
+        if (!rs->EOF_()) {
+            txtDietSex->setText(TextOf(rs->Fields(QStringLiteral("DietSex")).Value()));
+            txtDietSeason->setText(TextOf(rs->Fields(QStringLiteral("DietSeason")).Value()));
+            txtDietHabitat->setText(TextOf(rs->Fields(QStringLiteral("DietHabitat")).Value()));
+            setNoteText(NoteDiet, TextOf(rs->Fields(QStringLiteral("DietComments")).Value()));
+            // An empty data source reads as none (0): the rest of the tab still loads.
+            const vb::Variant source = rs->Fields(QStringLiteral("DietDataSourceID")).Value();
+            gScenario->DietDataSourceID = source.isNull() || source.isEmpty() ? 0 : vb::CLng(source);
+        }
+        rs->Close();
+        const vb::Variant notes = gDB->LookupValue(QStringLiteral("tblWildlifeDiet"), QStringLiteral("CollectionNotes"),
+                                                   QStringLiteral("ScenarioID = ?"), {vb::Variant(ScenarioKey())});
+        setNoteText(NoteDietRecord, TextOf(notes));
+        SetDataSource(gScenario->DietDataSourceID, SectionDiet);
+        BindDietItems();
+    } catch (const vb::Error& e) {
+        Utilities::ShowError(e, QStringLiteral("frmTOV.LoadDietControls"));
+    }
+    forms::ResetPointer();
+}
+
+void frmTOV::UpdateDietItems()
+{
+    Load();
+    BindDietItems();
+    txtDietTL->setText(Calculations::GetAvgTrophicLevel(ScenarioKey(), kScenarioItems).text());
+    SetDataSource(gScenario->DietDataSourceID, SectionDiet);
+    widget()->update();
+}
+
+void frmTOV::ShowSelectedDiet(const QString& Season, const QString& Sex, const QString& Habitat,
+                              const QString& TrophicLevel, const QString& RecordNotes)
+{
+    Load();
+    txtDietSeason->setText(Season);
+    txtDietSex->setText(Sex);
+    txtDietHabitat->setText(Habitat);
+    txtDietTL->setText(TrophicLevel);
+    setNoteText(NoteDietRecord, RecordNotes);
+}
+
+// The diet windows belong to the scenario shown: they close with it.
+void frmTOV::CloseDietWindows()
+{
+    frmSelect_Diet::CloseIfOpen();
+    auto& item = forms::Default<frmDE_DietItem>();
+    if (item.isLoaded())
+        item.Unload();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Item commands
+
+// The DietItemID of the grid's current row; false when there is none.
+static bool CurrentItem(forms::DataControl* items, int32_t& DietItemID)
+{
+    forms::DataRecordset rs = items->Recordset();
+    if (!rs.isSet() || rs.EOF_() || rs.BOF())
+        return false;
+    DietItemID = vb::CLng(rs[QStringLiteral("DietItemID")]);
+    return true;
+}
+
+// The item editor is modal here as for species data entry: the user finishes one item before
+// touching the list again, and the editor cannot outlive the scenario it edits.
+void frmTOV::cmdEdit_Click(int Index)
+{
+    try {
+        auto& editor = forms::Default<frmDE_DietItem>();
+        if (Index == AddDietItem) {
+            gDietItem->Mode = QStringLiteral("New");
+            editor.NewDietItem(gScenario->DietID, QStringLiteral("TOV"), kScenarioItems);
+        } else {
+            int32_t key = 0;
+            if (!CurrentItem(dcDietItems, key)) {
+                forms::MsgBox(QStringLiteral("No record to edit."), forms::vbExclamation);
+                return;
+            }
+            gDietItem->Mode = QStringLiteral("Edit");
+            editor.Filter(key, QStringLiteral("TOV"), kScenarioItems, QStringLiteral("DietItemID"));
+        }
+        if (editor.isLoaded())
+            editor.Show(forms::vbModal);
+    } catch (const vb::Error& e) {
+        Utilities::ShowError(e, QStringLiteral("cmdEdit_Click"));
+    }
+}
+
+void frmTOV::ssGrdDietItems_DblClick()
+{
+    cmdEdit_Click(ModifyDietItem);
+}
+
+void frmTOV::ssGrdDietItems_KeyDown(int& KeyCode, int Shift)
+{
+    (void)Shift;   // Shift and Ctrl with Delete delete as well
+    if (KeyCode != kDeleteKey)
+        return;
+    try {
+        if (forms::MsgBox(QStringLiteral("Are you sure you want to delete this record ?"),
+                          forms::vbYesNo + forms::vbQuestion + forms::vbDefaultButton2)
+            != forms::vbYes)
+            return;
+        int32_t key = 0;
+        if (CurrentItem(dcDietItems, key))
+            gDB->Execute(QStringLiteral("DELETE FROM tblWildlifeDietItems WHERE DietItemID = ? AND ScenarioID = ?"),
+                         {vb::Variant(key), vb::Variant(ScenarioKey())}, dao::dbFailOnError);
+        dcDietItems->Refresh();
+        forms::DataRecordset rs = dcDietItems->Recordset();
+        if (rs.isSet() && !rs.EOF_())
+            rs.MoveFirst();
+        ssGrdDietItems->Refresh();
+        txtDietTL->setText(Calculations::GetAvgTrophicLevel(ScenarioKey(), kScenarioItems).text());
+    } catch (const vb::Error& e) {
+        Utilities::ShowProcedureError(e, QStringLiteral("frmTOV.ssGrdDietItems_KeyDown"));
+    }
+}
+
+// The user says on which basis the proportions were entered; that basis is rescaled to sum to 1,
+// the other derived from it by the water contents and rescaled in turn. Cancel changes nothing.
+void frmTOV::cmdSumProportions_Click()
+{
+    auto& dialog = forms::Default<frmSelect_DryWetWeight>();
+    dialog.Mode = frmSelect_DryWetWeight::ModeSumProportions;
+    dialog.TargetCheckBox = chkIsWet;
+    dialog.Show(forms::vbModal);
+    if (!dialog.OK)
+        return;
+    if (chkIsWet->isChecked()) {
+        Calculations::CalculateDietPorportion(1);
+        Calculations::ConvertDietProportion(1, QStringLiteral("User"));
+        Calculations::CalculateDietPorportion(0);
+        chkIsWet->setChecked(false);
+    } else {
+        Calculations::CalculateDietPorportion(0);
+        Calculations::ConvertDietProportion(0, QStringLiteral("User"));
+        Calculations::CalculateDietPorportion(1);
+    }
+    dcDietItems->Refresh();
+}
+
+void frmTOV::ssGrdDietItems_HeadClick(int ColIndex)
+{
+    DietItemGrid::ShowColumnHelp(ssGrdDietItems, kHeaderHelp, ColIndex);
+}
+
+void frmTOV::ssGrdDietItems_InitColumnProps()
+{
+    for (int col = DietItemGrid::ColWetProportion; col <= DietItemGrid::ColGEDry; ++col)
+        ssGrdDietItems->Columns(col).setVisible(true);
+}

@@ -225,6 +225,7 @@ void frmTOV::BindScenario()
         bool& flag;
         ~Done() { flag = false; }
     } done{binding_};
+    CloseDietWindows();
     ClearSteps();
     ssTabSB->setTab(TabSpecies);
     SSTab1->setTab(TabDietDescription);
@@ -270,8 +271,10 @@ void frmTOV::BindScenario()
     if (gScenario->Mode == QLatin1String("Edit")) {
         SetDataSource(gScenario->SpeciesDataSourceID, SectionSpecies);
         PrS_LoadWeightControls();
-        SetDataSource(gScenario->DietDataSourceID, SectionDiet);
+        LoadDietControls();
         LoadIntakeRows(false);
+    } else {
+        BindDietItems();
     }
 }
 
@@ -391,6 +394,7 @@ void frmTOV::Form_QueryUnload(int& Cancel, int UnloadMode)
 {
     (void)Cancel;
     (void)UnloadMode;
+    CloseDietWindows();
     CloseSaves();
     boundScenarioID_ = 0;
     boundMode_.clear();

@@ -113,6 +113,9 @@ public:
     // diet's data source (the diet picker and the diet-item editor call it after a change).
     void LoadDietControls();
     void UpdateDietItems();
+    // The diet picker's Select shows the chosen diet's record on the Diet tab (not yet saved).
+    void ShowSelectedDiet(const QString& Season, const QString& Sex, const QString& Habitat,
+                          const QString& TrophicLevel, const QString& RecordNotes);
 
     // Members besides the controls.
     struct IntakeRecord {
@@ -201,6 +204,8 @@ private:
     QWidget* buildDietTab(QWidget* page);
     void PrS_LoadSelectDietScreen();
     void EnterHypotheticalDiet();
+    void BindDietItems();
+    void CloseDietWindows();
 
     // Intake tab (frmTOV.Intake.cpp).
     QWidget* buildIntakeTab(QWidget* page);

@@ -50,6 +50,9 @@ vb::Variant FirstValue(const QString& sql, const QString& field)
     return value;
 }
 
+// The "No Diet Items" notice of the current command: -1 outside one, else how often it was said.
+int gNoItemsSaid = -1;
+
 float FigureThrough(float value)
 {
     return ModelSupport::SingleThrough(vb::Variant(value), FigurePattern);
@@ -135,6 +138,18 @@ QString StatisticsText(dao::Recordset& rs, const QString& kind)
 
 } // namespace
 
+NoDietItemsSaidOnce::NoDietItemsSaidOnce() : outer_(gNoItemsSaid)
+{
+    if (gNoItemsSaid < 0)
+        gNoItemsSaid = 0;
+}
+
+NoDietItemsSaidOnce::~NoDietItemsSaidOnce()
+{
+    if (outer_ < 0)
+        gNoItemsSaid = -1;
+}
+
 float GetH2OAvg()
 {
     try {
@@ -157,8 +172,11 @@ float GetMEAvg()
                + QStringLiteral(" GROUP BY tblWildlifeDietItems.ScenarioID");
         auto rs = gDB->OpenRecordset(gSQL, dao::RecordsetType::Snapshot);
         if (rs->EOF_()) {
-            forms::MsgBox(QStringLiteral("No Diet Items exist in this scenario. Dietary calculations will not be done."),
-                          forms::vbExclamation, QString());
+            if (gNoItemsSaid <= 0)
+                forms::MsgBox(QStringLiteral("No Diet Items exist in this scenario. Dietary calculations will not be done."),
+                              forms::vbExclamation, QString());
+            if (gNoItemsSaid >= 0)
+                ++gNoItemsSaid;
             return 1.0f;
         }
         const vb::Variant me = rs->Fields(QStringLiteral("ME")).Value();

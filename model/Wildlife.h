@@ -18,6 +18,19 @@ float GetH2OAvg();
 // answers 1.0. 0 after a reported error.
 float GetMEAvg();
 
+// While one exists, GetMEAvg says "No Diet Items exist ..." at most once: a command that asks
+// for several figures of one scenario (the calculations window) tells the user once.
+class NoDietItemsSaidOnce {
+public:
+    NoDietItemsSaidOnce();
+    ~NoDietItemsSaidOnce();
+    NoDietItemsSaidOnce(const NoDietItemsSaidOnce&) = delete;
+    NoDietItemsSaidOnce& operator=(const NoDietItemsSaidOnce&) = delete;
+
+private:
+    int outer_;   // the count of an enclosing one (nested ones share it)
+};
+
 // What "FMR": the food intake row's AdjustedRate rounded by "#,###.0#". Otherwise the TDI:
 // FMR (unrounded) / MEavg (rounded) when both are positive, else 1.0, rounded the same way.
 float GetFMR_TDI(const QString& What);
