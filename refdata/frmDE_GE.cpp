@@ -1,6 +1,9 @@
 #include "refdata/frmDE_GE.h"
 
+#include "app/Globals.h"
 #include "model/Diet.h"
+#include "platform/dao/Database.h"
+#include "platform/runtime/Variant.h"
 #include "model/Wildlife.h"
 #include "platform/forms/Builders.h"
 #include "platform/forms/DataCombo.h"
@@ -92,10 +95,22 @@ void frmDE_GE::ShowTexts()
     txtGEValues(Wet)->setPlainText(Wildlife::GetMeasurementText(key, kTable, kKey, "WW").text());
     txtGEValues(Dry)->setPlainText(Wildlife::GetMeasurementText(key, kTable, kKey, "DW").text());
     txtClassification->setPlainText(Wildlife::GetClassificationText(key, kTable, kKey).text());
-    txtWaterConversion->setPlainText(Diet::GetWaterConversionText(key, kTable).text());
+    ShowWaterText();
     const dao::Recordset* rs = dc->currentRecordset();
     dc->setCaption(QStringLiteral("Gross Energy: ") + QString::number(rs->AbsolutePosition() + 1) + QStringLiteral(" of ")
                    + QString::number(rs->RecordCount()));
+}
+
+// The moisture content of the row; empty while none was chosen.
+void frmDE_GE::ShowWaterText()
+{
+    const int32_t key = CurrentKey();
+    const bool chosen = key > 0
+                        && !gDB->LookupValue(kTable, QStringLiteral("WaterConversionID"), kKey + QStringLiteral(" = ?"),
+                                             {vb::Variant(key)})
+                                .text()
+                                .isEmpty();
+    txtWaterConversion->setPlainText(chosen ? Diet::GetWaterConversionText(key, kTable).text() : QString());
 }
 
 bool frmDE_GE::SaveGrossEnergy(int32_t ID)
@@ -116,7 +131,7 @@ void frmDE_GE::cmdMoistureContent_Click(int Index)
     if (key < 1)
         return;
     DataEntryLinks::SelectWaterConversionFor(key);
-    txtWaterConversion->setPlainText(Diet::GetWaterConversionText(key, kTable).text());
+    ShowWaterText();
 }
 
 void frmDE_GE::cmdReference_Click() { ReferenceRoundTrip(false); }

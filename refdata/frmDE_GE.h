@@ -40,4 +40,7 @@ public:
 protected:
     void buildBody(QWidget* top, QVBoxLayout* layout) override;
     void ShowTexts() override;
+
+private:
+    void ShowWaterText();
 };

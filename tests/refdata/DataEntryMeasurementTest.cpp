@@ -1,0 +1,122 @@
+// The statistics editor: the kind decides the columns shown and written; empty boxes store 0
+// and empty combos their defaults; Close writes nothing; without a row nothing can be saved.
+#include "DataEntryFixture.h"
+
+#include "refdata/frmDE_GE.h"
+#include "refdata/frmDE_Measurement.h"
+
+#include <QLabel>
+
+namespace {
+
+class DataEntryMeasurementTest : public detest::DataEntryTest {
+protected:
+    frmDE_Measurement& shown(int32_t key, const QString& kind, const QString& table, const QString& keyField)
+    {
+        auto& w = forms::Default<frmDE_Measurement>();
+        w.Filter(key, kind, table, keyField);
+        w.Show(forms::vbModeless);
+        return w;
+    }
+    QLineEdit* field(frmDE_Measurement& w, int index) { return box(w, "txtFields", index); }
+    QString geRow(const QString& columns) { return value("SELECT " + columns + " FROM tblGrossEnergy WHERE GrossEnergyID = 901"); }
+};
+
+// Wet and dry gross energy share one row: each kind shows and writes only its own four columns
+// (and the shared sample size, variance type and data source).
+TEST_F(DataEntryMeasurementTest, WetAndDryKindsTouchOnlyTheirOwnColumns)
+{
+    const QString dry = "quote(DRY_WT_KCALG)||quote(Min_D)||quote(Max_D)||quote(Variance_dw)";
+    const QString wet = "quote(WET_WT_KCALG)||quote(Min_W)||quote(Max_W)||quote(Variance_ww)";
+    const QString dryBefore = geRow(dry);
+    auto& w = shown(901, "WW", "tblGrossEnergy", "GrossEnergyID");
+    EXPECT_EQ(field(w, frmDE_Measurement::TxtMean)->text(), "1.5");
+    EXPECT_EQ(field(w, frmDE_Measurement::TxtMin)->text(), "1.2");
+    EXPECT_EQ(field(w, frmDE_Measurement::TxtSample)->text(), "8");
+    const std::pair<int, const char*> typed[] = {{frmDE_Measurement::TxtMean, "1.75"}, {frmDE_Measurement::TxtMin, "1.1"},
+                                                 {frmDE_Measurement::TxtMax, "2.2"}, {frmDE_Measurement::TxtSample, "9"},
+                                                 {frmDE_Measurement::TxtVariance, "0.05"}};
+    for (const auto& [index, text] : typed)
+        ui.typeInto(field(w, index), QString::fromUtf8(text));
+    EXPECT_TRUE(ui.clickToolbarKey(w, "Save"));
+    EXPECT_EQ(geRow(wet), "1.751.12.20.05");
+    EXPECT_EQ(geRow("Sample"), "9");
+    EXPECT_EQ(geRow(dry), dryBefore);
+    ui.clickToolbarKey(w, "Close");
+
+    const QString wetAfter = geRow(wet);
+    auto& d = shown(901, "DW", "tblGrossEnergy", "GrossEnergyID");
+    EXPECT_EQ(field(d, frmDE_Measurement::TxtMean)->text(), "5.5");
+    ui.typeInto(field(d, frmDE_Measurement::TxtMean), "6");
+    EXPECT_TRUE(ui.clickToolbarKey(d, "Select"));
+    EXPECT_FALSE(d.isLoaded());
+    EXPECT_EQ(geRow("DRY_WT_KCALG"), "6.0");
+    EXPECT_EQ(geRow(wet), wetAfter);
+}
+
+// Empty boxes store 0 (never Null); empty variance type and data source store 1 and 6.
+TEST_F(DataEntryMeasurementTest, EmptyBoxesAndCombosStoreTheirDefaults)
+{
+    db.exec("UPDATE tblAE SET VarianceTypeID = NULL, DataSourceID = NULL WHERE AEID = 901");
+    auto& w = shown(901, "AE", "tblAE", "AEID");
+    ui.typeInto(field(w, frmDE_Measurement::TxtMin), "");
+    ui.typeInto(field(w, frmDE_Measurement::TxtVariance), "");
+    EXPECT_TRUE(ui.clickToolbarKey(w, "Save"));
+    EXPECT_EQ(value("SELECT quote(Min) || '|' || quote(VarValue) || '|' || VarianceTypeID || '|' || DataSourceID"
+                    " || '|' || Mean FROM tblAE WHERE AEID = 901"),
+              "0.0|0.0|1|6|45.0");
+}
+
+// A kind in another letter case shows the Mean columns but writes only the two combos; Close
+// writes nothing typed.
+TEST_F(DataEntryMeasurementTest, AnUnknownKindWritesOnlyTheCombosAndCloseWritesNothing)
+{
+    const QString before = value("SELECT quote(Mean)||quote(Min)||quote(Sample) FROM tblWaterConversion WHERE WaterConversionID = 901");
+    auto& w = shown(901, "h2o", "tblWaterConversion", "WaterConversionID");
+    EXPECT_EQ(field(w, frmDE_Measurement::TxtMean)->text(), "75");
+    ui.typeInto(field(w, frmDE_Measurement::TxtMean), "99");
+    EXPECT_TRUE(ui.clickToolbarKey(w, "Save"));
+    EXPECT_EQ(value("SELECT quote(Mean)||quote(Min)||quote(Sample) FROM tblWaterConversion WHERE WaterConversionID = 901"), before);
+
+    ui.clickToolbarKey(w, "Close");
+    auto& again = shown(901, "H2O", "tblWaterConversion", "WaterConversionID");
+    ui.typeInto(field(again, frmDE_Measurement::TxtMean), "12");
+    EXPECT_TRUE(ui.clickToolbarKey(again, "Close"));
+    EXPECT_EQ(value("SELECT quote(Mean)||quote(Min)||quote(Sample) FROM tblWaterConversion WHERE WaterConversionID = 901"), before);
+}
+
+// Without a row (key 0) the boxes are empty and Save and Select do nothing.
+TEST_F(DataEntryMeasurementTest, WithoutARowNothingCanBeSaved)
+{
+    auto& w = shown(0, "AE", "tblAE", "AEID");
+    EXPECT_EQ(field(w, frmDE_Measurement::TxtMean)->text(), "");
+    EXPECT_FALSE(ui.clickToolbarKey(w, "Save"));
+    EXPECT_FALSE(ui.clickToolbarKey(w, "Select"));
+}
+
+// The sample size has its label for every kind; gender, units and status only for "All".
+TEST_F(DataEntryMeasurementTest, LabelsByKind)
+{
+    for (const char* kind : {"AE", "WW", "H2O"}) {
+        auto& w = shown(901, kind, kind == QLatin1String("WW") ? "tblGrossEnergy" : (kind == QLatin1String("AE") ? "tblAE" : "tblWaterConversion"),
+                        kind == QLatin1String("WW") ? "GrossEnergyID" : (kind == QLatin1String("AE") ? "AEID" : "WaterConversionID"));
+        EXPECT_TRUE(ctl<QLabel>(w, "lblLabels", frmDE_Measurement::TxtSample)->isVisible()) << kind;
+        EXPECT_EQ(ctl<QLabel>(w, "lblLabels", frmDE_Measurement::TxtSample)->text(), "Sample size: ");
+        EXPECT_FALSE(ctl<QWidget>(w, "cboGender")->isVisible()) << kind;
+        ui.clickToolbarKey(w, "Close");
+    }
+}
+
+// A text that is no number is refused with a message naming the box; nothing is written.
+TEST_F(DataEntryMeasurementTest, TextThatIsNoNumberIsRefused)
+{
+    auto& w = shown(901, "AE", "tblAE", "AEID");
+    ui.typeInto(field(w, frmDE_Measurement::TxtMean), "50");
+    ui.typeInto(field(w, frmDE_Measurement::TxtMax), "high");
+    ui.expectBox("Maximum must be a number.", forms::vbExclamation);
+    EXPECT_TRUE(ui.clickToolbarKey(w, "Save"));
+    EXPECT_EQ(value("SELECT Mean || '|' || Max FROM tblAE WHERE AEID = 901"), "45.0|60.0");
+    EXPECT_TRUE(w.isLoaded());
+}
+
+} // namespace
