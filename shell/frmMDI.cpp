@@ -14,6 +14,7 @@
 #include "shell/frmSetup.h"
 #include "shell/frmShowHelp.h"
 #include "shell/frmSplash.h"
+#include "species/frmSearch_LifeHistory.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -275,7 +276,14 @@ void frmMDI::mnuGE_Click() {}
 void frmMDI::mnuWaterConversion_Click() {}
 void frmMDI::mnuSoilIngestion_Click() {}
 void frmMDI::mnuTrophicLevel_Click() {}
-void frmMDI::mnuLifeStage_Click() {}
+
+// The life-history search from the menu only browses: it has no caller row to fill.
+void frmMDI::mnuLifeStage_Click()
+{
+    auto& search = forms::Default<frmSearch_LifeHistory>();
+    search.Filter(0, frmSearch_LifeHistory::BrowseTable, frmSearch_LifeHistory::BrowseTable);
+    search.Show(forms::vbModeless);
+}
 
 void frmMDI::mnuContents_Click()
 {
