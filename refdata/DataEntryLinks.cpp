@@ -1,65 +1,64 @@
 #include "refdata/DataEntryLinks.h"
 
+#include "editor/frmSelect_SoilIngestion.h"
 #include "platform/forms/Form.h"
-#include "platform/forms/MsgBox.h"
+#include "refdata/frmSelect_AE.h"
+#include "refdata/frmSelect_Classification.h"
+#include "refdata/frmSelect_IntakeModel.h"
+#include "refdata/frmSelect_TrophicLevel.h"
+#include "refdata/frmSelect_WaterConversion.h"
 
 namespace DataEntryLinks {
 
-namespace {
-
-// A window that is not part of this program yet.
-void NotAvailable(const QString& what)
-{
-    forms::MsgBox(what + QStringLiteral(" is not available."), forms::vbExclamation);
-}
-
-} // namespace
-
 void ReturnToAEList(int32_t RecordID)
 {
-    (void)RecordID;
+    forms::Default<frmSelect_AE>().ShowFromEditor(RecordID, QStringLiteral("Write"), QStringLiteral("tblAE"),
+                                                  QStringLiteral("AEID"), RecordID);
 }
 
 void ReturnToTrophicLevelList(int32_t RecordID)
 {
-    (void)RecordID;
+    forms::Default<frmSelect_TrophicLevel>().ShowFromEditor(RecordID, QStringLiteral("Write"), QStringLiteral("tblTrophicLevel"),
+                                                            QStringLiteral("TrophicLevelID"), RecordID);
 }
 
 void ReturnToIntakeModelList(int32_t AssignedID, int32_t RecordID)
 {
-    (void)AssignedID;
-    (void)RecordID;
+    forms::Default<frmSelect_IntakeModel>().ShowFromEditor(AssignedID, QStringLiteral("Write"), QStringLiteral("tblIntakeModel"),
+                                                           QStringLiteral("IntakeModelID"), RecordID);
 }
 
 void ReturnToWaterConversionList(int32_t AssignedID, const QString& Table, const QString& KeyField, int32_t RecordID)
 {
-    (void)AssignedID;
-    (void)Table;
-    (void)KeyField;
-    (void)RecordID;
+    forms::Default<frmSelect_WaterConversion>().ShowFromEditor(AssignedID, QStringLiteral("Write"), Table, KeyField,
+                                                               RecordID);
 }
 
 void ReturnToSoilIngestionList(int32_t AssignedID, int32_t RecordID)
 {
-    (void)AssignedID;
-    (void)RecordID;
+    auto& list = forms::Default<frmSelect_SoilIngestion>();
+    // Only a list that handed over its own record key was selecting for a scenario.
+    if (AssignedID < 1)
+        list.SelectMode = false;
+    list.Filter(AssignedID, QStringLiteral("Write"), QStringLiteral("tblSoilIngestion"), QStringLiteral("SoilIngestionID"),
+                RecordID);
+    list.Show(forms::vbModeless);
 }
 
 void SelectWaterConversionFor(int32_t GrossEnergyID)
 {
-    (void)GrossEnergyID;
-    NotAvailable(QStringLiteral("The moisture content list"));
+    auto& list = forms::Default<frmSelect_WaterConversion>();
+    list.SelectMode = true;
+    list.Filter(GrossEnergyID, QStringLiteral("ReadOnly"), QStringLiteral("tblGrossEnergy"), QStringLiteral("GrossEnergyID"), 0);
+    list.Show(forms::vbModal);
 }
 
 void ShowClassificationPicker(int32_t RecordID, const QString& Mode, const QString& Table, const QString& KeyField,
                               bool ShowCollection)
 {
-    (void)RecordID;
-    (void)Mode;
-    (void)Table;
-    (void)KeyField;
-    (void)ShowCollection;
-    NotAvailable(QStringLiteral("The classification picker"));
+    auto& picker = forms::Default<frmSelect_Classification>();
+    picker.Filter(RecordID, Mode, Table, KeyField, ShowCollection);
+    picker.Show(forms::vbModal);
 }
 
 } // namespace DataEntryLinks
