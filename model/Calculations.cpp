@@ -16,15 +16,6 @@ namespace {
 const QString WetColumn = QStringLiteral("Wet_Proportion");
 const QString DryColumn = QStringLiteral("Dry_Proportion");
 
-// The key and one proportion of each of the scenario's items, in the order of their keys.
-std::unique_ptr<dao::Recordset> ScenarioItems(const QString& column)
-{
-    gSQL = QStringLiteral("Select WildlifeDietItemID, ") + column
-           + QStringLiteral(" from tblWildlifeDietItems Where ScenarioID = ")
-           + QString::number(ModelSupport::CurrentScenarioID()) + QStringLiteral(" Order By WildlifeDietItemID");
-    return gDB->OpenRecordset(gSQL, dao::RecordsetType::Snapshot);
-}
-
 // Sum of one basis' proportions over the scenario's items; Null when no item has one.
 vb::Variant ProportionTotal(int16_t flag)
 {
@@ -35,68 +26,142 @@ vb::Variant ProportionTotal(int16_t flag)
     return rs->Fields(flag != 0 ? QStringLiteral("Wet_Total") : QStringLiteral("Dry_Total")).Value();
 }
 
+// The proportion a rescale stores: the product as the three-decimal text shows it; an empty
+// proportion becomes 0.
+vb::Variant RescaledProportion(const vb::Variant& p, double k)
+{
+    return p.isNull() ? vb::Variant(0.0)
+                      : vb::Variant(ModelSupport::DoubleThrough(vb::Variant(vb::CDbl(p) * k), QStringLiteral("#.000")));
+}
+
+// Water percent for converting an item's proportion: the mean of its listed moisture row. An
+// item whose water content was typed (key 0 or empty) or whose listed row is gone uses its own
+// copy. A listed row without a mean cannot be used as a number (type mismatch).
+float WaterForConversion(const vb::Variant& id, const vb::Variant& ownPercent, const vb::Variant& listedID,
+                         const vb::Variant& listedMean)
+{
+    const bool listed = !id.isNull() && vb::CLng(id) != 0 && !listedID.isNull();
+    if (!listed)
+        return vb::CSng(ownPercent);
+    if (listedMean.isNull())
+        vb::Raise(13);
+    return vb::CSng(listedMean);
+}
+
+// The proportion a conversion stores on the other basis (`flag` names the basis converted
+// from); an empty proportion becomes 0. `water` is asked for only when there is a proportion.
+template <typename Water>
+vb::Variant ConvertedProportion(int16_t flag, const vb::Variant& p, Water&& water)
+{
+    return p.isNull() ? vb::Variant(0.0)
+                      : ModelSupport::StoredSingle(ConvertWetDry(flag != 0 ? 0 : 1, vb::CSng(p), water()));
+}
+
+// ---------------------------------------------------------------------------------------------
+// One UPDATE per pass. The statements call the passes' own arithmetic (below), so every item
+// gets the value the item-by-item pass gives it, to the last bit.
+
+// Set when an item's own figure could not be computed, as opposed to the file refusing a write.
+bool gItemFigureFailed = false;
+
+template <typename F>
+vb::Variant ItemFigure(F&& compute)
+{
+    try {
+        return compute();
+    } catch (const vb::Error&) {
+        gItemFigureFailed = true;
+        throw;
+    }
+}
+
+void DefineProportionFunctions()
+{
+    gDB->DefineFunction(QStringLiteral("RescaledProportion"), 2, [](const std::vector<vb::Variant>& a) {
+        return ItemFigure([&] { return RescaledProportion(a[0], vb::CDbl(a[1])); });
+    });
+    // (from flag, proportion, WaterConversionID, WaterPercent, listed row's key, listed row's mean)
+    gDB->DefineFunction(QStringLiteral("ConvertedProportion"), 6, [](const std::vector<vb::Variant>& a) {
+        return ItemFigure([&] {
+            return ConvertedProportion(int16_t(vb::CLng(a[0])), a[1],
+                                       [&] { return WaterForConversion(a[2], a[3], a[4], a[5]); });
+        });
+    });
+}
+
+// Runs one pass as a single statement. A statement fails whole, so when an item's figure fails
+// (a proportion that is no number, a division by zero) the pass runs again item by item, which
+// stores the items before the failing one and raises its error, as the pass always has.
+void StorePass(const QString& update, const std::vector<vb::Variant>& params, const std::function<void()>& itemByItem)
+{
+    DefineProportionFunctions();
+    gItemFigureFailed = false;
+    try {
+        gDB->Execute(update, params, dao::dbFailOnError);
+    } catch (const vb::Error&) {
+        if (!gItemFigureFailed)
+            throw;
+        ModelSupport::StoreRowByRow(itemByItem);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The item-by-item passes, for the items up to a failing one.
+
 QString ProportionUpdate(const QString& column)
 {
     return QStringLiteral("UPDATE tblWildlifeDietItems SET ") + column + QStringLiteral(" = ? WHERE WildlifeDietItemID = ?");
 }
 
-// Writes one item's new proportion with a bound UPDATE of its row by key (prepared once and kept
-// by the connection), the value a recordset edit would write; a row deleted since it was read is
-// the deleted-record error, as an edit reports it.
+// Writes one item's new proportion with a bound UPDATE of its row by key.
 void StoreProportion(const QString& update, const vb::Variant& key, const vb::Variant& value)
 {
     if (gDB->Execute(update, {value, key}, dao::dbFailOnError) == 0)
         dao::RaiseDao(dao::errRecordDeleted);
 }
 
-void RescaleProportions(const QString& column, double k)
+// The key and one proportion of each of the scenario's items, in the order of their keys.
+std::unique_ptr<dao::Recordset> ScenarioItems(const QString& column)
 {
-    const QString update = ProportionUpdate(column);
-    const QString key = QStringLiteral("WildlifeDietItemID");
-    ModelSupport::StoreRowByRow([&] {
-        auto rs = ScenarioItems(column);
-        for (; !rs->EOF_(); rs->MoveNext()) {
-            const vb::Variant p = rs->Fields(column).Value();
-            // Stored as the number the three-decimal text shows.
-            StoreProportion(update, rs->Fields(key).Value(),
-                            p.isNull() ? vb::Variant(0.0)
-                                       : vb::Variant(ModelSupport::DoubleThrough(vb::Variant(vb::CDbl(p) * k),
-                                                                                 QStringLiteral("#.000"))));
-        }
-        rs->Close();
-    });
-}
-
-// The scenario's items (key, one proportion and the water content) with the mean of each one's
-// listed moisture row, read afresh by the pass, in the order of their keys.
-std::unique_ptr<dao::Recordset> ItemsWithListedWater(const QString& column)
-{
-    gSQL = QStringLiteral("Select tblWildlifeDietItems.WildlifeDietItemID, tblWildlifeDietItems.") + column
-           + QStringLiteral(", tblWildlifeDietItems.WaterConversionID, tblWildlifeDietItems.WaterPercent,"
-                            " tblWaterConversion.WaterConversionID AS ListedWaterID,"
-                            " tblWaterConversion.Mean AS ListedWater from tblWildlifeDietItems"
-                            " LEFT JOIN tblWaterConversion"
-                            " ON tblWaterConversion.WaterConversionID = tblWildlifeDietItems.WaterConversionID"
-                            " Where tblWildlifeDietItems.ScenarioID = ")
-           + QString::number(ModelSupport::CurrentScenarioID())
-           + QStringLiteral(" Order By tblWildlifeDietItems.WildlifeDietItemID");
+    gSQL = QStringLiteral("Select WildlifeDietItemID, ") + column
+           + QStringLiteral(" from tblWildlifeDietItems Where ScenarioID = ")
+           + QString::number(ModelSupport::CurrentScenarioID()) + QStringLiteral(" Order By WildlifeDietItemID");
     return gDB->OpenRecordset(gSQL, dao::RecordsetType::Snapshot);
 }
 
-// Water percent for converting an item's proportion: the mean of its listed moisture row. An
-// item whose water content was typed (key 0 or empty) or whose listed row is gone uses its own
-// copy. A listed row without a mean cannot be used as a number (type mismatch).
-float WaterForConversion(dao::Recordset& item)
+void RescaleItemByItem(const QString& column, double k)
 {
-    const vb::Variant id = item.Fields(QStringLiteral("WaterConversionID")).Value();
-    const bool listed = !id.isNull() && vb::CLng(id) != 0
-                        && !item.Fields(QStringLiteral("ListedWaterID")).Value().isNull();
-    if (!listed)
-        return vb::CSng(item.Fields(QStringLiteral("WaterPercent")).Value());
-    const vb::Variant mean = item.Fields(QStringLiteral("ListedWater")).Value();
-    if (mean.isNull())
-        vb::Raise(13);
-    return vb::CSng(mean);
+    const QString update = ProportionUpdate(column);
+    auto rs = ScenarioItems(column);
+    for (; !rs->EOF_(); rs->MoveNext())
+        StoreProportion(update, rs->Fields(QStringLiteral("WildlifeDietItemID")).Value(),
+                        RescaledProportion(rs->Fields(column).Value(), k));
+    rs->Close();
+}
+
+const QString ListedWaterJoin = QStringLiteral(
+    " from tblWildlifeDietItems LEFT JOIN tblWaterConversion"
+    " ON tblWaterConversion.WaterConversionID = tblWildlifeDietItems.WaterConversionID");
+
+void ConvertItemByItem(int16_t flag, const QString& source, const QString& target)
+{
+    const QString update = ProportionUpdate(target);
+    gSQL = QStringLiteral("Select tblWildlifeDietItems.WildlifeDietItemID, tblWildlifeDietItems.") + source
+           + QStringLiteral(", tblWildlifeDietItems.WaterConversionID, tblWildlifeDietItems.WaterPercent,"
+                            " tblWaterConversion.WaterConversionID AS ListedWaterID,"
+                            " tblWaterConversion.Mean AS ListedWater")
+           + ListedWaterJoin + QStringLiteral(" Where tblWildlifeDietItems.ScenarioID = ")
+           + QString::number(ModelSupport::CurrentScenarioID())
+           + QStringLiteral(" Order By tblWildlifeDietItems.WildlifeDietItemID");
+    auto rs = gDB->OpenRecordset(gSQL, dao::RecordsetType::Snapshot);
+    for (; !rs->EOF_(); rs->MoveNext()) {
+        const auto field = [&](const char* name) { return rs->Fields(QString::fromLatin1(name)).Value(); };
+        StoreProportion(update, field("WildlifeDietItemID"), ConvertedProportion(flag, rs->Fields(source).Value(), [&] {
+                            return WaterForConversion(field("WaterConversionID"), field("WaterPercent"),
+                                                      field("ListedWaterID"), field("ListedWater"));
+                        }));
+    }
+    rs->Close();
 }
 
 QString AverageTrophicLevelSql(int32_t key, const QString& table)
@@ -128,7 +193,11 @@ bool CalculateDietPorportion(int16_t flag)
         if (total == 1.0)
             return true;
         const double k = vb::CDbl(vb::Div(vb::Variant(1.0), vb::Variant(total)));
-        RescaleProportions(flag != 0 ? WetColumn : DryColumn, k);
+        const QString& column = flag != 0 ? WetColumn : DryColumn;
+        StorePass(QStringLiteral("UPDATE tblWildlifeDietItems SET ") + column + QStringLiteral(" = RescaledProportion(")
+                      + column + QStringLiteral(", ?) WHERE ScenarioID = ?"),
+                  {vb::Variant(k), vb::Variant(ModelSupport::CurrentScenarioID())},
+                  [&] { RescaleItemByItem(column, k); });
         return true;
     } catch (const vb::Error& e) {
         Utilities::ShowError(e, QStringLiteral("CalculateDietPorportion"));
@@ -143,19 +212,14 @@ void ConvertDietProportion(int16_t flag, const QString& kind)
     const QString& source = flag != 0 ? WetColumn : DryColumn;
     const QString& target = flag != 0 ? DryColumn : WetColumn;
     try {
-        const QString update = ProportionUpdate(target);
-        const QString key = QStringLiteral("WildlifeDietItemID");
-        ModelSupport::StoreRowByRow([&] {
-            auto rs = ItemsWithListedWater(source);
-            for (; !rs->EOF_(); rs->MoveNext()) {
-                const vb::Variant p = rs->Fields(source).Value();
-                StoreProportion(update, rs->Fields(key).Value(),
-                                p.isNull() ? vb::Variant(0.0)
-                                           : ModelSupport::StoredSingle(ConvertWetDry(
-                                                 flag != 0 ? 0 : 1, vb::CSng(p), WaterForConversion(*rs))));
-            }
-            rs->Close();
-        });
+        // The listed row's key and mean, read beside the item as the item-by-item pass joins them.
+        const QString listed = QStringLiteral("(SELECT w.%1 FROM tblWaterConversion AS w"
+                                              " WHERE w.WaterConversionID = tblWildlifeDietItems.WaterConversionID)");
+        StorePass(QStringLiteral("UPDATE tblWildlifeDietItems SET ") + target + QStringLiteral(" = ConvertedProportion(?, ")
+                      + source + QStringLiteral(", WaterConversionID, WaterPercent, ") + listed.arg(QStringLiteral("WaterConversionID"))
+                      + QStringLiteral(", ") + listed.arg(QStringLiteral("Mean")) + QStringLiteral(") WHERE ScenarioID = ?"),
+                  {vb::Variant(int32_t(flag)), vb::Variant(ModelSupport::CurrentScenarioID())},
+                  [&] { ConvertItemByItem(flag, source, target); });
     } catch (const vb::Error& e) {
         Utilities::ShowError(e, QStringLiteral("ConvertDietProportion"));
     }

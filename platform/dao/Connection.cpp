@@ -199,16 +199,22 @@ Connection* ConnectionOf(sqlite3_context* ctx) { return static_cast<Connection*>
 // A runtime error inside a function fails the statement; the connection keeps the error so
 // that the caller sees its number, not SQLite's generic one.
 template <typename F>
-void Guarded(sqlite3_context* ctx, F&& body)
+void GuardedOn(Connection* conn, sqlite3_context* ctx, F&& body)
 {
     try {
         body();
     } catch (const vb::Error& e) {
-        ConnectionOf(ctx)->functionError = e;
+        conn->functionError = e;
         sqlite3_result_error(ctx, e.what(), -1);
     } catch (const std::exception& e) {
         sqlite3_result_error(ctx, e.what(), -1);
     }
+}
+
+template <typename F>
+void Guarded(sqlite3_context* ctx, F&& body)
+{
+    GuardedOn(ConnectionOf(ctx), ctx, std::forward<F>(body));
 }
 
 // Text of a value as the original's "&" writes it: numbers by CStr rules.
@@ -495,6 +501,30 @@ void Connection::registerFunctions()
     for (const FunctionDef& f : kFunctions)
         sqlite3_create_function_v2(db_, f.name, f.args, SQLITE_UTF8 | SQLITE_DETERMINISTIC, this, f.fn, nullptr,
                                    nullptr, nullptr);
+}
+
+void Connection::defineFunction(const QString& name, int args, SqlFunction body)
+{
+    const QString key = name.toLower() + u'/' + QString::number(args);
+    if (programFunctions_.count(key) != 0)
+        return;
+    auto def = std::make_unique<ProgramFunction>(ProgramFunction{this, std::move(body)});
+    auto call = [](sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+        const auto* f = static_cast<const ProgramFunction*>(sqlite3_user_data(ctx));
+        GuardedOn(f->conn, ctx, [&] {
+            std::vector<vb::Variant> values;
+            values.reserve(size_t(argc));
+            for (int i = 0; i < argc; ++i)
+                values.push_back(ReadValue(argv[i]));
+            ResultVariant(ctx, f->body(values));
+        });
+    };
+    const QByteArray utf8 = name.toUtf8();
+    const int rc = sqlite3_create_function_v2(db_, utf8.constData(), args, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                                              def.get(), call, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        RaiseSqlite(db_, rc, name);
+    programFunctions_.emplace(key, std::move(def));
 }
 
 void Connection::raise(int rc, const QString& shownText)

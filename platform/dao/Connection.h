@@ -2,11 +2,13 @@
 // The one SQLite connection per database file: opened read-write without create, in WAL mode,
 // shared by every Database::Open of the same file, with its prepared-statement cache, the
 // user functions the translated statements call, and the schema facts the recordsets need.
+#include "platform/dao/Database.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Variant.h"
 
 #include <QHash>
 #include <QString>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -158,6 +160,10 @@ public:
     void rollback();
     int transactionDepth() const { return depth_; }
 
+    // Makes `body` callable from statements as `name` with `args` arguments; a name already
+    // defined on this connection keeps its first body (statements prepared with it stay valid).
+    void defineFunction(const QString& name, int args, SqlFunction body);
+
     // An error raised inside a user function, carried out of SQLite to the caller.
     std::optional<vb::Error> functionError;
     [[noreturn]] void raise(int rc, const QString& shownText);
@@ -188,6 +194,11 @@ private:
     QHash<QString, std::shared_ptr<const TableInfo>> tables_;
     QHash<QString, std::shared_ptr<const void>> derived_;
     QHash<LookupKey, LookupPlan> lookups_;
+    struct ProgramFunction {
+        Connection* conn;
+        SqlFunction body;
+    };
+    std::map<QString, std::unique_ptr<ProgramFunction>> programFunctions_;
     quint64 useCounter_ = 0;
     int depth_ = 0;
 };

@@ -80,6 +80,11 @@ std::unique_ptr<Recordset> Database::OpenRecordset(const QString& sql, const std
     return std::make_unique<Recordset>(d);
 }
 
+void Database::DefineFunction(const QString& name, int args, SqlFunction body)
+{
+    conn().defineFunction(name, args, std::move(body));
+}
+
 int Database::Execute(const QString& sql, int options)
 {
     return Execute(sql, {}, options);

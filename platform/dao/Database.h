@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -18,6 +19,9 @@ enum class RecordsetType { Table, Dynaset, Snapshot };
 enum ExecuteOptions { dbNone = 0, dbFailOnError = 128 };
 
 class Connection; // the shared SQLite connection and its statement cache
+
+// A function of the program that statements call by name (see Database::DefineFunction).
+using SqlFunction = std::function<vb::Variant(const std::vector<vb::Variant>& args)>;
 
 class Database {
 public:
@@ -42,6 +46,12 @@ public:
     int Execute(const QString& sql, int options = dbNone);
     int Execute(const QString& sql, const std::vector<vb::Variant>& params, int options = dbNone);
     int RecordsAffected() const;
+
+    // A function of the program that statements may call by name, as queries call the
+    // program's own functions: `body` gets the arguments as Variants and returns the value; a
+    // runtime error it raises fails the statement (rolled back whole) and reaches the caller
+    // with its own number. Defined once per file: a name already defined keeps its first body.
+    void DefineFunction(const QString& name, int args, SqlFunction body);
 
     void BeginTrans();
     void CommitTrans();                      // without BeginTrans -> 3034

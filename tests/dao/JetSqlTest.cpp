@@ -224,3 +224,37 @@ TEST_F(DaoTest, LikeLiteralMatchesTypedTextLiterally)
 }
 
 } // namespace
+
+// A function of the program called from a statement gets the row's values as the layer reads
+// them, and its result is stored as it returned it; an error it raises fails the whole statement
+// and reaches the caller with its own number. A second definition of the name keeps the first.
+TEST_F(DaoTest, ProgramFunctionsComputeInsideAStatement)
+{
+    db->DefineFunction("Halved", 1, [](const std::vector<vb::Variant>& a) {
+        if (a[0].isNull())
+            return vb::Variant(-1.0);
+        if (vb::CDbl(a[0]) > 50)
+            vb::Raise(6);
+        return vb::Variant(vb::CDbl(a[0]) / 2);
+    });
+    db->DefineFunction("Halved", 1, [](const std::vector<vb::Variant>&) { return vb::Variant(0.0); });
+
+    EXPECT_EQ(db->Execute("UPDATE tblSpecies SET Weight = Halved(Weight) WHERE SpeciesID IN (1, 3)"), 2);
+    auto rs = db->OpenRecordset("SELECT Weight FROM tblSpecies WHERE SpeciesID IN (1, 3) ORDER BY SpeciesID");
+    EXPECT_EQ(Render(rs->Fields("Weight").Value()), "0.55");
+    rs->MoveNext();
+    EXPECT_EQ(Render(rs->Fields("Weight").Value()), "-1");
+    rs->Close();
+
+    db->Execute("UPDATE tblSpecies SET Weight = 60 WHERE SpeciesID = 4");
+    try {
+        db->Execute("UPDATE tblSpecies SET Weight = Halved(Weight) WHERE SpeciesID IN (2, 4)");
+        FAIL() << "the overflow must fail the statement";
+    } catch (const vb::Error& e) {
+        EXPECT_EQ(e.Number(), 6);
+    }
+    auto after = db->OpenRecordset("SELECT Weight FROM tblSpecies WHERE SpeciesID IN (2, 4) ORDER BY SpeciesID");
+    EXPECT_EQ(Render(after->Fields("Weight").Value()), "0.077");   // rolled back with the statement
+    after->MoveNext();
+    EXPECT_EQ(Render(after->Fields("Weight").Value()), "60");
+}
