@@ -307,16 +307,16 @@ QWidget* frmSelect_Intake::buildMeasuredFrame(QWidget* top)
     QGroupBox* frame = fraMeasuredIntake.add(MeasuredFrame, new QGroupBox(QStringLiteral("Measurement"), top),
                                              QStringLiteral("fraMeasuredIntake"));
     forms::Grid* grid = forms::MakeGrid(frame, QStringLiteral("ssGrdMeasuredAir"), dcIntakeMeasured,
-                                        {{"Mean", "Mean", 900},
-                                         {"Min", "Min", 900},
-                                         {"Max", "Max", 900},
-                                         {"Variance", "VarValue", 900},
-                                         {"IntakeMeasuredID", "IntakeMeasuredID", 1300},
-                                         {"Units", "Units", 1100},
-                                         {"Status", "Status", 1100},
+                                        {{"Mean", "Mean", 1100},
+                                         {"Min", "Min", 1000},
+                                         {"Max", "Max", 1000},
+                                         {"Variance", "VarValue", 1100},
+                                         {"IntakeMeasuredID", "IntakeMeasuredID", 2000},
+                                         {"Units", "Units", 1000},
+                                         {"Status", "Status", 1000},
                                          {"Gender", "Gender", 900},
                                          {"N", "Sample", 600},
-                                         {"Notes", "Note", 2400}});
+                                         {"Notes", "Note", 2000}});
     ssGrdMeasuredAir.add(MeasuredGrid, grid, QStringLiteral("ssGrdMeasuredAir"));
     grid->AddGroup(QStringLiteral("Intake Rate"), 5);
     grid->AddGroup(QStringLiteral("Other Information"), 5);
@@ -444,7 +444,9 @@ void frmSelect_Intake::ShowModel()
     txtEquation->setText(Intake::GetIntakeEquationText(vb::CLng(models[QStringLiteral("IntakeModelID")]),
                                                        QStringLiteral("Equation")));
     dcIntakeModel->setCaption(Utilities::RecordPositionText(dcIntakeModel->currentRecordset()));
-    Form_Activate();
+    const vb::Variant units = models[QStringLiteral("WtUnitsID")];
+    if (!units.isNull())
+        ShowWtUnitsFactor(units.text());
 }
 
 void frmSelect_Intake::InitHelpIDs()
@@ -456,13 +458,14 @@ void frmSelect_Intake::InitHelpIDs()
 // The factor of the model's weight units.
 void frmSelect_Intake::Form_Activate()
 {
-    if (!cboWtUnits)
-        return;
-    const QString units = cboWtUnits->BoundText();
-    if (units.isEmpty())
-        return;
+    if (cboWtUnits && !cboWtUnits->BoundText().isEmpty())
+        ShowWtUnitsFactor(cboWtUnits->BoundText());
+}
+
+void frmSelect_Intake::ShowWtUnitsFactor(const QString& UnitsID)
+{
     txtWtUnitsFactor->setText(
-        Utilities::Lookup(QStringLiteral("tblUnits"), QStringLiteral("Factor"), QStringLiteral("UnitsID=") + units).text());
+        Utilities::Lookup(QStringLiteral("tblUnits"), QStringLiteral("Factor"), QStringLiteral("UnitsID=") + UnitsID).text());
 }
 
 // ---------------------------------------------------------------------------------------------

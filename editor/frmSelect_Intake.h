@@ -97,6 +97,7 @@ private:
     QWidget* buildMeasuredFrame(QWidget* top);
     void LoadIntakeModels();
     void ShowModel();
+    void ShowWtUnitsFactor(const QString& UnitsID);
     void InitHelpIDs();
     void Save(int optIndex);
     void SaveModel(dao::Recordset& row);
