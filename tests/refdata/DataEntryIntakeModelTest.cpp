@@ -1,0 +1,165 @@
+// The allometric intake-model editor: the equation text, a new model evaluated as by hand, the
+// intake type's measure and units, the weight unit's factor, new species groups, and the save
+// of coefficients (required, double precision) and of empty statistics.
+#include "DataEntryFixture.h"
+
+#include "model/Intake.h"
+#include "refdata/frmDE_IntakeModel.h"
+#include "refdata/frmSelect_IntakeModel.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+class DataEntryIntakeModelTest : public detest::DataEntryTest {
+protected:
+    frmDE_IntakeModel& shown(int32_t key, const QString& mode = QStringLiteral("Write"))
+    {
+        auto& w = forms::Default<frmDE_IntakeModel>();
+        w.Filter(key, mode, "tblIntakeModel", "IntakeModelID", 0);
+        w.Show(forms::vbModeless);
+        return w;
+    }
+    QString model(int32_t key, const QString& columns)
+    {
+        return value(QStringLiteral("SELECT %1 FROM tblIntakeModel WHERE IntakeModelID = %2").arg(columns).arg(key));
+    }
+};
+
+TEST_F(DataEntryIntakeModelTest, EquationTextOfTheRow)
+{
+    db.exec("INSERT INTO tblIntakeModel (IntakeModelID, IntakeTypeID, WtUnitsID, FinalUnitsID, EqnUnitsID, DataSourceID,"
+            " a, b, MMF, UCF) VALUES (904, 3, 3, 3, 3, 2, 1, 0.5, 1, 1)");   // unit 3 has no factor
+    const std::pair<int32_t, const char*> cases[] = {
+        {901, "kcal/day = 0.0582 * Wt(g)^ 0.651"},
+        {903, "kcal/day = 0.0582 * (Wt(g)*0.001)^ 0.651*1.5"},
+        {904, "No data available."},
+    };
+    for (const auto& [key, text] : cases) {
+        auto& w = shown(key);
+        EXPECT_EQ(w.txtEquation->text(), QString::fromUtf8(text)) << key;
+        EXPECT_TRUE(forms::isLocked(w.txtEquation));
+        ui.clickToolbarKey(w, "Close");
+    }
+}
+
+// A model made with New: its equation text and the rates the scenario computes from it match
+// the figures worked by hand (1000 g: 0.0582 x 1000^0.651 = 5.2230, times MMF 1.5 = 7.8346).
+TEST_F(DataEntryIntakeModelTest, ANewModelIsEvaluatedAsByHand)
+{
+    auto& w = shown(901);
+    EXPECT_TRUE(ui.clickToolbarKey(w, "New"));
+    const int32_t id = w.RecordID;
+    ASSERT_GT(id, 903);
+    EXPECT_EQ(w.CurrentKey(), id);
+    EXPECT_TRUE(ui.choose(w.cboAllometricEqn(frmDE_IntakeModel::CboIntakeType), "Assimilated Food Requirement"));
+    EXPECT_TRUE(ui.choose(w.cboWtUnits, "g"));
+    ui.typeInto(w.txt_a, "0.0582");
+    ui.typeInto(w.txt_b, "0.651");
+    ui.typeInto(w.txtMMF, "1.5");
+    ui.typeInto(w.txtUCF, "1");
+    EXPECT_TRUE(ui.clickToolbarKey(w, "Save"));
+    EXPECT_EQ(model(id, "IntakeTypeID || '|' || WtUnitsID || '|' || FinalUnitsID || '|' || EqnUnitsID || '|' || ModelDescriptionID"),
+              "3|11|3|3|3");
+    EXPECT_EQ(w.txtEquation->text(), "kcal/day = 0.0582 * Wt(g)^ 0.651*1.5");
+    EXPECT_NEAR(Intake::CalculateIntake(vb::Variant(id), 1000.0f, "Base"), 5.2230, 5e-4);
+    EXPECT_NEAR(Intake::CalculateIntake(vb::Variant(id), 1000.0f, "Adjusted"), 7.8346, 5e-4);
+    // The kilogram model: 25000 g is 25 kg, 0.0582 x 25^0.651 = 0.4731.
+    EXPECT_NEAR(Intake::CalculateIntake(vb::Variant(903), 25000.0f, "Base"), 0.4731, 5e-4);
+}
+
+// Choosing intake type 3 chooses its first measure and sets both units to key 3 "kcal/day",
+// which the user cannot change; the weight units offer only g and kg, with their factor.
+TEST_F(DataEntryIntakeModelTest, IntakeTypeSetsMeasureAndUnitsAndWeightUnitShowsItsFactor)
+{
+    db.exec("INSERT INTO tblIntakeModel (IntakeModelID, DataSourceID) VALUES (905, 2)");
+    auto& w = shown(905);
+    EXPECT_EQ(w.txtWtUnitsFactor->text(), "");   // no weight unit: no lookup, no box
+    EXPECT_TRUE(ui.choose(w.cboAllometricEqn(frmDE_IntakeModel::CboIntakeType), "Assimilated Food Requirement"));
+    EXPECT_EQ(w.cboMeasure->BoundText(), "3");
+    EXPECT_EQ(w.cboMeasure->Text(), "Field metabolic rate");
+    for (forms::DataCombo* units : {w.cboFinalUnits.data(), w.cboEquationUnits.data()}) {
+        EXPECT_EQ(units->BoundText(), "3");
+        EXPECT_EQ(units->Text(), "kcal/day");
+        EXPECT_TRUE(units->Locked());
+    }
+    QStringList offered;
+    for (int i = 0; i < w.cboWtUnits->count(); ++i)
+        offered << w.cboWtUnits->itemText(i);
+    EXPECT_EQ(offered, QStringList({"g", "kg"}));
+    EXPECT_TRUE(ui.choose(w.cboWtUnits, "kg"));
+    EXPECT_EQ(w.txtWtUnitsFactor->text(), "0.001");
+}
+
+// A model without a species group offers the new-group box; a new name becomes the model's
+// group, a name that exists is refused and nothing is added.
+TEST_F(DataEntryIntakeModelTest, NewSpeciesGroupIsAddedOnceAndLinked)
+{
+    db.exec("INSERT INTO tblIntakeModel (IntakeModelID, DataSourceID, CategoryID) VALUES (905, 2, NULL), (906, 2, NULL)");
+    auto& w = shown(905);
+    EXPECT_FALSE(w.txtNewSpeciesGroup->isHidden());
+    EXPECT_FALSE(w.lblNewSpeciesGroup->isHidden());
+    EXPECT_TRUE(w.cboAllometricEqn(frmDE_IntakeModel::CboSpeciesGroup)->Locked());
+    ui.typeInto(w.txtNewSpeciesGroup, "Passerines");
+    ui.focusOut(w.txtNewSpeciesGroup);
+    const QString group = value("SELECT CategoryID FROM tblCategory WHERE Description = 'Passerines'");
+    ASSERT_FALSE(group.isEmpty());
+    EXPECT_EQ(model(905, "CategoryID"), group);
+    EXPECT_EQ(w.cboAllometricEqn(frmDE_IntakeModel::CboSpeciesGroup)->Text(), "Passerines");
+    EXPECT_TRUE(w.txtNewSpeciesGroup->isHidden());
+    ui.clickToolbarKey(w, "Close");
+
+    auto& other = shown(906);
+    ui.typeInto(other.txtNewSpeciesGroup, "passerines");
+    ui.expectBox("This category description is already in the database.  Please try another description.",
+                 forms::vbInformation);
+    ui.focusOut(other.txtNewSpeciesGroup);
+    EXPECT_EQ(value("SELECT count(*) FROM tblCategory WHERE Description = 'Passerines'"), "1");
+    EXPECT_EQ(model(906, "quote(CategoryID)"), "NULL");
+}
+
+// a, b and the two factors are required; empty statistics store 0; coefficients are stored as
+// typed, to the last digit.
+TEST_F(DataEntryIntakeModelTest, SavingCoefficientsAndStatistics)
+{
+    auto& w = shown(903);
+    const QString before = model(903, "quote(a)||quote(b)||quote(Sample)||quote(r2)");
+    ui.typeInto(w.txt_a, "");
+    ui.typeInto(w.txt_b, "0.7");
+    ui.expectBox("Error in routine frmDE_IntakeModel.SaveIntakeModel\r\n\r\nValue \"a\" is empty: type a number.\r\n13",
+                 forms::vbCritical);
+    EXPECT_TRUE(ui.clickToolbarKey(w, "Save"));
+    EXPECT_EQ(model(903, "quote(a)||quote(b)||quote(Sample)||quote(r2)"), before);
+
+    ui.typeInto(w.txt_a, "0.0687");
+    ui.typeInto(w.txtFields, "");
+    ui.typeInto(w.txtAllEq, "");
+    EXPECT_TRUE(ui.clickToolbarKey(w, "Save"));
+    EXPECT_EQ(model(903, "(a = 0.0687) || '|' || b || '|' || Sample || '|' || r2"), "1|0.7|0|0.0");
+    EXPECT_EQ(w.txtEquation->text(), "kcal/day = 0.0687 * (Wt(g)*0.001)^ 0.7*1.5");
+
+    ui.typeInto(w.txtC, "wide");
+    ui.expectBox("c must be a number.", forms::vbExclamation);
+    EXPECT_TRUE(ui.clickToolbarKey(w, "Save"));
+    EXPECT_EQ(model(903, "quote(c)"), "NULL");
+}
+
+// A vetted model: everything locked, no Save, no Reference; Close reopens the list.
+TEST_F(DataEntryIntakeModelTest, VettedModelAndClose)
+{
+    auto& w = forms::Default<frmDE_IntakeModel>();
+    w.Filter(902, "Write", "tblIntakeModel", "IntakeModelID", 17);
+    w.Show(forms::vbModeless);
+    EXPECT_FALSE(visible(w, "Save"));
+    EXPECT_TRUE(w.cmdReference->isHidden());
+    EXPECT_TRUE(forms::isLocked(w.txt_a));
+    EXPECT_TRUE(ui.clickToolbarKey(w, "Close"));
+    EXPECT_FALSE(w.isLoaded());
+    auto& list = forms::Default<frmSelect_IntakeModel>();
+    EXPECT_TRUE(list.isLoaded());
+    EXPECT_EQ(list.RecordID, 17);
+    EXPECT_EQ(list.AssignedID, 902);
+}
+
+} // namespace
