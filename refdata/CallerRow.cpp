@@ -1,10 +1,11 @@
 #include "refdata/CallerRow.h"
 
 #include "app/Globals.h"
-#include "model/Diet.h"
+#include "editor/frmDE_DietItem.h"
 #include "model/clsScenario.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
+#include "platform/forms/DataControl.h"
 #include "platform/forms/Form.h"
 #include "platform/runtime/Error.h"
 
@@ -57,18 +58,30 @@ bool HasColumn(const dao::Recordset& rs, const QString& column)
     return false;
 }
 
+namespace {
+
+// The diet-item editor when it is loaded; never loads it.
+frmDE_DietItem* OpenDietItemEditor()
+{
+    forms::Form* editor = forms::FindForm(QStringLiteral("frmDE_DietItem"));
+    return editor && editor->isLoaded() ? dynamic_cast<frmDE_DietItem*>(editor) : nullptr;
+}
+
+} // namespace
+
+// The editor acts only when it shows this very item; the scenario's diet is marked only for an
+// item of the current scenario.
 void CallerRowWritten(const QString& Table, int32_t RecordID)
 {
-    if (Table.compare(kScenarioItems, Qt::CaseInsensitive) != 0)
-        return;
-    forms::Form* editor = forms::FindForm(QStringLiteral("frmDE_DietItem"));
-    if (!editor || !editor->isLoaded())
-        return;
-    Diet::UpdateDS(vb::Variant(true), Table, RecordID);
+    if (frmDE_DietItem* editor = OpenDietItemEditor())
+        editor->ValueWritten(Table, RecordID);
 }
 
 void RefreshDietItemEditor()
 {
+    frmDE_DietItem* editor = OpenDietItemEditor();
+    if (editor && editor->dcDietItems)
+        editor->dcDietItems->Refresh();
 }
 
 } // namespace refdata

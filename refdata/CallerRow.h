@@ -28,10 +28,10 @@ std::unique_ptr<dao::Recordset> OpenCallerRow(const QString& Table, const QStrin
 // True when the record set has a column of this name (compared without regard to case).
 bool HasColumn(const dao::Recordset& rs, const QString& column);
 
-// After a picker wrote the caller's row: when it is the item of the current scenario that the
-// diet-item editor shows, the editor is flagged changed, the scenario's diet is marked as
-// changed by the user and the editor reads its row again. Any other row (a reference diet
-// item, an exposure-factor or species row) touches neither the editor nor the scenario, and a
+// After a picker wrote the caller's row: when the diet-item editor is open on that very item,
+// it is flagged changed and reads its row again, and an item of the current scenario marks
+// that scenario's diet as changed by the user. Any other row (an exposure-factor or species
+// row, an item the editor does not show) touches neither the editor nor a scenario, and a
 // diet-item editor that is not open is not loaded.
 void CallerRowWritten(const QString& Table, int32_t RecordID);
 

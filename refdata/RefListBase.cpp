@@ -245,6 +245,13 @@ void RefListBase::HandToEditor(const std::function<void()>& open)
     open();
 }
 
+void RefListBase::ShowForBrowsing()
+{
+    SelectMode = false;
+    Filter(0, QStringLiteral("Write"), design().listTable, design().keyField, 0);
+    Show(forms::vbModeless);
+}
+
 void RefListBase::ShowFromEditor(int32_t RecordID_, const QString& Mode_, const QString& Table_,
                                  const QString& KeyField_, int32_t AssignedID_)
 {

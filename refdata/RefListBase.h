@@ -58,6 +58,10 @@ public:
     // opener before Filter; kept while the window is closed.
     bool SelectMode = false;
 
+    // The main menu's browse: select mode off, Filter(0, "Write", own table, own key, 0), shown
+    // modeless (a list already open comes to the front).
+    void ShowForBrowsing();
+
     // The return from the list's data-entry window: stores the values as Filter does, turns
     // select mode off unless the values name a caller row other than a row of the list's own
     // table, and shows the list again with the modality it had when it opened that window

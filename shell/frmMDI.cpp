@@ -11,6 +11,11 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/runtime/Error.h"
 #include "projects/frmProjectList.h"
+#include "refdata/frmSelect_AE.h"
+#include "refdata/frmSelect_GE.h"
+#include "refdata/frmSelect_IntakeModel.h"
+#include "refdata/frmSelect_TrophicLevel.h"
+#include "refdata/frmSelect_WaterConversion.h"
 #include "shell/frmSetup.h"
 #include "shell/frmShowHelp.h"
 #include "shell/frmSplash.h"
@@ -270,12 +275,13 @@ void frmMDI::mnuReferences_Click(int Index)
 }
 
 void frmMDI::mnuWldDE_Click() {}
-void frmMDI::mnuIntakeModel_Click() {}
-void frmMDI::mnuAE_Click() {}
-void frmMDI::mnuGE_Click() {}
-void frmMDI::mnuWaterConversion_Click() {}
+// The exposure-factor lists open for browsing over all their rows.
+void frmMDI::mnuIntakeModel_Click() { forms::Default<frmSelect_IntakeModel>().ShowForBrowsing(); }
+void frmMDI::mnuAE_Click() { forms::Default<frmSelect_AE>().ShowForBrowsing(); }
+void frmMDI::mnuGE_Click() { forms::Default<frmSelect_GE>().ShowForBrowsing(); }
+void frmMDI::mnuWaterConversion_Click() { forms::Default<frmSelect_WaterConversion>().ShowForBrowsing(); }
 void frmMDI::mnuSoilIngestion_Click() {}
-void frmMDI::mnuTrophicLevel_Click() {}
+void frmMDI::mnuTrophicLevel_Click() { forms::Default<frmSelect_TrophicLevel>().ShowForBrowsing(); }
 
 // The life-history search from the menu only browses: it has no caller row to fill.
 void frmMDI::mnuLifeStage_Click()
