@@ -1,0 +1,255 @@
+// Body weights: the Weight tab of species data entry (edited in place) and the body-weight
+// window with its explicit save; measured intakes: the species' list and the measured-intake
+// window.
+#include "DataEntryFixture.h"
+
+#include "app/Globals.h"
+#include "platform/forms/Builders.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/DataCombo.h"
+#include "platform/forms/DataControl.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/TabControl.h"
+#include "platform/forms/TextBox.h"
+#include "platform/forms/Toolbar.h"
+#include "species/frmDE_IntakeMeasured.h"
+#include "species/frmDE_Species.h"
+#include "species/frmDE_Weight.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace speciestest {
+namespace {
+
+using Tab = frmDE_Species;
+
+class WeightTest : public SpeciesTest {
+protected:
+    void SetUp() override
+    {
+        SpeciesTest::SetUp();
+        // Mink: a user-modified weight, a published one and a verified one; Otter one vetted.
+        db.exec("INSERT INTO tblWeight (WeightID, SpeciesID, Mean, Min, Max, Sample, VarValue, VarianceTypeID, StatusID,"
+                " GenderID, DataSourceID, Location, Region) VALUES"
+                " (1, 12, 700.0, 600.0, 800.0, 5, 2.5, 1, 2, 4, 6, 'Pond', 'North'),"
+                " (2, 12, 650.0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 1, NULL, NULL),"
+                " (3, 12, 690.0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 7, NULL, NULL),"
+                " (4, 13, 5000.0, 4000.0, 6000.0, 3, 1.0, 1, 2, 4, 4, 'River', 'West')");
+        gTaxon = "Mammals";
+        gCommonName = "Mink";
+        gLatinName = "Mustela vison";
+    }
+    frmDE_Species& OnWeights(int species)
+    {
+        auto& w = Open(species);
+        EXPECT_TRUE(w.ssTabSB->clickTab(Tab::TabWeight));
+        return w;
+    }
+    frmDE_Weight& Weight(int key, const QString& mode)
+    {
+        auto& w = forms::Default<frmDE_Weight>();
+        w.Filter(key, mode, "tblWeight", "WeightID");
+        w.Show();
+        return w;
+    }
+};
+
+TEST_F(WeightTest, TheWeightTabLocksPublishedWeightsAndStoresEditsOfTheOthersWhenMovingOn)
+{
+    auto& w = OnWeights(12);
+    EXPECT_EQ(w.dcWeight->Caption(), "Weight: 1 of 3");
+    EXPECT_FALSE(forms::isLocked(w.txtFields(Tab::FldMean)));
+    ui->typeInto(w.txtFields(Tab::FldMean), "812");
+    w.dcWeight->Recordset().MoveNext();
+    EXPECT_EQ(Scalar("SELECT Mean FROM tblWeight WHERE WeightID = 1"), "812.0");
+
+    EXPECT_EQ(w.dcWeight->Caption(), "Weight: 2 of 3");
+    for (int i : {Tab::FldMean, Tab::FldMin, Tab::FldVarValue, Tab::FldWeightLatitude})
+        EXPECT_TRUE(forms::isLocked(w.txtFields(i))) << i;
+    EXPECT_EQ(forms::appearance(w.txtFields(Tab::FldMean)), 0);
+    EXPECT_TRUE(forms::isLocked(w.cboCollection(Tab::ColWeightGender)));
+    EXPECT_FALSE(w.cmdRef(Tab::RefWeight)->isEnabled());
+    EXPECT_FALSE(forms::toolbarKeyVisible(w.TB_MDI, "Save"));
+    EXPECT_FALSE(forms::isLocked(w.cboDataSource(Tab::DsWeight)));
+}
+
+TEST_F(WeightTest, SaveOnTheWeightTabStoresTheWeightShown)
+{
+    auto& w = OnWeights(12);
+    ui->typeInto(w.txtFields(Tab::FldMax), "950");
+    ASSERT_TRUE(ui->clickToolbarKey(w, "Save"));
+    EXPECT_EQ(Scalar("SELECT Max FROM tblWeight WHERE WeightID = 1"), "950.0");
+}
+
+TEST_F(WeightTest, ASpeciesWithoutWeightsSaysSoAndNewAddsOneForIt)
+{
+    auto& w = OnWeights(14);
+    EXPECT_TRUE(w.lblNoRecords(Tab::NoWeights)->isVisible());
+    EXPECT_EQ(w.lblNoRecords(Tab::NoWeights)->text(), "No weights: Click the new [blank page] icon to add a weight.");
+    EXPECT_FALSE(w.fraMeasurement(0)->isVisible());
+    EXPECT_FALSE(w.fraCollection(Tab::FraColWeight)->isVisible());
+    EXPECT_FALSE(w.fraReferences(Tab::FraRefWeight)->isVisible());
+    ASSERT_TRUE(ui->clickToolbarKey(w, "New"));
+    EXPECT_EQ(Count("SELECT count(*) FROM tblWeight WHERE SpeciesID = 14"), 1);
+    EXPECT_TRUE(w.fraMeasurement(0)->isVisible());
+    EXPECT_FALSE(w.lblNoRecords(Tab::NoWeights)->isVisible());
+    EXPECT_EQ(w.dcWeight->Caption(), "Weight: 1 of 1");
+}
+
+TEST_F(WeightTest, SelectShowsByTheModeAndTheLastLoadedRowsSource)
+{
+    // Mode "Write": never. Mode "Read" on Vole (no weights, no diets): shown.
+    EXPECT_FALSE(forms::toolbarKeyVisible(Open(12).TB_MDI, "Select"));
+    forms::Default<frmDE_Species>().Unload();
+    EXPECT_TRUE(forms::toolbarKeyVisible(Open(14, "Read").TB_MDI, "Select"));
+    forms::Default<frmDE_Species>().Unload();
+    // Otter's first weight is vetted (4) and it has no diets: hidden.
+    EXPECT_FALSE(forms::toolbarKeyVisible(Open(13, "Read").TB_MDI, "Select"));
+}
+
+TEST_F(WeightTest, TheWeightWindowShowsAVettedWeightLockedAndNeverLetsTheSourceBeChosen)
+{
+    auto& vetted = Weight(4, "Read");
+    EXPECT_EQ(vetted.Caption(), "Weight information");
+    for (int i : {frmDE_Weight::FldMean, frmDE_Weight::FldMin, frmDE_Weight::FldLatitude})
+        EXPECT_TRUE(forms::isLocked(vetted.field(i))) << i;
+    EXPECT_TRUE(forms::isLocked(vetted.txtRegion));
+    EXPECT_FALSE(forms::toolbarKeyVisible(vetted.toolbar(), "Save"));
+    EXPECT_FALSE(forms::toolbarKeyVisible(vetted.toolbar(), "Select"));
+    EXPECT_FALSE(forms::toolbarKeyVisible(vetted.toolbar(), "New"));
+    EXPECT_FALSE(vetted.cmdRef(frmDE_Weight::IdxRefButton)->isEnabled());
+    vetted.Unload();
+
+    auto& open = Weight(1, "Read");
+    EXPECT_FALSE(forms::isLocked(open.field(frmDE_Weight::FldMean)));
+    EXPECT_TRUE(forms::isLocked(ui->control(open, "cboDataSource")));
+    EXPECT_TRUE(forms::isLocked(open.txtReference(frmDE_Weight::IdxReference)));
+    EXPECT_TRUE(forms::toolbarKeyVisible(open.toolbar(), "Save"));
+    EXPECT_TRUE(forms::toolbarKeyVisible(open.toolbar(), "Select"));
+    EXPECT_EQ(open.data()->Caption(), "Species Weight: 1 of 1");
+    EXPECT_EQ(open.LblSpeciesInfo(0)->text(), "Taxon: Mammals");
+    EXPECT_EQ(open.LblSpeciesInfo(1)->text(), "Common name: Mink");
+    EXPECT_EQ(open.LblSpeciesInfo(2)->text(), "Scientific name: Mustela vison");
+    EXPECT_EQ(ui->cutControls(open), QStringList());
+    ui->screenshot(open, "weight.png");
+}
+
+TEST_F(WeightTest, SaveWeightStoresNumbersAndRefusesTextTheColumnsCannotHold)
+{
+    const struct {
+        const char* mean;
+        const char* min;
+        const char* max;
+        const char* box;   // "" when the save goes through
+        const char* stored;
+    } cases[] = {
+        {"812.5", "700", "900", "", "812.5|700.0|900.0|real"},
+        {"812.5", "", "900", "Minimum(g) has an empty value", "700.0|600.0|800.0|real"},
+        {"8l2", "700", "900", "Mean has \"8l2\"", "700.0|600.0|800.0|real"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mean);
+        db.exec("UPDATE tblWeight SET Mean = 700.0, Min = 600.0, Max = 800.0 WHERE WeightID = 1");
+        const QString others = Scalar("SELECT quote(Location) || quote(GenderID) || quote(SpeciesID) FROM tblWeight WHERE WeightID = 1");
+        auto& w = Weight(1, "Read");
+        ui->typeInto(w.field(frmDE_Weight::FldMean), c.mean);
+        ui->typeInto(w.field(frmDE_Weight::FldMin), c.min);
+        ui->typeInto(w.field(frmDE_Weight::FldMax), c.max);
+        if (*c.box)
+            ui->expectBoxStartingWith(QStringLiteral("3421\tData type conversion error. ") + c.box, forms::vbCritical);
+        ASSERT_TRUE(ui->clickToolbarKey(w, "Save"));
+        if (*c.box)
+            EXPECT_TRUE(ui->boxes().back().prompt.endsWith("Error found in routine SaveWeight"));
+        w.Unload();
+        EXPECT_EQ(Scalar("SELECT Mean || '|' || Min || '|' || Max || '|' || typeof(Mean) FROM tblWeight WHERE WeightID = 1"),
+                  c.stored);
+        EXPECT_EQ(Scalar("SELECT quote(Location) || quote(GenderID) || quote(SpeciesID) FROM tblWeight WHERE WeightID = 1"), others);
+    }
+}
+
+TEST_F(WeightTest, CloseDiscardsAndSelectNeedsARow)
+{
+    auto& w = Weight(1, "Read");
+    ui->typeInto(w.field(frmDE_Weight::FldMean), "999");
+    ASSERT_TRUE(ui->clickToolbarKey(w, "Close"));
+    EXPECT_EQ(Scalar("SELECT Mean FROM tblWeight WHERE WeightID = 1"), "700.0");
+
+    auto& empty = Weight(14, "Browse");   // a species key: Vole has no weights
+    EXPECT_TRUE(forms::toolbarKeyVisible(empty.toolbar(), "New"));
+    ui->expectBox("No records to select.", forms::vbExclamation);
+    ASSERT_TRUE(ui->clickToolbarKey(empty, "Select"));
+    EXPECT_TRUE(empty.isLoaded());
+
+    ASSERT_TRUE(ui->clickToolbarKey(empty, "New"));
+    EXPECT_EQ(Count("SELECT count(*) FROM tblWeight WHERE SpeciesID = 14"), 1);
+    EXPECT_EQ(empty.SpeciesKey(), 14);
+    EXPECT_EQ(empty.data()->Caption(), "Species Weight: 1 of 1");
+    EXPECT_FALSE(forms::toolbarKeyVisible(empty.toolbar(), "Select"));   // now in mode "Write"
+}
+
+TEST_F(WeightTest, TheMeasuredIntakeListIsOrderedByIntakeTypeThenGender)
+{
+    db.exec("INSERT INTO tblIntakeType (IntakeTypeID, Description) VALUES (1, 'Air'), (2, 'Water');"
+            "INSERT INTO tblIntakeMeasured (SpeciesID, IntakeTypeID, GenderID, Mean) VALUES (12, 2, 4, 1.0), (12, 1, 5, 2.0),"
+            " (12, 1, 4, 3.0), (13, 1, 4, 9.0)");
+    auto& w = Open(12);
+    const QStringList headings = {"IntakeMeasuredID", "IntakeType", "Gender", "Status", "VarianceType", "Units",
+                                  "Mean", "Min", "Max", "Sample", "DataSource"};
+    ASSERT_EQ(w.ssGridMeasurement->ColumnCount(), headings.size());
+    for (int c = 0; c < headings.size(); ++c)
+        EXPECT_EQ(w.ssGridMeasurement->Columns(c).Caption(), headings[c]);
+    QStringList rows;
+    for (int r = 0; r < w.ssGridMeasurement->Rows(); ++r)
+        rows << w.ssGridMeasurement->CellText(r, 1) + "/" + w.ssGridMeasurement->CellText(r, 2);
+    EXPECT_EQ(rows, QStringList({"Air/Female", "Air/Male", "Water/Male"}));
+}
+
+TEST_F(WeightTest, AMeasuredIntakeSavedWithNothingChosenStoresZerosAndNewAddsNothing)
+{
+    auto& w = forms::Default<frmDE_IntakeMeasured>();
+    w.AddRecord(12, "Data Entry", "tblIntakeMeasured");
+    w.Show();
+    const int key = Count("SELECT max(IntakeMeasuredID) FROM tblIntakeMeasured");
+    EXPECT_EQ(w.data()->Caption(), "Intake: 1 of 1");
+    const int rows = Count("SELECT count(*) FROM tblIntakeMeasured");
+    ASSERT_TRUE(ui->clickToolbarKey(w, "New"));
+    EXPECT_EQ(Count("SELECT count(*) FROM tblIntakeMeasured"), rows);
+    ASSERT_TRUE(ui->clickToolbarKey(w, "Save"));
+    EXPECT_EQ(Row("tblIntakeMeasured", QStringLiteral("IntakeMeasuredID = %1").arg(key)),
+              QStringLiteral("%1|12|0|0|0|0|0.0|0.0|0.0|0|0|0.0|''|0|NULL").arg(key));
+    EXPECT_EQ(ui->cutControls(w), QStringList());
+    ui->screenshot(w, "intake_measured.png");
+    w.Unload();
+
+    db.exec("INSERT INTO tblIntakeMeasured (IntakeMeasuredID, SpeciesID, Mean, DataSourceID) VALUES (90, 12, 4.0, 7)");
+    w.Filter(90, "Read", "tblSpecies", "SpeciesID");
+    w.Show();
+    EXPECT_TRUE(forms::isLocked(w.field(frmDE_IntakeMeasured::FldMean)));
+    EXPECT_TRUE(forms::isLocked(w.cboIntakeType));
+    EXPECT_FALSE(forms::toolbarKeyVisible(w.toolbar(), "Save"));
+    EXPECT_FALSE(w.cmdRef(frmDE_IntakeMeasured::IdxRefButton)->isEnabled());
+    EXPECT_TRUE(ui->clickToolbarKey(w, "Close"));
+    EXPECT_FALSE(w.isLoaded());
+    w.Filter(12345, "Read", "", "");
+    w.Show();
+    EXPECT_EQ(w.data()->Caption(), "Intake: 0 of 0");
+}
+
+TEST_F(WeightTest, TheIntakeReferenceButtonStoresTheTypedValuesFirst)
+{
+    db.exec("INSERT INTO tblIntakeMeasured (IntakeMeasuredID, SpeciesID, Mean, DataSourceID) VALUES (90, 12, 4.0, 6)");
+    auto& w = forms::Default<frmDE_IntakeMeasured>();
+    w.Filter(90, "Read", "tblSpecies", "SpeciesID");
+    w.Show();
+    ui->typeInto(w.field(frmDE_IntakeMeasured::FldMean), "5");
+    ui->onModal("frmSelect_Reference", [](forms::Form& picker) { picker.Unload(); });
+    ASSERT_TRUE(ui->click(w.cmdRef(frmDE_IntakeMeasured::IdxRefButton)));
+    EXPECT_EQ(Scalar("SELECT Mean FROM tblIntakeMeasured WHERE IntakeMeasuredID = 90"), "5.0");
+}
+
+} // namespace
+} // namespace speciestest
