@@ -173,6 +173,7 @@ QPlainTextEdit* DataEntryFrame::TextArea(QWidget* top, const QString& name, int 
     auto* box = new forms::MultiLineTextBox(top);
     forms::setControlName(box, name, index);
     box->setMinimumHeight(48);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     if (!field.isEmpty()) {
         forms::Bind(box, data_, field, readOnly ? forms::BindMode::ReadOnly : forms::BindMode::WriteBack);
         bound_.push_back({box, readOnly});

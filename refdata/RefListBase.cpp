@@ -64,6 +64,7 @@ void RefListBase::buildBody(QWidget* top, QVBoxLayout* layout)
             forms::Make<QLabel>(fraDatabase, QStringLiteral("lblClassification"), "Classification Assignment:");
         txtClassification = forms::Make<forms::MultiLineTextBox>(fraDatabase, QStringLiteral("txtClassification"));
         txtClassification->setReadOnly(true);
+        txtClassification->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         txtClassification->setFixedHeight(txtClassification->fontMetrics().lineSpacing() * 2 + 14);
         database->addWidget(lblClassification);
         database->addWidget(txtClassification);

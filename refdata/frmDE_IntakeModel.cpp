@@ -190,8 +190,10 @@ void frmDE_IntakeModel::buildBody(QWidget* top, QVBoxLayout* layout)
 void frmDE_IntakeModel::AfterLoad()
 {
     const int32_t type = KeyOf(cboAllometricEqn(CboIntakeType));
-    if (type > 0)
+    if (type > 0) {
         LoadMeasureDescription(type);
+        forms::BindingOf(cboMeasure)->rowChanged();   // the row's measure, now in the list
+    }
 }
 
 // The row's equation text and its weight unit's factor.
@@ -306,9 +308,7 @@ bool frmDE_IntakeModel::SaveIntakeModel() { return Save(); }
 void frmDE_IntakeModel::AfterSave()
 {
     LoadData();
-    const int32_t type = KeyOf(cboAllometricEqn(CboIntakeType));
-    if (type > 0)
-        LoadMeasureDescription(type);
+    AfterLoad();
 }
 
 // A new species group: added to tblCategory and linked to the model.

@@ -61,7 +61,7 @@ frmDE_SoilIngestion::frmDE_SoilIngestion()
                       .saveRoutine = QStringLiteral("SaveSoilIngestion"),
                       .saveBox = SaveBox::Save,
                       .newVisible = true,
-                      .size = QSize(720, 620)})
+                      .size = QSize(640, 720)})
 {
 }
 
@@ -113,18 +113,16 @@ void frmDE_SoilIngestion::buildBody(QWidget* top, QVBoxLayout* layout)
         QString name = QString::fromUtf8(f.label);
         name.chop(1);   // the label without its colon names the box in a message
         txtSoil.add(f.index, NumberBox(top, QString(), -1, QString::fromUtf8(f.column), name), QStringLiteral("txtSoil"));
-        AddRow(g2, row, 0, top, QString(), QString::fromUtf8(f.label), txtSoil(f.index));
+        AddRow(g2, row++, 0, top, QString(), QString::fromUtf8(f.label), txtSoil(f.index));
         if (f.index == TxtIntakeMean)
-            AddRow(g2, row, 2, top, QStringLiteral("lblUnits"), QStringLiteral("Units:"), cboUnits);
+            AddRow(g2, row++, 0, top, QStringLiteral("lblUnits"), QStringLiteral("Units:"), cboUnits);
         if (f.index == TxtAshVariance)
-            AddRow(g2, row, 2, top, QStringLiteral("lblVarianceType"), QStringLiteral("% Insoluble Ash Variance Type:"),
+            AddRow(g2, row++, 0, top, QStringLiteral("lblVarianceType"), QStringLiteral("% Insoluble Ash Variance Type:"),
                    cboVarianceType);
-        ++row;
     }
     txtSoil.add(TxtNotes, BoundBox(top, QString(), -1, QStringLiteral("Comments")), QStringLiteral("txtSoil"));
-    AddRow(g2, row, 0, top, QStringLiteral("lblNotes"), QStringLiteral("Notes:"), txtSoil(TxtNotes), 3);
+    AddRow(g2, row, 0, top, QStringLiteral("lblNotes"), QStringLiteral("Notes:"), txtSoil(TxtNotes));
     g2->setColumnStretch(1, 1);
-    g2->setColumnStretch(3, 1);
 
     auto* fraReferences = forms::Make<QGroupBox>(top, QStringLiteral("fraReferences"), "Reference");
     auto* g3 = new QGridLayout(fraReferences);
