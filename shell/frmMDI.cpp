@@ -3,6 +3,8 @@
 #include "app/AppInit.h"
 #include "app/Globals.h"
 #include "app/Utilities.h"
+#include "editor/frmSelect_SoilIngestion.h"
+#include "editor/frmSelect_Species.h"
 #include "model/clsProject.h"
 #include "model/clsScenario.h"
 #include "platform/forms/Application.h"
@@ -274,13 +276,28 @@ void frmMDI::mnuReferences_Click(int Index)
     (void)Index;
 }
 
-void frmMDI::mnuWldDE_Click() {}
+// Species data entry starts from the species list, which opens a species for editing.
+void frmMDI::mnuWldDE_Click()
+{
+    auto& picker = forms::Default<frmSelect_Species>();
+    picker.Caller = QStringLiteral("Menu");
+    picker.Filter(gScenario ? gScenario->ScenarioID : 0, QStringLiteral("Write"), QStringLiteral("tblWildlife"),
+                  QStringLiteral("ScenarioID"));
+    picker.Show(forms::vbModeless);
+}
 // The exposure-factor lists open for browsing over all their rows.
 void frmMDI::mnuIntakeModel_Click() { forms::Default<frmSelect_IntakeModel>().ShowForBrowsing(); }
 void frmMDI::mnuAE_Click() { forms::Default<frmSelect_AE>().ShowForBrowsing(); }
 void frmMDI::mnuGE_Click() { forms::Default<frmSelect_GE>().ShowForBrowsing(); }
 void frmMDI::mnuWaterConversion_Click() { forms::Default<frmSelect_WaterConversion>().ShowForBrowsing(); }
-void frmMDI::mnuSoilIngestion_Click() {}
+// The soil-ingestion list from the menu is a browse window: it has no scenario row to fill.
+void frmMDI::mnuSoilIngestion_Click()
+{
+    auto& picker = forms::Default<frmSelect_SoilIngestion>();
+    picker.SelectMode = false;
+    picker.Filter(0, QStringLiteral("Write"), QStringLiteral("tblSoilIngestion"), QStringLiteral("SoilIngestionID"), 0);
+    picker.Show(forms::vbModeless);
+}
 void frmMDI::mnuTrophicLevel_Click() { forms::Default<frmSelect_TrophicLevel>().ShowForBrowsing(); }
 
 // The life-history search from the menu only browses: it has no caller row to fill.

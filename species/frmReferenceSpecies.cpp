@@ -87,15 +87,15 @@ void frmReferenceSpecies::buildWidgets(QWidget* top)
         dcReference.add(i, forms::MakeHiddenDataControl(top, QStringLiteral("dcReference")), QStringLiteral("dcReference"));
     grdReferences.add(Available,
                       forms::MakeGrid(top, QString(), dcReference(Available),
-                                      {{"ReferenceID", "ReferenceID", 900, nullptr, false}, {"Reference", "Reference", 7000}}),
+                                      {{"ReferenceID", "ReferenceID", 900, nullptr, false}, {"Reference", "Reference", 3000}}),
                       QStringLiteral("grdReferences"));
     auto* linked = forms::MakeGrid(top, QString(), dcReference(Linked),
                                    {{"ReferenceID", "ReferenceID", 900, nullptr, false},
-                                    {"Reference", "Reference", 5000},
-                                    {"Distribution", "IsDistribution", 1100},
-                                    {"Habitat", "IsHabitat", 900},
-                                    {"Diet", "IsDiet", 700},
-                                    {"Related", "IsRelated", 900}},
+                                    {"Reference", "Reference", 2300},
+                                    {"Distribution", "IsDistribution", 1150},
+                                    {"Habitat", "IsHabitat", 850},
+                                    {"Diet", "IsDiet", 650},
+                                    {"Related", "IsRelated", 850}},
                                    forms::GridEditing::Editable);
     grdReferences.add(Linked, linked, QStringLiteral("grdReferences"));
     // Only the four topic flags are ticked in the linked list.
@@ -129,7 +129,7 @@ void frmReferenceSpecies::buildWidgets(QWidget* top)
     layout->addLayout(bottom);
     layout->addWidget(dcReference(Available));
     layout->addWidget(dcReference(Linked));
-    top->resize(1000, 520);
+    top->resize(1120, 520);
 
     forms::Handle(cmdAssign, &QPushButton::clicked, top, QStringLiteral("cmdAssign_Click"), [this] { Assign(); });
     forms::Handle(cmdRemove, &QPushButton::clicked, top, QStringLiteral("cmdRemove_Click"), [this] { Remove(); });
@@ -151,6 +151,8 @@ void frmReferenceSpecies::Form_Load()
         LblSpeciesInfo(2)->setText(QStringLiteral("Scientific Name: ") + (shown ? species.LatinText() : gLatinName));
         LoadAvailable();
         LoadLinked();
+        // Topics ticked in the linked list reach their links when the window closes.
+        dcReference(Linked)->writeBackOnUnload(*this);
     } catch (const vb::Error& e) {
         forms::MsgBox(e.Description() + QStringLiteral(" ") + QString::number(e.Number()), forms::vbOKOnly);
     }
