@@ -186,15 +186,24 @@ vb::Variant frmDE_DietItem::RowValue(const QString& field) const
     return rs[field];
 }
 
+// The value texts of the item. A value the item has no row for yet (a new item, a typed water
+// content) shows empty: there is nothing to describe.
 void frmDE_DietItem::dcDietItems_Reposition()
 {
     forms::DataRecordset rs = dcDietItems->Recordset();
     const bool hasRow = rs.isSet() && !rs.EOF_() && !rs.BOF();
+    const auto keyed = [this](const char* field) {
+        const vb::Variant v = RowValue(QString::fromLatin1(field));
+        return !v.isNull() && !v.isEmpty();
+    };
     forms::setControlText(txtDI(TxtClassification),
                           hasRow ? TextOf(Wildlife::GetClassificationText(DietItemID, Table, QStringLiteral("DietItemID")))
                                  : QString());
-    forms::setControlText(txtDI(TxtWater), hasRow ? TextOf(Diet::GetWaterConversionText(DietItemID, Table)) : QString());
-    forms::setControlText(txtDI(TxtTrophicLevel), hasRow ? Diet::GetTrophicLevelText(DietItemID, Table) : QString());
+    forms::setControlText(txtDI(TxtWater), keyed("WaterConversionID")
+                                               ? TextOf(Diet::GetWaterConversionText(DietItemID, Table))
+                                               : QString());
+    forms::setControlText(txtDI(TxtTrophicLevel),
+                          keyed("TrophicLevelID") ? Diet::GetTrophicLevelText(DietItemID, Table) : QString());
     forms::setControlText(txtDI(TxtGrossEnergy), Get_AEGE(true, RowValue(QStringLiteral("GrossEnergyID"))));
     forms::setControlText(txtDI(TxtAE), Get_AEGE(false, RowValue(QStringLiteral("AEID"))));
 }
