@@ -2,6 +2,7 @@
 
 #include "app/Globals.h"
 #include "app/Utilities.h"
+#include "editor/frmTOV.h"
 #include "model/clsScenario.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/Builders.h"
@@ -59,6 +60,7 @@ bool ReadBound(const QString& typed, std::optional<double>& bound)
 // (so that a change of species is recognised and offered its reset); then the scenario's members.
 void HandSpeciesToScenario(int32_t SpeciesID, int32_t DataSourceID)
 {
+    forms::Default<frmTOV>().PrS_LoadSpeciesControls(SpeciesID, DataSourceID);
     gScenario->SpeciesID = SpeciesID;
     gScenario->SpeciesDataSourceID = DataSourceID;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// What the life-history tests share: a fresh database opened as the program opens it, with
+// What the life-history tests share: a fresh database opened as the program opens it, for the
+// user "jdoe" whose scenario files go into the test's own folder, with
 //   taxa 1 "Birds", 2 "Mammals";
 //   species 12 "American Mink" / "Mustela vison" (Mammals, source 6, habitat "Forested wetlands"),
 //           13 "Cooper's Hawk" / "Accipiter cooperii" (Birds, source 4),
@@ -11,6 +12,7 @@
 //   lookups of the measured-data tabs (genders 1 Both, 4 Male, 5 Female; statuses 1 Captive,
 //           2 Wild; life stages 7 "Adult", 2 "juvenile"; months; variance type 1 "SD").
 #include "app/Globals.h"
+#include "platform/dao/Database.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 #include "support/FormsHarness.h"
@@ -28,8 +30,9 @@ protected:
     void SetUp() override
     {
         apptest::ResetGlobals();
+        db.exec(QStringLiteral("INSERT INTO tblUser (UserID, User, PathScenario) VALUES (5, 'jdoe', %1);")
+                    .arg(dao::Quote(db.folder())));
         db.exec(QStringLiteral(
-            "INSERT INTO tblUser (UserID, User) VALUES (5, 'jdoe');"
             "INSERT INTO tblTaxon (TaxonID, Description) VALUES (1, 'Birds'), (2, 'Mammals');"
             "INSERT INTO tblDataSource (DataSourceID, Description) VALUES (1, 'Literature'), (2, 'User entered'),"
             " (4, 'Vetted'), (6, 'User modified'), (7, 'Vetted 2');"

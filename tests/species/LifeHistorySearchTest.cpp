@@ -2,6 +2,7 @@
 // and opening the browser on the found set.
 #include "LifeHistoryFixture.h"
 
+#include "editor/frmTOV.h"
 #include "model/clsScenario.h"
 #include "platform/forms/DataCombo.h"
 #include "platform/forms/DataControl.h"
@@ -11,6 +12,9 @@
 #include "species/frmLifeHistory.h"
 #include "species/frmSearch_LifeHistory.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -208,16 +212,43 @@ protected:
     void SetUp() override
     {
         SearchTest::SetUp();
-        db.exec("INSERT INTO tblScenario (ScenarioID) VALUES (7); INSERT INTO tblWildlife (ScenarioID, SpeciesID) VALUES (7, 12);");
+        db.exec("INSERT INTO tblScenario (ScenarioID, Scenario_Type, Scenario_Identifier_1, Scenario_LastSaved)"
+                " VALUES (7, 'Wildlife', 'American Mink', '2024-03-05');"
+                "INSERT INTO tblWildlife (ScenarioID, SpeciesID, SpeciesDataSourceID, Common, Latin, Taxon)"
+                " VALUES (7, 12, 6, 'American Mink', 'Mustela vison', 'Mammals');"
+                "INSERT INTO tblIntakeTOV (ScenarioID, IntakeTypeID, DataSourceID, Units) VALUES (7, 1, 6, 'm3/day'),"
+                " (7, 2, 6, 'L/day'), (7, 3, 6, 'kcal/day'), (7, 4, 6, '% dry wt'), (7, 5, 6, 'g/day');");
     }
-    // A scenario is current, holding the mink.
+    // A scenario is current in the editor, holding the mink.
     void ScenarioCurrent()
     {
+        frmTOV::Install();
         gScenario = std::make_shared<clsScenario>();
         gScenario->ScenarioID = 7;
         gScenario->SpeciesID = 12;
         gScenario->SpeciesDataSourceID = 6;
+        gScenario->Mode = QStringLiteral("Edit");
+        gScenario->ScenarioType = QStringLiteral("Wildlife");
+        gScenario->FileName = QStringLiteral("Mink.TOV");
+        gScenario->FilePath = db.folder();
+        forms::Default<frmTOV>().ShowScenario();
     }
+    // The editor's reset of a scenario whose species is replaced, agreed to: the scenario gives
+    // up its pointer file, and its next save asks for a new one.
+    void ExpectReset()
+    {
+        // The save dialog may show another folder than the user's: the name is the test's own,
+        // and the file goes with the test.
+        const QString file = QStringLiteral("LifeHistory%1").arg(QCoreApplication::applicationPid());
+        pointerFiles << QDir::current().filePath(file + ".TOV") << QDir(db.folder()).filePath(file + ".TOV");
+        ui.expectBox("Do you want to overwrite the existing file? ", 0, forms::vbYes);
+        ui.expectBox("Please enter a file name for the scenario file.", forms::vbInformation);
+        ui.onModal("frmSearch_File", [this, file](forms::Form& dialog) {
+            ui.typeInto(dialog, "txtSelectedFile", file);
+            ui.click(dialog, "cmdControl", 0);
+        });
+    }
+    QString EditorCommonName() { return ctl<QLineEdit>(forms::Default<frmTOV>(), "txtCommonName")->text(); }
     // Makes the row of `common` current in the list.
     void Pick(forms::Form& w, const QString& common)
     {
@@ -225,29 +256,49 @@ protected:
             if (list(w)->CellText(row, 0) == common)
                 list(w)->setCurrentRow(row);
     }
+    void TearDown() override
+    {
+        SearchTest::TearDown();
+        for (const QString& file : pointerFiles)
+            QFile::remove(file);
+    }
+    QStringList pointerFiles;
     QString StoredSpecies() const { return scalar("SELECT SpeciesID FROM tblWildlife WHERE ScenarioID = 7"); }
 };
 
-TEST_F(SelectTest, SelectModeWritesTheCallersRowAndTheScenarioTakesTheSpecies)
+// The editor takes the species while the scenario still holds the mink, so it asks before its
+// reset; the scenario then holds the new species.
+TEST_F(SelectTest, SelectModeWritesTheCallersRowAndTheEditorAsksBeforeReplacingTheSpecies)
 {
     ScenarioCurrent();
     auto& w = Open("tblWildlife", 7);
     Pick(w, "Meadow Vole");
+    ExpectReset();
     EXPECT_TRUE(ui.clickToolbarKey(w, "Select"));
     EXPECT_EQ(StoredSpecies(), "14");
     EXPECT_EQ(gScenario->SpeciesID, 14);
     EXPECT_EQ(gScenario->SpeciesDataSourceID, 0);   // the vole has no data source
+    EXPECT_EQ(EditorCommonName(), "Meadow Vole");
     EXPECT_FALSE(w.isLoaded());
 }
 
-TEST_F(SelectTest, BrowseModeWritesNoRow)
+// From the menu with a scenario open, the species still goes to that scenario's editor; the
+// same species again asks nothing.
+TEST_F(SelectTest, BrowseModeHandsTheSpeciesToTheOpenScenario)
 {
     ScenarioCurrent();
     auto& w = Open();
-    Pick(w, "Cooper's Hawk");
+    Pick(w, "American Mink");
     EXPECT_TRUE(ui.clickToolbarKey(w, "Select"));
-    EXPECT_EQ(StoredSpecies(), "12");
-    EXPECT_FALSE(w.isLoaded());
+    EXPECT_EQ(gScenario->SpeciesID, 12);
+    auto& again = Open();
+    Pick(again, "Cooper's Hawk");
+    ui.expectBox("Do you want to overwrite the existing file? ", 0, forms::vbNo);
+    EXPECT_TRUE(ui.clickToolbarKey(again, "Select"));
+    EXPECT_EQ(gScenario->SpeciesID, 13);
+    EXPECT_EQ(gScenario->SpeciesDataSourceID, 4);
+    EXPECT_EQ(EditorCommonName(), "Cooper's Hawk");
+    EXPECT_FALSE(again.isLoaded());
 }
 
 // Opened from the menu with no scenario: Select only closes (no scenario, no editor loaded).
@@ -260,7 +311,7 @@ TEST_F(SelectTest, WithoutACurrentScenarioSelectOnlyCloses)
         EXPECT_TRUE(ui.clickToolbarKey(w, "Select"));
         EXPECT_FALSE(w.isLoaded());
         EXPECT_FALSE(gScenario);
-        EXPECT_EQ(forms::FindForm("frmTOV"), nullptr);
+        EXPECT_FALSE(forms::Default<frmTOV>().isLoaded());
         EXPECT_EQ(ui.boxes().size(), 0u);
     }
     EXPECT_EQ(StoredSpecies(), "12");
@@ -318,6 +369,7 @@ TEST_F(SelectTest, BrowserSharesTheListsCurrentSpecies)
     EXPECT_EQ(ui.modalShows(), std::vector<QString>({"frmLifeHistory"}));
     EXPECT_FALSE(forms::Default<frmLifeHistory>().isLoaded());
     EXPECT_EQ(list(w)->CurrentRow(), 2);
+    ExpectReset();
     EXPECT_TRUE(ui.clickToolbarKey(w, "Select"));
     EXPECT_EQ(StoredSpecies(), "14");
 }
