@@ -9,6 +9,8 @@
 #include "platform/forms/Grid.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/runtime/Error.h"
+#include "species/frmDE_Species.h"
+#include "species/frmSearch_LifeHistory.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -182,10 +184,10 @@ void frmSelect_Species::List_DblClick()
 
 void frmSelect_Species::OpenEditor(int32_t key, const QString& mode)
 {
-    (void)key;
-    (void)mode;
+    auto& species = forms::Default<frmDE_Species>();
+    species.Filter(key, mode, QStringLiteral("tblSpecies"), QStringLiteral("SpeciesID"));
     Unload();
-    forms::MsgBox(QStringLiteral("Species data entry is not available yet."), forms::vbInformation);
+    species.Show(forms::vbModeless);
 }
 
 // The new row is stored before its data-entry window opens; it stays when that window is closed
@@ -200,6 +202,12 @@ void frmSelect_Species::NewRow()
 // menu it only browses, whatever scenario is open.
 void frmSelect_Species::cmdBrowseSpecies_Click()
 {
+    const bool forEditor = Caller == kEditor;
     Unload();
-    forms::MsgBox(QStringLiteral("The life-history search is not available yet."), forms::vbInformation);
+    auto& search = forms::Default<frmSearch_LifeHistory>();
+    if (forEditor && gScenario && gScenario->ScenarioID != 0)
+        search.Filter(gScenario->ScenarioID, QStringLiteral("tblWildlife"), QStringLiteral("ScenarioID"));
+    else
+        search.Filter(0, QStringLiteral("NA"), QStringLiteral("NA"));
+    search.Show(forms::vbModal);
 }

@@ -13,6 +13,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/TextBox.h"
 #include "platform/runtime/Error.h"
+#include "species/frmDE_Weight.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -207,6 +208,7 @@ void frmSelect_Weight::buildBody(QWidget* top, QVBoxLayout* layout)
     auto* fraReference = forms::Make<QGroupBox>(top, QStringLiteral("fraReference"), "Reference");
     auto* reference = txtReference.add(1, new forms::MultiLineTextBox(fraReference), QStringLiteral("txtReference"));
     reference->setFixedHeight(reference->fontMetrics().lineSpacing() * 3 + 12);
+    reference->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     forms::setLocked(reference, true);
     forms::Bind(reference, listData(), QStringLiteral("Reference"), forms::BindMode::ReadOnly);
     (new QVBoxLayout(fraReference))->addWidget(reference);
@@ -321,8 +323,11 @@ bool frmSelect_Weight::SaveScenarioWeight(int32_t WeightID)
 // weight data-entry window.
 void frmSelect_Weight::NewRow()
 {
+    const int32_t key = AddNewRow();
+    auto& weight = forms::Default<frmDE_Weight>();
+    weight.Filter(key, QStringLiteral("Write"), QStringLiteral("tblWeight"), QStringLiteral("WeightID"));
     Unload();
-    forms::MsgBox(QStringLiteral("Weight data entry is not available yet."), forms::vbInformation);
+    weight.Show(forms::vbModeless);
 }
 
 void frmSelect_Weight::List_DblClick()
@@ -336,8 +341,8 @@ void frmSelect_Weight::List_DblClick()
 
 void frmSelect_Weight::OpenEditor(int32_t key, const QString& mode)
 {
-    (void)key;
-    (void)mode;
+    auto& weight = forms::Default<frmDE_Weight>();
+    weight.Filter(key, mode, QStringLiteral("tblWeight"), QStringLiteral("WeightID"));
     Unload();
-    forms::MsgBox(QStringLiteral("Weight data entry is not available yet."), forms::vbInformation);
+    weight.Show(forms::vbModal);
 }

@@ -28,12 +28,14 @@ const QString kNoDietItemsText =
 
 void frmTOV::SaveScenario(const QString& What)
 {
+    RefreshNameGlobals();
     gScenario->Save(What);
     boundMode_ = gScenario->Mode;
 }
 
 void frmTOV::SaveWildlife(const QString& What)
 {
+    RefreshNameGlobals();
     gScenario->SaveWildlife(What);
 }
 

@@ -195,7 +195,8 @@ void frmTOV::ClearSpeciesControls()
 }
 
 // The names a species save stores are those the editor shows: another window (species data
-// entry) may have put another species' names into the globals since.
+// entry) may have put another species' names into the globals since. Every save the editor
+// starts refreshes them first.
 void frmTOV::RefreshNameGlobals()
 {
     if (!isLoaded())
@@ -222,7 +223,6 @@ void frmTOV::PrS_LoadSpeciesControls(int32_t SpeciesID, int32_t DataSourceID)
             ClearCurrentScenario();
             s.DataChanged = 0;
             s.SpeciesChanged = vb::Variant(false);
-            RefreshNameGlobals();
             SaveScenario(QStringLiteral("Species"));
         } else {
             s.SpeciesChanged = vb::Variant(false);
@@ -249,7 +249,6 @@ void frmTOV::PrS_LoadSpeciesControls(int32_t SpeciesID, int32_t DataSourceID)
             s.SpeciesDataSourceID = DataSourceID;
         }
         rs->Close();
-        RefreshNameGlobals();
         SaveScenario(QStringLiteral("Species"));
     } catch (const vb::Error& e) {
         Utilities::ShowError(e, QStringLiteral("PrS_LoadSpeciesControls"));

@@ -1,9 +1,19 @@
-// The scenario editor's step buttons: "Select from Database" (the checks before a picker opens),
-// "Enter Hypothetical Data" and "More Information...".
+// The scenario editor's step buttons: "Select from Database" (the checks, then the step's
+// picker), "Enter Hypothetical Data" and "More Information..." (the step's reference record,
+// read-only).
 //
-// The pickers and reference windows these buttons open are windows of their own; a button
-// whose window is not part of the program yet stops after its checks, without a message.
+// A modal picker that is still open from the Data Entry menu is closed first, so that it loads
+// afresh for the editor.
 #include "editor/frmTOV.h"
+
+#include "editor/frmSelect_Diet.h"
+#include "editor/frmSelect_Intake.h"
+#include "editor/frmSelect_SoilIngestion.h"
+#include "editor/frmSelect_Species.h"
+#include "editor/frmSelect_Weight.h"
+#include "refdata/frmDE_SoilIngestion.h"
+#include "species/frmDE_Species.h"
+#include "species/frmDE_Weight.h"
 
 #include "app/Globals.h"
 #include "app/Utilities.h"
@@ -12,6 +22,7 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/forms/DataCombo.h"
+#include "platform/forms/DataControl.h"
 #include "platform/forms/MousePointer.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/TabControl.h"
@@ -39,36 +50,81 @@ int32_t LookedUpKey(const vb::Variant& value)
     return vb::CLng(value);
 }
 
+// The key of the taxon with this description; the text is bound. "not found" when there is none.
+vb::Variant TaxonByName(const QString& description)
+{
+    const vb::Variant key = gDB->LookupValue(QStringLiteral("tblTaxon"), QStringLiteral("TaxonID"),
+                                             QStringLiteral("Description = ?"), {vb::Variant(description)});
+    return key.isEmpty() || key.isNull() ? vb::Variant(QStringLiteral("not found")) : key;
+}
+
+// A window shown modally from the editor starts afresh, also when it is open modeless.
+void ShowFresh(forms::Form& form)
+{
+    if (form.isLoaded())
+        form.Unload();
+}
+
 } // namespace
 
 void frmTOV::cmdSelect_Click(int Index)
 {
     clsScenario& s = *gScenario;
     switch (Index) {
-    case SelectSpecies:
-        // The species picker is a window of its own.
+    case SelectSpecies: {
+        // The picker hands the chosen species to PrS_LoadSpeciesControls.
+        auto& picker = forms::Default<frmSelect_Species>();
+        ShowFresh(picker);
+        picker.Caller = QStringLiteral("TOV");
+        picker.Filter(s.ScenarioID, QStringLiteral("ReadOnly"), QStringLiteral("tblWildlife"), QStringLiteral("ScenarioID"));
+        picker.Show(forms::vbModal);
         break;
-    case SelectWeight:
-        if (s.SpeciesDataSourceID == 2)
+    }
+    case SelectWeight: {
+        if (s.SpeciesDataSourceID == 2) {
             Exclamation("Weight is not available for Hypothetical Species...!!!");
+            break;
+        }
+        cmdMoreInfo(MoreWeight)->setVisible(true);
+        // The picker stores the weight and calls PrS_LoadWeightControls.
+        auto& picker = forms::Default<frmSelect_Weight>();
+        ShowFresh(picker);
+        picker.Filter(QStringLiteral("Read"));
+        picker.Show(forms::vbModal);
         break;
+    }
     case HypotheticalWeight:
         EnterHypotheticalWeight();
         break;
     case SelectDiet:
-        if (s.SpeciesDataSourceID == 2)
+        if (s.SpeciesDataSourceID == 2) {
             Exclamation("Diet is not available for Hypothetical Species...!!!");
-        else
-            PrS_LoadSelectDietScreen();
+            break;
+        }
+        cmdMoreInfo(MoreDiet)->setVisible(true);
+        txtNotes(NoteDietRecord)->setVisible(true);
+        lblDietNotes->setVisible(true);
+        PrS_LoadSelectDietScreen();
+        if (dcDietItems && !dcDietItems->RecordSource().isEmpty())
+            dcDietItems->Refresh();
         break;
     case HypotheticalDiet:
         EnterHypotheticalDiet();
         break;
     case SelectIntake:
-        if (ssTabIntake->Tab() == TabSoil)
-            break;   // the soil-ingestion picker is a window of its own
+        if (ssTabIntake->Tab() == TabSoil) {
+            // The picker writes the soil row and shows it again on the Soil tab.
+            auto& picker = forms::Default<frmSelect_SoilIngestion>();
+            ShowFresh(picker);
+            picker.SelectMode = true;
+            picker.Filter(4, QStringLiteral("Write"), QStringLiteral("tblSoilIngestion"), QStringLiteral("SoilIngestionID"), 0);
+            picker.Show(forms::vbModal);
+            cmdMoreInfo(MoreIntake)->setVisible(true);
+            break;
+        }
         {
-            // The taxon named in the species box, bound: its text is the user's.
+            // The taxon named in the species box, bound: its text is the user's. A taxon that is
+            // not found has no models.
             const vb::Variant taxon = gDB->LookupValue(QStringLiteral("tblTaxon"), QStringLiteral("TaxonID"),
                                                        QStringLiteral("Description = ?"),
                                                        {vb::Variant(forms::ControlText(cboTaxon.data()))});
@@ -115,7 +171,10 @@ void frmTOV::PrS_LoadSelectDietScreen()
         forms::ResetPointer();
         return;
     }
-    forms::ResetPointer();   // the diet picker is a window of its own
+    auto& picker = forms::Default<frmSelect_Diet>();
+    picker.Filter(0, QStringLiteral("Read"));
+    picker.Show(forms::vbModeless);
+    forms::ResetPointer();
 }
 
 void frmTOV::PrS_LoadSelectIntakeScreen()
@@ -125,7 +184,18 @@ void frmTOV::PrS_LoadSelectIntakeScreen()
             Exclamation("Weight not selected. Please select weight and then continue.");
             return;
         }
-        // The intake-rate picker is a window of its own.
+        // A taxon that cannot be found ("not found") is no number: the error box, no picker.
+        const vb::Variant taxon =
+            gScenario->SpeciesID != 0
+                ? Utilities::Lookup(QStringLiteral("tblSpecies"), QStringLiteral("TaxonID"),
+                                    QStringLiteral("SpeciesID = ") + QString::number(gScenario->SpeciesID))
+                : TaxonByName(forms::ControlText(cboTaxon.data()));
+        const int32_t taxonID = vb::CLng(taxon);
+        // The picker saves the chosen rate and calls PrS_LoadIntakeControls.
+        auto& picker = forms::Default<frmSelect_Intake>();
+        ShowFresh(picker);
+        picker.Filter(ssTabIntake->Tab(), taxonID, QStringLiteral("Read"));
+        picker.Show(forms::vbModal);
     } catch (const vb::Error& e) {
         Utilities::ShowError(e, QStringLiteral("PrS_LoadSelectIntakeScreen"));
     }
@@ -172,18 +242,33 @@ void frmTOV::cmdMoreInfo_Click(int Index)
             Exclamation("Information not available for user entered Species.");
         else if (s.SpeciesID == 0)
             forms::MsgBox(kSelectRecordText, forms::vbInformation);
+        else {
+            auto& species = forms::Default<frmDE_Species>();
+            species.Filter(s.SpeciesID, QStringLiteral("Read"), QString(), QString());
+            species.Show(forms::vbModeless);
+        }
         break;
     case MoreWeight:
         if (s.WtDataSourceID == 2)
             Exclamation("Information not available for user entered weight.");
         else if (s.WeightID == 0)
             forms::MsgBox(kSelectRecordText, forms::vbInformation);
+        else {
+            auto& weight = forms::Default<frmDE_Weight>();
+            weight.Filter(s.WeightID, QStringLiteral("Read"), QStringLiteral("tblWeight"), QStringLiteral("WeightID"));
+            weight.Show(forms::vbModeless);
+        }
         break;
     case MoreDiet:
         if (s.DietDataSourceID == 2)
             Exclamation("Information not available for user entered diet.");
         else if (s.DietID == 0)
             forms::MsgBox(kSelectRecordText, forms::vbInformation);
+        else {
+            auto& picker = forms::Default<frmSelect_Diet>();
+            picker.Filter(s.DietID, QStringLiteral("Read"));
+            picker.Show(forms::vbModeless);
+        }
         break;
     case MoreIntake: {
         const int tab = ssTabIntake->Tab();
@@ -195,12 +280,27 @@ void frmTOV::cmdMoreInfo_Click(int Index)
             s.SoilIngestionID = LookedUpKey(Utilities::Lookup(
                 QStringLiteral("tblIntakeTOV"), QStringLiteral("SoilIngestionID"),
                 QStringLiteral("ScenarioID = ") + QString::number(s.ScenarioID) + QStringLiteral(" AND IntakeTypeID = 4")));
-            if (s.SoilIngestionID == 0)
+            if (s.SoilIngestionID == 0) {
                 forms::MsgBox(kSelectRecordText, forms::vbInformation);
+            } else {
+                auto& study = forms::Default<frmDE_SoilIngestion>();
+                study.Filter(s.SoilIngestionID, QStringLiteral("Read"), QString(), QString(), 0);
+                study.Show(forms::vbModeless);
+            }
         } else if (tab <= TabFood) {
             const int32_t categories[] = {s.AirCategoryID, s.WaterCategoryID, s.FoodCategoryID};
-            if (categories[tab] == 0)
+            if (categories[tab] == 0) {
                 forms::MsgBox(kSelectRecordText, forms::vbInformation);
+            } else {
+                // A taxon that cannot be found is no number: the error box, no picker.
+                const int32_t taxonID = vb::CLng(Utilities::Lookup(
+                    QStringLiteral("tblSpecies"), QStringLiteral("TaxonID"),
+                    QStringLiteral("SpeciesID = ") + QString::number(s.SpeciesID)));
+                auto& picker = forms::Default<frmSelect_Intake>();
+                ShowFresh(picker);
+                picker.Filter(tab, taxonID, QStringLiteral("Read"));
+                picker.Show(forms::vbModal);
+            }
         }
         break;
     }

@@ -1,0 +1,277 @@
+// The species picker over 100,000 species and the body-weight picker over 100,000 weights of the
+// scenario's species: opening each picker, a filter click and a sort click, beside the raw
+// SQLite statements of the same lists stepped through every row. Goal: open <= 100 ms, a filter
+// or sort click <= 100 ms, within 2x of the raw query.
+#include "app/Globals.h"
+#include "bench/BenchSupport.h"
+#include "editor/frmSelect_Species.h"
+#include "editor/frmSelect_Weight.h"
+#include "editor/frmTOV.h"
+#include "model/clsDietItem.h"
+#include "model/clsProject.h"
+#include "model/clsScenario.h"
+#include "platform/dao/Database.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Grid.h"
+
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+constexpr int kRows = 100000;
+
+std::unique_ptr<QTemporaryDir> gFolder;
+
+using benchsupport::Exec;
+using benchsupport::ReadFile;
+
+// 100,000 species in four taxa (a quarter of them birds), and 100,000 weights of species 1 with
+// every status and gender, each with a reference.
+void FillDatabase(sqlite3* db)
+{
+    Exec(db, "PRAGMA journal_mode=WAL;");
+    Exec(db, "BEGIN;" + ReadFile(TOV_SCHEMA_SQL) + "COMMIT;");
+    Exec(db,
+         "BEGIN;"
+         "INSERT INTO tblTaxon (TaxonID, Description) VALUES (1, 'Birds'), (2, 'Mammals'), (3, 'Amphibians'), (4, 'Reptiles');"
+         "INSERT INTO tblStatus (StatusID, Description) VALUES (1, 'Captive'), (2, 'Wild');"
+         "INSERT INTO tblGender (GenderID, Description) VALUES (4, 'Male'), (5, 'Female'), (6, 'Unknown');"
+         "INSERT INTO tblVarianceType (VarianceTypeID, Description) VALUES (1, 'SD');"
+         "INSERT INTO tblHabitatType (HabitatTypeID, Description) VALUES (1, 'Marsh'), (2, 'Forest');"
+         "INSERT INTO tblReferences (ReferenceID, fldRef_Author, fldRef_Year, fldRef_Title) VALUES"
+         " (1, 'Smith, J.', '1990', 'Weights of birds'), (2, 'Jones, K.', '2004', 'Weights of mammals');"
+         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(kRows) + ")"
+         " INSERT INTO tblSpecies (SpeciesID, Common, Latin, TaxonID, DataSourceID)"
+         " SELECT i, 'Species ' || ((i * 7919) % 100003), 'Genus ' || ((i * 104729) % 100019) || ' species', 1 + i % 4, 4 FROM n;"
+         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(kRows) + ")"
+         " INSERT INTO tblWeight (WeightID, SpeciesID, Mean, Min, Max, Sample, VarianceTypeID, VarValue, StatusID, GenderID,"
+         " HabitatTypeID, DataSourceID, ReferenceID)"
+         " SELECT i, 1, 100.0 + (i * 37) % 900, 90.0 + (i * 37) % 900, 120.0 + (i * 37) % 900, 1 + i % 50, 1,"
+         " 1.0 + i % 9, 1 + i % 2, 4 + i % 3, 1 + i % 2, 4, 1 + i % 2 FROM n;"
+         "INSERT INTO tblScenario (ScenarioID, Scenario_Type, Scenario_FileName) VALUES (1, 'Wildlife', 'Bench.TOV');"
+         "INSERT INTO tblWildlife (ScenarioID, SpeciesID, SpeciesDataSourceID) VALUES (1, 1, 4);"
+         "COMMIT;");
+}
+
+void SetUpDatabase()
+{
+    gFolder = std::make_unique<QTemporaryDir>();
+    const QString path = gFolder->path() + QStringLiteral("/TOV.mdb");
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+        throw std::runtime_error("cannot create the database");
+    FillDatabase(db);
+    sqlite3_close(db);
+    gDB = dao::Database::Open(path);
+    gDBPath = path;
+    gConnect = QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + path;
+    gUserName = QStringLiteral("bench");
+    gUserID = 1;
+    gScenario = std::make_shared<clsScenario>();
+    gProject = std::make_shared<clsProject>();
+    gDietItem = std::make_shared<clsDietItem>();
+    gScenario->ScenarioID = 1;
+    gScenario->SpeciesID = 1;
+    gScenario->Mode = QStringLiteral("Edit");
+}
+
+// A raw statement: prepared once, reset before each run, every row stepped through and every
+// column read as text.
+class RawStatement {
+public:
+    explicit RawStatement(const QString& sql)
+    {
+        if (sqlite3_prepare_v2(gDB->handle(), sql.toUtf8().constData(), -1, &stmt_, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(gDB->handle()));
+    }
+    ~RawStatement() { sqlite3_finalize(stmt_); }
+    RawStatement(const RawStatement&) = delete;
+    RawStatement& operator=(const RawStatement&) = delete;
+    size_t Run()
+    {
+        sqlite3_reset(stmt_);
+        size_t bytes = 0;
+        int rc = SQLITE_ROW;
+        while ((rc = sqlite3_step(stmt_)) == SQLITE_ROW)
+            for (int c = 0; c < sqlite3_column_count(stmt_); ++c)
+                if (const unsigned char* text = sqlite3_column_text(stmt_, c))
+                    bytes += QString::fromUtf8(reinterpret_cast<const char*>(text)).size();
+        if (rc != SQLITE_DONE)
+            throw std::runtime_error(sqlite3_errmsg(gDB->handle()));
+        return bytes;
+    }
+
+private:
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+frmSelect_Species& SpeciesPicker()
+{
+    return forms::Default<frmSelect_Species>();
+}
+
+frmSelect_Weight& WeightPicker()
+{
+    return forms::Default<frmSelect_Weight>();
+}
+
+void ShowSpeciesPicker()
+{
+    SpeciesPicker().Caller = QStringLiteral("TOV");
+    SpeciesPicker().Filter(1, QStringLiteral("ReadOnly"), QStringLiteral("tblWildlife"), QStringLiteral("ScenarioID"));
+    SpeciesPicker().Show(forms::vbModeless);
+}
+
+void ShowWeightPicker()
+{
+    WeightPicker().Filter(QStringLiteral("Read"));
+    WeightPicker().Show(forms::vbModeless);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Species picker
+
+void BM_SpeciesPicker_Open(benchmark::State& state)
+{
+    for (auto _ : state) {
+        ShowSpeciesPicker();
+        state.PauseTiming();
+        forms::DiscardAllForms();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SpeciesPicker_Open)->Unit(benchmark::kMillisecond);
+
+void BM_SpeciesPicker_TaxonClick(benchmark::State& state)
+{
+    ShowSpeciesPicker();
+    int option = frmSelect_Species::OptBirds;
+    for (auto _ : state) {
+        SpeciesPicker().optSpec_Click(option);
+        option = (option + 1) % 4;
+    }
+    forms::DiscardAllForms();
+}
+BENCHMARK(BM_SpeciesPicker_TaxonClick)->Unit(benchmark::kMillisecond);
+
+void BM_SpeciesPicker_SortClick(benchmark::State& state)
+{
+    ShowSpeciesPicker();
+    int column = frmSelect_Species::ColLatin;
+    for (auto _ : state) {
+        SpeciesPicker().List_HeadClick(column);
+        column = column == frmSelect_Species::ColLatin ? frmSelect_Species::ColTaxon : frmSelect_Species::ColLatin;
+    }
+    forms::DiscardAllForms();
+}
+BENCHMARK(BM_SpeciesPicker_SortClick)->Unit(benchmark::kMillisecond);
+
+void BM_SpeciesPicker_Open_RawSql(benchmark::State& state)
+{
+    RawStatement list(frmSelect_Species::LoadSpeciesSQL(QStringLiteral("Common")));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(list.Run());
+}
+BENCHMARK(BM_SpeciesPicker_Open_RawSql)->Unit(benchmark::kMillisecond);
+
+void BM_SpeciesPicker_TaxonClick_RawSql(benchmark::State& state)
+{
+    RawStatement list(frmSelect_Species::FilterSpeciesSQL(1));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(list.Run());
+}
+BENCHMARK(BM_SpeciesPicker_TaxonClick_RawSql)->Unit(benchmark::kMillisecond);
+
+void BM_SpeciesPicker_SortClick_RawSql(benchmark::State& state)
+{
+    RawStatement list(frmSelect_Species::LoadSpeciesSQL(QStringLiteral("Latin")));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(list.Run());
+}
+BENCHMARK(BM_SpeciesPicker_SortClick_RawSql)->Unit(benchmark::kMillisecond);
+
+// ---------------------------------------------------------------------------------------------
+// Weight picker
+
+const QString kWeights = QStringLiteral(
+    "SELECT tblWeight.WeightID, tblStatus.Description AS Status, tblGender.Description AS Gender,"
+    " tblWeight.Mean, tblWeight.Min, tblWeight.Max, tblWeight.Sample, tblVarianceType.Description AS VT,"
+    " tblWeight.VarValue, tblHabitatType.Description AS Habitat, qryReference.Reference"
+    " FROM ((((qryReference INNER JOIN tblWeight ON qryReference.ReferenceID = tblWeight.ReferenceID)"
+    " LEFT JOIN tblGender ON tblWeight.GenderID = tblGender.GenderID) LEFT JOIN tblVarianceType ON"
+    " tblWeight.VarianceTypeID = tblVarianceType.VarianceTypeID) LEFT JOIN tblStatus ON tblWeight.StatusID ="
+    " tblStatus.StatusID) LEFT JOIN tblHabitatType ON tblWeight.HabitatTypeID = tblHabitatType.HabitatTypeID"
+    " Where tblWeight.SpeciesID = 1");
+
+void BM_WeightPicker_Open(benchmark::State& state)
+{
+    for (auto _ : state) {
+        ShowWeightPicker();
+        state.PauseTiming();
+        forms::DiscardAllForms();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_WeightPicker_Open)->Unit(benchmark::kMillisecond);
+
+void BM_WeightPicker_StatusClick(benchmark::State& state)
+{
+    ShowWeightPicker();
+    int option = frmSelect_Weight::OptCaptive;
+    for (auto _ : state) {
+        WeightPicker().optStatus_Click(option);
+        option = option == frmSelect_Weight::OptCaptive ? frmSelect_Weight::OptWild : frmSelect_Weight::OptCaptive;
+    }
+    forms::DiscardAllForms();
+}
+BENCHMARK(BM_WeightPicker_StatusClick)->Unit(benchmark::kMillisecond);
+
+void BM_WeightPicker_SortClick(benchmark::State& state)
+{
+    ShowWeightPicker();
+    int column = frmSelect_Weight::ColMean;
+    for (auto _ : state) {
+        WeightPicker().List_HeadClick(column);
+        column = column == frmSelect_Weight::ColMean ? frmSelect_Weight::ColSample : frmSelect_Weight::ColMean;
+    }
+    forms::DiscardAllForms();
+}
+BENCHMARK(BM_WeightPicker_SortClick)->Unit(benchmark::kMillisecond);
+
+void BM_WeightPicker_Open_RawSql(benchmark::State& state)
+{
+    RawStatement list(kWeights + QStringLiteral(" Order By tblStatus.Description"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(list.Run());
+}
+BENCHMARK(BM_WeightPicker_Open_RawSql)->Unit(benchmark::kMillisecond);
+
+void BM_WeightPicker_SortClick_RawSql(benchmark::State& state)
+{
+    RawStatement list(kWeights + QStringLiteral(" Order By tblWeight.Mean"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(list.Run());
+}
+BENCHMARK(BM_WeightPicker_SortClick_RawSql)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return benchsupport::RunHeadless("bench_pickers", argc, argv, SetUpDatabase, [] {
+        forms::DiscardAllForms();
+        gScenario.reset();
+        gProject.reset();
+        gDietItem.reset();
+        if (gDB)
+            gDB->Close();
+        gDB.reset();
+    });
+}
