@@ -7,6 +7,7 @@
 #include "editor/frmDE_DietItem.h"
 #include "model/Diet.h"
 #include "model/clsDietItem.h"
+#include "platform/dao/Database.h"
 #include "platform/forms/ControlEvents.h"
 #include "platform/forms/DataCombo.h"
 #include "platform/forms/DataControl.h"
@@ -98,8 +99,14 @@ void frmDE_Species::AddDietItem()
         return;
     }
     gDietItem->Mode = QStringLiteral("New");
+    // The new item is the user's own data (source 6, so that it may be deleted again) and has no
+    // moisture or trophic level yet (0 = none), which the editor describes as it opens.
+    const int32_t key = gDietItem->AddNew(QStringLiteral("tblDietItem"), currentDietID_);
+    gDB->Execute(QStringLiteral("UPDATE tblDietItem SET DataSourceID = 6, WaterConversionID = 0, TrophicLevelID = 0"
+                                " WHERE DietItemID = ?"),
+                 {vb::Variant(key)}, dao::dbFailOnError);
     auto& editor = forms::Default<frmDE_DietItem>();
-    editor.NewDietItem(currentDietID_, QStringLiteral("Data Entry"), QStringLiteral("tblDietItem"));
+    editor.Filter(key, QStringLiteral("Data Entry"), QStringLiteral("tblDietItem"), QStringLiteral("DietItemID"));
     editor.Show(forms::vbModal);
     LoadDietItems();
 }

@@ -137,18 +137,13 @@ TEST_F(DietTest, AddDietItemAddsAReferenceItemToTheDietShownOnly)
 {
     gScenario->ScenarioID = 40;
     gScenario->DietID = 99;
-    // The item editor describes a new item's source, moisture and trophic level as it opens; this
-    // database gives new reference items all three (the editor's texts are not under test here).
-    db.exec("INSERT INTO tblTrophicLevel (TrophicLevelID, Item, TrophicLevel, DataSourceID) VALUES (3, 'Fish', 3.0, 6);"
-            "CREATE TRIGGER NewItemValues AFTER INSERT ON tblDietItem WHEN new.DataSourceID IS NULL BEGIN"
-            " UPDATE tblDietItem SET DataSourceID = 6, WaterConversionID = 8, TrophicLevelID = 3"
-            " WHERE DietItemID = new.DietItemID; END");
     auto& w = OnDiet(12);
     ASSERT_TRUE(w.ssTabDiet->clickTab(Tab::DietTabItems));
     ui->onModal("frmDE_DietItem", [](forms::Form& editor) { editor.Unload(); });
     ASSERT_TRUE(ui->click(w.cmdEdit(Tab::EditAddDietItem)));
     EXPECT_EQ(Count("SELECT count(*) FROM tblDietItem WHERE DietID = 1"), 3);
     EXPECT_EQ(Count("SELECT count(*) FROM tblDietItem WHERE DietID = 1 AND ScenarioID IS NULL"), 3);
+    EXPECT_EQ(Scalar("SELECT DataSourceID FROM tblDietItem WHERE DietID = 1 AND DietItemID > 21"), "6");
     EXPECT_EQ(w.ssGrdDietItems->Rows(), 3);
     EXPECT_EQ(gDietItem->Mode, "New");
     EXPECT_EQ(gScenario->DietID, 99);
