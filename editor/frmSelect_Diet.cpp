@@ -205,22 +205,28 @@ QWidget* frmSelect_Diet::buildDietPage(QWidget* page)
                       QStringLiteral("cboCollection"));
     cboCollection.add(CboHabitat, combo(Frame5, nullptr, dcHabitatType, "Type", "HabitatTypeID", dcDiet, "HabitatTypeID"),
                       QStringLiteral("cboCollection"));
+    notes->setMaximumHeight(80);
+    // Long texts on rows of their own, the short ones in pairs.
     auto* collection = new QGridLayout(Frame5);
     collection->addWidget(Frame4, 0, 0, 1, 4);
     collection->addWidget(LabelFor(Frame5, "Diet Record Notes:"), 1, 0, Qt::AlignTop);
     collection->addWidget(notes, 1, 1, 1, 3);
-    const std::pair<const char*, QWidget*> left[] = {{"Region:", region}, {"Location:", txtLocation},
-                                                     {"Latitude:", txtFields(TxtLatitude)},
-                                                     {"Longitude:", txtFields(TxtLongitude)}};
-    const std::pair<const char*, QWidget*> right[] = {{"State/Province:", cboStateProvince},
-                                                      {"Lifestage:", cboCollection(CboLifestage)},
-                                                      {"Gender:", cboCollection(CboGender)},
-                                                      {"Habitat:", cboCollection(CboHabitat)}};
-    for (int i = 0; i < 4; ++i) {
-        collection->addWidget(LabelFor(Frame5, left[i].first), i + 2, 0);
-        collection->addWidget(left[i].second, i + 2, 1);
-        collection->addWidget(LabelFor(Frame5, right[i].first), i + 2, 2);
-        collection->addWidget(right[i].second, i + 2, 3);
+    collection->addWidget(LabelFor(Frame5, "Region:"), 2, 0);
+    collection->addWidget(region, 2, 1, 1, 3);
+    collection->addWidget(LabelFor(Frame5, "Location:"), 3, 0);
+    collection->addWidget(txtLocation, 3, 1, 1, 3);
+    const std::pair<const char*, QWidget*> pairs[][2] = {
+        {{"Latitude:", txtFields(TxtLatitude)}, {"Longitude:", txtFields(TxtLongitude)}},
+        {{"State/Province:", cboStateProvince}, {"Lifestage:", cboCollection(CboLifestage)}},
+        {{"Gender:", cboCollection(CboGender)}, {"Habitat:", cboCollection(CboHabitat)}},
+    };
+    int line = 4;
+    for (const auto& pair : pairs) {
+        for (int side = 0; side < 2; ++side) {
+            collection->addWidget(LabelFor(Frame5, pair[side].first), line, side * 2);
+            collection->addWidget(pair[side].second, line, side * 2 + 1);
+        }
+        ++line;
     }
     collection->setColumnStretch(1, 1);
     collection->setColumnStretch(3, 1);

@@ -1,6 +1,7 @@
 // The scenario editor's commands: the toolbar (by key), the File and Help menus, the outer tab's
 // step saves and checks, the comment zoom and the diet-item check of the calculations.
 #include "editor/frmTOV.h"
+#include "editor/frmTOVCalculations.h"
 
 #include "app/Globals.h"
 #include "app/Utilities.h"
@@ -69,8 +70,7 @@ void frmTOV::Calculations()
         return;
     if (!WildlifeDietItemsExist())
         return;
-    // The calculations window shows the figures of a scenario with diet items; it comes with
-    // its own window.
+    frmTOVCalculations::ShowForCurrentScenario();
 }
 
 void frmTOV::ShowHelp()

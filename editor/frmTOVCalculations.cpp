@@ -2,6 +2,7 @@
 
 #include "app/Globals.h"
 #include "app/Utilities.h"
+#include "editor/DietItemGrid.h"
 #include "editor/frmSelect_DryWetWeight.h"
 #include "model/Wildlife.h"
 #include "model/clsScenario.h"
@@ -140,7 +141,7 @@ void frmTOVCalculations::buildWidgets(QWidget* top)
     figures->setColumnStretch(3, 1);
 
     ssGrdDietItems = forms::MakeGrid(dietary, QStringLiteral("ssGrdDietItems"), dcDietItems,
-                                     {{"Diet Item", "Name", 4424},
+                                     {{"Diet Item", "Name", 2400},
                                       {"Gross Energy  (kcal/g)", "GE", 1778, "#.##"},
                                       {"Assimilation Efficiency  (1-100)", "Mean", 1778, "##.0"},
                                       {"Metabolizable Energy (kcal/g)", "ME", 2117, "#0.0#"},
@@ -179,6 +180,8 @@ void frmTOVCalculations::buildWidgets(QWidget* top)
                   [this](int ColIndex) { ssGrdIntake_HeadClick(ColIndex); });
     ssGrdDietItems_InitColumnProps();
     ssGrdIntake_InitColumnProps();
+    DietItemGrid::WidenToCaptions(ssGrdDietItems);
+    DietItemGrid::WidenToCaptions(ssGrdIntake);
 
     auto* layout = new QVBoxLayout(top);
     layout->addWidget(TB_MDI);

@@ -7,6 +7,7 @@
 #include "app/Globals.h"
 #include "app/Utilities.h"
 #include "editor/frmTOV.h"
+#include "editor/frmTOVCalculations.h"
 #include "model/clsProject.h"
 #include "model/clsScenario.h"
 #include "platform/dao/Database.h"
@@ -144,9 +145,33 @@ void frmProject::LinkPickedScenario(int32_t projectID)
     }
 }
 
-// The calculations of the list's current scenario; the calculations window shows them.
+// The calculations of the list's current scenario in the calculations window. The window works
+// on the current scenario object: it holds the list's scenario for the while, and afterwards the
+// scenario it held before (an open scenario editor keeps its own), unless the editor shows that
+// very scenario, which then keeps the basis chosen.
 void frmProject::ScenarioCalculations()
 {
-    if (SelectedScenario().ScenarioID == 0)
+    const LinkedScenario row = SelectedScenario();
+    if (row.ScenarioID == 0) {
         forms::MsgBox(QStringLiteral("Please select a scenario.  "), forms::vbOKOnly);
+        return;
+    }
+    const vb::Variant type = gDB->LookupValue(QStringLiteral("tblScenario"), QStringLiteral("Scenario_Type"),
+                                              QStringLiteral("ScenarioID = ?"), {vb::Variant(row.ScenarioID)});
+    if (type.isNull() || type.isEmpty() || type.text() != QLatin1String("Wildlife"))
+        return;
+    auto& editor = forms::Default<frmTOV>();
+    const bool shownInEditor = editor.isLoaded() && editor.boundScenarioID() == row.ScenarioID;
+    const clsScenario kept = *gScenario;
+    if (!shownInEditor) {
+        gScenario->Clear();
+        gScenario->ScenarioID = row.ScenarioID;
+        gScenario->FilePath = row.FilePath;
+        gScenario->FileName = row.FileName;
+        gScenario->ScenarioType = QStringLiteral("Wildlife");
+        gScenario->Mode = QStringLiteral("Edit");
+    }
+    frmTOVCalculations::ShowForCurrentScenario();
+    if (!shownInEditor)
+        *gScenario = kept;
 }
