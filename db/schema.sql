@@ -883,6 +883,8 @@ CREATE INDEX idxPopDens_Species              ON tblPOPDENS (SpeciesID, FactorID)
 CREATE INDEX idxSeason_SpeciesID             ON tblSEASON (SpeciesID);
 CREATE INDEX idxSpecies_TaxonID              ON tblSpecies (TaxonID);
 CREATE INDEX idxSpecies_Common               ON tblSpecies (Common);
+CREATE INDEX idxSpecies_TaxonCommon          ON tblSpecies (TaxonID, Common);
+CREATE INDEX idxTaxon_Description           ON tblTaxon (Description);
 CREATE INDEX idxReferences_Author            ON tblReferences (fldRef_Author);
 CREATE INDEX idxProject_Name                 ON tblProject (Name);
 CREATE INDEX idxSubkingdom_KingdomID         ON tblSubkingdom (KingdomID);
@@ -890,6 +892,10 @@ CREATE INDEX idxPhylum_SubkingdomID          ON tblPhylum (SubkingdomID);
 CREATE INDEX idxClass_PhylumID               ON tblClass (PhylumID);
 CREATE INDEX idxOrder_ClassID                ON tblOrder (ClassID);
 CREATE INDEX idxFamily_OrderID               ON tblFamily (OrderID);
+CREATE INDEX idxAE_ConsumerName             ON tblAE (ConsumerName);
+CREATE INDEX idxGrossEnergy_Item            ON tblGrossEnergy (Item);
+CREATE INDEX idxWaterConversion_Item        ON tblWaterConversion (Item);
+CREATE INDEX idxTrophicLevel_Item           ON tblTrophicLevel (Item);
 
 -- qryReference: one citation text per source, "Author. Year. Title. Source." with empty parts
 -- left out (an empty new source gives an empty text) and no second full stop after a part that

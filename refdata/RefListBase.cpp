@@ -135,7 +135,7 @@ void RefListBase::Form_Load()
     }
     forms::Guard(design().formName + QStringLiteral(".LoadData"), [this] {
         LoadData(list_.loadSortKey);
-        if (!list_.selectShownByMode && AssignedID > 0 && listData()->Recordset().RecordCount() > 0)
+        if (!list_.selectShownByMode && AssignedID > 0 && !listData()->Recordset().EOF_())
             Preselect(AssignedID);
     });
 }
@@ -200,12 +200,19 @@ void RefListBase::RecordMoved()
 {
     if (!fraFilter)
         return;
-    fraFilter->setTitle(QStringLiteral("Filter - No records found"));
     dao::Recordset* rs = listData()->currentRecordset();
-    if (!rs || rs->RecordCount() < 1 || rs->EOF_() || rs->BOF())
+    const bool hasRow = rs && !rs->EOF_() && !rs->BOF();
+    // The position needs the count of the whole list; a hidden frame (browse mode) shows none,
+    // so that a long list opens with its first rows read.
+    if (fraFilter->isVisibleTo(widget())) {
+        if (hasRow)
+            fraFilter->setTitle(QStringLiteral("Filter  - Record: ") + QString::number(rs->AbsolutePosition() + 1)
+                                + QStringLiteral(" / ") + QString::number(rs->RecordCount()));
+        else
+            fraFilter->setTitle(QStringLiteral("Filter - No records found"));
+    }
+    if (!hasRow)
         return;
-    fraFilter->setTitle(QStringLiteral("Filter  - Record: ") + QString::number(rs->AbsolutePosition() + 1)
-                        + QStringLiteral(" / ") + QString::number(rs->RecordCount()));
     if (txtClassification) {
         const int32_t key = vb::CLng(rs->Fields(design().keyField).Value());
         txtClassification->setPlainText(

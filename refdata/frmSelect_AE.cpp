@@ -26,9 +26,9 @@ frmSelect_AE::frmSelect_AE()
           {.selectText = QStringLiteral(
                "SELECT tblAE.AEID, tblAE.ConsumerName, tblAE.FoodName, tblLifeStage.Description AS Lifestage,"
                " tblComponent.Description AS Component, tblAE.Mean, tblAE.Min, tblAE.Max, qryReference.Reference"
-               " FROM qryReference RIGHT JOIN ((tblAE LEFT JOIN tblComponent ON tblAE.ComponentID = tblComponent.ComponentID)"
-               " LEFT JOIN tblLifeStage ON tblAE.LifestageID = tblLifeStage.LifeStageID) ON qryReference.ReferenceID = "
-               "tblAE.ReferenceID"),
+               " FROM ((tblAE LEFT JOIN tblComponent ON tblAE.ComponentID = tblComponent.ComponentID)"
+               " LEFT JOIN tblLifeStage ON tblAE.LifestageID = tblLifeStage.LifeStageID)"
+               " LEFT JOIN qryReference ON qryReference.ReferenceID = tblAE.ReferenceID"),
            .filterTable = QStringLiteral("tblAE"),
            .loadSortKey = QStringLiteral("tblAE.ConsumerName"),
            .sortMap = RefListEditors::LifestageComponentSort(),

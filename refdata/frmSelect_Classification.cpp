@@ -184,21 +184,30 @@ void frmSelect_Classification::Form_Load()
 {
 
     widget()->setProperty("HelpContextID", 46);
-    for (int level = LvKingdom; level <= LvFamily; ++level)
-        refill(level, QStringLiteral("Select * from ") + QString::fromLatin1(kLevels[level].table)
-                          + QStringLiteral(" order by Name"));
+    filled_ = 0;
+    refill(LvKingdom, QStringLiteral("Select * from tblKingdom order by Name"));
     fraCollection->setVisible(ShowCollection);
-    if (ShowCollection) {
+    if (ShowCollection)
         collectionEnabled(false);
-        refill(LvLifeStage, kLifeStages + QStringLiteral(" ORDER BY tblLifeStage.Description"));
-        refill(LvComponent, kComponents + QStringLiteral(" ORDER BY tblComponent.Description"));
-    }
     if (RecordID >= 1)
         LoadData();
+    // Every list the preset did not narrow lists all its rows (a preset row's lists are read
+    // once, narrowed).
+    for (int level = LvSubkingdom; level <= LvFamily; ++level)
+        if (!(filled_ & (1u << level)))
+            refill(level, QStringLiteral("Select * from ") + QString::fromLatin1(kLevels[level].table)
+                              + QStringLiteral(" order by Name"));
+    if (ShowCollection) {
+        if (!(filled_ & (1u << LvLifeStage)))
+            refill(LvLifeStage, kLifeStages + QStringLiteral(" ORDER BY tblLifeStage.Description"));
+        if (!(filled_ & (1u << LvComponent)))
+            refill(LvComponent, kComponents + QStringLiteral(" ORDER BY tblComponent.Description"));
+    }
 }
 
 void frmSelect_Classification::refill(int level, const QString& sql)
 {
+    filled_ |= 1u << level;
     forms::DataControl* dc = dcClassification(level);
     dc->setDatabaseName(gDBPath);
     dc->setRecordSource(sql);

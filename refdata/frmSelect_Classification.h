@@ -77,4 +77,6 @@ protected:
 private:
     void refill(int level, const QString& sql);
     void collectionEnabled(bool enabled);
+
+    unsigned filled_ = 0;   // the levels whose list was read since the load
 };

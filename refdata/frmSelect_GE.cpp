@@ -29,7 +29,7 @@ frmSelect_GE::frmSelect_GE()
                "SELECT tblGrossEnergy.GrossEnergyID, tblGrossEnergy.Item, tblLifeStage.Description AS Lifestage,"
                " tblComponent.Description AS Component, tblGrossEnergy.Min_W, tblGrossEnergy.Max_W,tblGrossEnergy.Min_D,"
                " tblGrossEnergy.Max_D, tblGrossEnergy.DRY_WT_KCALG, tblGrossEnergy.WET_WT_KCALG, qryReference.Reference"
-               " FROM ((qryReference RIGHT JOIN tblGrossEnergy ON qryReference.ReferenceID = tblGrossEnergy.ReferenceID)"
+               " FROM ((tblGrossEnergy LEFT JOIN qryReference ON qryReference.ReferenceID = tblGrossEnergy.ReferenceID)"
                " LEFT JOIN tblComponent ON tblGrossEnergy.ComponentID = tblComponent.ComponentID) LEFT JOIN tblLifeStage ON"
                " tblGrossEnergy.LifestageID = tblLifeStage.LifeStageID"),
            .filterTable = QStringLiteral("tblGrossEnergy"),

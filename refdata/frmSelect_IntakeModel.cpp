@@ -40,14 +40,13 @@ frmSelect_IntakeModel::frmSelect_IntakeModel()
                " tblIntakeModel.a, tblIntakeModel.b, tblUnits.Description AS WtUnits,"
                " tblUnits_1.Description AS FinalUnits, tblUnits_2.Description AS EqnUnits,"
                " tblIntakeModel.MMF, tblIntakeModel.UCF, qryReference.Reference"
-               " FROM qryReference RIGHT JOIN (tblUnits AS tblUnits_2 RIGHT JOIN"
-               " (tblUnits AS tblUnits_1 RIGHT JOIN (tblUnits RIGHT JOIN"
-               " (((tblIntakeModel LEFT JOIN tblIntakeType ON tblIntakeModel.IntakeTypeID ="
+               " FROM ((((((tblIntakeModel LEFT JOIN tblIntakeType ON tblIntakeModel.IntakeTypeID ="
                " tblIntakeType.IntakeTypeID) LEFT JOIN tblCategory ON tblIntakeModel.CategoryID ="
-               " tblCategory.CategoryID) LEFT JOIN tblTaxon ON tblIntakeModel.TaxonID ="
-               " tblTaxon.TaxonID) ON tblUnits.UnitsID = tblIntakeModel.WtUnitsID) ON"
-               " tblUnits_1.UnitsID = tblIntakeModel.FinalUnitsID) ON tblUnits_2.UnitsID ="
-               " tblIntakeModel.EqnUnitsID) ON qryReference.ReferenceID = tblIntakeModel.ReferenceID"),
+               " tblCategory.CategoryID) LEFT JOIN tblTaxon ON tblIntakeModel.TaxonID = tblTaxon.TaxonID)"
+               " LEFT JOIN tblUnits ON tblUnits.UnitsID = tblIntakeModel.WtUnitsID)"
+               " LEFT JOIN tblUnits AS tblUnits_1 ON tblUnits_1.UnitsID = tblIntakeModel.FinalUnitsID)"
+               " LEFT JOIN tblUnits AS tblUnits_2 ON tblUnits_2.UnitsID = tblIntakeModel.EqnUnitsID)"
+               " LEFT JOIN qryReference ON qryReference.ReferenceID = tblIntakeModel.ReferenceID"),
            .loadSortKey = QStringLiteral("tblIntakeType.Description, tblCategory.Description, tblTaxon.Description"),
            // The unit columns sort by their unit descriptions.
            .sortMap = {{QStringLiteral("Category"), QStringLiteral("tblCategory.Description")},

@@ -33,7 +33,7 @@ frmSelect_TrophicLevel::frmSelect_TrophicLevel()
            .size = QSize(860, 600)},
           {.selectText = QStringLiteral(
                "SELECT tblTrophicLevel.*, qryReference.Reference, tblHabitatType.Description AS Habitat"
-               " FROM (qryReference RIGHT JOIN tblTrophicLevel ON qryReference.ReferenceID = tblTrophicLevel.ReferenceID)"
+               " FROM (tblTrophicLevel LEFT JOIN qryReference ON qryReference.ReferenceID = tblTrophicLevel.ReferenceID)"
                " LEFT JOIN tblHabitatType ON tblTrophicLevel.HabitatTypeID = tblHabitatType.HabitatTypeID"),
            .filterTable = QStringLiteral("tblTrophicLevel"),
            .loadSortKey = QStringLiteral("Item"),

@@ -58,7 +58,7 @@ frmSelect_WaterConversion::frmSelect_WaterConversion()
           {.selectText = QStringLiteral(
                "SELECT tblWaterConversion.*, tblComponent.Description AS Component, tblLifeStage.Description AS Lifestage,"
                " qryReference.Reference"
-               " FROM ((qryReference RIGHT JOIN tblWaterConversion ON qryReference.ReferenceID = "
+               " FROM ((tblWaterConversion LEFT JOIN qryReference ON qryReference.ReferenceID = "
                "tblWaterConversion.ReferenceID)"
                " LEFT JOIN tblComponent ON tblWaterConversion.ComponentID = tblComponent.ComponentID) LEFT JOIN "
                "tblLifeStage ON"

@@ -1,0 +1,330 @@
+// The exposure-factor lists over 100,000 rows each and the classification picker and search
+// over a taxonomy of 100,000 families: opening each window, a filter change and a sort click,
+// beside the raw SQLite statements of the same lists stepped through every row. Goal: open
+// <= 100 ms, a filter change <= 100 ms, within 2x of the raw query.
+#include "app/Globals.h"
+#include "bench/BenchSupport.h"
+#include "model/clsScenario.h"
+#include "platform/dao/Database.h"
+#include "platform/forms/DataControl.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/GridCombo.h"
+#include "refdata/frmFind_Classification.h"
+#include "refdata/frmSelect_AE.h"
+#include "refdata/frmSelect_Classification.h"
+#include "refdata/frmSelect_GE.h"
+#include "refdata/frmSelect_IntakeModel.h"
+#include "refdata/frmSelect_TrophicLevel.h"
+#include "refdata/frmSelect_WaterConversion.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+constexpr int kRows = 100000;
+
+std::unique_ptr<QTemporaryDir> gFolder;
+
+using benchsupport::Exec;
+using benchsupport::ReadFile;
+
+std::string Numbers() { return "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(kRows) + ") "; }
+
+// 100,000 rows in each exposure-factor table, spread over 1,000 families of a taxonomy of
+// 100,000 families (10 kingdoms, 100 subkingdoms, 1,000 phyla, 10,000 classes and orders); a
+// scenario item classified to family 7.
+void FillDatabase(sqlite3* db)
+{
+    Exec(db, "PRAGMA journal_mode=WAL;");
+    Exec(db, "BEGIN;" + ReadFile(TOV_SCHEMA_SQL) + "COMMIT;");
+    const std::string taxon = " 1 + i % 10, 1 + i % 100, 1 + i % 1000, 1 + i % 10000, 1 + i % 10000, 1 + i % 1000 ";
+    Exec(db,
+         "BEGIN;"
+         "INSERT INTO tblLifeStage (LifeStageID, Description) VALUES (7, 'Adult'), (8, 'Larva');"
+         "INSERT INTO tblComponent (ComponentID, Description) VALUES (3, 'Seed'), (4, 'Muscle');"
+         "INSERT INTO tblHabitatType (HabitatTypeID, Type, Description) VALUES (1, 'Marine', 'Marine'), (2, 'Fresh', 'Fresh');"
+         "INSERT INTO tblReferences (ReferenceID, fldRef_Author, fldRef_Year, fldRef_Title) VALUES"
+         " (1, 'Smith, J.', '1990', 'Food habits'), (2, 'Jones, K.', '2004', 'Energy of foods');"
+         "INSERT INTO tblIntakeType (IntakeTypeID, Description, IsModel) VALUES (1, 'Inhalation', 1), (3, 'Food', 1);"
+         "INSERT INTO tblCategory (CategoryID, Description) VALUES (1, 'Passerines'), (2, 'Rodents'), (3, 'Ducks');"
+         "INSERT INTO tblTaxon (TaxonID, Description) VALUES (1, 'Birds'), (2, 'Mammals');"
+         "INSERT INTO tblUnits (UnitsID, Description, Factor) VALUES (3, 'kcal/day', NULL), (11, 'g', 1), (13, 'kg', 0.001);"
+         + Numbers() + "INSERT INTO tblKingdom (KingdomID, Name) SELECT i, 'Kingdom ' || i FROM n WHERE i <= 10;"
+         + Numbers() + "INSERT INTO tblSubkingdom (SubkingdomID, KingdomID, Name) SELECT i, 1 + i % 10, 'Sub ' || i FROM n WHERE i <= 100;"
+         + Numbers() + "INSERT INTO tblPhylum (PhylumID, SubkingdomID, Name) SELECT i, 1 + i % 100, 'Phylum ' || i FROM n WHERE i <= 1000;"
+         + Numbers() + "INSERT INTO tblClass (ClassID, PhylumID, Name) SELECT i, 1 + i % 1000, 'Class ' || i FROM n WHERE i <= 10000;"
+         + Numbers() + "INSERT INTO tblOrder (OrderID, ClassID, Name) SELECT i, i, 'Order ' || i FROM n WHERE i <= 10000;"
+         + Numbers() + "INSERT INTO tblFamily (FamilyID, OrderID, Name, Description) SELECT i, 1 + i % 10000,"
+           " 'Family ' || ((i * 7919) % 100003), 'idae ' || i FROM n;"
+         "INSERT INTO jKingdomLifestage (KingdomID, LifeStageID) VALUES (8, 7), (8, 8);"
+         "INSERT INTO jtblKingdomComponent (KingdomID, ComponentID) VALUES (8, 4);"
+         + Numbers() + "INSERT INTO tblAE (AEID, ConsumerName, FoodName, Mean, Min, Max, LifestageID, ComponentID, ReferenceID,"
+           " KingdomID, SubkingdomID, PhylumID, ClassID, OrderID, FamilyID) SELECT i, 'Consumer ' || ((i * 7919) % 100003),"
+           " 'Food ' || i % 977, 40 + i % 50, 30, 90, 7 + i % 2, 3 + i % 2, 1 + i % 3," + taxon + " FROM n;"
+         + Numbers() + "INSERT INTO tblGrossEnergy (GrossEnergyID, Item, WET_WT_KCALG, Min_W, Max_W, DRY_WT_KCALG, Min_D, Max_D,"
+           " LifestageID, ComponentID, ReferenceID, KingdomID, SubkingdomID, PhylumID, ClassID, OrderID, FamilyID)"
+           " SELECT i, 'Item ' || ((i * 7919) % 100003), 1.2, 1.0, 1.5, 4.5, 4.0, 5.0, 7, 3 + i % 2, 1 + i % 3," + taxon + " FROM n;"
+         + Numbers() + "INSERT INTO tblWaterConversion (WaterConversionID, Item, Genus, Species, Mean, Min, Max, DataSourceID,"
+           " LifestageID, ComponentID, ReferenceID, KingdomID, SubkingdomID, PhylumID, ClassID, OrderID, FamilyID)"
+           " SELECT i, 'Item ' || ((i * 7919) % 100003), 'Genus', 'species', 50 + i % 40, 40, 95, 4, 7, 4, 1 + i % 3," + taxon + " FROM n;"
+         + Numbers() + "INSERT INTO tblTrophicLevel (TrophicLevelID, Item, Genus, Species, TrophicLevel, HabitatTypeID, ReferenceID,"
+           " KingdomID, SubkingdomID, PhylumID, ClassID, OrderID, FamilyID)"
+           " SELECT i, 'Item ' || ((i * 7919) % 100003), 'Genus', 'species', 1 + (i % 40) / 10.0, 1 + i % 2, 1 + i % 3," + taxon + " FROM n;"
+         + Numbers() + "INSERT INTO tblIntakeModel (IntakeModelID, IntakeTypeID, CategoryID, TaxonID, WtUnitsID, EqnUnitsID,"
+           " FinalUnitsID, a, b, MMF, UCF, ReferenceID) SELECT i, CASE WHEN i % 2 = 0 THEN 3 ELSE 1 END, 1 + i % 3, 1 + i % 2,"
+           " 11 + 2 * (i % 2), 3, 3, 0.05 + (i % 100) / 1000.0, 0.6 + (i % 30) / 100.0, 1, 1, 1 + i % 3 FROM n;"
+         "INSERT INTO tblScenario (ScenarioID, Scenario_Type, Scenario_FileName) VALUES (1, 'Wildlife', 'Bench.TOV');"
+         "INSERT INTO tblWildlifeDietItems (DietItemID, ScenarioID, Name, AEID, GrossEnergyID, WaterConversionID,"
+         " TrophicLevelID, KingdomID, SubkingdomID, PhylumID, ClassID, OrderID, FamilyID, LifestageID, ComponentID)"
+         " VALUES (5, 1, 'Beetles', 50007, 50007, 50007, 50007, 8, 8, 8, 8, 7, 7, 7, 4);"
+         "COMMIT;");
+}
+
+void SetUpDatabase()
+{
+    gFolder = std::make_unique<QTemporaryDir>();
+    const QString path = gFolder->path() + QStringLiteral("/TOV.mdb");
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+        throw std::runtime_error("cannot create the database");
+    FillDatabase(db);
+    sqlite3_close(db);
+    gDB = dao::Database::Open(path);
+    gDBPath = path;
+    gUserName = QStringLiteral("bench");
+    gUserID = 1;
+    gScenario = std::make_shared<clsScenario>();
+    gScenario->ScenarioID = 1;
+}
+
+// A raw statement: prepared once, reset before each run, every row stepped through and every
+// column read as text.
+class RawStatement {
+public:
+    explicit RawStatement(const QString& sql)
+    {
+        if (sqlite3_prepare_v2(gDB->handle(), sql.toUtf8().constData(), -1, &stmt_, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(gDB->handle()));
+    }
+    ~RawStatement() { sqlite3_finalize(stmt_); }
+    RawStatement(const RawStatement&) = delete;
+    RawStatement& operator=(const RawStatement&) = delete;
+    size_t Run(int limit = -1)
+    {
+        sqlite3_reset(stmt_);
+        size_t bytes = 0;
+        int rc = SQLITE_ROW;
+        int rows = 0;
+        while ((limit < 0 || rows < limit) && (rc = sqlite3_step(stmt_)) == SQLITE_ROW) {
+            ++rows;
+            for (int c = 0; c < sqlite3_column_count(stmt_); ++c)
+                if (const unsigned char* text = sqlite3_column_text(stmt_, c))
+                    bytes += QString::fromUtf8(reinterpret_cast<const char*>(text)).size();
+        }
+        if (rc != SQLITE_DONE && rc != SQLITE_ROW)
+            throw std::runtime_error(sqlite3_errmsg(gDB->handle()));
+        return bytes;
+    }
+
+private:
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+// The list's statement at load, and with the family condition of the bench's item.
+QString LoadSQL(const RefListBase& list)
+{
+    return list.listDesign().selectText + QStringLiteral(" ORDER BY ") + list.MapSortKey(list.listDesign().loadSortKey);
+}
+
+QString FamilySQL(const RefListBase& list)
+{
+    return list.listDesign().selectText + QStringLiteral(" WHERE ") + list.listDesign().filterTable
+           + QStringLiteral(".FamilyID=7 ORDER BY ") + list.MapSortKey(list.listDesign().loadSortKey);
+}
+
+template <class List>
+void ShowForItem()
+{
+    auto& list = forms::Default<List>();
+    list.SelectMode = true;
+    list.Filter(5, QStringLiteral("ReadOnly"), QStringLiteral("tblWildlifeDietItems"), QStringLiteral("DietItemID"), 50007);
+    list.Show(forms::vbModeless);
+}
+
+template <class List>
+void BM_List_Open(benchmark::State& state)
+{
+    for (auto _ : state) {
+        ShowForItem<List>();
+        state.PauseTiming();
+        forms::DiscardAllForms();
+        state.ResumeTiming();
+    }
+}
+
+template <class List>
+void BM_List_FamilyFilter(benchmark::State& state)
+{
+    ShowForItem<List>();
+    auto& list = forms::Default<List>();
+    bool family = true;
+    for (auto _ : state) {
+        list.optFilter(family ? RefListBase::OptFamily : RefListBase::OptNoFilter)->setChecked(true);
+        family = !family;
+    }
+    forms::DiscardAllForms();
+}
+
+template <class List>
+void BM_List_SortClick(benchmark::State& state)
+{
+    ShowForItem<List>();
+    auto& list = forms::Default<List>();
+    int column = 0;
+    for (auto _ : state) {
+        list.List_HeadClick(column);
+        column = column == 0 ? 1 : 0;
+    }
+    forms::DiscardAllForms();
+}
+
+template <class List>
+void BM_List_Open_RawSql(benchmark::State& state)
+{
+    RawStatement raw(LoadSQL(forms::Default<List>()));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(raw.Run());
+}
+
+template <class List>
+void BM_List_FirstPage_RawSql(benchmark::State& state)
+{
+    RawStatement raw(LoadSQL(forms::Default<List>()));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(raw.Run(256));
+}
+
+template <class List>
+void BM_List_FamilyFilter_RawSql(benchmark::State& state)
+{
+    RawStatement raw(FamilySQL(forms::Default<List>()));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(raw.Run());
+}
+
+#define LIST_BENCHMARKS(List)                                                                                    \
+    BENCHMARK_TEMPLATE(BM_List_Open, List)->Unit(benchmark::kMillisecond);                                        \
+    BENCHMARK_TEMPLATE(BM_List_Open_RawSql, List)->Unit(benchmark::kMillisecond);                                 \
+    BENCHMARK_TEMPLATE(BM_List_FirstPage_RawSql, List)->Unit(benchmark::kMillisecond);                            \
+    BENCHMARK_TEMPLATE(BM_List_SortClick, List)->Unit(benchmark::kMillisecond);
+
+LIST_BENCHMARKS(frmSelect_AE)
+LIST_BENCHMARKS(frmSelect_GE)
+LIST_BENCHMARKS(frmSelect_WaterConversion)
+LIST_BENCHMARKS(frmSelect_TrophicLevel)
+LIST_BENCHMARKS(frmSelect_IntakeModel)
+BENCHMARK_TEMPLATE(BM_List_FamilyFilter, frmSelect_AE)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_List_FamilyFilter_RawSql, frmSelect_AE)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_List_FamilyFilter, frmSelect_TrophicLevel)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_List_FamilyFilter_RawSql, frmSelect_TrophicLevel)->Unit(benchmark::kMillisecond);
+
+// ---------------------------------------------------------------------------------------------
+// Classification picker and search
+
+void ShowPicker(int32_t record)
+{
+    auto& picker = forms::Default<frmSelect_Classification>();
+    picker.Filter(record, QStringLiteral("ReadOnly"), QStringLiteral("tblWildlifeDietItems"), QStringLiteral("DietItemID"), true);
+    picker.Show(forms::vbModeless);
+}
+
+// A fresh picker (every level lists all its rows) and one preset from the item.
+void BM_ClassificationPicker_Open(benchmark::State& state)
+{
+    for (auto _ : state) {
+        ShowPicker(static_cast<int32_t>(state.range(0)));
+        state.PauseTiming();
+        forms::DiscardAllForms();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ClassificationPicker_Open)->Arg(0)->Arg(5)->Unit(benchmark::kMillisecond);
+
+// A kingdom choice narrows the subkingdoms and clears the levels below.
+void BM_ClassificationPicker_KingdomChoice(benchmark::State& state)
+{
+    ShowPicker(5);
+    auto& picker = forms::Default<frmSelect_Classification>();
+    int kingdom = 1;
+    for (auto _ : state) {
+        picker.ssCmbKingdom->setValue(QString::number(kingdom));
+        picker.ssCmbKingdom_Click();
+        kingdom = kingdom % 10 + 1;
+    }
+    forms::DiscardAllForms();
+}
+BENCHMARK(BM_ClassificationPicker_KingdomChoice)->Unit(benchmark::kMillisecond);
+
+void BM_ClassificationPicker_FullLists_RawSql(benchmark::State& state)
+{
+    RawStatement kingdoms(QStringLiteral("Select * from tblKingdom order by Name"));
+    RawStatement subkingdoms(QStringLiteral("Select * from tblSubkingdom order by Name"));
+    RawStatement phyla(QStringLiteral("Select * from tblPhylum order by Name"));
+    RawStatement classes(QStringLiteral("Select * from tblClass order by Name"));
+    RawStatement orders(QStringLiteral("Select * from tblOrder order by Name"));
+    RawStatement families(QStringLiteral("Select * from tblFamily order by Name"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(kingdoms.Run() + subkingdoms.Run() + phyla.Run() + classes.Run() + orders.Run()
+                                 + families.Run());
+}
+BENCHMARK(BM_ClassificationPicker_FullLists_RawSql)->Unit(benchmark::kMillisecond);
+
+void ShowSearch()
+{
+    auto& search = forms::Default<frmFind_Classification>();
+    search.Filter(5, QStringLiteral("ReadOnly"), QStringLiteral("tblWildlifeDietItems"), QStringLiteral("DietItemID"));
+    search.Show(forms::vbModeless);
+}
+
+void BM_ClassificationSearch_Open(benchmark::State& state)
+{
+    for (auto _ : state) {
+        ShowSearch();
+        state.PauseTiming();
+        forms::DiscardAllForms();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ClassificationSearch_Open)->Unit(benchmark::kMillisecond);
+
+// A find whose match is the last row of the list (every row read and tested).
+void BM_ClassificationSearch_FindLast(benchmark::State& state)
+{
+    ShowSearch();
+    auto& search = forms::Default<frmFind_Classification>();
+    for (auto _ : state) {
+        search.txtSearch->setText(QStringLiteral("Family 99999"));
+        search.cmdFind_Click(frmFind_Classification::CmdFind);
+    }
+    forms::DiscardAllForms();
+}
+BENCHMARK(BM_ClassificationSearch_FindLast)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return benchsupport::RunHeadless("bench_refdata", argc, argv, SetUpDatabase, [] {
+        forms::DiscardAllForms();
+        gDB.reset();
+        gFolder.reset();
+    });
+}
