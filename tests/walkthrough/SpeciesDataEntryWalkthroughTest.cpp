@@ -1,0 +1,211 @@
+// The user's path through species data entry, in the program started on the sample database:
+// a new species from Data Entry > Wildlife Data Entry, its data source, names and taxon, a body
+// weight, a diet of two items and a reference; then the species used in a new scenario with
+// that weight and diet, up to the calculations.
+#include "ProgramFixture.h"
+
+#include "app/Globals.h"
+#include "editor/frmDE_DietItem.h"
+#include "editor/frmSelect_Diet.h"
+#include "editor/frmSelect_Species.h"
+#include "editor/frmSelect_Weight.h"
+#include "editor/frmTOV.h"
+#include "model/clsScenario.h"
+#include "platform/forms/Builders.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/DataCombo.h"
+#include "platform/forms/DataControl.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/GridCombo.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/TabControl.h"
+#include "platform/forms/Toolbar.h"
+#include "app/PickerBase.h"
+#include "species/frmDE_Species.h"
+#include "species/frmReferenceSpecies.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+using namespace walktest;
+using Species = frmDE_Species;
+
+constexpr int kCreate = 3;   // the project editor's "Create &Wildlife Scenario"
+
+class SpeciesDataEntryWalkthrough : public ProgramTest {
+protected:
+    static frmTOV& Scenario() { return forms::Default<frmTOV>(); }
+    static int RowShowing(forms::Grid* grid, int column, const QString& text)
+    {
+        for (int row = 0; row < grid->Rows(); ++row)
+            if (grid->CellText(row, column) == text)
+                return row;
+        return -1;
+    }
+    void SaveDialogTypes(const QString& name)
+    {
+        ui.onModal(QStringLiteral("frmSearch_File"), [this, name](forms::Form& dialog) {
+            ui.typeInto(dialog, QStringLiteral("txtSelectedFile"), name);
+            ui.click(dialog, QStringLiteral("cmdControl"), 0);
+        });
+    }
+    // A new row's data source chosen, then its tab entered again: its fields open for typing.
+    // (User-entered data, 2, would make the species hypothetical: no weight or diet to pick.)
+    void MakeEditable(Species& w, int source, int tab)
+    {
+        ASSERT_TRUE(ui.choose(w.cboDataSource(source), QStringLiteral("User modified")));
+        ASSERT_TRUE(w.ssTabSB->clickTab(tab == Species::TabSpecies ? Species::TabWeight : Species::TabSpecies));
+        ASSERT_TRUE(w.ssTabSB->clickTab(tab));
+    }
+    // The reference picker opened by a weight's or diet's reference button: the first source.
+    void PickReference(QPushButton* button)
+    {
+        ui.onModal(QStringLiteral("frmSelect_Reference"), [this](forms::Form& form) {
+            auto& picker = static_cast<PickerBase&>(form);
+            picker.listGrid()->setCurrentRow(0);
+            ui.clickToolbarKey(picker, QStringLiteral("Select"));
+        });
+        ASSERT_TRUE(ui.click(button));
+    }
+    void AddItem(Species& w, const QString& name, const QString& wet)
+    {
+        ui.onModal(QStringLiteral("frmDE_DietItem"), [this, name, wet](forms::Form& editor) {
+            ui.typeInto(editor, QStringLiteral("txtDI"), frmDE_DietItem::TxtName, name);
+            ui.typeInto(editor, QStringLiteral("txtDI"), frmDE_DietItem::TxtWet, wet);
+            ui.clickToolbarKey(editor, QStringLiteral("Save"));
+        });
+        ASSERT_TRUE(ui.click(w.cmdEdit(Species::EditAddDietItem)));
+    }
+};
+
+TEST_F(SpeciesDataEntryWalkthrough, ANewSpeciesWithWeightDietAndReferenceIsUsedInANewScenario)
+{
+    StartAsKnownUser(QStringLiteral("wendy"));
+
+    // Data Entry > Wildlife Data Entry: the species list; New opens an empty species.
+    ASSERT_TRUE(ui.clickMenu(Main(), QStringLiteral("mnuWldDE")));
+    auto& list = forms::Default<frmSelect_Species>();
+    ASSERT_TRUE(list.isVisible());
+    const int before = Count(QStringLiteral("SELECT count(*) FROM tblSpecies"));
+    ASSERT_TRUE(ui.clickToolbarKey(list, QStringLiteral("New")));
+    auto& w = forms::Default<Species>();
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tblSpecies")), before + 1);
+    const int species = w.SpeciesKey();
+    EXPECT_FALSE(forms::toolbarKeyVisible(w.TB_MDI, QStringLiteral("Save")));
+
+    // The species: its source first, then its names and taxon, saved.
+    MakeEditable(w, Species::DsSpecies, Species::TabSpecies);
+    ui.typeInto(w.txtCommon, QStringLiteral("Marsh Shrew"));
+    ui.typeInto(w.txtLatin, QStringLiteral("Sorex palustris"));
+    ASSERT_TRUE(ui.choose(w.cboTaxon, QStringLiteral("Mammals")));
+    ASSERT_TRUE(ui.clickToolbarKey(w, QStringLiteral("Save")));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT Common || '|' || Latin || '|' || DataSourceID FROM tblSpecies WHERE SpeciesID = %1")
+                         .arg(species)),
+              QStringLiteral("Marsh Shrew|Sorex palustris|6"));
+
+    // A body weight.
+    ASSERT_TRUE(w.ssTabSB->clickTab(Species::TabWeight));
+    EXPECT_TRUE(w.lblNoRecords(Species::NoWeights)->isVisible());
+    ASSERT_TRUE(ui.clickToolbarKey(w, QStringLiteral("New")));
+    MakeEditable(w, Species::DsWeight, Species::TabWeight);
+    ui.typeInto(w.txtFields(Species::FldMean), QStringLiteral("14.5"));
+    ASSERT_TRUE(ui.choose(w.cboStatus(0), QStringLiteral("Wild")));
+    ASSERT_TRUE(ui.choose(w.cboCollection(Species::ColWeightGender), QStringLiteral("Female")));
+    ASSERT_TRUE(ui.clickToolbarKey(w, QStringLiteral("Save")));
+    PickReference(w.cmdRef(Species::RefWeight));
+    EXPECT_FALSE(w.txtReference(Species::RefBoxWeight)->text().isEmpty());
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT Mean || '|' || DataSourceID FROM tblWeight WHERE SpeciesID = %1").arg(species)),
+              QStringLiteral("14.5|6"));
+
+    // A diet of two items.
+    ASSERT_TRUE(w.ssTabSB->clickTab(Species::TabDiet));
+    ASSERT_TRUE(ui.clickToolbarKey(w, QStringLiteral("New")));
+    MakeEditable(w, Species::DsDiet, Species::TabDiet);
+    ASSERT_TRUE(ui.choose(w.sscboMeasureTerm, QStringLiteral("% wet wt")));
+    ui.typeInto(w.txtRegion(Species::OnDiet), QStringLiteral("Adirondacks"));
+    ASSERT_TRUE(ui.clickToolbarKey(w, QStringLiteral("Save")));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT MeasureTermID || '|' || Region FROM tblDiet WHERE SpeciesID = %1").arg(species)),
+              QStringLiteral("1|Adirondacks"));
+    PickReference(w.cmdRef(Species::RefDiet));
+    EXPECT_FALSE(w.txtReference(Species::RefBoxDiet)->text().isEmpty());
+    ASSERT_TRUE(w.ssTabDiet->clickTab(Species::DietTabItems));
+    AddItem(w, QStringLiteral("Caddisfly larvae"), QStringLiteral("0.6"));
+    AddItem(w, QStringLiteral("Small fish"), QStringLiteral("0.4"));
+    EXPECT_EQ(w.ssGrdDietItems->Rows(), 2);
+    EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tblDietItem INNER JOIN tblDiet ON tblDiet.DietID = tblDietItem.DietID"
+                                   " WHERE tblDiet.SpeciesID = %1").arg(species)),
+              2);
+    EXPECT_FALSE(QImage(ui.screenshot(w, QStringLiteral("19_species_diet_items.png"))).isNull());
+
+    // A reference for the species.
+    ASSERT_TRUE(w.ssTabSB->clickTab(Species::TabSpecies));
+    ui.onModal(QStringLiteral("frmReferenceSpecies"), [this](forms::Form& form) {
+        auto& refs = static_cast<frmReferenceSpecies&>(form);
+        refs.grdReferences(frmReferenceSpecies::Available)->setCurrentRow(0);
+        ui.click(refs.cmdAssign);
+        EXPECT_EQ(refs.grdReferences(frmReferenceSpecies::Linked)->Rows(), 1);
+        ui.click(refs.cmdClose);
+    });
+    ASSERT_TRUE(ui.click(w.cmdAdd));
+    EXPECT_EQ(w.grdReferences->Rows(), 1);
+    ASSERT_TRUE(ui.clickToolbarKey(w, QStringLiteral("Close")));
+    list.Unload();
+
+    // A new scenario for a new project, with the species, its weight and its diet.
+    ASSERT_TRUE(ui.clickToolbar(List(), 2));
+    ui.typeInto(Editor(), QStringLiteral("txtProject"), 0, QStringLiteral("Shrew study"));
+    SaveDialogTypes(QStringLiteral("Shrews"));
+    ui.expectBox(kSaved, forms::vbInformation);
+    ASSERT_TRUE(ui.clickToolbarKey(Editor(), QStringLiteral("Save")));
+    ASSERT_TRUE(ui.click(Editor(), QStringLiteral("cmdScenario"), kCreate));
+    const int id = gScenario->ScenarioID;
+    ASSERT_GT(id, 0);
+    ui.onModal(QStringLiteral("frmSelect_Species"), [this](forms::Form& f) {
+        auto* grid = static_cast<forms::Grid*>(ui.control(f, QStringLiteral("ssGrdMain")));
+        if (RowShowing(grid, frmSelect_Species::ColCommon, QStringLiteral("Marsh Shrew")) < 0)
+            ui.click(f, QStringLiteral("optSpec"), frmSelect_Species::OptMammals);
+        grid->setCurrentRow(RowShowing(grid, frmSelect_Species::ColCommon, QStringLiteral("Marsh Shrew")));
+        ui.clickToolbarKey(f, QStringLiteral("Select"));
+    });
+    ui.expectBox(QStringLiteral("Please enter a file name for the scenario file."), forms::vbInformation);
+    SaveDialogTypes(QStringLiteral("Shrew"));
+    ASSERT_TRUE(ui.click(Scenario(), QStringLiteral("cmdSelect"), frmTOV::SelectSpecies));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT SpeciesID FROM tblWildlife WHERE ScenarioID = %1").arg(id)).toInt(), species);
+
+    ASSERT_TRUE(ui.selectTab(Scenario(), QStringLiteral("ssTabSB"), frmTOV::TabWeight));
+    ui.onModal(QStringLiteral("frmSelect_Weight"), [this](forms::Form& form) {
+        auto& picker = static_cast<frmSelect_Weight&>(form);
+        EXPECT_EQ(picker.listGrid()->Rows(), 1);
+        picker.listGrid()->setCurrentRow(0);
+        ui.clickToolbarKey(picker, QStringLiteral("Select"));
+    });
+    ASSERT_TRUE(ui.click(Scenario(), QStringLiteral("cmdSelect"), frmTOV::SelectWeight));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT Weight FROM tblWildlife WHERE ScenarioID = %1").arg(id)), QStringLiteral("14.5"));
+
+    ASSERT_TRUE(ui.selectTab(Scenario(), QStringLiteral("ssTabSB"), frmTOV::TabDiet));
+    ASSERT_TRUE(ui.click(Scenario(), QStringLiteral("cmdSelect"), frmTOV::SelectDiet));
+    auto& diets = forms::Default<frmSelect_Diet>();
+    ASSERT_TRUE(diets.isVisible());
+    ASSERT_TRUE(ui.clickToolbarKey(diets, QStringLiteral("Select")));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT group_concat(Name || '=' || Wet_Proportion, ', ') FROM"
+                                    " (SELECT Name, Wet_Proportion FROM tblWildlifeDietItems WHERE ScenarioID = %1 ORDER BY Name)")
+                         .arg(id)),
+              QStringLiteral("Caddisfly larvae=0.6, Small fish=0.4"));
+
+    // The calculations: the scenario has diet items; asked for the basis, wet. The items have no
+    // assimilation efficiency or gross energy yet, which the calculations say.
+    ui.onModal(QStringLiteral("frmSelect_DryWetWeight"),
+               [this](forms::Form& dialog) { ui.click(dialog, QStringLiteral("cmdOK"), 0); });
+    ui.expectBox(QStringLiteral("No Diet Items exist in this scenario. Dietary calculations will not be done."),
+                 forms::vbExclamation);
+    ASSERT_TRUE(ui.clickToolbarKey(Scenario(), QStringLiteral("Calculations")));
+    EXPECT_EQ(ui.pendingBoxes(), 0);
+}
+
+} // namespace
