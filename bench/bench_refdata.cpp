@@ -170,6 +170,18 @@ void BM_List_Open(benchmark::State& state)
     }
 }
 
+// From the menu: browse mode, no position caption and no preselection.
+template <class List>
+void BM_List_OpenBrowse(benchmark::State& state)
+{
+    for (auto _ : state) {
+        forms::Default<List>().ShowForBrowsing();
+        state.PauseTiming();
+        forms::DiscardAllForms();
+        state.ResumeTiming();
+    }
+}
+
 template <class List>
 void BM_List_FamilyFilter(benchmark::State& state)
 {
@@ -221,6 +233,7 @@ void BM_List_FamilyFilter_RawSql(benchmark::State& state)
 }
 
 #define LIST_BENCHMARKS(List)                                                                                    \
+    BENCHMARK_TEMPLATE(BM_List_OpenBrowse, List)->Unit(benchmark::kMillisecond);                                  \
     BENCHMARK_TEMPLATE(BM_List_Open, List)->Unit(benchmark::kMillisecond);                                        \
     BENCHMARK_TEMPLATE(BM_List_Open_RawSql, List)->Unit(benchmark::kMillisecond);                                 \
     BENCHMARK_TEMPLATE(BM_List_FirstPage_RawSql, List)->Unit(benchmark::kMillisecond);                            \
