@@ -59,7 +59,7 @@ void FillDatabase(sqlite3* db)
         " (1, 'Adams', '1990', 'Mink range', 'J. Mamm.'), (2, 'Brown', '1995', 'Mink habitat', 'Auk');"
         "INSERT INTO jtblSpeciesReference (SpeciesID, ReferenceID, IsDistribution) VALUES (12, 1, 1), (12, 2, 0);"
         "INSERT INTO tblSpecies (SpeciesID, Common, Latin, TaxonID, DataSourceID, Distribution) VALUES"
-        " (12, 'Mink', 'Mustela vison', 2, 6, 'North America');";
+        " (12, 'Mink', 'Mustela vison', 2, 6, 'North America'), (13, 'Vole', 'Microtus', 2, 6, NULL);";
     for (int w = 1; w <= kWeights; ++w)
         sql += "INSERT INTO tblWeight (SpeciesID, Mean, Min, Max, Sample, StatusID, GenderID, DataSourceID, ReferenceID)"
                " VALUES (12, " + std::to_string(500 + w % 300) + ".0, 400.0, 900.0, 5, 2, 4, 6, " + std::to_string(1 + w % 2) + ");";
@@ -96,10 +96,10 @@ void SetUpDatabase()
     gDietItem = std::make_shared<clsDietItem>();
 }
 
-frmDE_Species& OpenSpecies()
+frmDE_Species& OpenSpecies(int species = 12)
 {
     auto& w = forms::Default<frmDE_Species>();
-    w.Filter(12, QStringLiteral("Write"), QStringLiteral("tblSpecies"), QStringLiteral("SpeciesID"));
+    w.Filter(species, QStringLiteral("Write"), QStringLiteral("tblSpecies"), QStringLiteral("SpeciesID"));
     w.Show();
     return w;
 }
@@ -145,6 +145,19 @@ void BM_OpenSpecies(benchmark::State& state)
     }
 }
 BENCHMARK(BM_OpenSpecies)->Unit(benchmark::kMillisecond);
+
+// The same window on a species without weights, diets or intakes: what building the window and
+// its lookup lists costs by itself.
+void BM_OpenEmptySpecies(benchmark::State& state)
+{
+    for (auto _ : state) {
+        OpenSpecies(13);
+        state.PauseTiming();
+        Discard();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenEmptySpecies)->Unit(benchmark::kMillisecond);
 
 // The reads of the window's load, each list read to its end.
 void BM_OpenSpecies_RawSql(benchmark::State& state)
