@@ -15,6 +15,8 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -25,7 +27,8 @@
 
 namespace {
 
-constexpr int kRows = 100000;
+// BENCH_ROWS sets another size (the time a picker takes beside its list's size).
+const int kRows = qEnvironmentVariableIsSet("BENCH_ROWS") ? qEnvironmentVariableIntValue("BENCH_ROWS") : 100000;
 
 std::unique_ptr<QTemporaryDir> gFolder;
 
@@ -112,6 +115,16 @@ private:
     sqlite3_stmt* stmt_ = nullptr;
 };
 
+// Closes the pickers as the program does between two openings: the windows go and, once the
+// event loop has run, so do their lists (a list still open would be read to its end by the
+// next one that opens).
+void ClosePickers()
+{
+    forms::DiscardAllForms();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
 frmSelect_Species& SpeciesPicker()
 {
     return forms::Default<frmSelect_Species>();
@@ -143,7 +156,7 @@ void BM_SpeciesPicker_Open(benchmark::State& state)
     for (auto _ : state) {
         ShowSpeciesPicker();
         state.PauseTiming();
-        forms::DiscardAllForms();
+        ClosePickers();
         state.ResumeTiming();
     }
 }
@@ -157,7 +170,7 @@ void BM_SpeciesPicker_TaxonClick(benchmark::State& state)
         SpeciesPicker().optSpec_Click(option);
         option = (option + 1) % 4;
     }
-    forms::DiscardAllForms();
+    ClosePickers();
 }
 BENCHMARK(BM_SpeciesPicker_TaxonClick)->Unit(benchmark::kMillisecond);
 
@@ -169,7 +182,7 @@ void BM_SpeciesPicker_SortClick(benchmark::State& state)
         SpeciesPicker().List_HeadClick(column);
         column = column == frmSelect_Species::ColLatin ? frmSelect_Species::ColTaxon : frmSelect_Species::ColLatin;
     }
-    forms::DiscardAllForms();
+    ClosePickers();
 }
 BENCHMARK(BM_SpeciesPicker_SortClick)->Unit(benchmark::kMillisecond);
 
@@ -215,7 +228,7 @@ void BM_WeightPicker_Open(benchmark::State& state)
     for (auto _ : state) {
         ShowWeightPicker();
         state.PauseTiming();
-        forms::DiscardAllForms();
+        ClosePickers();
         state.ResumeTiming();
     }
 }
@@ -229,7 +242,7 @@ void BM_WeightPicker_StatusClick(benchmark::State& state)
         WeightPicker().optStatus_Click(option);
         option = option == frmSelect_Weight::OptCaptive ? frmSelect_Weight::OptWild : frmSelect_Weight::OptCaptive;
     }
-    forms::DiscardAllForms();
+    ClosePickers();
 }
 BENCHMARK(BM_WeightPicker_StatusClick)->Unit(benchmark::kMillisecond);
 
@@ -241,7 +254,7 @@ void BM_WeightPicker_SortClick(benchmark::State& state)
         WeightPicker().List_HeadClick(column);
         column = column == frmSelect_Weight::ColMean ? frmSelect_Weight::ColSample : frmSelect_Weight::ColMean;
     }
-    forms::DiscardAllForms();
+    ClosePickers();
 }
 BENCHMARK(BM_WeightPicker_SortClick)->Unit(benchmark::kMillisecond);
 

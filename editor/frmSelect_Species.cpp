@@ -118,6 +118,18 @@ void frmSelect_Species::buildBody(QWidget* top, QVBoxLayout* layout)
 // ---------------------------------------------------------------------------------------------
 // The list
 
+// Every species by common name; nothing is preselected (the caller's key is a scenario's, not a
+// species'). A failing list shows its description and number, and the picker opens empty.
+void frmSelect_Species::Form_Load()
+{
+    HelpContextID = HelpID;
+    try {
+        LoadSpecies(QStringLiteral("Common"));
+    } catch (const vb::Error& e) {
+        forms::MsgBox(e.Description() + QStringLiteral(" ") + QString::number(e.Number()), forms::vbOKOnly);
+    }
+}
+
 void frmSelect_Species::LoadSpecies(const QString& OrderColumn)
 {
     List(LoadSpeciesSQL(OrderColumn));

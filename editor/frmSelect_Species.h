@@ -66,6 +66,7 @@ protected:
     QString HeadingOrder(int ColIndex) const override;
     void OpenEditor(int32_t key, const QString& mode) override;
     void buildBody(QWidget* top, QVBoxLayout* layout) override;
+    void Form_Load() override;
 
 private:
     void LoadSpecies(const QString& OrderColumn);

@@ -58,8 +58,9 @@ protected:
             auto& picker = static_cast<frmSelect_Species&>(form);
             ui.click(picker, QStringLiteral("optSpec"), frmSelect_Species::OptBirds);
             Choose(picker, key);
-            if (!shot.isEmpty())
+            if (!shot.isEmpty()) {
                 EXPECT_FALSE(QImage(ui.screenshot(picker, shot)).isNull());
+            }
             ui.clickToolbarKey(picker, QStringLiteral("Select"));
         });
         ASSERT_TRUE(ui.click(Scenario(), QStringLiteral("cmdSelect"), frmTOV::SelectSpecies));
