@@ -135,6 +135,7 @@ void frmLifeHistory::ShowSpeciesHeader()
         txtDisplay->setText(species[QStringLiteral("Common")].text() + QStringLiteral(" ")
                             + Wildlife::GetClassificationText(key, QStringLiteral("tblSpecies"), QStringLiteral("SpeciesID"))
                                   .text());
+        txtDisplay->setCursorPosition(0);   // the species' name first, however long the line
     });
 }
 

@@ -33,7 +33,9 @@ const QString kToolbarRoutine = QStringLiteral("frmSearch_LifeHistory.TB_MDI_But
 const QString kSelectSpecies = QStringLiteral(
     "SELECT tblSpecies.SpeciesID, tblTaxon.Description AS Taxon, tblSpecies.Common, tblSpecies.Latin,"
     " tblSpecies.DataSourceID FROM tblSpecies INNER JOIN tblTaxon ON tblSpecies.TaxonID = tblTaxon.TaxonID");
-const QString kSpeciesOrder = QStringLiteral(" ORDER BY tblTaxon.Description, tblSpecies.Common");
+// Taxa of one description stay together (by key), so that the rows come in index order: the
+// first rows of a long list are there without sorting the whole list.
+const QString kSpeciesOrder = QStringLiteral(" ORDER BY tblTaxon.Description, tblTaxon.TaxonID, tblSpecies.Common");
 
 // A typed text found anywhere in a column; its own wildcards keep their meaning.
 vb::Variant Anywhere(const QString& text)
@@ -274,8 +276,12 @@ void frmSearch_LifeHistory::Form_Load()
     }
 }
 
+// The rows shown before are let go first: opening a statement reads every list still being read
+// to its end, and the rest of the last list is not wanted.
 void frmSearch_LifeHistory::showRows(const Statement& statement)
 {
+    if (dcSearch->currentRecordset())
+        dcSearch->setRecordset(std::shared_ptr<dao::Recordset>());
     std::shared_ptr<dao::Recordset> rows = gDB->OpenRecordset(statement.sql, statement.params,
                                                               dao::RecordsetType::Snapshot);
     dcSearch->setRecordset(std::move(rows));
