@@ -332,6 +332,14 @@ TEST_F(SelectIntakeTest, OpensOnTheTypesTabWithTheGroupsOfItsModels)
         EXPECT_TRUE(static_cast<QRadioButton*>(In(p, "optMeanMaxMin", frmSelect_Intake::EstMean))->isChecked());
         EXPECT_EQ(TextIn(p, "txtMeasuredCorrectionFactor", frmSelect_Intake::MeasureFactorBox), QStringLiteral("2.5"));
         EXPECT_EQ(MeasuredGrid(p)->Rows(), 3);
+        // F1 topics of the group combo and the equation; the window's topic is its taxon's.
+        EXPECT_EQ(forms::ContextHelpID(In(p, "cboCategory", frmSelect_Intake::CategoryCombo)), frmSelect_Intake::HelpCategory);
+        EXPECT_EQ(forms::ContextHelpID(In(p, "txtEquation")), frmSelect_Intake::HelpEquation);
+        EXPECT_EQ(p.HelpContextID, 1017);
+        // "Measured" shows the measured intakes instead of the model.
+        ui->click(p, QStringLiteral("DataOption"), frmSelect_Intake::OptMeasured);
+        EXPECT_FALSE(In(p, "fraAllEq")->isVisible());
+        EXPECT_TRUE(In(p, "fraMeasuredIntake", frmSelect_Intake::MeasuredFrame)->isVisible());
         ui->clickToolbar(p, 8);
     });
     // Water of taxon 1 (birds) offers the birds' water group only.
