@@ -307,7 +307,7 @@ void BM_ChangeSpecies(benchmark::State& state)
             species.MovePrevious();
         first = !first;
     }
-    forms::DiscardAllForms();
+    Discard();
     gSpecies.reset();
 }
 BENCHMARK(BM_ChangeSpecies)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
