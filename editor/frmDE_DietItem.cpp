@@ -294,6 +294,9 @@ void frmDE_DietItem::cmdSelectDD_Click(int Index)
     default:
         break;
     }
+    // The item's value texts as the picker left the row (a pick or none).
+    if (isLoaded())
+        dcDietItems->Refresh();
 }
 
 void frmDE_DietItem::txtDI_DblClick(int Index)

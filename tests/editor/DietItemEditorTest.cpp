@@ -241,4 +241,32 @@ TEST_F(DietItemEditorTest, AValueButtonOpensItsPickerOnTheItem)
     EXPECT_TRUE(seen.select);
 }
 
+// A gross energy picked for the item: written into this scenario's copy only, shown at once and
+// the diet marked as changed by the user.
+TEST_F(DietItemEditorTest, AValuePickedIsShownAndMarksTheDiet)
+{
+    const int other = CopiedDiet();
+    const int id = CopiedDiet();
+    Open(id);
+    QString shown;
+    InEditor([this, &shown](forms::Form& f) {
+        ui->onModal(QStringLiteral("frmSelect_GE"), [this](forms::Form& picker) {
+            auto& ge = static_cast<frmSelect_GE&>(picker);
+            forms::Grid* list = ge.listGrid();
+            for (int row = 0; row < list->Rows(); ++row)
+                if (list->CellText(row, 0) == QLatin1String("Grasshopper"))
+                    list->setCurrentRow(row);
+            ui->clickToolbarKey(picker, QStringLiteral("Select"));
+        });
+        ui->click(f, QStringLiteral("cmdSelectDD"), frmDE_DietItem::CmdGrossEnergy);
+        shown = Box(f, frmDE_DietItem::TxtGrossEnergy);
+    });
+    ModifyRow(0);
+    EXPECT_EQ(shown, "Item: Grasshopper Wet: 1.6 Dry:  5");
+    EXPECT_EQ(Item(id, 101, "GrossEnergyID"), "2");
+    EXPECT_EQ(Item(other, 101, "GrossEnergyID"), "1");
+    EXPECT_EQ(Wildlife(id, "DietDataSourceID"), "6");
+    EXPECT_EQ(Wildlife(other, "DietDataSourceID"), "3");
+}
+
 } // namespace
