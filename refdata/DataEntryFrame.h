@@ -112,6 +112,7 @@ public:
     const Design& design() const { return design_; }
     forms::DataControl* data() const { return data_; }
     forms::Toolbar* toolbar() const { return TB_MDI; }
+    forms::DataCombo* dataSource() const { return cboDataSource; }
     int32_t FormHelpContextID() const override { return design_.helpContextID; }
 
 protected:
@@ -201,7 +202,6 @@ protected:
     // The lock rule on the current row.
     void ApplyLock();
 
-    forms::DataCombo* dataSourceCombo() const { return cboDataSource; }
     QPointer<forms::DataCombo> cboDataSource;   // made by the window with DataSourceCombo
     // The read-only data-source combo over its list (the frame locks it at every load).
     forms::DataCombo* DataSourceCombo(QWidget* top);

@@ -299,7 +299,7 @@ void frmDE_IntakeModel::WriteColumns(forms::DataRecordset& rs)
         SetColumn(rs, forms::BindingOf(box)->DataField(), text.isEmpty() ? vb::Variant(int32_t(0)) : vb::Variant(text), box);
     }
     SetColumn(rs, QStringLiteral("ModelDescriptionID"), KeyOrZero(cboMeasure), cboMeasure);
-    SetColumn(rs, QStringLiteral("DataSourceID"), KeyOrZero(dataSourceCombo()), dataSourceCombo());
+    SetColumn(rs, QStringLiteral("DataSourceID"), KeyOrZero(dataSource()), dataSource());
 }
 
 bool frmDE_IntakeModel::SaveIntakeModel() { return Save(); }

@@ -93,6 +93,8 @@ void frmDE_Measurement::buildBody(QWidget* top, QVBoxLayout* layout)
                                   QStringLiteral("VarianceTypeID"), QStringLiteral("VarianceTypeID"), true);
     AddRow(g, 5, 0, top, QStringLiteral("lblVarianceType"), QStringLiteral("Variance Type:"), cboVarianceType);
     AddRow(g, 6, 0, top, QStringLiteral("lblDataSoure"), QStringLiteral("Data Source"), DataSourceCombo(top));
+    // The data source may be changed here, but like every value only Save writes it.
+    forms::BindingOf(dataSource())->setMode(forms::BindMode::ReadOnly);
 
     // Kind "All" only: gender, units and status.
     const bool all = MeasureType == kAll;
@@ -140,7 +142,7 @@ bool frmDE_Measurement::SaveMeasurement() { return Save(); }
 void frmDE_Measurement::WriteColumns(forms::DataRecordset& rs)
 {
     const QString variance = cboVarianceType->BoundText();
-    const QString source = dataSourceCombo()->BoundText();
+    const QString source = dataSource()->BoundText();
     SetColumn(rs, QStringLiteral("VarianceTypeID"), variance.isEmpty() ? vb::Variant(int32_t(1)) : vb::Variant(variance));
     SetColumn(rs, QStringLiteral("DataSourceID"), source.isEmpty() ? vb::Variant(int32_t(6)) : vb::Variant(source));
     static const QStringList kinds = {"All", "AE", "DW", "WW", "H2O"};

@@ -14,6 +14,9 @@
 #include "platform/forms/Controls.h"
 #include "refdata/DataEntryFrame.h"
 
+#include <QString>
+#include <vector>
+
 class QLabel;
 class QLineEdit;
 

@@ -81,8 +81,10 @@ TEST_F(DataEntryMeasurementTest, AnUnknownKindWritesOnlyTheCombosAndCloseWritesN
     ui.clickToolbarKey(w, "Close");
     auto& again = shown(901, "H2O", "tblWaterConversion", "WaterConversionID");
     ui.typeInto(field(again, frmDE_Measurement::TxtMean), "12");
+    EXPECT_TRUE(ui.choose(again.dataSource(), "Reviewed literature"));
     EXPECT_TRUE(ui.clickToolbarKey(again, "Close"));
     EXPECT_EQ(value("SELECT quote(Mean)||quote(Min)||quote(Sample) FROM tblWaterConversion WHERE WaterConversionID = 901"), before);
+    EXPECT_EQ(value("SELECT DataSourceID FROM tblWaterConversion WHERE WaterConversionID = 901"), "2");
 }
 
 // Without a row (key 0) the boxes are empty and Save and Select do nothing.
