@@ -134,6 +134,9 @@ void frmDE_Species::buildWidgets(QWidget* top)
     for (forms::DataControl* dc : {dcSpecies.data(), dcReference.data(), dcDietItem.data(), dcMeasured.data()})
         layout->addWidget(dc);
     top->resize(980, 720);
+    // The reference texts are computed from the references: shown, never typed.
+    for (const auto& [index, box] : txtReference)
+        forms::setLocked(box, true);
 
     connectHandlers(top);
 }

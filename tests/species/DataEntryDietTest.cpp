@@ -149,6 +149,33 @@ TEST_F(DietTest, AddDietItemAddsAReferenceItemToTheDietShownOnly)
     EXPECT_EQ(gScenario->DietID, 99);
 }
 
+TEST_F(DietTest, EditingAReferenceItemLeavesAnOpenScenarioWithACopyOfItAlone)
+{
+    const int scenario = OpenScenario(12);
+    db.exec(QStringLiteral("UPDATE tblWildlife SET DietID = 1, DietDataSourceID = 1 WHERE ScenarioID = %1;"
+                           "INSERT INTO tblWildlifeDiet (ScenarioID, DietID, DataSourceID) VALUES (%1, 1, 1);"
+                           "INSERT INTO tblWildlifeDietItems (ScenarioID, DietItemID, DietID, Name, Wet_Proportion, DataSourceID)"
+                           " VALUES (%1, 11, 1, 'Fish', 0.3333, 6)")
+                .arg(scenario));
+    gScenario->DietID = 1;
+    gScenario->DietDataSourceID = 1;
+    auto& w = OnDiet(12);
+    ASSERT_TRUE(w.ssTabDiet->clickTab(Tab::DietTabItems));
+    w.ssGrdDietItems->setCurrentRow(0);
+    ui->onModal("frmDE_DietItem", [this](forms::Form& editor) {
+        ui->typeInto(editor, "txtDI", frmDE_DietItem::TxtName, "Perch");
+        ui->clickToolbarKey(editor, "Save");
+    });
+    ASSERT_TRUE(ui->click(w.cmdEdit(Tab::EditModifyDietItem)));
+    EXPECT_EQ(Scalar("SELECT Name FROM tblDietItem WHERE DietItemID = 11"), "Perch");
+    EXPECT_EQ(ItemNames(w), QStringList({"Frogs", "Perch"}));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT DietDataSourceID FROM tblWildlife WHERE ScenarioID = %1").arg(scenario)), "1");
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT DataSourceID FROM tblWildlifeDiet WHERE ScenarioID = %1").arg(scenario)), "1");
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT Name FROM tblWildlifeDietItems WHERE ScenarioID = %1").arg(scenario)), "Fish");
+    EXPECT_EQ(gScenario->DietDataSourceID, 1);
+    EXPECT_EQ(gScenario->DietID, 1);
+}
+
 TEST_F(DietTest, ModifyWithoutItemsSaysThereIsNothingToEdit)
 {
     auto& w = OnDiet(12);

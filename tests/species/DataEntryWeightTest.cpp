@@ -63,6 +63,7 @@ TEST_F(WeightTest, TheWeightTabLocksPublishedWeightsAndStoresEditsOfTheOthersWhe
     auto& w = OnWeights(12);
     EXPECT_EQ(w.dcWeight->Caption(), "Weight: 1 of 3");
     EXPECT_FALSE(forms::isLocked(w.txtFields(Tab::FldMean)));
+    EXPECT_TRUE(forms::isLocked(w.txtReference(Tab::RefBoxWeight)));   // computed: never typed
     ui->typeInto(w.txtFields(Tab::FldMean), "812");
     w.dcWeight->Recordset().MoveNext();
     EXPECT_EQ(Scalar("SELECT Mean FROM tblWeight WHERE WeightID = 1"), "812.0");
@@ -159,11 +160,13 @@ TEST_F(WeightTest, SaveWeightStoresNumbersAndRefusesTextTheColumnsCannotHold)
         ui->typeInto(w.field(frmDE_Weight::FldMean), c.mean);
         ui->typeInto(w.field(frmDE_Weight::FldMin), c.min);
         ui->typeInto(w.field(frmDE_Weight::FldMax), c.max);
-        if (*c.box)
+        if (*c.box) {
             ui->expectBoxStartingWith(QStringLiteral("3421\tData type conversion error. ") + c.box, forms::vbCritical);
+        }
         ASSERT_TRUE(ui->clickToolbarKey(w, "Save"));
-        if (*c.box)
+        if (*c.box) {
             EXPECT_TRUE(ui->boxes().back().prompt.endsWith("Error found in routine SaveWeight"));
+        }
         w.Unload();
         EXPECT_EQ(Scalar("SELECT Mean || '|' || Min || '|' || Max || '|' || typeof(Mean) FROM tblWeight WHERE WeightID = 1"),
                   c.stored);
