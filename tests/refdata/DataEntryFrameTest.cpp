@@ -27,23 +27,24 @@ struct WindowCase {
     int index;
     const char* column;    // ... and the column it stores
     std::vector<const char*> buttons;   // the buttons a locked row disables
+    const char* saveBox;   // what the box of a refused save says about where it failed
 };
 
 const std::vector<WindowCase> kWindows = {
     {"AE", [] () -> DataEntryFrame& { return forms::Default<frmDE_AE>(); }, 901, 902, "txtConsumerName", -1,
-     "ConsumerName", {"cmdClassification", "cmdAE_Values", "cmdReference"}},
+     "ConsumerName", {"cmdClassification", "cmdAE_Values", "cmdReference"}, "Error found in routine SaveAE"},
     {"AEAgency", [] () -> DataEntryFrame& { return forms::Default<frmDE_AE>(); }, 901, 903, "txtGenus",
-     frmDE_AE::FoodItem, "FoodGenus", {"cmdClassification", "cmdAE_Values", "cmdReference"}},
+     frmDE_AE::FoodItem, "FoodGenus", {"cmdClassification", "cmdAE_Values", "cmdReference"}, "Error found in routine SaveAE"},
     {"GE", [] () -> DataEntryFrame& { return forms::Default<frmDE_GE>(); }, 901, 902, "txtGE", frmDE_GE::TxtItem, "Item",
-     {"cmdClassification", "cmdMoistureContent", "cmdReference"}},
+     {"cmdClassification", "cmdMoistureContent", "cmdReference"}, "SaveGrossEnergy"},
     {"TrophicLevel", [] () -> DataEntryFrame& { return forms::Default<frmDE_TrophicLevel>(); }, 901, 902, "txtTL",
-     frmDE_TrophicLevel::TxtTrophicLevel, "TrophicLevel", {"cmdClassification", "cmdReference"}},
+     frmDE_TrophicLevel::TxtTrophicLevel, "TrophicLevel", {"cmdClassification", "cmdReference"}, "frmDE_TrophicLevel.SaveTrophicLevel"},
     {"WaterConversion", [] () -> DataEntryFrame& { return forms::Default<frmDE_WaterConversion>(); }, 901, 902, "txtH2O",
-     frmDE_WaterConversion::TxtSpecies, "Species", {"cmdClassification", "cmdMeasurement", "cmdReference"}},
+     frmDE_WaterConversion::TxtSpecies, "Species", {"cmdClassification", "cmdMeasurement", "cmdReference"}, "SaveWaterConversion"},
     {"SoilIngestion", [] () -> DataEntryFrame& { return forms::Default<frmDE_SoilIngestion>(); }, 901, 902, "txtSoil",
-     frmDE_SoilIngestion::TxtAshMean, "Ash_Scat_Mean", {"cmdReference"}},
+     frmDE_SoilIngestion::TxtAshMean, "Ash_Scat_Mean", {"cmdReference"}, "SaveSoilIngestion"},
     {"IntakeModel", [] () -> DataEntryFrame& { return forms::Default<frmDE_IntakeModel>(); }, 903, 902, "txt_b", -1, "b",
-     {}},
+     {}, "Error in routine frmDE_IntakeModel.SaveIntakeModel"},
 };
 
 class DataEntryFrameTest : public DataEntryTest, public ::testing::WithParamInterface<WindowCase> {
@@ -138,6 +139,28 @@ TEST_P(DataEntryFrameTest, MovingThroughTheTableLocksVettedRowsAndStoresTheRowLe
     EXPECT_TRUE(visible(w, "Save"));
     EXPECT_FALSE(forms::isLocked(typed(w)));
     EXPECT_EQ(wholeRow(c.vetted), before);
+}
+
+// The database held by another program refuses the save: the window's box says where, the typed
+// value stays in its box, and the next Save stores it once the file is free.
+TEST_P(DataEntryFrameTest, ARefusedSaveKeepsTheTypedValueForTheNextSave)
+{
+    const WindowCase& c = GetParam();
+    DataEntryFrame& w = shown(c.editable);
+    const QString before = stored(c.editable);
+    detest::OtherProgram other(db.dbPath());
+    ASSERT_TRUE(other.hold());
+    ui.typeInto(typed(w), QStringLiteral("8.75"));
+    ui.expectBoxStartingWith(QString(), forms::vbCritical);
+    EXPECT_TRUE(ui.clickToolbarKey(w, "Save"));
+    ASSERT_FALSE(ui.boxes().empty());
+    EXPECT_TRUE(ui.boxes().back().prompt.contains(QString::fromUtf8(c.saveBox))) << ui.boxes().back().prompt.toStdString();
+    EXPECT_TRUE(w.isLoaded());
+    EXPECT_EQ(typed(w)->text(), "8.75");
+    other.release();
+    EXPECT_EQ(stored(c.editable), before);
+    EXPECT_TRUE(ui.clickToolbarKey(w, "Save"));
+    EXPECT_EQ(stored(c.editable), "8.75");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, DataEntryFrameTest, ::testing::ValuesIn(kWindows),
