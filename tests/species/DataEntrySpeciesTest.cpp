@@ -217,6 +217,8 @@ TEST_F(SpeciesTest, EveryTabLaysOutWithoutCutControls)
     const char* names[] = {"species_species.png", "species_weight.png", "species_diet.png"};
     for (int tab = Tab::TabSpecies; tab <= Tab::TabDiet; ++tab) {
         ASSERT_TRUE(w.ssTabSB->clickTab(tab));
+        EXPECT_EQ(Shown(w, "New"), tab != Tab::TabSpecies) << tab;
+        ui->processEvents();
         EXPECT_EQ(ui->cutControls(w), QStringList()) << tab;
         ui->screenshot(w, QString::fromUtf8(names[tab]));
     }
