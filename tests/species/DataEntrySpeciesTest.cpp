@@ -13,6 +13,8 @@
 #include "platform/forms/TextBox.h"
 #include "platform/forms/Builders.h"
 #include "platform/forms/Toolbar.h"
+#include "refdata/frmSelect_Classification.h"
+#include "platform/forms/GridCombo.h"
 #include "species/frmDE_Species.h"
 
 #include <QLabel>
@@ -206,6 +208,27 @@ TEST_F(SpeciesTest, SelectOfASpeciesWithoutDataSourceHandsOverZero)
     EXPECT_FALSE(w.isLoaded());
     EXPECT_EQ(gScenario->SpeciesID, 14);
     EXPECT_EQ(gScenario->SpeciesDataSourceID, 0);
+}
+
+TEST_F(SpeciesTest, TheClassificationChosenIsStoredInTheSpeciesAndShownWithoutTouchingTheScenario)
+{
+    const int scenario = OpenScenario(14);
+    db.exec(QStringLiteral("UPDATE tblWildlife SET DietDataSourceID = 1 WHERE ScenarioID = %1;"
+                           "INSERT INTO tblWildlifeDiet (ScenarioID, DietID, DataSourceID) VALUES (%1, 1, 1)")
+                .arg(scenario));
+    gScenario->DietDataSourceID = 1;
+    auto& w = Open(14);
+    ui->onModal("frmSelect_Classification", [](forms::Form& form) {
+        auto& picker = static_cast<frmSelect_Classification&>(form);
+        picker.ssCmbKingdom->setValue("3");
+        picker.cmdSelect_Click();
+    });
+    ASSERT_TRUE(ui->click(w.cmdClassification));
+    EXPECT_EQ(Scalar("SELECT KingdomID FROM tblSpecies WHERE SpeciesID = 14"), "3");
+    EXPECT_TRUE(w.txtClassification->text().startsWith("Kingdom:  Animalia,"));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT DietDataSourceID FROM tblWildlife WHERE ScenarioID = %1").arg(scenario)), "1");
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT DataSourceID FROM tblWildlifeDiet WHERE ScenarioID = %1").arg(scenario)), "1");
+    EXPECT_EQ(gScenario->DietDataSourceID, 1);
 }
 
 TEST_F(SpeciesTest, EveryTabLaysOutWithoutCutControls)
