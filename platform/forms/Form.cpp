@@ -374,8 +374,12 @@ void Form::destroyWidgets()
     unloadHooks_.clear();
     removeFrom(loadOrder(), this);
     leaveActiveForm(this);
-    if (modalLoop_)
+    // The modal show ends; the window may be shown (modally) again before that show's frame
+    // returns, e.g. by a window it opened on its way out.
+    if (modalLoop_) {
         modalLoop_->quit();
+        modalLoop_ = nullptr;
+    }
     // Deleted later: the window may be unloading from inside one of its own handlers
     // ("Unload Me"), whose widget is still on the call stack.
     QObject* outer = subWindow_ ? static_cast<QObject*>(subWindow_.data()) : top_.data();

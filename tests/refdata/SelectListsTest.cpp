@@ -274,3 +274,32 @@ TEST_F(SelectListsTest, IntakeModelDoubleClickOnEmptyListOpensNothing)
     EXPECT_TRUE(list.isVisible());
     EXPECT_EQ(ui.pendingBoxes(), 0);
 }
+
+// A list picking for a diet item (modal) hands a row to its data-entry window; that window's
+// Close brings the list back modal again, in browse mode: the row it hands back is the list's own.
+TEST_F(SelectListsTest, ListReopenedByItsDataEntryWindowKeepsItsModality)
+{
+    db.exec("INSERT INTO tblTrophicLevel (TrophicLevelID, Item, TrophicLevel) VALUES (4, 'Snails', 2.5)");
+    auto& list = forms::Default<frmSelect_TrophicLevel>();
+    bool reopenedModal = false;
+    bool reopenedSelecting = true;
+    ui.onModal("frmSelect_TrophicLevel", [&](forms::Form&) {
+        list.listGrid()->setCurrentRow(0);
+        list.listGrid()->doubleClick();
+    });
+    ui.onModal("frmDE_TrophicLevel", [&](forms::Form& editor) { ui.clickToolbarKey(editor, "Close"); });
+    ui.onModal("frmSelect_TrophicLevel", [&](forms::Form& f) {
+        reopenedModal = f.isModal();
+        reopenedSelecting = list.SelectMode || forms::toolbarKeyVisible(list.toolbar(), "Select");
+        EXPECT_EQ(list.RecordID, 4);
+        EXPECT_EQ(list.Table, "tblTrophicLevel");
+        ui.clickToolbarKey(f, "Close");
+    });
+    list.SelectMode = true;
+    list.Filter(5, "ReadOnly", "tblWildlifeDietItems", "DietItemID", 0);
+    list.Show(forms::vbModal);
+    EXPECT_TRUE(reopenedModal);
+    EXPECT_FALSE(reopenedSelecting);
+    EXPECT_EQ(ui.modalShows(), (std::vector<QString>{"frmSelect_TrophicLevel", "frmDE_TrophicLevel", "frmSelect_TrophicLevel"}));
+    EXPECT_EQ(item(1, "TrophicLevelID"), "1");   // nothing was picked
+}
