@@ -248,8 +248,8 @@ const MeasuredTabDesign kTabs[] = {
      .reference = "txtSeasonalActivitySpecific",
      .options = {{"optSeasonActivitySpecific", nullptr,
                   {{0, "Breed/Social"}, {1, "Dispersal"}, {2, "Temp Reg/Development"}}, 0}},
-     .columns = {{"Activity", "Activity_type", 1800}, {"Begin Season", "begmonth_code", 1200},
-                 {"Peak Season", "peakmonth_code", 1200}, {"End Season", "endmonth_code", 1200},
+     .columns = {{"Activity", "Activity_type", 1800}, {"Begin Season", "begmonth_code", 1400},
+                 {"Peak Season", "peakmonth_code", 1400}, {"End Season", "endmonth_code", 1400},
                  {"Location", "location", 1800}, {"Notes", "notes", 3000}},
      .statement = SeasonalSpecificSQL},
 };

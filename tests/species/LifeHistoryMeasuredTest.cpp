@@ -63,8 +63,9 @@ protected:
         b.Show();
         const char* strips[] = {nullptr, "ssTabDietIntake", "ssTabPopulationHabitat", "ssTabSeasonalActivities",
                                 "ssTabBodySizeAndGrowth"};
-        if (strips[tab])
+        if (strips[tab]) {
             EXPECT_TRUE(ui.selectTab(b, strips[tab], inner));
+        }
         return b;
     }
     // The texts of one column of a grid, in row order.
@@ -123,6 +124,7 @@ TEST_F(MeasuredTest, OptionsNarrowTheRowsOfEachTab)
         for (const Click& click : c.clicks)
             EXPECT_TRUE(ui.click(b, click.options, click.index));
         EXPECT_EQ(Column(b, c.grid, c.column), c.rows);
+        ui.screenshot(b, QStringLiteral("frmLifeHistory_%1.png").arg(QString::fromLatin1(c.grid)));
         ui.closeWindow(b);
     }
     EXPECT_EQ(ui.boxes().size(), 0u);
