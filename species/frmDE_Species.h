@@ -5,10 +5,11 @@
 // intakes (tab "Intake", which cannot be selected). A species, weight or diet may be changed only
 // when its data source is 2 or 6; every other row opens locked with Save hidden.
 //
-// Files: frmDE_Species.cpp (entry, load, toolbar, tab states, Save, Select),
-// frmDE_Species.Design.cpp (controls and layout), frmDE_Species.SpeciesTab.cpp (references,
-// classification, zoom), frmDE_Species.Weight.cpp (weights and measured intakes),
-// frmDE_Species.Diet.cpp (diets and diet items).
+// Files: frmDE_Species.cpp (entry, load, toolbar, tab states, Save, Select, zoom),
+// frmDE_Species.Design.cpp (the window and its Species tab), frmDE_Species.SpeciesTab.cpp
+// (references, classification), frmDE_Species.Weight.cpp (weights and measured intakes, their
+// tabs' design), frmDE_Species.Diet.cpp (diets and diet items, the Diet tab's design),
+// frmDE_Species.Layout.h (what the tab designs share).
 //
 // Usage:
 //   auto& w = forms::Default<frmDE_Species>();
