@@ -204,7 +204,9 @@ void frmSelect_SoilIngestion::OpenDataEntry(int32_t key, const QString& mode, co
                                             const QString& keyField)
 {
     auto& entry = forms::Default<frmDE_SoilIngestion>();
-    entry.Filter(key, mode, table, keyField, 0);
+    // A list selecting for the scenario hands its own record key over, so that data entry's
+    // Close brings it back still selecting; a browsing list hands over 0.
+    entry.Filter(key, mode, table, keyField, SelectMode && RecordID == SoilIntakeType ? RecordID : 0);
     Unload();
     entry.Show(forms::vbModeless);
 }

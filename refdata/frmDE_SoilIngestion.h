@@ -12,6 +12,7 @@
 //   w.Filter(SoilIngestionID, "Read", "", "", pickerRecordID);   // 0 when not selecting
 //   w.Show(forms::vbModeless);
 #include "platform/forms/Controls.h"
+#include "platform/forms/DataCombo.h"
 #include "refdata/DataEntryFrame.h"
 
 class QLineEdit;

@@ -213,6 +213,32 @@ TEST_F(SelectSoilIngestionTest, NewAndDoubleClickOpenTheStudyInDataEntry)
     entry.Unload();
 }
 
+// A study made with New while selecting for the scenario: data entry's Close brings the picker back
+// still selecting, so the new study can be picked at once.
+TEST_F(SelectSoilIngestionTest, NewFromTheEditorComesBackSelecting)
+{
+    OpenScenario();
+    auto& entry = forms::Default<frmDE_SoilIngestion>();
+    FromEditor([this](frmSelect_SoilIngestion& p) { ui->clickToolbar(p, 2); });
+    ASSERT_TRUE(entry.isVisible());
+    EXPECT_EQ(entry.AssignedID, 4);
+    ASSERT_TRUE(ui->clickToolbarKey(entry, QStringLiteral("Close")));
+    ASSERT_TRUE(Picker().isLoaded());
+    EXPECT_TRUE(Picker().SelectMode);
+    EXPECT_TRUE(SelectShown(Picker()));
+    Picker().Unload();
+
+    // From the menu the same path comes back browsing.
+    FromMenu();
+    ui->clickToolbar(Picker(), 2);
+    ASSERT_TRUE(entry.isVisible());
+    EXPECT_EQ(entry.AssignedID, 0);
+    ASSERT_TRUE(ui->clickToolbarKey(entry, QStringLiteral("Close")));
+    ASSERT_TRUE(Picker().isLoaded());
+    EXPECT_FALSE(SelectShown(Picker()));
+    Picker().Unload();
+}
+
 TEST_F(SelectSoilIngestionTest, Screenshot)
 {
     OpenScenario();
