@@ -138,6 +138,14 @@ private:
     sqlite3_stmt* stmt_ = nullptr;
 };
 
+// Every window closed and its widgets (with their record sets) deleted, as the event loop does
+// after a window closes; a list still open would be read to its end by the next statement.
+void Discard()
+{
+    forms::DiscardAllForms();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // The list's statement at load, and with the family condition of the bench's item.
 QString LoadSQL(const RefListBase& list)
 {
@@ -165,7 +173,7 @@ void BM_List_Open(benchmark::State& state)
     for (auto _ : state) {
         ShowForItem<List>();
         state.PauseTiming();
-        forms::DiscardAllForms();
+        Discard();
         state.ResumeTiming();
     }
 }
@@ -177,7 +185,7 @@ void BM_List_OpenBrowse(benchmark::State& state)
     for (auto _ : state) {
         forms::Default<List>().ShowForBrowsing();
         state.PauseTiming();
-        forms::DiscardAllForms();
+        Discard();
         state.ResumeTiming();
     }
 }
@@ -192,7 +200,7 @@ void BM_List_FamilyFilter(benchmark::State& state)
         list.optFilter(family ? RefListBase::OptFamily : RefListBase::OptNoFilter)->setChecked(true);
         family = !family;
     }
-    forms::DiscardAllForms();
+    Discard();
 }
 
 template <class List>
@@ -205,7 +213,7 @@ void BM_List_SortClick(benchmark::State& state)
         list.List_HeadClick(column);
         column = column == 0 ? 1 : 0;
     }
-    forms::DiscardAllForms();
+    Discard();
 }
 
 template <class List>
@@ -265,7 +273,7 @@ void BM_ClassificationPicker_Open(benchmark::State& state)
     for (auto _ : state) {
         ShowPicker(static_cast<int32_t>(state.range(0)));
         state.PauseTiming();
-        forms::DiscardAllForms();
+        Discard();
         state.ResumeTiming();
     }
 }
@@ -282,7 +290,7 @@ void BM_ClassificationPicker_KingdomChoice(benchmark::State& state)
         picker.ssCmbKingdom_Click();
         kingdom = kingdom % 10 + 1;
     }
-    forms::DiscardAllForms();
+    Discard();
 }
 BENCHMARK(BM_ClassificationPicker_KingdomChoice)->Unit(benchmark::kMillisecond);
 
@@ -312,7 +320,7 @@ void BM_ClassificationSearch_Open(benchmark::State& state)
     for (auto _ : state) {
         ShowSearch();
         state.PauseTiming();
-        forms::DiscardAllForms();
+        Discard();
         state.ResumeTiming();
     }
 }
@@ -327,7 +335,7 @@ void BM_ClassificationSearch_FindLast(benchmark::State& state)
         search.txtSearch->setText(QStringLiteral("Family 99999"));
         search.cmdFind_Click(frmFind_Classification::CmdFind);
     }
-    forms::DiscardAllForms();
+    Discard();
 }
 BENCHMARK(BM_ClassificationSearch_FindLast)->Unit(benchmark::kMillisecond);
 

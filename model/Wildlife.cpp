@@ -230,15 +230,23 @@ QString CalculationSQL()
 vb::Variant GetClassificationText(int32_t key, const QString& table, const QString& keyColumn)
 {
     try {
-        auto rs = DescribedRow(key, table, keyColumn);
+        // Single values by key, not a record set: a list open on the connection (a browse list
+        // showing this text for its current row) is then not read to its end first.
+        QString criteria = keyColumn + QStringLiteral(" = ?");
+        std::vector<vb::Variant> params{vb::Variant(key)};
+        if (table.compare(QLatin1String("tblWildlifeDietItems"), Qt::CaseInsensitive) == 0) {
+            criteria += QStringLiteral(" AND ScenarioID = ?");
+            params.emplace_back(ModelSupport::CurrentScenarioID());
+        }
+        if (gDB->LookupValue(table, keyColumn, criteria, params).isEmpty())
+            vb::Raise(3021, QStringLiteral("No current record."));
         QString text = QStringLiteral("Kingdom:  ");
         for (const auto& level : TaxonLevels) {
             const QString column = QLatin1String(level.key);
-            text += LookupWhenKeyed(rs->Fields(column).Value(), QLatin1String(level.table), QStringLiteral("Name"),
-                                    column)
+            text += LookupWhenKeyed(gDB->LookupValue(table, column, criteria, params), QLatin1String(level.table),
+                                    QStringLiteral("Name"), column)
                     + QLatin1String(level.after);
         }
-        rs->Close();
         return vb::Variant(text);
     } catch (const vb::Error& e) {
         Utilities::ShowError(e, QStringLiteral(" GetClassificationText"));
