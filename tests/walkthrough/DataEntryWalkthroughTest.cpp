@@ -4,7 +4,7 @@
 // reference), whose equation shows as it is typed and saved; the model picked for the
 // scenario's food rate, which comes out as worked by hand; then a new soil-ingestion study
 // created from the scenario's soil picker and picked as its soil rate.
-#include "ProgramFixture.h"
+#include "WalkthroughSteps.h"
 
 #include "app/Globals.h"
 #include "editor/frmSelect_Intake.h"
@@ -29,72 +29,17 @@ namespace {
 
 using namespace walktest;
 
-constexpr int kCreate = 3;   // the project editor's "Create &Wildlife Scenario" button
-
-class DataEntryWalkthrough : public ProgramTest {
+class DataEntryWalkthrough : public ScenarioSteps {
 protected:
-    static frmTOV& Scenario() { return forms::Default<frmTOV>(); }
-    // The list row of `key` (column 0 holds the key) becomes the current row.
-    static void Choose(PickerBase& picker, int key)
-    {
-        forms::Grid* grid = picker.listGrid();
-        for (int row = 0; row < grid->Rows(); ++row) {
-            if (grid->CellText(row, 0).toInt() == key) {
-                grid->setCurrentRow(row);
-                return;
-            }
-        }
-        ADD_FAILURE() << "not listed: " << key;
-    }
-    static int RowShowing(forms::Grid* grid, int column, const QString& text)
-    {
-        for (int row = 0; row < grid->Rows(); ++row)
-            if (grid->CellText(row, column) == text)
-                return row;
-        return -1;
-    }
-    QString IntakeRow(int id, int type, const char* columns)
-    {
-        return Scalar(QStringLiteral("SELECT %1 FROM tblIntakeTOV WHERE ScenarioID = %2 AND IntakeTypeID = %3")
-                          .arg(QString::fromLatin1(columns))
-                          .arg(id)
-                          .arg(type));
-    }
     // A scenario for the deer mouse weighing 19.6 g.
     int DeerMouseScenario()
     {
         StartAsKnownUser(QStringLiteral("ann"));
-        EXPECT_TRUE(ui.clickToolbar(List(), 2));
-        ui.typeInto(Editor(), QStringLiteral("txtProject"), 0, QStringLiteral("Old field study"));
-        ui.onModal(QStringLiteral("frmSearch_File"), [this](forms::Form& dialog) {
-            ui.typeInto(dialog, QStringLiteral("txtSelectedFile"), QStringLiteral("OldField"));
-            ui.click(dialog, QStringLiteral("cmdControl"), 0);
-        });
-        ui.expectBox(kSaved, forms::vbInformation);
-        EXPECT_TRUE(ui.clickToolbarKey(Editor(), QStringLiteral("Save")));
-        EXPECT_TRUE(ui.click(Editor(), QStringLiteral("cmdScenario"), kCreate));
-        ui.expectBox(QStringLiteral("Please enter a file name for the scenario file."), forms::vbInformation);
-        ui.onModal(QStringLiteral("frmSearch_File"), [this](forms::Form& dialog) {
-            ui.typeInto(dialog, QStringLiteral("txtSelectedFile"), QStringLiteral("DeerMouse"));
-            ui.click(dialog, QStringLiteral("cmdControl"), 0);
-        });
-        EXPECT_TRUE(ui.clickToolbarKey(Scenario(), QStringLiteral("Save")));
-        ui.onModal(QStringLiteral("frmSelect_Species"), [this](forms::Form& f) {
-            auto& picker = static_cast<frmSelect_Species&>(f);
-            ui.click(picker, QStringLiteral("optSpec"), frmSelect_Species::OptMammals);
-            Choose(picker, 5);   // the deer mouse
-            ui.clickToolbarKey(picker, QStringLiteral("Select"));
-        });
-        EXPECT_TRUE(ui.click(Scenario(), QStringLiteral("cmdSelect"), frmTOV::SelectSpecies));
+        EXPECT_NO_FATAL_FAILURE(NewScenario(QStringLiteral("Old field study"), QStringLiteral("OldField")));
+        EXPECT_NO_FATAL_FAILURE(SaveScenario(QStringLiteral("DeerMouse")));
+        EXPECT_NO_FATAL_FAILURE(PickSpecies(QStringLiteral("Deer Mouse"), frmSelect_Species::OptMammals));
         EXPECT_EQ(gScenario->SpeciesID, 5);
-        EXPECT_TRUE(ui.selectTab(Scenario(), QStringLiteral("ssTabSB"), frmTOV::TabWeight));
-        ui.onModal(QStringLiteral("frmSelect_Weight"), [this](forms::Form& f) {
-            auto& picker = static_cast<frmSelect_Weight&>(f);
-            Choose(picker, 8);   // the old-field mice
-            ui.click(picker, QStringLiteral("optMeanMaxMin"), frmSelect_Weight::OptMean);
-            ui.clickToolbarKey(picker, QStringLiteral("Select"));
-        });
-        EXPECT_TRUE(ui.click(Scenario(), QStringLiteral("cmdSelect"), frmTOV::SelectWeight));
+        EXPECT_NO_FATAL_FAILURE(PickWeight(8, frmSelect_Weight::OptMean));   // the old-field mice
         EXPECT_FLOAT_EQ(gScenario->Weight, 19.6f);
         return gScenario->ScenarioID;
     }
@@ -141,14 +86,9 @@ TEST_F(DataEntryWalkthrough, ANewFoodModelAndANewSoilStudyPickedForTheDeerMouse)
     list.Unload();
 
     // The scenario's food rate from the new model: 1.2 * 19.6^0.75 = 1.2 * 9.31520 = 11.1782.
-    ASSERT_TRUE(ui.selectTab(Scenario(), QStringLiteral("ssTabSB"), frmTOV::TabIntake));
-    ASSERT_TRUE(ui.selectTab(Scenario(), QStringLiteral("ssTabIntake"), frmTOV::TabFood));
-    ui.onModal(QStringLiteral("frmSelect_Intake"), [this](forms::Form& f) {
-        EXPECT_TRUE(ui.choose(f, QStringLiteral("cboCategory"), QStringLiteral("Deer mice"), frmSelect_Intake::CategoryCombo));
+    ASSERT_NO_FATAL_FAILURE(PickFoodModel(QStringLiteral("Deer mice"), [this](forms::Form& f) {
         EXPECT_EQ(forms::ControlText(ui.control(f, QStringLiteral("txtEquation"))), QStringLiteral("kcal/day = 1.2 * Wt(g)^ 0.75"));
-        ui.clickToolbar(f, 6);
-    });
-    ASSERT_TRUE(ui.click(Scenario(), QStringLiteral("cmdSelect"), frmTOV::SelectIntake));
+    }));
     EXPECT_EQ(IntakeRow(id, 3, "Derivation || '|' || IntakeModelID"), QStringLiteral("Model|%1").arg(modelID));
     EXPECT_NEAR(IntakeRow(id, 3, "BaseRate").toDouble(), 11.1782, 1e-4);
 
@@ -172,14 +112,7 @@ TEST_F(DataEntryWalkthrough, ANewFoodModelAndANewSoilStudyPickedForTheDeerMouse)
     EXPECT_TRUE(soil.isVisible());
     soil.Unload();
 
-    ui.onModal(QStringLiteral("frmSelect_SoilIngestion"), [this](forms::Form& f) {
-        auto* rows = static_cast<forms::Grid*>(ui.control(f, QStringLiteral("ssGrdMain")));
-        const int row = RowShowing(rows, 1, QStringLiteral("Deer Mouse (old field)"));
-        EXPECT_GE(row, 0);
-        rows->setCurrentRow(row);
-        ui.clickToolbar(f, 4);
-    });
-    ASSERT_TRUE(ui.click(Scenario(), QStringLiteral("cmdSelect"), frmTOV::SelectIntake));
+    ASSERT_NO_FATAL_FAILURE(PickSoilStudy(QStringLiteral("Deer Mouse (old field)")));
     EXPECT_EQ(IntakeRow(id, 4, "SoilIngestionID || '|' || AssignedSpecies || '|' || BaseRate"),
               studyID + QStringLiteral("|Deer Mouse (old field)|3.1"));
 }

@@ -2,7 +2,7 @@
 // the deer mouse with its mean body weight and the rodents' food model, then its diet picked from
 // the species' diets, the proportions summed on the wet basis, and the calculations window, whose
 // figures are compared with those worked out by hand from the sample rows.
-#include "ProgramFixture.h"
+#include "WalkthroughSteps.h"
 
 #include "app/Globals.h"
 #include "editor/frmSelect_Diet.h"
@@ -23,90 +23,31 @@ namespace {
 
 using namespace walktest;
 
-constexpr int kCreate = 3;   // the project editor's "Create &Wildlife Scenario" button
-
-class DietWalkthrough : public ProgramTest {
-protected:
-    static frmTOV& Scenario() { return forms::Default<frmTOV>(); }
-    QString Box(const char* name, int index = -1)
-    {
-        return forms::ControlText(ui.control(Scenario(), QString::fromLatin1(name), index));
-    }
-    static int RowShowing(forms::Grid* grid, int column, const QString& text)
-    {
-        for (int row = 0; row < grid->Rows(); ++row)
-            if (grid->CellText(row, column) == text)
-                return row;
-        return -1;
-    }
-    void Shot(forms::Form& form, const QString& name)
-    {
-        EXPECT_FALSE(QImage(ui.screenshot(form, name + QStringLiteral(".png"))).isNull()) << name.toStdString();
-    }
-    QString ItemValue(int id, const char* name, const char* column)
-    {
-        return Scalar(QStringLiteral("SELECT %1 FROM tblWildlifeDietItems WHERE ScenarioID = %2 AND Name = '%3'")
-                          .arg(QLatin1String(column))
-                          .arg(id)
-                          .arg(QLatin1String(name)));
-    }
-};
+class DietWalkthrough : public ScenarioSteps {};
 
 TEST_F(DietWalkthrough, TheDeerMouseDietFromPickToCalculations)
 {
     StartAsKnownUser(QStringLiteral("ann"));
-    ASSERT_TRUE(ui.clickToolbar(List(), 2));
-    ui.typeInto(Editor(), QStringLiteral("txtProject"), 0, QStringLiteral("Old field diet"));
-    ui.onModal(QStringLiteral("frmSearch_File"), [this](forms::Form& dialog) {
-        ui.typeInto(dialog, QStringLiteral("txtSelectedFile"), QStringLiteral("OldFieldDiet"));
-        ui.click(dialog, QStringLiteral("cmdControl"), 0);
-    });
-    ui.expectBox(kSaved, forms::vbInformation);
-    ASSERT_TRUE(ui.clickToolbarKey(Editor(), QStringLiteral("Save")));
-    ASSERT_TRUE(ui.click(Editor(), QStringLiteral("cmdScenario"), kCreate));
+    ASSERT_NO_FATAL_FAILURE(NewScenario(QStringLiteral("Old field diet"), QStringLiteral("OldFieldDiet")));
     const int id = gScenario->ScenarioID;
     ASSERT_GT(id, 0);
 
     // Species, weight and food rate as in the intake walkthrough: deer mouse, 19.6 g, the
     // rodents' model 1.04 * 19.6^0.77 = 10.28183 kcal/day.
-    ui.onModal(QStringLiteral("frmSelect_Species"), [this](forms::Form& f) {
-        auto* list = static_cast<forms::Grid*>(ui.control(f, QStringLiteral("ssGrdMain")));
-        list->setCurrentRow(RowShowing(list, frmSelect_Species::ColCommon, QStringLiteral("Deer Mouse")));
-        ui.clickToolbar(f, 4);
-    });
-    ui.onModal(QStringLiteral("frmSearch_File"), [this](forms::Form& dialog) {
-        ui.typeInto(dialog, QStringLiteral("txtSelectedFile"), QStringLiteral("DeerMouseDiet"));
-        ui.click(dialog, QStringLiteral("cmdControl"), 0);
-    });
-    ui.expectBox(QStringLiteral("Please enter a file name for the scenario file."), forms::vbInformation);
-    ASSERT_TRUE(ui.click(Scenario(), QStringLiteral("cmdSelect"), frmTOV::SelectSpecies));
-    ASSERT_TRUE(ui.selectTab(Scenario(), QStringLiteral("ssTabSB"), frmTOV::TabWeight));
-    ui.onModal(QStringLiteral("frmSelect_Weight"), [this](forms::Form& f) {
-        auto* list = static_cast<forms::Grid*>(ui.control(f, QStringLiteral("ssGrdWeight")));
-        list->setCurrentRow(RowShowing(list, frmSelect_Weight::ColWeightID, QStringLiteral("8")));
-        ui.click(f, QStringLiteral("optMeanMaxMin"), frmSelect_Weight::OptMean);
-        ui.clickToolbar(f, 4);
-    });
-    ASSERT_TRUE(ui.click(Scenario(), QStringLiteral("cmdSelect"), frmTOV::SelectWeight));
-    ASSERT_TRUE(ui.selectTab(Scenario(), QStringLiteral("ssTabSB"), frmTOV::TabIntake));
-    ASSERT_TRUE(ui.selectTab(Scenario(), QStringLiteral("ssTabIntake"), frmTOV::TabFood));
-    ui.onModal(QStringLiteral("frmSelect_Intake"), [this](forms::Form& f) {
-        ui.choose(f, QStringLiteral("cboCategory"), QStringLiteral("Rodents"), frmSelect_Intake::CategoryCombo);
-        ui.clickToolbar(f, 6);
-    });
-    ASSERT_TRUE(ui.click(Scenario(), QStringLiteral("cmdSelect"), frmTOV::SelectIntake));
+    NameScenarioFile(QStringLiteral("DeerMouseDiet"));
+    ASSERT_NO_FATAL_FAILURE(PickSpecies(QStringLiteral("Deer Mouse")));
+    ASSERT_NO_FATAL_FAILURE(PickWeight(8, frmSelect_Weight::OptMean));
+    ASSERT_NO_FATAL_FAILURE(PickFoodModel(QStringLiteral("Rodents")));
     ASSERT_EQ(Box("txtIntakeRate", frmTOV::TabFood), QStringLiteral("10.2818"));
 
     // The diet: the picker lists the deer mouse's one diet (snap-trapped adults, wet volumes).
-    ASSERT_TRUE(ui.selectTab(Scenario(), QStringLiteral("ssTabSB"), frmTOV::TabDiet));
-    ASSERT_TRUE(ui.click(Scenario(), QStringLiteral("cmdSelect"), frmTOV::SelectDiet));
+    ASSERT_NO_FATAL_FAILURE(PickDiet([this](frmSelect_Diet& picker) {
+        EXPECT_EQ(qobject_cast<forms::DataControl*>(ui.control(picker, QStringLiteral("dcDiet")))->Caption(),
+                  QStringLiteral("Record: 1 of  1"));
+        EXPECT_EQ(forms::ControlText(ui.control(picker, QStringLiteral("txtTL"))), QStringLiteral("1.33"));
+        Shot(picker, QStringLiteral("15_diet_picker"));
+    }));
     auto& picker = forms::Default<frmSelect_Diet>();
-    ASSERT_TRUE(picker.isVisible()) << "the picker stands beside the editor";
-    EXPECT_EQ(qobject_cast<forms::DataControl*>(ui.control(picker, QStringLiteral("dcDiet")))->Caption(),
-              QStringLiteral("Record: 1 of  1"));
-    EXPECT_EQ(forms::ControlText(ui.control(picker, QStringLiteral("txtTL"))), QStringLiteral("1.33"));
-    Shot(picker, QStringLiteral("15_diet_picker"));
-    ASSERT_TRUE(ui.clickToolbarKey(picker, QStringLiteral("Select")));
     EXPECT_FALSE(picker.isLoaded());
     EXPECT_EQ(gScenario->DietID, 3);
     EXPECT_EQ(gScenario->DietType, 1);
@@ -124,9 +65,9 @@ TEST_F(DietWalkthrough, TheDeerMouseDietFromPickToCalculations)
         ui.click(dialog, QStringLiteral("cmdOK"), 0);
     });
     ASSERT_TRUE(ui.click(Scenario(), QStringLiteral("cmdSumProportions")));
-    EXPECT_EQ(ItemValue(id, "Grass and forb seeds", "Wet_Proportion || '|' || Dry_Proportion"), QStringLiteral("0.5|0.817"));
-    EXPECT_EQ(ItemValue(id, "Caterpillars", "Wet_Proportion || '|' || Dry_Proportion"), QStringLiteral("0.3|0.116"));
-    EXPECT_EQ(ItemValue(id, "Green vegetation", "Wet_Proportion || '|' || Dry_Proportion"), QStringLiteral("0.2|0.068"));
+    EXPECT_EQ(DietItemRow(id, "Grass and forb seeds", "Wet_Proportion || '|' || Dry_Proportion"), QStringLiteral("0.5|0.817"));
+    EXPECT_EQ(DietItemRow(id, "Caterpillars", "Wet_Proportion || '|' || Dry_Proportion"), QStringLiteral("0.3|0.116"));
+    EXPECT_EQ(DietItemRow(id, "Green vegetation", "Wet_Proportion || '|' || Dry_Proportion"), QStringLiteral("0.2|0.068"));
     Shot(Scenario(), QStringLiteral("15_diet_items"));
 
     // The calculations on the wet basis. By hand: ME = AE% / 100 * GE: seeds .83 * 4.27 = 3.5441,

@@ -2,7 +2,7 @@
 // from the scenario editor's species picker to the life-history search, a species found by name,
 // its life history browsed (a narrative text and a measured-data tab), and Select putting it
 // into the scenario; then the search from the main menu, which only browses.
-#include "ProgramFixture.h"
+#include "WalkthroughSteps.h"
 
 #include "app/Globals.h"
 #include "editor/frmTOV.h"
@@ -22,23 +22,8 @@ namespace {
 
 using namespace walktest;
 
-constexpr int kCreate = 3;   // the project editor's "Create &Wildlife Scenario"
-const QString kFileNameBox = QStringLiteral("Please enter a file name for the scenario file.");
-
-class LifeHistoryWalkthrough : public ProgramTest {
+class LifeHistoryWalkthrough : public ScenarioSteps {
 protected:
-    static frmTOV& Scenario() { return forms::Default<frmTOV>(); }
-    void SaveDialogTypes(const QString& name)
-    {
-        ui.onModal(QStringLiteral("frmSearch_File"), [this, name](forms::Form& dialog) {
-            ui.typeInto(dialog, QStringLiteral("txtSelectedFile"), name);
-            ui.click(dialog, QStringLiteral("cmdControl"), 0);
-        });
-    }
-    void Shot(forms::Form& form, const QString& name)
-    {
-        EXPECT_FALSE(QImage(ui.screenshot(form, name + QStringLiteral(".png"))).isNull()) << name.toStdString();
-    }
     // In the search: the name typed, Search; the common names listed.
     QStringList Find(forms::Form& search, const QString& name)
     {
@@ -71,17 +56,10 @@ protected:
 TEST_F(LifeHistoryWalkthrough, SpeciesFoundBrowsedAndSelectedIntoTheScenario)
 {
     StartAsKnownUser(QStringLiteral("ann"));
-    ASSERT_TRUE(ui.clickToolbar(List(), 2));
-    ui.typeInto(Editor(), QStringLiteral("txtProject"), 0, QStringLiteral("Mink study"));
-    SaveDialogTypes(QStringLiteral("MinkStudy"));
-    ui.expectBox(kSaved, forms::vbInformation);
-    ASSERT_TRUE(ui.clickToolbarKey(Editor(), QStringLiteral("Save")));
-    ASSERT_TRUE(ui.click(Editor(), QStringLiteral("cmdScenario"), kCreate));
+    ASSERT_NO_FATAL_FAILURE(NewScenario(QStringLiteral("Mink study"), QStringLiteral("MinkStudy")));
     ASSERT_TRUE(Scenario().isVisible());
     const int id = gScenario->ScenarioID;
-    ui.expectBox(kFileNameBox, forms::vbInformation);
-    SaveDialogTypes(QStringLiteral("Mink"));
-    ASSERT_TRUE(ui.clickToolbarKey(Scenario(), QStringLiteral("Save")));
+    ASSERT_NO_FATAL_FAILURE(SaveScenario(QStringLiteral("Mink")));
 
     // Species step -> picker -> "Browse Species Information" -> the search, for this scenario.
     ui.onModal(QStringLiteral("frmSelect_Species"), [this](forms::Form& picker) {

@@ -2,7 +2,7 @@
 // sample database: the moisture list browsed from the Data Entry menu, then a scenario for the
 // deer mouse with its reference diet, whose seed item gets a typed water content through the
 // diet-item editor's moisture picker; the scenario's average water content follows.
-#include "ProgramFixture.h"
+#include "WalkthroughSteps.h"
 
 #include "app/Globals.h"
 #include "editor/frmDE_DietItem.h"
@@ -25,27 +25,7 @@ namespace {
 
 using namespace walktest;
 
-// The project editor's "Create &Wildlife Scenario" button (cmdScenario).
-constexpr int kCreate = 3;
-
-class RefdataWalkthrough : public ProgramTest {
-protected:
-    static frmTOV& Scenario() { return forms::Default<frmTOV>(); }
-    static int RowShowing(forms::Grid* grid, int column, const QString& text)
-    {
-        for (int row = 0; row < grid->Rows(); ++row)
-            if (grid->CellText(row, column) == text)
-                return row;
-        return -1;
-    }
-    QString Item(int id, const char* name, const char* columns)
-    {
-        return Scalar(QStringLiteral("SELECT %1 FROM tblWildlifeDietItems WHERE ScenarioID = %2 AND Name = '%3'")
-                          .arg(QString::fromLatin1(columns))
-                          .arg(id)
-                          .arg(QString::fromLatin1(name)));
-    }
-};
+class RefdataWalkthrough : public ScenarioSteps {};
 
 TEST_F(RefdataWalkthrough, BrowseTheMoistureListThenTypeAnItemsWaterContent)
 {
@@ -68,36 +48,15 @@ TEST_F(RefdataWalkthrough, BrowseTheMoistureListThenTypeAnItemsWaterContent)
     forms::Default<frmSelect_AE>().Unload();
 
     // A project and a wildlife scenario for the deer mouse.
-    ASSERT_TRUE(ui.clickToolbar(List(), 2));
-    ui.typeInto(Editor(), QStringLiteral("txtProject"), 0, QStringLiteral("Hadley field"));
-    ui.onModal(QStringLiteral("frmSearch_File"), [this](forms::Form& dialog) {
-        ui.typeInto(dialog, QStringLiteral("txtSelectedFile"), QStringLiteral("Hadley"));
-        ui.click(dialog, QStringLiteral("cmdControl"), 0);
-    });
-    ui.expectBox(kSaved, forms::vbInformation);
-    ASSERT_TRUE(ui.clickToolbarKey(Editor(), QStringLiteral("Save")));
-    ASSERT_TRUE(ui.click(Editor(), QStringLiteral("cmdScenario"), kCreate));
+    ASSERT_NO_FATAL_FAILURE(NewScenario(QStringLiteral("Hadley field"), QStringLiteral("Hadley")));
     const int id = gScenario->ScenarioID;
     ASSERT_GT(id, 0);
-    ui.onModal(QStringLiteral("frmSelect_Species"), [this](forms::Form& f) {
-        auto* list = static_cast<forms::Grid*>(ui.control(f, QStringLiteral("ssGrdMain")));
-        list->setCurrentRow(RowShowing(list, frmSelect_Species::ColCommon, QStringLiteral("Deer Mouse")));
-        ui.clickToolbar(f, 4);
-    });
-    ui.onModal(QStringLiteral("frmSearch_File"), [this](forms::Form& dialog) {
-        ui.typeInto(dialog, QStringLiteral("txtSelectedFile"), QStringLiteral("DeerMouse"));
-        ui.click(dialog, QStringLiteral("cmdControl"), 0);
-    });
-    ui.expectBox(QStringLiteral("Please enter a file name for the scenario file."), forms::vbInformation);
-    ASSERT_TRUE(ui.click(Scenario(), QStringLiteral("cmdSelect"), frmTOV::SelectSpecies));
+    NameScenarioFile(QStringLiteral("DeerMouse"));
+    ASSERT_NO_FATAL_FAILURE(PickSpecies(QStringLiteral("Deer Mouse")));
 
     // Its reference diet, copied by the diet picker.
-    ASSERT_TRUE(ui.selectTab(Scenario(), QStringLiteral("ssTabSB"), frmTOV::TabDiet));
-    ASSERT_TRUE(ui.click(Scenario(), QStringLiteral("cmdSelect"), frmTOV::SelectDiet));
-    auto& diets = forms::Default<frmSelect_Diet>();
-    ASSERT_TRUE(diets.isVisible());
-    ASSERT_TRUE(ui.clickToolbarKey(diets, QStringLiteral("Select")));
-    ASSERT_EQ(Item(id, "Grass and forb seeds", "WaterPercent || '|' || WaterPercentDS"), QStringLiteral("11.0|1"));
+    ASSERT_NO_FATAL_FAILURE(PickDiet());
+    ASSERT_EQ(DietItemRow(id, "Grass and forb seeds", "WaterPercent || '|' || WaterPercentDS"), QStringLiteral("11.0|1"));
     const float before = Wildlife::GetH2OAvg();
 
     // The seed item's water content typed in the moisture picker of the diet-item editor.
@@ -124,7 +83,7 @@ TEST_F(RefdataWalkthrough, BrowseTheMoistureListThenTypeAnItemsWaterContent)
     });
     ASSERT_TRUE(ui.click(Scenario(), QStringLiteral("cmdEdit"), frmTOV::ModifyDietItem));
     EXPECT_TRUE(waterText.contains(QStringLiteral("Percent Water:  40"))) << waterText.toStdString();
-    EXPECT_EQ(Item(id, "Grass and forb seeds", "WaterConversionID || '|' || WaterPercent || '|' || WaterPercentDS"),
+    EXPECT_EQ(DietItemRow(id, "Grass and forb seeds", "WaterConversionID || '|' || WaterPercent || '|' || WaterPercentDS"),
               QStringLiteral("0|40.0|6"));
     EXPECT_EQ(Scalar(QStringLiteral("SELECT DietDataSourceID FROM tblWildlife WHERE ScenarioID = %1").arg(id)),
               QStringLiteral("6"));

@@ -2,7 +2,7 @@
 // database: a project, a wildlife scenario created for it, its description and comments, intake
 // rates typed, the first save with its pointer file, closing, and reopening from the project's
 // list with the same values shown.
-#include "ProgramFixture.h"
+#include "WalkthroughSteps.h"
 
 #include "app/Globals.h"
 #include "editor/frmTOV.h"
@@ -17,32 +17,13 @@
 
 namespace {
 
-// The project editor's "Create &Wildlife Scenario" button (cmdScenario).
-constexpr int kCreate = 3;
-
 using namespace walktest;
 
-class ScenarioWalkthrough : public ProgramTest {
+class ScenarioWalkthrough : public ScenarioSteps {
 protected:
-    static frmTOV& Scenario() { return forms::Default<frmTOV>(); }
-    QString Box(const char* name, int index = -1)
-    {
-        return forms::ControlText(ui.control(Scenario(), QString::fromLatin1(name), index));
-    }
     void TypeBox(const char* name, int index, const QString& text)
     {
         ui.typeInto(Scenario(), QString::fromLatin1(name), text, index);
-    }
-    void Shot(forms::Form& form, const QString& name)
-    {
-        EXPECT_FALSE(QImage(ui.screenshot(form, name + QStringLiteral(".png"))).isNull()) << name.toStdString();
-    }
-    void SaveDialogTypes(const QString& name)
-    {
-        ui.onModal(QStringLiteral("frmSearch_File"), [this, name](forms::Form& dialog) {
-            ui.typeInto(dialog, QStringLiteral("txtSelectedFile"), name);
-            ui.click(dialog, QStringLiteral("cmdControl"), 0);
-        });
     }
 };
 
@@ -50,11 +31,7 @@ TEST_F(ScenarioWalkthrough, AScenarioFromCreatedToReopened)
 {
     StartAsKnownUser(QStringLiteral("ann"));
     // A project to hold the scenario.
-    ASSERT_TRUE(ui.clickToolbar(List(), 2));
-    ui.typeInto(Editor(), QStringLiteral("txtProject"), 0, QStringLiteral("Heron study"));
-    SaveDialogTypes(QStringLiteral("HeronStudy"));
-    ui.expectBox(kSaved, forms::vbInformation);
-    ASSERT_TRUE(ui.clickToolbarKey(Editor(), QStringLiteral("Save")));
+    ASSERT_NO_FATAL_FAILURE(NewProject(QStringLiteral("Heron study"), QStringLiteral("HeronStudy")));
 
     // Create a wildlife scenario for it: the editor opens on the Species tab.
     ASSERT_TRUE(ui.click(Editor(), QStringLiteral("cmdScenario"), kCreate));
@@ -82,9 +59,7 @@ TEST_F(ScenarioWalkthrough, AScenarioFromCreatedToReopened)
               QStringLiteral("280.5"));
 
     // Save: the first save asks for the pointer file's name.
-    ui.expectBox(QStringLiteral("Please enter a file name for the scenario file."), forms::vbInformation);
-    SaveDialogTypes(QStringLiteral("Heron"));
-    ASSERT_TRUE(ui.clickToolbarKey(Scenario(), QStringLiteral("Save")));
+    ASSERT_NO_FATAL_FAILURE(SaveScenario(QStringLiteral("Heron")));
     const QString file = db.folder() + QStringLiteral("/ann/Scenario/Heron.TOV");
     QFile pointer(file);
     ASSERT_TRUE(pointer.open(QIODevice::ReadOnly));

@@ -2,7 +2,7 @@
 // a new species from Data Entry > Wildlife Data Entry, its data source, names and taxon, a body
 // weight, a diet of two items and a reference; then the species used in a new scenario with
 // that weight and diet, up to the calculations.
-#include "ProgramFixture.h"
+#include "WalkthroughSteps.h"
 
 #include "app/Globals.h"
 #include "editor/frmDE_DietItem.h"
@@ -35,25 +35,8 @@ namespace {
 using namespace walktest;
 using Species = frmDE_Species;
 
-constexpr int kCreate = 3;   // the project editor's "Create &Wildlife Scenario"
-
-class SpeciesDataEntryWalkthrough : public ProgramTest {
+class SpeciesDataEntryWalkthrough : public ScenarioSteps {
 protected:
-    static frmTOV& Scenario() { return forms::Default<frmTOV>(); }
-    static int RowShowing(forms::Grid* grid, int column, const QString& text)
-    {
-        for (int row = 0; row < grid->Rows(); ++row)
-            if (grid->CellText(row, column) == text)
-                return row;
-        return -1;
-    }
-    void SaveDialogTypes(const QString& name)
-    {
-        ui.onModal(QStringLiteral("frmSearch_File"), [this, name](forms::Form& dialog) {
-            ui.typeInto(dialog, QStringLiteral("txtSelectedFile"), name);
-            ui.click(dialog, QStringLiteral("cmdControl"), 0);
-        });
-    }
     // A new row's data source chosen, then its tab entered again: its fields open for typing.
     // (User-entered data, 2, would make the species hypothetical: no weight or diet to pick.)
     void MakeEditable(Species& w, int source, int tab)
@@ -158,41 +141,18 @@ TEST_F(SpeciesDataEntryWalkthrough, ANewSpeciesWithWeightDietAndReferenceIsUsedI
     list.Unload();
 
     // A new scenario for a new project, with the species, its weight and its diet.
-    ASSERT_TRUE(ui.clickToolbar(List(), 2));
-    ui.typeInto(Editor(), QStringLiteral("txtProject"), 0, QStringLiteral("Shrew study"));
-    SaveDialogTypes(QStringLiteral("Shrews"));
-    ui.expectBox(kSaved, forms::vbInformation);
-    ASSERT_TRUE(ui.clickToolbarKey(Editor(), QStringLiteral("Save")));
-    ASSERT_TRUE(ui.click(Editor(), QStringLiteral("cmdScenario"), kCreate));
+    ASSERT_NO_FATAL_FAILURE(NewScenario(QStringLiteral("Shrew study"), QStringLiteral("Shrews")));
     const int id = gScenario->ScenarioID;
     ASSERT_GT(id, 0);
-    ui.onModal(QStringLiteral("frmSelect_Species"), [this](forms::Form& f) {
-        auto* grid = static_cast<forms::Grid*>(ui.control(f, QStringLiteral("ssGrdMain")));
-        if (RowShowing(grid, frmSelect_Species::ColCommon, QStringLiteral("Marsh Shrew")) < 0)
-            ui.click(f, QStringLiteral("optSpec"), frmSelect_Species::OptMammals);
-        grid->setCurrentRow(RowShowing(grid, frmSelect_Species::ColCommon, QStringLiteral("Marsh Shrew")));
-        ui.clickToolbarKey(f, QStringLiteral("Select"));
-    });
-    ui.expectBox(QStringLiteral("Please enter a file name for the scenario file."), forms::vbInformation);
-    SaveDialogTypes(QStringLiteral("Shrew"));
-    ASSERT_TRUE(ui.click(Scenario(), QStringLiteral("cmdSelect"), frmTOV::SelectSpecies));
+    NameScenarioFile(QStringLiteral("Shrew"));
+    ASSERT_NO_FATAL_FAILURE(PickSpecies(QStringLiteral("Marsh Shrew"), frmSelect_Species::OptMammals));
     EXPECT_EQ(Scalar(QStringLiteral("SELECT SpeciesID FROM tblWildlife WHERE ScenarioID = %1").arg(id)).toInt(), species);
 
-    ASSERT_TRUE(ui.selectTab(Scenario(), QStringLiteral("ssTabSB"), frmTOV::TabWeight));
-    ui.onModal(QStringLiteral("frmSelect_Weight"), [this](forms::Form& form) {
-        auto& picker = static_cast<frmSelect_Weight&>(form);
-        EXPECT_EQ(picker.listGrid()->Rows(), 1);
-        picker.listGrid()->setCurrentRow(0);
-        ui.clickToolbarKey(picker, QStringLiteral("Select"));
-    });
-    ASSERT_TRUE(ui.click(Scenario(), QStringLiteral("cmdSelect"), frmTOV::SelectWeight));
+    const int weight = Count(QStringLiteral("SELECT WeightID FROM tblWeight WHERE SpeciesID = %1").arg(species));
+    ASSERT_NO_FATAL_FAILURE(PickWeight(weight, -1, [](frmSelect_Weight& picker) { EXPECT_EQ(picker.listGrid()->Rows(), 1); }));
     EXPECT_EQ(Scalar(QStringLiteral("SELECT Weight FROM tblWildlife WHERE ScenarioID = %1").arg(id)), QStringLiteral("14.5"));
 
-    ASSERT_TRUE(ui.selectTab(Scenario(), QStringLiteral("ssTabSB"), frmTOV::TabDiet));
-    ASSERT_TRUE(ui.click(Scenario(), QStringLiteral("cmdSelect"), frmTOV::SelectDiet));
-    auto& diets = forms::Default<frmSelect_Diet>();
-    ASSERT_TRUE(diets.isVisible());
-    ASSERT_TRUE(ui.clickToolbarKey(diets, QStringLiteral("Select")));
+    ASSERT_NO_FATAL_FAILURE(PickDiet());
     EXPECT_EQ(Scalar(QStringLiteral("SELECT group_concat(Name || '=' || Wet_Proportion, ', ') FROM"
                                     " (SELECT Name, Wet_Proportion FROM tblWildlifeDietItems WHERE ScenarioID = %1 ORDER BY Name)")
                          .arg(id)),
