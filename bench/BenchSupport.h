@@ -1,16 +1,29 @@
 #pragma once
 // What the benchmark programs share: raw SQL on the bench's own database file, the schema text,
-// and a headless run that treats any message box as a failed figure.
+// the bench's database opened as the program's own, raw statements on that connection to compare
+// with, and a headless run that treats any message box as a failed figure.
+#include "app/Globals.h"
+#include "editor/frmTOV.h"
+#include "model/clsDietItem.h"
+#include "model/clsProject.h"
+#include "model/clsScenario.h"
+#include "platform/dao/Database.h"
+#include "platform/forms/Form.h"
 #include "platform/forms/MsgBox.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QFile>
+#include <QString>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -34,6 +47,136 @@ inline std::string ReadFile(const char* path)
         throw std::runtime_error(std::string("cannot read ") + path);
     return file.readAll().toStdString();
 }
+
+// The program state a bench sets besides the open database (gDB, gDBPath, always set): each
+// bench names what its windows read, and nothing more.
+struct ProgramState {
+    bool connect = true;   // gConnect, the connection string of the file
+    bool user = true;      // gUserName "bench", gUserID 1
+    bool scenario = true;  // an empty gScenario
+    bool project = true;   // an empty gProject
+    bool dietItem = true;  // an empty gDietItem
+    bool editor = false;   // the scenario editor installed
+};
+
+inline std::unique_ptr<QTemporaryDir>& DatabaseFolder()
+{
+    static std::unique_ptr<QTemporaryDir> folder;
+    return folder;
+}
+
+// Creates the bench's database file in a fresh temporary folder with the program's schema (in
+// WAL mode), fills it with `fill` on a raw connection, then opens it as the program's database
+// and sets the program state asked for.
+inline void OpenDatabase(const std::function<void(sqlite3*)>& fill, const ProgramState& state = {})
+{
+    DatabaseFolder() = std::make_unique<QTemporaryDir>();
+    const QString path = DatabaseFolder()->path() + QStringLiteral("/TOV.mdb");
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        throw std::runtime_error("cannot create the database");
+    }
+    try {
+        Exec(db, "PRAGMA journal_mode=WAL;");
+        Exec(db, "BEGIN;" + ReadFile(TOV_SCHEMA_SQL) + "COMMIT;");
+        fill(db);
+    } catch (...) {
+        sqlite3_close(db);
+        throw;
+    }
+    sqlite3_close(db);
+    gDB = dao::Database::Open(path);
+    gDBPath = path;
+    if (state.connect)
+        gConnect = QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + path;
+    if (state.user) {
+        gUserName = QStringLiteral("bench");
+        gUserID = 1;
+    }
+    if (state.scenario)
+        gScenario = std::make_shared<clsScenario>();
+    if (state.project)
+        gProject = std::make_shared<clsProject>();
+    if (state.dietItem)
+        gDietItem = std::make_shared<clsDietItem>();
+    if (state.editor)
+        frmTOV::Install();
+}
+
+// Every window discarded, the program state dropped, the database closed and its folder removed.
+inline void CloseDatabase()
+{
+    forms::DiscardAllForms();
+    gScenario.reset();
+    gProject.reset();
+    gDietItem.reset();
+    if (gDB)
+        gDB->Close();
+    gDB.reset();
+    DatabaseFolder().reset();
+}
+
+// A raw statement on the program's connection: prepared once, reset before each run, every
+// result row stepped through and every column read, as a list showing the rows would.
+class RawStatement {
+public:
+    explicit RawStatement(const QByteArray& utf8)
+    {
+        if (sqlite3_prepare_v2(gDB->handle(), utf8.constData(), -1, &stmt_, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(gDB->handle()));
+    }
+    explicit RawStatement(const QString& sql) : RawStatement(sql.toUtf8()) {}
+    explicit RawStatement(const std::string& sql) : RawStatement(QByteArray::fromStdString(sql)) {}
+    explicit RawStatement(const char* sql) : RawStatement(QByteArray(sql)) {}
+    ~RawStatement() { sqlite3_finalize(stmt_); }
+    RawStatement(const RawStatement&) = delete;
+    RawStatement& operator=(const RawStatement&) = delete;
+
+    void Bind(int index, int value) { sqlite3_bind_int(stmt_, index, value); }
+
+    // Every column of each row read as text; `row` then sees the row. At most `limit` rows when
+    // it is not negative (a list showing its first page). Returns the characters read.
+    template <class Row>
+    size_t Run(Row&& row, int limit = -1)
+    {
+        sqlite3_reset(stmt_);
+        size_t chars = 0;
+        int rc = SQLITE_ROW;
+        int rows = 0;
+        while ((limit < 0 || rows < limit) && (rc = sqlite3_step(stmt_)) == SQLITE_ROW) {
+            ++rows;
+            for (int c = 0; c < sqlite3_column_count(stmt_); ++c)
+                if (const unsigned char* text = sqlite3_column_text(stmt_, c))
+                    chars += QString::fromUtf8(reinterpret_cast<const char*>(text)).size();
+            row(stmt_);
+        }
+        if (rc != SQLITE_DONE && rc != SQLITE_ROW)
+            throw std::runtime_error(sqlite3_errmsg(gDB->handle()));
+        return chars;
+    }
+    size_t Run(int limit = -1)
+    {
+        return Run([](sqlite3_stmt*) {}, limit);
+    }
+
+    // Every column of each row read as a number, as a figure computed from the rows would.
+    double RunNumbers()
+    {
+        sqlite3_reset(stmt_);
+        double sum = 0;
+        int rc = SQLITE_ROW;
+        while ((rc = sqlite3_step(stmt_)) == SQLITE_ROW)
+            for (int c = 0; c < sqlite3_column_count(stmt_); ++c)
+                sum += sqlite3_column_double(stmt_, c);
+        if (rc != SQLITE_DONE)
+            throw std::runtime_error(sqlite3_errmsg(gDB->handle()));
+        return sum;
+    }
+
+private:
+    sqlite3_stmt* stmt_ = nullptr;
+};
 
 // Starts Qt headless, builds the bench's data with setUp, runs the benchmarks named on the
 // command line and then tearDown. A step that shows a box has failed: the program says so and

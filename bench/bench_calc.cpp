@@ -15,7 +15,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -35,17 +34,13 @@ constexpr int kManyProportions = 4; // the same with 10,000 items
 constexpr int kManyItems = 10000;
 constexpr int kDiet = 1;           // the 1,000-item reference diet
 
-std::unique_ptr<QTemporaryDir> gFolder;
-
 using benchsupport::Exec;
-using benchsupport::ReadFile;
+using benchsupport::RawStatement;
 
 // Reference rows (50 of each kind, shared by the items), the scenarios, and 1,000 items in
 // both the scenario and the reference diet.
 void FillDatabase(sqlite3* db)
 {
-    Exec(db, "PRAGMA journal_mode=WAL;");
-    Exec(db, "BEGIN;" + ReadFile(TOV_SCHEMA_SQL) + "COMMIT;");
     std::string sql = "BEGIN;"
                       "INSERT INTO tblDataSource VALUES (1, 'Reference', 0, 0), (6, 'User modified', 0, 0);"
                       "INSERT INTO tblScenario (ScenarioID, Scenario_Type) VALUES (1, 'Wildlife'), (2, 'Wildlife'),"
@@ -85,51 +80,10 @@ void FillDatabase(sqlite3* db)
 
 void SetUpDatabase()
 {
-    gFolder = std::make_unique<QTemporaryDir>();
-    const QString path = gFolder->path() + QStringLiteral("/TOV.mdb");
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
-        throw std::runtime_error("cannot create the database");
-    FillDatabase(db);
-    sqlite3_close(db);
-    gDB = dao::Database::Open(path);
-    gDBPath = path;
-    gScenario = std::make_shared<clsScenario>();
+    benchsupport::OpenDatabase(FillDatabase, {.connect = false, .user = false, .dietItem = false});
     gScenario->ScenarioID = kScenario;
     gScenario->DietType = 1;
-    gProject = std::make_shared<clsProject>();
 }
-
-// A raw statement: prepared once, reset before each run, every result row stepped through and
-// every column read, as a caller of the figures would.
-class RawStatement {
-public:
-    explicit RawStatement(const QString& sql)
-    {
-        if (sqlite3_prepare_v2(gDB->handle(), sql.toUtf8().constData(), -1, &stmt_, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(gDB->handle()));
-    }
-    ~RawStatement() { sqlite3_finalize(stmt_); }
-    RawStatement(const RawStatement&) = delete;
-    RawStatement& operator=(const RawStatement&) = delete;
-
-    double Run()
-    {
-        sqlite3_reset(stmt_);
-        double sum = 0;
-        int rc = SQLITE_ROW;
-        while ((rc = sqlite3_step(stmt_)) == SQLITE_ROW)
-            for (int c = 0; c < sqlite3_column_count(stmt_); ++c)
-                sum += sqlite3_column_double(stmt_, c);
-        if (rc != SQLITE_DONE)
-            throw std::runtime_error(sqlite3_errmsg(gDB->handle()));
-        return sum;
-    }
-    void Bind(int index, int value) { sqlite3_bind_int(stmt_, index, value); }
-
-private:
-    sqlite3_stmt* stmt_ = nullptr;
-};
 
 void BM_MEavg(benchmark::State& state)
 {
@@ -143,7 +97,7 @@ void BM_MEavg_RawSql(benchmark::State& state)
     Wildlife::GetMEAvg();
     RawStatement raw(gSQL);
     for (auto _ : state)
-        benchmark::DoNotOptimize(raw.Run());
+        benchmark::DoNotOptimize(raw.RunNumbers());
 }
 BENCHMARK(BM_MEavg_RawSql)->Unit(benchmark::kMillisecond);
 
@@ -159,7 +113,7 @@ void BM_H2Oavg_RawSql(benchmark::State& state)
     Wildlife::GetH2OAvg();
     RawStatement raw(gSQL);
     for (auto _ : state)
-        benchmark::DoNotOptimize(raw.Run());
+        benchmark::DoNotOptimize(raw.RunNumbers());
 }
 BENCHMARK(BM_H2Oavg_RawSql)->Unit(benchmark::kMillisecond);
 
@@ -177,7 +131,7 @@ void BM_TDI_RawSql(benchmark::State& state)
     RawStatement me(gSQL);
     RawStatement fmr(QStringLiteral("SELECT AdjustedRate FROM tblIntakeTOV WHERE ScenarioID = 1 AND IntakeTypeID = 3"));
     for (auto _ : state)
-        benchmark::DoNotOptimize(fmr.Run() / me.Run());
+        benchmark::DoNotOptimize(fmr.RunNumbers() / me.RunNumbers());
 }
 BENCHMARK(BM_TDI_RawSql)->Unit(benchmark::kMillisecond);
 
@@ -200,7 +154,7 @@ void BM_CalculationQuery_RawSql(benchmark::State& state)
 {
     RawStatement raw(Wildlife::CalculationSQL());
     for (auto _ : state)
-        benchmark::DoNotOptimize(raw.Run());
+        benchmark::DoNotOptimize(raw.RunNumbers());
 }
 BENCHMARK(BM_CalculationQuery_RawSql)->Unit(benchmark::kMillisecond);
 
@@ -262,9 +216,9 @@ void BM_SumProportions_RawSql(benchmark::State& state)
         TypeProportions(scenario);
         state.ResumeTiming();
         sqlite3_exec(gDB->handle(), "BEGIN", nullptr, nullptr, nullptr);
-        wet.Run();
-        convert.Run();
-        dry.Run();
+        wet.RunNumbers();
+        convert.RunNumbers();
+        dry.RunNumbers();
         sqlite3_exec(gDB->handle(), "COMMIT", nullptr, nullptr, nullptr);
     }
 }
@@ -307,7 +261,7 @@ void BM_DietCopy_RawSql(benchmark::State& state)
         sqlite3_exec(gDB->handle(), "BEGIN", nullptr, nullptr, nullptr);
         copy.Bind(1, kCopyTarget);
         copy.Bind(2, kDiet);
-        copy.Run();
+        copy.RunNumbers();
         sqlite3_exec(gDB->handle(), "COMMIT", nullptr, nullptr, nullptr);
     }
 }
@@ -317,10 +271,5 @@ BENCHMARK(BM_DietCopy_RawSql)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    return benchsupport::RunHeadless("bench_calc", argc, argv, SetUpDatabase, [] {
-        gScenario.reset();
-        gProject.reset();
-        gDB->Close();
-        gDB.reset();
-    });
+    return benchsupport::RunHeadless("bench_calc", argc, argv, SetUpDatabase, benchsupport::CloseDatabase);
 }

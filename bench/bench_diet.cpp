@@ -17,7 +17,6 @@
 #include "platform/forms/Form.h"
 
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -29,17 +28,13 @@ namespace {
 
 constexpr int kItems = 1000;
 
-std::unique_ptr<QTemporaryDir> gFolder;
-
 using benchsupport::Exec;
-using benchsupport::ReadFile;
+using benchsupport::RawStatement;
 
 // Scenario 1 with its wildlife row, five intake rows and 1,000 items, each with an
 // assimilation-efficiency, gross-energy and moisture row.
 void FillDatabase(sqlite3* db)
 {
-    Exec(db, "PRAGMA journal_mode=WAL;");
-    Exec(db, "BEGIN;" + ReadFile(TOV_SCHEMA_SQL) + "COMMIT;");
     std::string sql =
         "BEGIN;"
         "INSERT INTO tblUser (UserID, User, Name) VALUES (1, 'bench', 'Bench User');"
@@ -75,22 +70,7 @@ void FillDatabase(sqlite3* db)
 
 void SetUpDatabase()
 {
-    gFolder = std::make_unique<QTemporaryDir>();
-    const QString path = gFolder->path() + QStringLiteral("/TOV.mdb");
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
-        throw std::runtime_error("cannot create the database");
-    FillDatabase(db);
-    sqlite3_close(db);
-    gDB = dao::Database::Open(path);
-    gDBPath = path;
-    gConnect = QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + path;
-    gUserName = QStringLiteral("bench");
-    gUserID = 1;
-    gScenario = std::make_shared<clsScenario>();
-    gProject = std::make_shared<clsProject>();
-    gDietItem = std::make_shared<clsDietItem>();
-    frmTOV::Install();
+    benchsupport::OpenDatabase(FillDatabase, {.editor = true});
     gScenario->ScenarioID = 1;
     gScenario->FileName = QStringLiteral("Bench.TOV");
     gScenario->FilePath = QStringLiteral("/tmp");
@@ -102,33 +82,6 @@ void SetUpDatabase()
             qobject_cast<QPushButton*>(forms::FindControl(form.widget(), QStringLiteral("cmdOK"), 0))->click();
     });
 }
-
-// A raw statement: prepared once, reset before each run, every row stepped through and every
-// column read as text.
-class RawStatement {
-public:
-    explicit RawStatement(const QString& sql)
-    {
-        if (sqlite3_prepare_v2(gDB->handle(), sql.toUtf8().constData(), -1, &stmt_, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(gDB->handle()));
-    }
-    ~RawStatement() { sqlite3_finalize(stmt_); }
-    RawStatement(const RawStatement&) = delete;
-    RawStatement& operator=(const RawStatement&) = delete;
-    size_t Run()
-    {
-        sqlite3_reset(stmt_);
-        size_t bytes = 0;
-        while (sqlite3_step(stmt_) == SQLITE_ROW)
-            for (int c = 0; c < sqlite3_column_count(stmt_); ++c)
-                if (const unsigned char* text = sqlite3_column_text(stmt_, c))
-                    bytes += QString::fromUtf8(reinterpret_cast<const char*>(text)).size();
-        return bytes;
-    }
-
-private:
-    sqlite3_stmt* stmt_ = nullptr;
-};
 
 // The Diet tab shows the scenario's items again: grid, average trophic level, data source.
 void BM_DietTab(benchmark::State& state)
@@ -208,12 +161,5 @@ BENCHMARK(BM_CalculationsWindow_RawSql)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    return benchsupport::RunHeadless("bench_diet", argc, argv, SetUpDatabase, [] {
-        forms::DiscardAllForms();
-        gScenario.reset();
-        gProject.reset();
-        gDietItem.reset();
-        gDB->Close();
-        gDB.reset();
-    });
+    return benchsupport::RunHeadless("bench_diet", argc, argv, SetUpDatabase, benchsupport::CloseDatabase);
 }

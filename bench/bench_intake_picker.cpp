@@ -13,7 +13,6 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
 
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -29,16 +28,12 @@ constexpr int kFoodTab = frmSelect_Intake::TabFood;
 constexpr int kTaxon = 2;
 constexpr int kSpecies = 1;
 
-std::unique_ptr<QTemporaryDir> gFolder;
-
 using benchsupport::Exec;
-using benchsupport::ReadFile;
+using benchsupport::RawStatement;
 
 void FillDatabase(sqlite3* db)
 {
     const std::string rows = std::to_string(kRows);
-    Exec(db, "PRAGMA journal_mode=WAL;");
-    Exec(db, "BEGIN;" + ReadFile(TOV_SCHEMA_SQL) + "COMMIT;");
     Exec(db,
          "BEGIN;"
          "INSERT INTO tblDataSource (DataSourceID, Description, ForeColor, IsLocked) VALUES (3, 'Reference', 0, 1),"
@@ -71,63 +66,12 @@ void FillDatabase(sqlite3* db)
 
 void SetUpDatabase()
 {
-    gFolder = std::make_unique<QTemporaryDir>();
-    const QString path = gFolder->path() + QStringLiteral("/TOV.mdb");
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
-        throw std::runtime_error("cannot create the database");
-    FillDatabase(db);
-    sqlite3_close(db);
-    gDB = dao::Database::Open(path);
-    gDBPath = path;
-    gConnect = QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + path;
-    gUserName = QStringLiteral("bench");
-    gUserID = 1;
-    gScenario = std::make_shared<clsScenario>();
-    gProject = std::make_shared<clsProject>();
-    gDietItem = std::make_shared<clsDietItem>();
+    benchsupport::OpenDatabase(FillDatabase);
     gScenario->ScenarioID = 1;
     gScenario->SpeciesID = kSpecies;
     gScenario->Weight = 250.0f;
     gScenario->Mode = QStringLiteral("Edit");
 }
-
-// A raw statement, prepared once; each run steps through every row and reads every column as
-// text, as a list shows it, and hands each row to `row` when given.
-class RawStatement {
-public:
-    explicit RawStatement(const QString& sql)
-    {
-        if (sqlite3_prepare_v2(gDB->handle(), sql.toUtf8().constData(), -1, &stmt_, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(gDB->handle()));
-    }
-    ~RawStatement() { sqlite3_finalize(stmt_); }
-    RawStatement(const RawStatement&) = delete;
-    RawStatement& operator=(const RawStatement&) = delete;
-    template <class Row>
-    size_t Run(Row row)
-    {
-        sqlite3_reset(stmt_);
-        size_t bytes = 0;
-        int rc = SQLITE_ROW;
-        while ((rc = sqlite3_step(stmt_)) == SQLITE_ROW) {
-            for (int c = 0; c < sqlite3_column_count(stmt_); ++c)
-                if (const unsigned char* text = sqlite3_column_text(stmt_, c))
-                    bytes += QString::fromUtf8(reinterpret_cast<const char*>(text)).size();
-            row(stmt_);
-        }
-        if (rc != SQLITE_DONE)
-            throw std::runtime_error(sqlite3_errmsg(gDB->handle()));
-        return bytes;
-    }
-    size_t Run()
-    {
-        return Run([](sqlite3_stmt*) {});
-    }
-
-private:
-    sqlite3_stmt* stmt_ = nullptr;
-};
 
 frmSelect_Intake& Picker()
 {
@@ -213,13 +157,5 @@ BENCHMARK(BM_IntakePicker_Open_RawSqlAndEvaluation)->Unit(benchmark::kMillisecon
 
 int main(int argc, char** argv)
 {
-    return benchsupport::RunHeadless("bench_intake_picker", argc, argv, SetUpDatabase, [] {
-        forms::DiscardAllForms();
-        gScenario.reset();
-        gProject.reset();
-        gDietItem.reset();
-        if (gDB)
-            gDB->Close();
-        gDB.reset();
-    });
+    return benchsupport::RunHeadless("bench_intake_picker", argc, argv, SetUpDatabase, benchsupport::CloseDatabase);
 }

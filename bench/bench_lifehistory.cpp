@@ -17,7 +17,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -31,15 +30,11 @@ constexpr int kSpecies = 100000;
 constexpr int kRows = 1000;
 constexpr int kBrowsed = 7;   // the species with 1,000 rows per tab
 
-std::unique_ptr<QTemporaryDir> gFolder;
-
 using benchsupport::Exec;
-using benchsupport::ReadFile;
+using benchsupport::RawStatement;
 
 void FillDatabase(sqlite3* db)
 {
-    Exec(db, "PRAGMA journal_mode=WAL;");
-    Exec(db, "BEGIN;" + ReadFile(TOV_SCHEMA_SQL) + "COMMIT;");
     std::string sql =
         "BEGIN;"
         "INSERT INTO tblTaxon (TaxonID, Description) VALUES (1, 'Birds'), (2, 'Mammals'), (3, 'Reptiles'),"
@@ -117,43 +112,8 @@ void FillDatabase(sqlite3* db)
 
 void SetUpDatabase()
 {
-    gFolder = std::make_unique<QTemporaryDir>();
-    const QString path = gFolder->path() + QStringLiteral("/TOV.mdb");
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
-        throw std::runtime_error("cannot create the database");
-    FillDatabase(db);
-    sqlite3_close(db);
-    gDB = dao::Database::Open(path);
-    gDBPath = path;
-    gConnect = QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + path;
+    benchsupport::OpenDatabase(FillDatabase, {.user = false, .scenario = false, .project = false, .dietItem = false});
 }
-
-// A raw statement: prepared once, reset before each run, every row stepped and every column read.
-class RawStatement {
-public:
-    explicit RawStatement(const std::string& sql)
-    {
-        if (sqlite3_prepare_v2(gDB->handle(), sql.c_str(), -1, &stmt_, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(gDB->handle()));
-    }
-    ~RawStatement() { sqlite3_finalize(stmt_); }
-    RawStatement(const RawStatement&) = delete;
-    RawStatement& operator=(const RawStatement&) = delete;
-    size_t Run()
-    {
-        sqlite3_reset(stmt_);
-        size_t bytes = 0;
-        while (sqlite3_step(stmt_) == SQLITE_ROW)
-            for (int c = 0; c < sqlite3_column_count(stmt_); ++c)
-                if (const unsigned char* text = sqlite3_column_text(stmt_, c))
-                    bytes += QString::fromUtf8(reinterpret_cast<const char*>(text)).size();
-        return bytes;
-    }
-
-private:
-    sqlite3_stmt* stmt_ = nullptr;
-};
 
 frmSearch_LifeHistory& SearchWindow()
 {
@@ -370,9 +330,5 @@ BENCHMARK(BM_OpenBrowser_RawSql)->DenseRange(0, 6)->Unit(benchmark::kMillisecond
 
 int main(int argc, char** argv)
 {
-    return benchsupport::RunHeadless("bench_lifehistory", argc, argv, SetUpDatabase, [] {
-        forms::DiscardAllForms();
-        gDB->Close();
-        gDB.reset();
-    });
+    return benchsupport::RunHeadless("bench_lifehistory", argc, argv, SetUpDatabase, benchsupport::CloseDatabase);
 }

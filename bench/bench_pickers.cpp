@@ -17,7 +17,6 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -30,17 +29,13 @@ namespace {
 // BENCH_ROWS sets another size (the time a picker takes beside its list's size).
 const int kRows = qEnvironmentVariableIsSet("BENCH_ROWS") ? qEnvironmentVariableIntValue("BENCH_ROWS") : 100000;
 
-std::unique_ptr<QTemporaryDir> gFolder;
-
 using benchsupport::Exec;
-using benchsupport::ReadFile;
+using benchsupport::RawStatement;
 
 // 100,000 species in four taxa (a quarter of them birds), and 100,000 weights of species 1 with
 // every status and gender, each with a reference.
 void FillDatabase(sqlite3* db)
 {
-    Exec(db, "PRAGMA journal_mode=WAL;");
-    Exec(db, "BEGIN;" + ReadFile(TOV_SCHEMA_SQL) + "COMMIT;");
     Exec(db,
          "BEGIN;"
          "INSERT INTO tblTaxon (TaxonID, Description) VALUES (1, 'Birds'), (2, 'Mammals'), (3, 'Amphibians'), (4, 'Reptiles');"
@@ -65,55 +60,11 @@ void FillDatabase(sqlite3* db)
 
 void SetUpDatabase()
 {
-    gFolder = std::make_unique<QTemporaryDir>();
-    const QString path = gFolder->path() + QStringLiteral("/TOV.mdb");
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
-        throw std::runtime_error("cannot create the database");
-    FillDatabase(db);
-    sqlite3_close(db);
-    gDB = dao::Database::Open(path);
-    gDBPath = path;
-    gConnect = QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + path;
-    gUserName = QStringLiteral("bench");
-    gUserID = 1;
-    gScenario = std::make_shared<clsScenario>();
-    gProject = std::make_shared<clsProject>();
-    gDietItem = std::make_shared<clsDietItem>();
+    benchsupport::OpenDatabase(FillDatabase);
     gScenario->ScenarioID = 1;
     gScenario->SpeciesID = 1;
     gScenario->Mode = QStringLiteral("Edit");
 }
-
-// A raw statement: prepared once, reset before each run, every row stepped through and every
-// column read as text.
-class RawStatement {
-public:
-    explicit RawStatement(const QString& sql)
-    {
-        if (sqlite3_prepare_v2(gDB->handle(), sql.toUtf8().constData(), -1, &stmt_, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(gDB->handle()));
-    }
-    ~RawStatement() { sqlite3_finalize(stmt_); }
-    RawStatement(const RawStatement&) = delete;
-    RawStatement& operator=(const RawStatement&) = delete;
-    size_t Run()
-    {
-        sqlite3_reset(stmt_);
-        size_t bytes = 0;
-        int rc = SQLITE_ROW;
-        while ((rc = sqlite3_step(stmt_)) == SQLITE_ROW)
-            for (int c = 0; c < sqlite3_column_count(stmt_); ++c)
-                if (const unsigned char* text = sqlite3_column_text(stmt_, c))
-                    bytes += QString::fromUtf8(reinterpret_cast<const char*>(text)).size();
-        if (rc != SQLITE_DONE)
-            throw std::runtime_error(sqlite3_errmsg(gDB->handle()));
-        return bytes;
-    }
-
-private:
-    sqlite3_stmt* stmt_ = nullptr;
-};
 
 // Closes the pickers as the program does between two openings: the windows go and, once the
 // event loop has run, so do their lists (a list still open would be read to its end by the
@@ -278,13 +229,5 @@ BENCHMARK(BM_WeightPicker_SortClick_RawSql)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    return benchsupport::RunHeadless("bench_pickers", argc, argv, SetUpDatabase, [] {
-        forms::DiscardAllForms();
-        gScenario.reset();
-        gProject.reset();
-        gDietItem.reset();
-        if (gDB)
-            gDB->Close();
-        gDB.reset();
-    });
+    return benchsupport::RunHeadless("bench_pickers", argc, argv, SetUpDatabase, benchsupport::CloseDatabase);
 }

@@ -19,7 +19,6 @@
 
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -31,10 +30,8 @@ namespace {
 
 constexpr int kRows = 100000;
 
-std::unique_ptr<QTemporaryDir> gFolder;
-
 using benchsupport::Exec;
-using benchsupport::ReadFile;
+using benchsupport::RawStatement;
 
 std::string Numbers() { return "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(kRows) + ") "; }
 
@@ -43,8 +40,6 @@ std::string Numbers() { return "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELEC
 // scenario item classified to family 7.
 void FillDatabase(sqlite3* db)
 {
-    Exec(db, "PRAGMA journal_mode=WAL;");
-    Exec(db, "BEGIN;" + ReadFile(TOV_SCHEMA_SQL) + "COMMIT;");
     const std::string taxon = " 1 + i % 10, 1 + i % 100, 1 + i % 1000, 1 + i % 10000, 1 + i % 10000, 1 + i % 1000 ";
     Exec(db,
          "BEGIN;"
@@ -90,53 +85,9 @@ void FillDatabase(sqlite3* db)
 
 void SetUpDatabase()
 {
-    gFolder = std::make_unique<QTemporaryDir>();
-    const QString path = gFolder->path() + QStringLiteral("/TOV.mdb");
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
-        throw std::runtime_error("cannot create the database");
-    FillDatabase(db);
-    sqlite3_close(db);
-    gDB = dao::Database::Open(path);
-    gDBPath = path;
-    gUserName = QStringLiteral("bench");
-    gUserID = 1;
-    gScenario = std::make_shared<clsScenario>();
+    benchsupport::OpenDatabase(FillDatabase, {.connect = false, .project = false, .dietItem = false});
     gScenario->ScenarioID = 1;
 }
-
-// A raw statement: prepared once, reset before each run, every row stepped through and every
-// column read as text.
-class RawStatement {
-public:
-    explicit RawStatement(const QString& sql)
-    {
-        if (sqlite3_prepare_v2(gDB->handle(), sql.toUtf8().constData(), -1, &stmt_, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(gDB->handle()));
-    }
-    ~RawStatement() { sqlite3_finalize(stmt_); }
-    RawStatement(const RawStatement&) = delete;
-    RawStatement& operator=(const RawStatement&) = delete;
-    size_t Run(int limit = -1)
-    {
-        sqlite3_reset(stmt_);
-        size_t bytes = 0;
-        int rc = SQLITE_ROW;
-        int rows = 0;
-        while ((limit < 0 || rows < limit) && (rc = sqlite3_step(stmt_)) == SQLITE_ROW) {
-            ++rows;
-            for (int c = 0; c < sqlite3_column_count(stmt_); ++c)
-                if (const unsigned char* text = sqlite3_column_text(stmt_, c))
-                    bytes += QString::fromUtf8(reinterpret_cast<const char*>(text)).size();
-        }
-        if (rc != SQLITE_DONE && rc != SQLITE_ROW)
-            throw std::runtime_error(sqlite3_errmsg(gDB->handle()));
-        return bytes;
-    }
-
-private:
-    sqlite3_stmt* stmt_ = nullptr;
-};
 
 // Every window closed and its widgets (with their record sets) deleted, as the event loop does
 // after a window closes; a list still open would be read to its end by the next statement.
@@ -343,9 +294,5 @@ BENCHMARK(BM_ClassificationSearch_FindLast)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    return benchsupport::RunHeadless("bench_refdata", argc, argv, SetUpDatabase, [] {
-        forms::DiscardAllForms();
-        gDB.reset();
-        gFolder.reset();
-    });
+    return benchsupport::RunHeadless("bench_refdata", argc, argv, SetUpDatabase, benchsupport::CloseDatabase);
 }

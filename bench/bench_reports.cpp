@@ -20,7 +20,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPicture>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -35,17 +34,12 @@ namespace {
 constexpr int kItems = 1000;
 constexpr int kLinks = 1000;
 
-std::unique_ptr<QTemporaryDir> gFolder;
-
 using benchsupport::Exec;
-using benchsupport::ReadFile;
 
 // Scenario 1 with its diet record and 1,000 items (each with AE, GE, moisture, taxonomy and
 // references); project 1 linked to scenario 1 and 999 more scenarios.
 void FillDatabase(sqlite3* db)
 {
-    Exec(db, "PRAGMA journal_mode=WAL;");
-    Exec(db, "BEGIN;" + ReadFile(TOV_SCHEMA_SQL) + "COMMIT;");
     std::string sql = "BEGIN;"
                       "INSERT INTO tblDataSource VALUES (1, 'Reference', 0, 0), (6, 'User modified', 0, 0);"
                       "INSERT INTO tblDietType VALUES (0, 'Dry weight'), (1, 'Wet weight');"
@@ -87,19 +81,9 @@ void FillDatabase(sqlite3* db)
 
 void SetUpDatabase()
 {
-    gFolder = std::make_unique<QTemporaryDir>();
-    const QString path = gFolder->path() + QStringLiteral("/TOV.mdb");
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
-        throw std::runtime_error("cannot create the database");
-    FillDatabase(db);
-    sqlite3_close(db);
-    gDB = dao::Database::Open(path);
-    gDBPath = path;
-    gScenario = std::make_shared<clsScenario>();
+    benchsupport::OpenDatabase(FillDatabase, {.connect = false, .user = false, .dietItem = false});
     gScenario->ScenarioID = 1;
     gScenario->DietType = 1;
-    gProject = std::make_shared<clsProject>();
     gProject->ProjectID = 1;
 }
 
@@ -195,5 +179,5 @@ BENCHMARK(BM_Summary_RawSql)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    return benchsupport::RunHeadless("bench_reports", argc, argv, SetUpDatabase, [] {});
+    return benchsupport::RunHeadless("bench_reports", argc, argv, SetUpDatabase, benchsupport::CloseDatabase);
 }

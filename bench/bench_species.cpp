@@ -15,7 +15,6 @@
 #include "platform/forms/TabControl.h"
 #include "species/frmDE_Species.h"
 
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -30,15 +29,11 @@ constexpr int kItemsPerDiet = 10;
 constexpr int kWeights = 1000;
 constexpr int kIntakes = 1000;
 
-std::unique_ptr<QTemporaryDir> gFolder;
-
 using benchsupport::Exec;
-using benchsupport::ReadFile;
+using benchsupport::RawStatement;
 
 void FillDatabase(sqlite3* db)
 {
-    Exec(db, "PRAGMA journal_mode=WAL;");
-    Exec(db, "BEGIN;" + ReadFile(TOV_SCHEMA_SQL) + "COMMIT;");
     std::string sql =
         "BEGIN;"
         "INSERT INTO tblUser (UserID, User, Name) VALUES (1, 'bench', 'Bench User');"
@@ -79,21 +74,7 @@ void FillDatabase(sqlite3* db)
 
 void SetUpDatabase()
 {
-    gFolder = std::make_unique<QTemporaryDir>();
-    const QString path = gFolder->path() + QStringLiteral("/TOV.mdb");
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
-        throw std::runtime_error("cannot create the database");
-    FillDatabase(db);
-    sqlite3_close(db);
-    gDB = dao::Database::Open(path);
-    gDBPath = path;
-    gConnect = QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + path;
-    gUserName = QStringLiteral("bench");
-    gUserID = 1;
-    gScenario = std::make_shared<clsScenario>();
-    gProject = std::make_shared<clsProject>();
-    gDietItem = std::make_shared<clsDietItem>();
+    benchsupport::OpenDatabase(FillDatabase);
 }
 
 frmDE_Species& OpenSpecies(int species = 12)
@@ -106,34 +87,6 @@ frmDE_Species& OpenSpecies(int species = 12)
 
 // Closed without the write-back of unload (nothing was typed).
 void Discard() { forms::DiscardAllForms(); }
-
-class RawStatement {
-public:
-    explicit RawStatement(const std::string& sql)
-    {
-        if (sqlite3_prepare_v2(gDB->handle(), sql.c_str(), -1, &stmt_, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(gDB->handle()));
-    }
-    ~RawStatement() { sqlite3_finalize(stmt_); }
-    RawStatement(const RawStatement&) = delete;
-    RawStatement& operator=(const RawStatement&) = delete;
-    size_t Run()
-    {
-        sqlite3_reset(stmt_);
-        size_t bytes = 0;
-        int rc = SQLITE_ROW;
-        while ((rc = sqlite3_step(stmt_)) == SQLITE_ROW)
-            for (int c = 0; c < sqlite3_column_count(stmt_); ++c)
-                if (const unsigned char* text = sqlite3_column_text(stmt_, c))
-                    bytes += QString::fromUtf8(reinterpret_cast<const char*>(text)).size();
-        if (rc != SQLITE_DONE)
-            throw std::runtime_error(sqlite3_errmsg(gDB->handle()));
-        return bytes;
-    }
-
-private:
-    sqlite3_stmt* stmt_ = nullptr;
-};
 
 void BM_OpenSpecies(benchmark::State& state)
 {
@@ -245,12 +198,5 @@ BENCHMARK(BM_NextDiet_RawSql)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    return benchsupport::RunHeadless("bench_species", argc, argv, SetUpDatabase, [] {
-        forms::DiscardAllForms();
-        gScenario.reset();
-        gProject.reset();
-        gDietItem.reset();
-        gDB->Close();
-        gDB.reset();
-    });
+    return benchsupport::RunHeadless("bench_species", argc, argv, SetUpDatabase, benchsupport::CloseDatabase);
 }
