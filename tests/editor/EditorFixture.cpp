@@ -3,8 +3,6 @@
 #include "app/Globals.h"
 #include "support/ProgramState.h"
 #include "editor/frmTOV.h"
-#include "model/clsDietItem.h"
-#include "model/clsProject.h"
 #include "model/clsScenario.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/Application.h"
@@ -69,30 +67,14 @@ void EditorTest::SetUp()
                 " (12, 'Mink', 'Mustela vison', 2, 3), (15, 'Otter', 'Lontra canadensis', 2, 3),"
                 " (20, 'Vole', 'Microtus', 2, 2);")
                 .arg(dao::Quote(projectFolder()), dao::Quote(scenarioFolder())));
-    apptest::OpenDatabaseAs(db.dbPath(), QStringLiteral("tester"), 1);
-    gProject = std::make_shared<clsProject>();
-    gScenario = std::make_shared<clsScenario>();
-    gDietItem = std::make_shared<clsDietItem>();
-    gCommonName.clear();
-    gLatinName.clear();
-    gTaxon.clear();
-    frmTOV::Install();
+    apptest::OpenScenarioEditorAs(db.dbPath(), QStringLiteral("tester"), 1);
 }
 
 void EditorTest::TearDown()
 {
     ui.reset();
     forms::ResetApplicationState();
-    gProject.reset();
-    gScenario.reset();
-    gDietItem.reset();
-    gTransferText.clear();
-    gSQL.clear();
-    if (gDB)
-        gDB->Close();
-    gDB.reset();
-    gDBPath.clear();
-    gConnect.clear();
+    apptest::CloseDatabase();
 }
 
 QString EditorTest::scenarioFolder() const { return db.folder() + QStringLiteral("/tester/Scenario"); }

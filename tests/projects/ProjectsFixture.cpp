@@ -2,7 +2,6 @@
 
 #include "app/Globals.h"
 #include "support/ProgramState.h"
-#include "model/clsProject.h"
 #include "model/clsScenario.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/Application.h"
@@ -31,22 +30,13 @@ void ProjectsTest::SetUp()
                            " (1, 'State', 'Oregon'), (2, 'Province', 'Alberta'), (3, 'State', 'alaska');")
                 .arg(dao::Quote(projectFolder()), dao::Quote(scenarioFolder())));
     apptest::OpenDatabaseAs(db.dbPath(), QStringLiteral("tester"), 1);
-    gProject = std::make_shared<clsProject>();
-    gScenario = std::make_shared<clsScenario>();
+    apptest::NewProjectAndScenario();
 }
 
 void ProjectsTest::TearDown()
 {
     ui.reset();
-    gProject.reset();
-    gScenario.reset();
-    gTransferText.clear();
-    gSQL.clear();
-    if (gDB)
-        gDB->Close();
-    gDB.reset();
-    gDBPath.clear();
-    gConnect.clear();
+    apptest::CloseDatabase();
 }
 
 QString ProjectsTest::projectFolder() const { return db.folder() + QStringLiteral("/tester/Project"); }

@@ -12,6 +12,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/Toolbar.h"
 #include "support/FormsHarness.h"
+#include "support/OtherProgram.h"
 #include "support/ProgramState.h"
 #include "support/TestDatabase.h"
 
@@ -19,31 +20,10 @@
 #include <QPlainTextEdit>
 #include <QString>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 namespace detest {
 
-// Another program holding a write transaction on the file until it lets go.
-class OtherProgram {
-public:
-    explicit OtherProgram(const QString& path) { sqlite3_open(path.toUtf8().constData(), &db_); }
-    ~OtherProgram()
-    {
-        release();
-        sqlite3_close(db_);
-    }
-    OtherProgram(const OtherProgram&) = delete;
-    OtherProgram& operator=(const OtherProgram&) = delete;
-    bool hold() { return sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK; }
-    void release()
-    {
-        if (!sqlite3_get_autocommit(db_))
-            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    }
-
-private:
-    sqlite3* db_ = nullptr;
-};
+using tovtest::OtherProgram;
 
 class DataEntryTest : public ::testing::Test {
 protected:

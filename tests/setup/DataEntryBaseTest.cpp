@@ -9,10 +9,10 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Toolbar.h"
 #include "shell/frmDE_Reference.h"
+#include "support/OtherProgram.h"
 
 #include <QLineEdit>
 #include <functional>
-#include <sqlite3.h>
 
 namespace {
 
@@ -36,25 +36,7 @@ const std::vector<EditorCase> kEditors = {
      15, 12, frmDE_Reference::TxtTitle, "fldRef_Title"},
 };
 
-// Another program holding a write transaction on the file until it lets go.
-class OtherProgram {
-public:
-    explicit OtherProgram(const QString& path) { sqlite3_open(path.toUtf8().constData(), &db_); }
-    ~OtherProgram()
-    {
-        release();
-        sqlite3_close(db_);
-    }
-    bool hold() { return sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK; }
-    void release()
-    {
-        if (!sqlite3_get_autocommit(db_))
-            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    }
-
-private:
-    sqlite3* db_ = nullptr;
-};
+using tovtest::OtherProgram;
 
 class DataEntryBaseTest : public setuptest::WindowTest, public ::testing::WithParamInterface<EditorCase> {
 protected:

@@ -2,8 +2,6 @@
 
 #include "app/Globals.h"
 #include "editor/frmTOV.h"
-#include "model/clsDietItem.h"
-#include "model/clsProject.h"
 #include "model/clsScenario.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/Application.h"
@@ -46,30 +44,14 @@ void SpeciesTest::SetUp()
                 " (1, 'Adams', '1990', 'Mink range', 'J. Mamm.'), (2, 'Brown', '1995', 'Mink habitat', 'Wildl. Monogr.'),"
                 " (3, 'Clark', '2001', 'Mink food', 'Can. J. Zool.');")
                 .arg(dao::Quote(scenarioFolder())));
-    apptest::OpenDatabaseAs(db.dbPath(), QStringLiteral("tester"), 1);
-    gProject = std::make_shared<clsProject>();
-    gScenario = std::make_shared<clsScenario>();
-    gDietItem = std::make_shared<clsDietItem>();
-    gCommonName.clear();
-    gLatinName.clear();
-    gTaxon.clear();
-    frmTOV::Install();
+    apptest::OpenScenarioEditorAs(db.dbPath(), QStringLiteral("tester"), 1);
 }
 
 void SpeciesTest::TearDown()
 {
     ui.reset();
     forms::ResetApplicationState();
-    gProject.reset();
-    gScenario.reset();
-    gDietItem.reset();
-    gTransferText.clear();
-    gSQL.clear();
-    if (gDB)
-        gDB->Close();
-    gDB.reset();
-    gDBPath.clear();
-    gConnect.clear();
+    apptest::CloseDatabase();
 }
 
 QString SpeciesTest::scenarioFolder() const { return db.folder() + QStringLiteral("/tester/Scenario"); }

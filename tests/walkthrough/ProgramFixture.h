@@ -8,11 +8,11 @@
 #include "shell/frmMDI.h"
 #include "shell/frmSetup.h"
 #include "support/FormsHarness.h"
+#include "support/OtherProgram.h"
 #include "support/ProgramState.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 namespace walktest {
 
@@ -25,32 +25,13 @@ inline const QString kWelcome = QStringLiteral(
     "Thank you!");
 inline const QString kSaved = QStringLiteral("Project has been saved successfully");
 
-// Another program on the same database file, able to hold a write transaction so that the
-// program's own writes are refused until it lets go.
-class OtherProgram {
+// Another program on the same database file whose held transaction has written a row.
+class OtherProgram : public tovtest::OtherProgram {
 public:
-    explicit OtherProgram(const QString& path) { sqlite3_open(path.toUtf8().constData(), &db_); }
-    ~OtherProgram()
+    explicit OtherProgram(const QString& path)
+        : tovtest::OtherProgram(path, QByteArrayLiteral("INSERT INTO tblComments(Comment, UserID) VALUES('x', 0);"))
     {
-        release();
-        sqlite3_close(db_);
     }
-    OtherProgram(const OtherProgram&) = delete;
-    OtherProgram& operator=(const OtherProgram&) = delete;
-
-    bool hold()
-    {
-        return sqlite3_exec(db_, "BEGIN IMMEDIATE; INSERT INTO tblComments(Comment, UserID) VALUES('x', 0);",
-                            nullptr, nullptr, nullptr) == SQLITE_OK;
-    }
-    void release()
-    {
-        if (!sqlite3_get_autocommit(db_))
-            sqlite3_exec(db_, "ROLLBACK;", nullptr, nullptr, nullptr);
-    }
-
-private:
-    sqlite3* db_ = nullptr;
 };
 
 class ProgramTest : public ::testing::Test {
