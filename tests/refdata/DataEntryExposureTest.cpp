@@ -135,7 +135,9 @@ TEST_F(DataEntryExposureTest, GEWetStatisticsAndPosition)
     EXPECT_TRUE(w.txtGEValues(frmDE_GE::Wet)->toPlainText().startsWith("Mean:  1.6"));
     EXPECT_EQ(w.txtGEValues(frmDE_GE::Dry)->toPlainText(), dry);
     EXPECT_TRUE(ui.clickToolbarKey(w, "Close"));
-    EXPECT_EQ(forms::FindForm("frmSelect_GE"), nullptr);
+    // Opened by no list, Close shows none (another test may have made the list's window before).
+    const forms::Form* list = forms::FindForm("frmSelect_GE");
+    EXPECT_TRUE(list == nullptr || !list->isLoaded());
 }
 
 // The moisture button opens the moisture list selecting for this row; the chosen moisture shows,

@@ -97,8 +97,9 @@ TEST_F(FindClassificationTest, FindKindsWildcardsAndQuotes)
             ui.expectBox("No matching records found.", forms::vbExclamation);
         find(QString::fromUtf8(c.text), c.kind);
         EXPECT_EQ(ui.pendingBoxes(), 0);
-        if (*c.found != '\0')
+        if (*c.found != '\0') {
             EXPECT_EQ(currentFamily(), QString::fromUtf8(c.found));
+        }
     }
     const size_t boxes = ui.boxes().size();
     find("   ", frmFind_Classification::FindAnywhere);

@@ -86,9 +86,13 @@ void FormsHarness::install()
             ADD_FAILURE() << "unexpected file dialog: " << r.title.toStdString();
             return std::nullopt;
         }
-        auto result = fileResults_.front();
+        // A cancelled dialog is queued as no name.
+        const bool cancelled = !fileResults_.front().has_value();
+        const QString name = cancelled ? QString() : *fileResults_.front();
         fileResults_.pop_front();
-        return result;
+        if (cancelled)
+            return std::nullopt;
+        return name;
     });
     previousModal_ = forms::setModalHook([this](forms::Form& form) { runModal(form); });
     previousHelp_ = forms::setHelpSink([this](const forms::HelpRequest& r) { helpRequests_.push_back(r); });
@@ -204,8 +208,9 @@ QWidget* FormsHarness::control(forms::Form& form, const QString& name, int index
     form.Load();
     QWidget* w = forms::FindControl(form.widget(), name, index);
     if (!w)
-        ADD_FAILURE() << "no control " << name.toStdString() << (index >= 0 ? "(" + std::to_string(index) + ")" : "")
-                      << " on " << form.name().toStdString();
+        ADD_FAILURE() << "no control " << name.toStdString()
+                      << (index >= 0 ? QStringLiteral("(%1)").arg(index).toStdString() : std::string()) << " on "
+                      << form.name().toStdString();
     return w;
 }
 
