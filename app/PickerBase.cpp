@@ -20,6 +20,12 @@ PickerBase::PickerBase(Design design) : Form(design.formName), design_(std::move
 
 forms::DataControl* PickerBase::listData() const { return list_data_; }
 forms::Grid* PickerBase::listGrid() const { return list_; }
+
+bool PickerBase::ListIsEmpty() const
+{
+    const dao::Recordset* rs = list_data_->currentRecordset();
+    return rs == nullptr || rs->RecordCount() == 0;
+}
 forms::Toolbar* PickerBase::toolbar() const { return TB_MDI; }
 
 void PickerBase::Filter(int32_t RecordID_, const QString& Mode_, const QString& Table_, const QString& KeyField_,

@@ -87,6 +87,8 @@ public:
 
     const Design& design() const { return design_; }
     forms::DataControl* listData() const;
+    // True when the list has no rows (or none were read yet).
+    bool ListIsEmpty() const;
     forms::Grid* listGrid() const;
     forms::Toolbar* toolbar() const;
 

@@ -151,12 +151,6 @@ void frmSelect_Species::optSpec_Click(int Index)
     FilterSpecies(Index + 1);
 }
 
-bool frmSelect_Species::ListIsEmpty() const
-{
-    const dao::Recordset* rs = listData()->currentRecordset();
-    return rs == nullptr || rs->RecordCount() == 0;
-}
-
 // ---------------------------------------------------------------------------------------------
 // Commands: each one that leaves the picker unloads it
 

@@ -71,7 +71,6 @@ protected:
 private:
     void LoadSpecies(const QString& OrderColumn);
     void FilterSpecies(int32_t TaxonID);
-    bool ListIsEmpty() const;
 
     QPointer<QGroupBox> fraTaxon;
     forms::ControlArray<QRadioButton> optSpec;

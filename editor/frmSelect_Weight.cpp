@@ -173,12 +173,6 @@ void frmSelect_Weight::optGender_Click(int Index)
     LoadWeights(kByStatus);
 }
 
-bool frmSelect_Weight::ListIsEmpty() const
-{
-    const dao::Recordset* rs = listData()->currentRecordset();
-    return rs == nullptr || rs->RecordCount() == 0;
-}
-
 // Offers the estimators whose figures the current record has; the chosen option stays chosen
 // (Select refuses it when it is not offered).
 void frmSelect_Weight::ssGrdWeight_RowColChange()

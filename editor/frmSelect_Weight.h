@@ -74,7 +74,6 @@ protected:
 private:
     void LoadWeights(const QString& OrderBy);
     bool SaveScenarioWeight(int32_t WeightID);
-    bool ListIsEmpty() const;
 
     forms::ControlArray<QPlainTextEdit> txtReference;
     QPointer<QGroupBox> fraEstimator;

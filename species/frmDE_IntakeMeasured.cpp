@@ -4,6 +4,7 @@
 #include "app/Utilities.h"
 #include "platform/dao/DaoErrors.h"
 #include "platform/forms/BoundControls.h"
+#include "platform/forms/Builders.h"
 #include "platform/forms/DataCombo.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/TextBox.h"
@@ -65,12 +66,8 @@ void frmDE_IntakeMeasured::buildBody(QWidget* top, QGridLayout* fields, QVBoxLay
     dcVarianceTypeList = list("dcVarianceType");
     dcStatusList = list("dcStatus");
     auto combo = [&](forms::DataControl* source, const char* column) {
-        auto* c = new forms::DataCombo(top);
-        c->setRowSource(source);
-        c->setListField(QStringLiteral("Description"));
-        c->setBoundColumn(QString::fromUtf8(column));
-        forms::Bind(c, dcIntake, QString::fromUtf8(column));
-        return c;
+        return forms::MakeLookupCombo(top, source, QStringLiteral("Description"), QString::fromUtf8(column), dcIntake,
+                                      QString::fromUtf8(column));
     };
     cboIntakeType = forms::Named(combo(dcIntakeType, "IntakeTypeID"), QStringLiteral("cboIntakeType"));
     cboUnits = forms::Named(combo(dcUnits, "UnitsID"), QStringLiteral("cboUnits"));

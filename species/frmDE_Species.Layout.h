@@ -2,6 +2,7 @@
 // What the species data-entry window's tab designs share: its lookup combos and its grid of
 // caption/control pairs.
 #include "platform/forms/BoundControls.h"
+#include "platform/forms/Builders.h"
 #include "platform/forms/DataCombo.h"
 #include "platform/forms/DataControl.h"
 
@@ -18,12 +19,7 @@ inline const QString kDescription = QStringLiteral("Description");
 inline forms::DataCombo* Lookup(QWidget* parent, forms::DataControl* source, const QString& listField,
                                 const QString& boundColumn, forms::DataControl* row, const QString& column)
 {
-    auto* combo = new forms::DataCombo(parent);
-    combo->setRowSource(source);
-    combo->setListField(listField);
-    combo->setBoundColumn(boundColumn);
-    forms::Bind(combo, row, column);
-    return combo;
+    return forms::MakeLookupCombo(parent, source, listField, boundColumn, row, column);
 }
 
 // A form-style grid of caption/control pairs filled row by row, two pairs to a row.

@@ -4,6 +4,7 @@
 #include "app/Utilities.h"
 #include "editor/frmTOV.h"
 #include "platform/forms/BoundControls.h"
+#include "platform/forms/Builders.h"
 #include "platform/forms/DataCombo.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/MsgBox.h"
@@ -29,12 +30,7 @@ const QString kWrite = QStringLiteral("Write");
 forms::DataCombo* LookupCombo(QWidget* parent, forms::DataControl* source, forms::DataControl* row,
                               const QString& listField, const QString& boundColumn, const QString& column)
 {
-    auto* combo = new forms::DataCombo(parent);
-    combo->setRowSource(source);
-    combo->setListField(listField);
-    combo->setBoundColumn(boundColumn);
-    forms::Bind(combo, row, column);
-    return combo;
+    return forms::MakeLookupCombo(parent, source, listField, boundColumn, row, column);
 }
 } // namespace
 

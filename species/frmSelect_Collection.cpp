@@ -5,6 +5,7 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/DaoErrors.h"
 #include "platform/forms/BoundControls.h"
+#include "platform/forms/Builders.h"
 #include "platform/forms/DataCombo.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/GridCombo.h"
@@ -77,12 +78,8 @@ void frmSelect_Collection::buildBody(QWidget* top, QGridLayout* fields, QVBoxLay
     txtLocation = forms::Make<QLineEdit>(top, QStringLiteral("txtLocation"));
     forms::Bind(txtLocation, row, QStringLiteral("Location"));
     auto combo = [&](QWidget* parent, forms::DataControl* source, const char* boundColumn, const char* column) {
-        auto* c = new forms::DataCombo(parent);
-        c->setRowSource(source);
-        c->setListField(QStringLiteral("Description"));
-        c->setBoundColumn(QString::fromUtf8(boundColumn));
-        forms::Bind(c, row, QString::fromUtf8(column));
-        return c;
+        return forms::MakeLookupCombo(parent, source, QStringLiteral("Description"), QString::fromUtf8(boundColumn), row,
+                                      QString::fromUtf8(column));
     };
     cboCollection.add(ColLifestage, combo(top, dcCollection(ColLifestage), "LifestageID", "LifestageID"),
                       QStringLiteral("cboCollection"));

@@ -1,5 +1,7 @@
 #include "platform/forms/Builders.h"
 
+#include "platform/forms/BoundControls.h"
+#include "platform/forms/DataCombo.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Grid.h"
 
@@ -14,6 +16,17 @@ DataControl* MakeHiddenDataControl(QWidget* parent, const QString& name)
     setControlName(dc, name);
     dc->setVisible(false);
     return dc;
+}
+
+DataCombo* MakeLookupCombo(QWidget* parent, DataControl* source, const QString& listField, const QString& boundColumn,
+                           DataControl* row, const QString& column)
+{
+    auto* combo = new DataCombo(parent);
+    combo->setRowSource(source);
+    combo->setListField(listField);
+    combo->setBoundColumn(boundColumn);
+    Bind(combo, row, column);
+    return combo;
 }
 
 void AddColumns(Grid* grid, const GridColumns& columns)

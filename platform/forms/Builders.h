@@ -86,6 +86,12 @@ W* Make(QWidget* parent, const QString& name, const char* text)
 // boxes (the design's invisible data controls).
 DataControl* MakeHiddenDataControl(QWidget* parent, const QString& name);
 
+class DataCombo;
+// A lookup combo over the rows of `source`, showing `listField` and choosing by `boundColumn`,
+// bound (written back) to `column` of `row`.
+DataCombo* MakeLookupCombo(QWidget* parent, DataControl* source, const QString& listField, const QString& boundColumn,
+                           DataControl* row, const QString& column);
+
 // ---------------------------------------------------------------------------------------------
 // Grids from a table of columns
 
