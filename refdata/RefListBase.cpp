@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
@@ -131,6 +132,8 @@ void RefListBase::Form_Load()
     forms::setToolbarKeyVisible(toolbar(), QStringLiteral("Select"), selectShown());
     if (!list_.filterTable.isEmpty()) {
         SetSelectModeView(SelectMode);
+        // The list is loaded once, below: the default option's own handler would load it first.
+        const QSignalBlocker quiet(optFilter(OptNoFilter));
         optFilter(OptNoFilter)->setChecked(true);
     }
     forms::Guard(design().formName + QStringLiteral(".LoadData"), [this] {

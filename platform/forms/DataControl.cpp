@@ -430,9 +430,27 @@ void DataControl::Refresh()
         return;
     if (!db_ || db_->Name() != databaseName_)
         db_ = dao::Database::Open(databaseName_);
-    std::shared_ptr<dao::Recordset> rs(db_->OpenRecordset(recordSource_));
-    if (!rs->EOF_())   // any row at all (a count would read a long list to its end)
-        rs->MoveFirst();
+    // Opening a list first reads every list still open on the connection to its end. The list
+    // this control showed is of no use once the new one opens: when nothing else holds it, it
+    // goes first, so that a refresh never reads the unread rest of the list it replaces.
+    const bool released = releaseOwnRows();
+    std::shared_ptr<dao::Recordset> rs;
+    try {
+        rs = db_->OpenRecordset(recordSource_);
+        if (!rs->EOF_())   // any row at all (a count would read a long list to its end)
+            rs->MoveFirst();
+    } catch (...) {
+        if (released) {
+            // The bound controls showed the rows let go: they show none now. The failed open
+            // is the error to report, not what a control does with no rows.
+            try {
+                notifyRowsChanged();
+                notifyRowChanged();
+            } catch (...) {
+            }
+        }
+        throw;
+    }
     // A refresh re-runs this control's own source: a record set shared with another control
     // stays with that control.
     auto link = std::make_shared<RecordsetLink>();
@@ -440,6 +458,19 @@ void DataControl::Refresh()
     attach(std::move(link));
     notifyRowsChanged();
     notifyRowChanged();
+}
+
+bool DataControl::releaseOwnRows()
+{
+    // Shared with another control, or held by code (a DataRecordset kept, a record set handed
+    // in by setRecordset): the rows stay with their other users.
+    if (!link_ || !link_->rs || link_.use_count() != 1 || link_->rs.use_count() != 1)
+        return false;
+    for (const auto& c : link_->controls)
+        if (c && c != this)
+            return false;
+    link_->rs.reset();
+    return true;
 }
 
 DataRecordset DataControl::Recordset() const { return DataRecordset(link_); }

@@ -176,6 +176,8 @@ private:
     void notifyRowChanged();
     void notifyRowsChanged();
     void attach(std::shared_ptr<RecordsetLink> link);
+    // Lets go of this control's own record set (none other shows or holds it); true when it did.
+    bool releaseOwnRows();
 
     QString databaseName_, connectionString_, connect_, recordSource_;
     std::shared_ptr<dao::Database> db_;

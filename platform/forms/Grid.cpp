@@ -5,7 +5,6 @@
 #include "platform/forms/Controls.h"
 
 #include <QAbstractTableModel>
-#include <QElapsedTimer>
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -14,7 +13,6 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -25,13 +23,13 @@ namespace {
 // The rows of a bound grid are read where the record set holds them: a clone would copy every
 // row at each refresh, and reading through the record set itself would move the data control's
 // current row. So a grid costs nothing per row until a row comes into view. A long list is
-// still being read when the grid shows its first rows: the grid reads the rest a slice at a
-// time while the program is idle, and the view hears of the rows as they come.
+// still being read when the grid shows its first rows: the grid reads on only when something
+// needs more of them (the view scrolled to the last row read, a count, a move or a find past
+// them, a write), never while the program merely waits for the user.
 int storedRows(const dao::Recordset& rs) { return rs.StoredRowCount(); }
 
-// Rows read in one slice, and the time a slice may take before the program handles its events.
+// Rows read when the view scrolls to the end of those read so far.
 constexpr int kReadRows = 512;
-constexpr qint64 kSliceMilliseconds = 8;
 
 vb::Variant storedCell(const dao::Recordset& rs, int row, int field) { return rs.StoredValue(row, field); }
 
@@ -69,7 +67,8 @@ public:
             return 0;
         return (g_->bound() ? shown_ : g_->Rows()) + (addRowShown() ? 1 : 0);
     }
-    // A list still being read: the view may ask for more rows when it scrolls to the end.
+    // A list still being read: the view asks for more rows when the last row it knows of comes
+    // into view.
     bool canFetchMore(const QModelIndex& parent) const override
     {
         const dao::Recordset* r = g_->rs();
@@ -468,10 +467,6 @@ Grid::Grid(QWidget* parent) : QWidget(parent), selBookmarks_(this)
     layout->addWidget(view_, 1);
 
     model_ = new GridModel(this);
-    reader_ = new QTimer(this);
-    reader_->setSingleShot(true);
-    reader_->setInterval(0);
-    connect(reader_, &QTimer::timeout, this, [this] { readSlice(); });
     view_->setModel(model_);
     delegate_ = new GridDelegate(this);
     view_->setItemDelegate(delegate_);
@@ -670,36 +665,15 @@ bool Grid::haveRow(int row) const
     return row < storedRows(*r);
 }
 
+// The view reached the last row it knows of: rows read meanwhile (by a count or a move
+// elsewhere) come first, else the next rows of the list are read.
 void Grid::readMore(int rows)
 {
     dao::Recordset* r = rs();
-    if (r && r->StillReading() && readFailed_ != boundSerial_ && !Guard(objectName(), [&] { r->ReadMoreRows(rows); }))
-        readFailed_ = boundSerial_;
-    model_->announceRows();
-}
-
-// One slice of the rows still to be read, then the events waiting; again until the list is in.
-void Grid::readSlice()
-{
-    dao::Recordset* r = rs();
-    if (!r)
-        return;
-    QElapsedTimer clock;
-    clock.start();
-    if (readFailed_ != boundSerial_ && !Guard(objectName(), [&] {
-            while (r->StillReading() && clock.elapsed() < kSliceMilliseconds)
-                r->ReadMoreRows(kReadRows);
-        }))
+    if (r && storedRows(*r) <= model_->shown() && r->StillReading() && readFailed_ != boundSerial_
+        && !Guard(objectName(), [&] { r->ReadMoreRows(rows); }))
         readFailed_ = boundSerial_;     // reported once; the rows read so far stay shown
     model_->announceRows();
-    scheduleReading();
-}
-
-void Grid::scheduleReading()
-{
-    const dao::Recordset* r = rs();
-    if (r && readFailed_ != boundSerial_ && (r->StillReading() || storedRows(*r) > model_->shown()))
-        reader_->start();
 }
 
 // The empty row that adds a row comes after the last row of the list: a grid that shows it
@@ -1071,7 +1045,6 @@ void Grid::rowsChanged()
     if (newRows && r)
         emit InitColumnProps();
     showCurrentRow();
-    scheduleReading();
 }
 
 void Grid::rowChanged()

@@ -28,7 +28,6 @@
 #include <vector>
 
 class QLabel;
-class QTimer;
 class QTableView;
 
 namespace forms {
@@ -211,8 +210,6 @@ private:
     int storedRowCount() const;          // rows in memory (unbound: every row)
     bool haveRow(int row) const;         // reads on until `row` is in memory, if the list has it
     void readMore(int rows);
-    void readSlice();
-    void scheduleReading();
     void readAllForAddRow() const;
 
     QPointer<DataControl> source_;
@@ -241,7 +238,6 @@ private:
     QTableView* view_ = nullptr;
     GridModel* model_ = nullptr;
     GridDelegate* delegate_ = nullptr;
-    QTimer* reader_ = nullptr;
 };
 
 } // namespace forms

@@ -1,12 +1,15 @@
 // A grid over a list longer than the rows read when the list opens: the first rows show at
-// once, the rest arrive while the program waits for the user, and the grid, the data control
-// and the record-position caption count and move over the whole list.
+// once, the rest are read only when something needs them (the view scrolled to the end, a
+// count, a move, a find), and the grid, the data control and the record-position caption count
+// and move over the whole list.
 #include "DataFixture.h"
 
 #include "app/Utilities.h"
+#include "platform/dao/Database.h"
 #include "platform/forms/Grid.h"
 
 #include <QElapsedTimer>
+#include <QScrollBar>
 #include <QTableView>
 
 using forms::Grid;
@@ -31,28 +34,33 @@ protected:
         grid.show();
     }
     int shownRows() const { return grid.view()->model()->rowCount(); }
-    // Lets the program wait for the user until the grid has every row (or a time is up).
-    void waitForEveryRow()
+    int rowsInMemory() const { return dc->Recordset().dao()->StoredRowCount(); }
+    // Scrolls the view to its last row again and again, as a user holding the scroll bar at the
+    // bottom does, until the grid has every row (or a time is up).
+    void scrollToEveryRow()
     {
         QElapsedTimer clock;
         clock.start();
-        while ((dc->Recordset().dao()->StillReading() || shownRows() < dc->Recordset().dao()->StoredRowCount())
-               && clock.elapsed() < 10000)
+        while ((dc->Recordset().dao()->StillReading() || shownRows() < rowsInMemory()) && clock.elapsed() < 10000) {
+            grid.view()->scrollToBottom();
             ui.processEvents();
+        }
     }
+    // The rows SQLite produces on the program's connection to the file.
+    tovtest::RowsRead rowsRead() const { return tovtest::RowsRead(dc->database()->handle()); }
 
     std::unique_ptr<forms::DataControl> dc;
     Grid grid;
 };
 
-TEST_F(LongGridTest, TheFirstRowsShowAtOnceAndTheRestArriveWhileTheProgramWaits)
+TEST_F(LongGridTest, TheFirstRowsShowAtOnceAndTheRestArriveAsTheViewScrolls)
 {
     EXPECT_GT(shownRows(), 0);
     EXPECT_LT(shownRows(), kRows) << "the view starts with the rows read at opening";
     EXPECT_EQ(grid.CellText(0, 0), "Mallard");
     EXPECT_EQ(grid.CurrentRow(), 0);
 
-    waitForEveryRow();
+    scrollToEveryRow();
     EXPECT_EQ(shownRows(), kRows);
     EXPECT_EQ(grid.CellText(3, 0), "Species 00000");
     EXPECT_EQ(grid.CellText(kRows - 1, 0), "Species 05996") << "ordered by the text column, not the key";
@@ -97,9 +105,81 @@ TEST_F(LongGridTest, ARefreshWhileRowsArriveShowsTheNewList)
 {
     db.exec(QStringLiteral("DELETE FROM tstSpecies WHERE Weight > 100"));
     dc->Refresh();
-    waitForEveryRow();
+    scrollToEveryRow();
     EXPECT_EQ(grid.Rows(), 103);
     EXPECT_EQ(shownRows(), 103);
+}
+
+// While the program waits for the user, a grid reads no row past those it shows; the view
+// scrolled to its last row reads the next ones.
+TEST_F(LongGridTest, TheProgramWaitingReadsNothingScrollingReadsOn)
+{
+    const int atOpening = rowsInMemory();
+    ASSERT_LT(atOpening, kRows);
+    const auto rows = rowsRead();
+    for (int i = 0; i < 20; ++i)
+        ui.processEvents();
+    EXPECT_EQ(rows.count(), 0);
+    EXPECT_EQ(rowsInMemory(), atOpening);
+    EXPECT_TRUE(dc->Recordset().dao()->StillReading());
+
+    grid.view()->scrollToBottom();
+    ui.processEvents();
+    EXPECT_GT(rowsInMemory(), atOpening) << "the view at the last row read asks for more";
+    EXPECT_LT(rowsInMemory(), kRows);
+    EXPECT_EQ(shownRows(), rowsInMemory());
+    EXPECT_EQ(grid.CellText(rowsInMemory() - 1, 0), QStringLiteral("Species %1").arg(rowsInMemory() - 4, 5, 10, QLatin1Char('0')));
+}
+
+// A refresh lets go of the control's own list before it opens the next one, so that the rows
+// nobody asked for are never read; a list some other user still holds stays whole for it.
+TEST_F(LongGridTest, ARefreshOverAnUnreadLongListDoesNotReadIt)
+{
+    {
+        const auto rows = rowsRead();
+        dc->Refresh();
+        EXPECT_LT(rows.count(), kRows / 4) << "only the first rows of the new list";
+    }
+    EXPECT_TRUE(dc->Recordset().dao()->StillReading());
+    EXPECT_EQ(grid.CellText(0, 0), "Mallard");
+    EXPECT_EQ(grid.Rows(), kRows) << "the count is still the whole list's";
+
+    // Held by code, or shared with another control: the old list stays readable to its end.
+    struct Case {
+        const char* what;
+        bool shared;
+    };
+    for (const Case& c : {Case{"kept by code", false}, Case{"shown by another control", true}}) {
+        SCOPED_TRACE(c.what);
+        dc->Refresh();
+        forms::DataControl other;
+        forms::DataRecordset kept = dc->Recordset();
+        if (c.shared)
+            other.setRecordset(kept);
+        dc->Refresh();
+        forms::DataRecordset old = c.shared ? other.Recordset() : kept;
+        ASSERT_NE(old.dao(), dc->Recordset().dao());
+        EXPECT_EQ(old.RecordCount(), kRows);
+        old.MoveLast();
+        EXPECT_EQ(old.Fields(QStringLiteral("Common")).Value().text(), "Species 05996");
+    }
+}
+
+// A refresh that fails after its list was let go leaves the grid empty, not on freed rows; the
+// next refresh shows the rows again.
+TEST_F(LongGridTest, AFailedRefreshLeavesTheGridEmpty)
+{
+    dc->setRecordSource(QStringLiteral("Select * from tstMissing"));
+    EXPECT_THROW(dc->Refresh(), vb::Error);
+    EXPECT_EQ(dc->currentRecordset(), nullptr);
+    EXPECT_EQ(shownRows(), 0);
+    EXPECT_EQ(grid.CurrentRow(), -1);
+    ui.processEvents();
+
+    dc->setRecordSource(QStringLiteral("Select * from tstSpecies Order By Common"));
+    dc->Refresh();
+    EXPECT_EQ(grid.CellText(0, 0), "Mallard");
+    EXPECT_EQ(grid.Rows(), kRows);
 }
 
 } // namespace

@@ -66,7 +66,39 @@ private:
     sqlite3* db_ = nullptr;
 };
 
+int NoDiskSyncs(sqlite3* db, const char** error, const void* api)
+{
+    (void)error;
+    (void)api;
+    return sqlite3_exec(db, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
+}
+
 } // namespace
+
+void SkipDiskSyncs()
+{
+    // SQLite calls the entry point with the connection at the end of every open.
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(&NoDiskSyncs));
+}
+
+RowsRead::RowsRead(sqlite3* db) : db_(db)
+{
+    sqlite3_trace_v2(db_, SQLITE_TRACE_ROW, &RowsRead::onEvent, this);
+}
+
+RowsRead::~RowsRead()
+{
+    sqlite3_trace_v2(db_, 0, nullptr, nullptr);
+}
+
+int RowsRead::onEvent(unsigned event, void* self, void* statement, void* detail)
+{
+    (void)statement;
+    (void)detail;
+    if (event == SQLITE_TRACE_ROW)
+        ++static_cast<RowsRead*>(self)->count_;
+    return 0;
+}
 
 TestDatabase::TestDatabase(Content content)
 {

@@ -8,7 +8,33 @@
 #include <QString>
 #include <QTemporaryDir>
 
+struct sqlite3;
+
 namespace tovtest {
+
+// Every SQLite connection the test program opens from now on, the program's own included,
+// hands its writes to the system without waiting for the disk (PRAGMA synchronous=OFF). A test
+// database is thrown away at the test's end, so nothing is lost if the machine stops, and a test
+// that stores many times no longer waits for the disk at each commit. Called once, at the start.
+void SkipDiskSyncs();
+
+// Counts the result rows SQLite produces on one connection while it lives (every statement's
+// rows: the lists' and the lookups' alike), so that a test can tell how much of a list was read.
+class RowsRead {
+public:
+    explicit RowsRead(sqlite3* db);
+    ~RowsRead();
+    RowsRead(const RowsRead&) = delete;
+    RowsRead& operator=(const RowsRead&) = delete;
+
+    long long count() const { return count_; }
+    void reset() { count_ = 0; }
+
+private:
+    static int onEvent(unsigned event, void* self, void* statement, void* detail);
+    sqlite3* db_;
+    long long count_ = 0;
+};
 
 class TestDatabase {
 public:
