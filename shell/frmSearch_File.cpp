@@ -352,10 +352,13 @@ void frmSearch_File::SelectFile()
         // files here.
         FileName = FileMain->FileName();
         const QString fullName = forms::JoinPath(FilePath, FileName);
-        if (!FileName.isEmpty() && Functions::PreviewFileInfo(fullName))
+        if (!FileName.isEmpty() && Functions::PreviewFileInfo(fullName)) {
             txtSelectedFile->setText(fullName);
-        else
+        } else {
+            // The details shown belong to the file named: none for a file without a preview.
             txtSelectedFile->clear();
+            txtInfo->clear();
+        }
     } else {
         FileName = SaveName(txtSelectedFile->text(), FileType);
     }

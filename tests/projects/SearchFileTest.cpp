@@ -227,6 +227,22 @@ TEST_F(SearchFileTest, OpeningAProjectFilePreviewsItAndHandsItsKeyToTheProject)
     EXPECT_EQ(gScenario->ScenarioID, 0);
 }
 
+// The details shown always belong to the file named: a file that cannot be previewed leaves
+// no description of the file clicked before it.
+TEST_F(SearchFileTest, AFileThatCannotBePreviewedClearsTheDescriptionOfTheOneBefore)
+{
+    WriteFile(projectFolder(), QStringLiteral("broken.PEV"), QStringLiteral("no key here"));
+    OnDialog([&](forms::Form& d) {
+        ClickFile(d, QStringLiteral("Lake.PEV"));
+        EXPECT_FALSE(Text(d, "txtInfo").isEmpty());
+        ClickFile(d, QStringLiteral("broken.PEV"));
+        EXPECT_EQ(Text(d, "txtInfo"), "");
+        EXPECT_EQ(Text(d, "txtSelectedFile"), "");
+        ui->click(d, QStringLiteral("cmdControl"), 1);
+    });
+    Dialog().OpenForm(QStringLiteral("Open"), QStringLiteral("PEV"));
+}
+
 TEST_F(SearchFileTest, DoubleClickingAScenarioFileOpensItUnderItsRealName)
 {
     OnDialog([&](forms::Form& d) {
