@@ -114,6 +114,74 @@ TEST_F(DietItemEditorTest, EditingOneScenariosCopyLeavesTheOthersAlone)
     EXPECT_EQ(wet, ".500");
 }
 
+// A change of any one box marks the diet user-modified (6) in memory, on the Diet tab and in the
+// saved rows, the wet proportion alone included; each case on a scenario of its own whose copied
+// diet is of source 3.
+TEST_F(DietItemEditorTest, AChangeOfAnyOneBoxMarksTheDietUserModified)
+{
+    const struct {
+        int box;
+        const char* typed;
+    } cases[] = {
+        {frmDE_DietItem::TxtWet, ".65"},
+        {frmDE_DietItem::TxtDry, ".45"},
+        {frmDE_DietItem::TxtName, "Night crawler"},
+        {frmDE_DietItem::TxtNotes, "Adults only"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const int id = CopiedDiet();
+        Open(id);
+        ASSERT_EQ(gScenario->DietDataSourceID, 3);
+        InEditor([this, c](forms::Form& f) { TypeBox(f, c.box, QString::fromLatin1(c.typed)); });
+        ModifyRow(0);
+        EXPECT_EQ(gScenario->DietDataSourceID, 6);
+        EXPECT_EQ(forms::ControlText(Control(QStringLiteral("LbLDataSource"), frmTOV::SectionDiet)),
+                  "Data Source: User modified  ");
+        EXPECT_EQ(Wildlife(id, "DietDataSourceID"), "6");
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT DataSourceID FROM tblWildlifeDiet WHERE ScenarioID = %1").arg(id)), "6");
+        ASSERT_TRUE(ui->clickToolbarKey(Editor(), QStringLiteral("Save")));
+        EXPECT_EQ(Wildlife(id, "DietDataSourceID"), "6");
+    }
+}
+
+// Proportions are kept to three decimals: stored so, and shown so when the item is opened again.
+TEST_F(DietItemEditorTest, TypedProportionsKeepThreeDecimals)
+{
+    const struct {
+        const char* wet;
+        const char* dry;
+        double storedWet;
+        double storedDry;
+        const char* shownWet;
+        const char* shownDry;
+    } cases[] = {
+        {".125", "0.3336", 0.125, 0.334, ".125", ".334"},
+        {"0.0626", ".9994", 0.063, 0.999, ".063", ".999"},
+        {"1", "0.001", 1.0, 0.001, "1.000", ".001"},
+    };
+    const int id = CopiedDiet();
+    Open(id);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wet);
+        InEditor([this, c](forms::Form& f) {
+            TypeBox(f, frmDE_DietItem::TxtWet, QString::fromLatin1(c.wet));
+            TypeBox(f, frmDE_DietItem::TxtDry, QString::fromLatin1(c.dry));
+        });
+        ModifyRow(0);
+        EXPECT_NEAR(Item(id, 101, "Wet_Proportion").toDouble(), c.storedWet, 1e-7);
+        EXPECT_NEAR(Item(id, 101, "Dry_Proportion").toDouble(), c.storedDry, 1e-7);
+        QString wet, dry;
+        InEditor([this, &wet, &dry](forms::Form& f) {
+            wet = Box(f, frmDE_DietItem::TxtWet);
+            dry = Box(f, frmDE_DietItem::TxtDry);
+        });
+        ModifyRow(0);
+        EXPECT_EQ(wet, QString::fromLatin1(c.shownWet));
+        EXPECT_EQ(dry, QString::fromLatin1(c.shownDry));
+    }
+}
+
 TEST_F(DietItemEditorTest, AProportionThatIsNoNumberIsRefusedAndTheEditorStays)
 {
     const int id = CopiedDiet();

@@ -140,6 +140,29 @@ TEST_F(DietPickerTest, SelectCopiesTheDietIntoTheScenarioAndFillsTheTab)
     EXPECT_EQ(grid->CellText(0, 0), "Earthworm");
 }
 
+// A picked diet brings its own data source: the scenario's earlier diet was user-modified (6),
+// the reference diet is of source 3, and 3 is what memory, the Diet tab and the saved rows hold.
+TEST_F(DietPickerTest, APickedDietBringsItsDataSource)
+{
+    const int id = MinkScenario(QStringLiteral("Mink.TOV"));
+    db.exec(QStringLiteral("UPDATE tblWildlife SET DietDataSourceID = 6 WHERE ScenarioID = %1;"
+                           "INSERT INTO tblWildlifeDiet (ScenarioID, DietID, DataSourceID) VALUES (%1, 3, 6);")
+                .arg(id));
+    Open(id, QStringLiteral("Mink.TOV"));
+    ASSERT_EQ(gScenario->DietDataSourceID, 6);
+    auto& p = Picker();
+    ui->expectBox(kOverwrite, forms::vbQuestion, forms::vbYes);
+    ui->clickToolbarKey(p, QStringLiteral("Select"));
+    ASSERT_FALSE(p.isLoaded());
+    EXPECT_EQ(gScenario->DietDataSourceID, 3);
+    EXPECT_EQ(Text(QStringLiteral("LbLDataSource"), frmTOV::SectionDiet), "Data Source: Reference  ");
+    EXPECT_EQ(Wildlife(id, "DietDataSourceID"), "3");
+    ASSERT_TRUE(ui->clickToolbarKey(Editor(), QStringLiteral("Save")));
+    EXPECT_EQ(Wildlife(id, "DietDataSourceID"), "3");
+    EXPECT_EQ(Wildlife(id, "DietID"), "31");
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT DataSourceID FROM tblWildlifeDiet WHERE ScenarioID = %1 AND DietID = 31").arg(id)), "3");
+}
+
 // The basis of the copy: wet by its term, dry otherwise, also for a diet without any term.
 TEST_F(DietPickerTest, TheBasisOfMeasurementGivesTheDietType)
 {

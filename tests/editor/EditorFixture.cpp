@@ -190,6 +190,16 @@ QString EditorTest::Wildlife(int scenario, const char* column) const
     return Scalar(QStringLiteral("SELECT %1 FROM tblWildlife WHERE ScenarioID = %2").arg(QLatin1String(column)).arg(scenario));
 }
 
+QString EditorTest::IntakeRows(int scenario) const
+{
+    const QString columns = Scalar(QStringLiteral("SELECT group_concat('quote(' || name || ')', ' || ''|'' || ')"
+                                                  " FROM pragma_table_info('tblIntakeTOV')"));
+    return Scalar(QStringLiteral("SELECT group_concat(%1, ';') FROM (SELECT * FROM tblIntakeTOV WHERE ScenarioID = %2"
+                                 " ORDER BY IntakeTypeID)")
+                      .arg(columns)
+                      .arg(scenario));
+}
+
 QString EditorTest::FileContent(const QString& path)
 {
     QFile f(path);

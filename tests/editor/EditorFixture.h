@@ -74,6 +74,9 @@ protected:
     int Count(const QString& sql) const { return db.scalar(sql).toInt(); }
     QString Intake(int scenario, int type, const char* column) const;
     QString Wildlife(int scenario, const char* column) const;
+    // Every column of every intake row of a scenario, by intake type, as one text: what a
+    // write meant for another scenario must leave as it was.
+    QString IntakeRows(int scenario) const;
 
     static QString FileContent(const QString& path);
     static QString SharedErrorBox(const QString& routine, int number, const QString& description);

@@ -255,6 +255,37 @@ TEST_F(IntakeTabTest, StepButtonsCheckBeforeAPickerWouldOpen)
     (void)id;
 }
 
+// A typed rate keeps its own row's data source, in memory, on the tab and in the row: each
+// type's code is distinct, so that one type's code written as another's shows.
+TEST_F(IntakeTabTest, ATypedRateKeepsItsOwnTypesDataSource)
+{
+    db.exec(QStringLiteral("INSERT INTO tblDataSource (DataSourceID, Description, ForeColor, IsLocked) VALUES"
+                           " (8, 'Estimated by user', 128, 0)"));
+    const struct {
+        int tab;
+        int dataSource;
+        const char* label;
+        int32_t clsScenario::*member;
+    } cases[] = {
+        {frmTOV::TabAir, 2, "Data Source: User entered  ", &clsScenario::AirDataSourceID},
+        {frmTOV::TabWater, 6, "Data Source: User modified  ", &clsScenario::WaterDataSourceID},
+        {frmTOV::TabFood, 8, "Data Source: Estimated by user  ", &clsScenario::FoodDataSourceID},
+    };
+    const int id = OpenWith({{1, 0.5, 2}, {2, 0.25, 6}, {3, 300.0, 8}, {4}, {5}});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tab);
+        TypeRate(c.tab, QStringLiteral("%1.5").arg(c.tab + 3));
+        LeaveRate(c.tab);
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tab);
+        EXPECT_EQ(Intake(id, c.tab + 1, "AdjustedRate").toDouble(), c.tab + 3.5);
+        EXPECT_EQ(Intake(id, c.tab + 1, "DataSourceID").toInt(), c.dataSource);
+        EXPECT_EQ((*gScenario).*c.member, c.dataSource);
+        EXPECT_EQ(Text(QStringLiteral("LbLDataSource"), frmTOV::SectionAir + c.tab), QString::fromLatin1(c.label));
+    }
+}
+
 // The data-source display: colour, white background, lock and More Information by code.
 TEST_F(IntakeTabTest, EachCodeColoursAndLocksItsSection)
 {

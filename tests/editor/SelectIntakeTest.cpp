@@ -61,6 +61,12 @@ QString MeasuredRows()
                    .arg(type)
                    .arg(type * 10 + 2)
                    .arg(type * 10 + 3);
+    // Otter's own measured intakes: never offered for a Mink scenario.
+    sql += QStringLiteral("INSERT INTO tblIntakeMeasured (IntakeMeasuredID, SpeciesID, IntakeTypeID, UnitsID, GenderID,"
+                          " StatusID, Mean, Min, Max, VarValue, Sample, Note, DataSourceID) VALUES"
+                          " (1, 15, 1, 1, 1, 1, 9.5, 9.0, 10.0, 0.1, 2, 'otter', 4),"
+                          " (2, 15, 2, 1, 1, 1, 8.5, 8.0, 9.0, 0.1, 2, 'otter', 4),"
+                          " (3, 15, 3, 1, 1, 1, 7.5, 7.0, 8.0, 0.1, 2, 'otter', 4);");
     return sql;
 }
 
@@ -74,8 +80,14 @@ protected:
 
     // A stored Mink scenario of 250 g open in the editor; the food row's stored group is
     // `foodCategory`.
+    // Stored after an Otter scenario (a lower key) with intake rows of its own, which no pick for
+    // the open scenario may write.
     int OpenScenario(int foodCategory = 8)
     {
+        otherScenario_ = StoredScenario(QStringLiteral("Otter"), 15,
+                                        {{1, 1.5, 3, 8}, {2, 2.5, 3, 8}, {3, 450.0, 3, foodCategory}, {4, 3.5, 3}, {5}},
+                                        QStringLiteral("Otter.TOV"));
+        otherRows_ = IntakeRows(otherScenario_);
         const int id = StoredScenario(QStringLiteral("Mink"), 12,
                                       {{1, 0.5, 6}, {2, 0.25, 6}, {3, 300.0, 6, foodCategory}, {4, 2.5, 6}, {5}},
                                       QStringLiteral("Mink.TOV"));
@@ -135,6 +147,21 @@ protected:
         return Scalar(QStringLiteral("SELECT group_concat(IntakeModelID || ':' || ifnull(CategoryID, '') || ':' || ifnull(MMF, '')"
                                      " || ':' || ifnull(TaxonID, '') || ':' || ifnull(DataSourceID, ''), ',') FROM tblIntakeModel"));
     }
+    void ExpectOtherScenarioUntouched() const { EXPECT_EQ(IntakeRows(otherScenario_), otherRows_); }
+    // The measured intakes the grid offers, by key.
+    QStringList MeasuredKeys(frmSelect_Intake& picker)
+    {
+        QStringList keys;
+        auto* data = static_cast<forms::DataControl*>(In(picker, "dcIntakeMeasured"));
+        forms::DataRecordset rs = data->Recordset();
+        for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext())
+            keys << rs[QStringLiteral("IntakeMeasuredID")].text();
+        rs.MoveFirst();
+        return keys;
+    }
+
+    int otherScenario_ = 0;
+    QString otherRows_;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -181,6 +208,9 @@ TEST_F(SelectIntakeTest, AModelPickStoresTheRowColumnByColumnForEachType)
         EXPECT_EQ(Text(QStringLiteral("txtIntakeRate"), c.tab), QString::fromLatin1(c.rateBox));
         EXPECT_EQ(Text(QStringLiteral("LblEstimator"), c.tab), QStringLiteral("Model"));
         EXPECT_EQ(Text(QStringLiteral("txtIntakeUnits"), c.tab), QString::fromLatin1(c.units));
+        EXPECT_EQ(Text(QStringLiteral("LbLDataSource"), frmTOV::SectionAir + c.tab),
+                  c.dataSource == 4 ? QStringLiteral("Data Source: Vetted  ") : QStringLiteral("Data Source: Reference  "));
+        ExpectOtherScenarioUntouched();
     }
     EXPECT_EQ(gScenario->AirDataSourceID, 3);
     EXPECT_EQ(gScenario->WaterDataSourceID, 3);
@@ -264,6 +294,7 @@ TEST_F(SelectIntakeTest, AMeasuredPickStoresTheEstimateOfEachEstimatorForEachTyp
             EXPECT_EQ(Intake(id, type, "IntakeModelID"), model);
             EXPECT_EQ(Intake(id, type, "Units_CF"), unitsCF);
             EXPECT_EQ(Intake(id, type, "CategoryID").toInt(), 8);
+            ExpectOtherScenarioUntouched();
         }
         EXPECT_EQ(Text(QStringLiteral("LblEstimator"), tab), QStringLiteral("Measured"));
         EXPECT_EQ(Text(QStringLiteral("txtIntakeRate"), tab), QStringLiteral("0.0000"));
@@ -332,6 +363,8 @@ TEST_F(SelectIntakeTest, OpensOnTheTypesTabWithTheGroupsOfItsModels)
         EXPECT_TRUE(static_cast<QRadioButton*>(In(p, "optMeanMaxMin", frmSelect_Intake::EstMean))->isChecked());
         EXPECT_EQ(TextIn(p, "txtMeasuredCorrectionFactor", frmSelect_Intake::MeasureFactorBox), QStringLiteral("2.5"));
         EXPECT_EQ(MeasuredGrid(p)->Rows(), 3);
+        // Only the scenario's species' measured intakes of the type: not Otter's.
+        EXPECT_EQ(MeasuredKeys(p), (QStringList{QStringLiteral("31"), QStringLiteral("32"), QStringLiteral("33")}));
         // F1 topics of the group combo and the equation; the window's topic is its taxon's.
         EXPECT_EQ(forms::ContextHelpID(In(p, "cboCategory", frmSelect_Intake::CategoryCombo)), frmSelect_Intake::HelpCategory);
         EXPECT_EQ(forms::ContextHelpID(In(p, "txtEquation")), frmSelect_Intake::HelpEquation);

@@ -36,13 +36,24 @@ protected:
         db.exec(QString::fromLatin1(kStudies));
     }
 
+    // The scenario opened, stored after another one (Otter, a lower key) whose soil row holds
+    // a study of its own: a Select that loses its scenario finds the other one's row first.
     int OpenScenario()
     {
+        otherScenario_ = StoredScenario(QStringLiteral("Otter"), 15, {{1, 0.75, 3}, {2, 0.5, 3}, {3, 250.0, 3}, {4, 7.5, 3}, {5}},
+                                        QStringLiteral("Otter.TOV"));
+        db.exec(QStringLiteral("UPDATE tblIntakeTOV SET Derivation = 'Measured', SoilIngestionID = 99,"
+                               " AssignedSpecies = 'Earlier study', BaseRate = 7.5, EstimatorID = 1 WHERE ScenarioID = %1"
+                               " AND IntakeTypeID = 4")
+                    .arg(otherScenario_));
+        otherRows_ = IntakeRows(otherScenario_);
         const int id = StoredScenario(QStringLiteral("Mink"), 12, {{1, 0.5, 6}, {2, 0.25, 6}, {3, 300.0, 6}, {4, 99.0, 6}, {5}},
                                       QStringLiteral("Mink.TOV"));
         ui->activate(Open(id, QStringLiteral("Mink.TOV")));
         return id;
     }
+
+    void ExpectOtherScenarioUntouched() const { EXPECT_EQ(IntakeRows(otherScenario_), otherRows_); }
 
     static frmSelect_SoilIngestion& Picker() { return forms::Default<frmSelect_SoilIngestion>(); }
 
@@ -79,6 +90,9 @@ protected:
                                      " WHERE ScenarioID = %1 AND IntakeTypeID = 4")
                           .arg(id));
     }
+
+    int otherScenario_ = 0;
+    QString otherRows_;
 };
 
 TEST_F(SelectSoilIngestionTest, SelectWritesTheChosenStudyIntoTheSoilRow)
@@ -110,6 +124,7 @@ TEST_F(SelectSoilIngestionTest, SelectWritesTheChosenStudyIntoTheSoilRow)
         EXPECT_EQ(Text(QStringLiteral("txtIntakeRate"), frmTOV::TabSoil), QString::fromLatin1(c.shown));
         EXPECT_EQ(Text(QStringLiteral("LblAssignedSpecies")), QString::fromLatin1(c.species));
         EXPECT_EQ(Text(QStringLiteral("LblEstimator"), frmTOV::TabSoil), QStringLiteral("Measured"));
+        ExpectOtherScenarioUntouched();
     }
     EXPECT_EQ(Scalar(QStringLiteral("SELECT group_concat(AdjustedRate) FROM tblIntakeTOV WHERE ScenarioID = %1"
                                     " AND IntakeTypeID <> 4").arg(id)),
@@ -142,6 +157,7 @@ TEST_F(SelectSoilIngestionTest, SelectIsOfferedOnlyToTheEditorsSoilStep)
     Picker().SelectIntoCaller();
     EXPECT_EQ(Intake(id, 4, "SoilIngestionID").toInt(), 3);
     Picker().Unload();
+    ExpectOtherScenarioUntouched();
 }
 
 TEST_F(SelectSoilIngestionTest, HeadingClicksSortTheList)
@@ -184,6 +200,7 @@ TEST_F(SelectSoilIngestionTest, SelectOnAnEmptyListWritesNothing)
         ui->clickToolbar(p, 6);
     });
     EXPECT_EQ(SoilRow(id), before);
+    ExpectOtherScenarioUntouched();
 }
 
 // New adds an empty study and opens it in data entry; a double click opens the study under the

@@ -127,6 +127,25 @@ TEST_F(SpeciesPickerTest, SelectFromTheEditorLoadsTheSpeciesIntoTheScenarioAndWr
     EXPECT_EQ(Wildlife(id, "WeightID"), QStringLiteral("4"));
 }
 
+// The species picked brings its data source (Vole: user entered, where Mink was reference data):
+// in memory, on the Species tab, in the row and after the toolbar's Save.
+TEST_F(SpeciesPickerTest, APickedSpeciesBringsItsDataSource)
+{
+    const int id = MinkScenario(QStringLiteral("Mink.TOV"));
+    ui->activate(Open(id, QStringLiteral("Mink.TOV")));
+    ASSERT_EQ(gScenario->SpeciesDataSourceID, 3);
+    ui->expectBox(QStringLiteral("Do you want to overwrite the existing file? "), forms::vbOKOnly, forms::vbNo);
+    SelectFromEditor([this](frmSelect_Species& picker) {
+        Choose(20);
+        ui->clickToolbarKey(picker, QStringLiteral("Select"));
+    });
+    EXPECT_EQ(gScenario->SpeciesDataSourceID, 2);
+    EXPECT_EQ(Text(QStringLiteral("LbLDataSource"), frmTOV::SectionSpecies), QStringLiteral("Data Source: User entered  "));
+    EXPECT_EQ(Wildlife(id, "SpeciesDataSourceID"), QStringLiteral("2"));
+    ASSERT_TRUE(ui->clickToolbarKey(Editor(), QStringLiteral("Save")));
+    EXPECT_EQ(Wildlife(id, "SpeciesDataSourceID"), QStringLiteral("2"));
+}
+
 TEST_F(SpeciesPickerTest, ASpeciesWithoutADataSourceIsSelectedAsDataSourceNone)
 {
     const int id = StoredScenario(QStringLiteral("Mink"), 0, {{1}, {2}, {3}, {4}, {5}}, QStringLiteral("Mink.TOV"));

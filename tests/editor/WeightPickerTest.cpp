@@ -218,6 +218,11 @@ TEST_F(WeightPickerTest, SelectStoresTheWeightOfTheChosenEstimatorRoundedToTwoDe
         EXPECT_EQ(Wildlife(id, "WtSex"), QString::fromLatin1(c.sex));
         EXPECT_EQ(Wildlife(id, "WtStatus"), QString::fromLatin1(c.status));
         EXPECT_EQ(Wildlife(id, "WtDataSourceID"), QString::fromLatin1(c.source));
+        // The pick's data source in memory and on the Weight tab too.
+        EXPECT_EQ(QString::number(gScenario->WtDataSourceID), QString::fromLatin1(c.source));
+        EXPECT_EQ(Text(QStringLiteral("LbLDataSource"), frmTOV::SectionWeight),
+                  QLatin1String(c.source) == "6" ? QStringLiteral("Data Source: User modified  ")
+                                                 : QStringLiteral("Data Source: Reference  "));
         // The Weight tab shows what was stored.
         EXPECT_EQ(Text(QStringLiteral("txtWeightWeight")), QString::number(QString::fromLatin1(c.weight).toDouble(), 'f', 2));
         EXPECT_EQ(Text(QStringLiteral("txtWeightSex")), QString::fromLatin1(c.sex));
@@ -227,6 +232,9 @@ TEST_F(WeightPickerTest, SelectStoresTheWeightOfTheChosenEstimatorRoundedToTwoDe
 
 TEST_F(WeightPickerTest, SelectRefusesAMissingFigureAndAWeightNotAboveZeroAndChangesNothing)
 {
+    // Mean 5 less variance 5: a weight of exactly 0 is no weight either.
+    db.exec(QStringLiteral("INSERT INTO tblWeight (WeightID, SpeciesID, StatusID, GenderID, Mean, Sample, VarValue,"
+                           " DataSourceID, ReferenceID) VALUES (106, 12, 2, 4, 5.0, 3, 5.0, 3, 1)"));
     const int id = MinkScenario(QStringLiteral("Mink.TOV"));
     ui->activate(Open(id, QStringLiteral("Mink.TOV")));
     const QString stored = Scalar(QStringLiteral("SELECT quote(Weight) || quote(WeightID) || quote(WtEstimator) ||"
@@ -242,6 +250,7 @@ TEST_F(WeightPickerTest, SelectRefusesAMissingFigureAndAWeightNotAboveZeroAndCha
         {104, frmSelect_Weight::OptMeanPlusVariance, kMissing},     // variance 0
         {103, frmSelect_Weight::OptMax, kMissing},                  // Max 0
         {103, frmSelect_Weight::OptMeanMinusVariance, kNotPositive},// 10 - 12
+        {106, frmSelect_Weight::OptMeanMinusVariance, kNotPositive},// 5 - 5: exactly 0
     };
     for (const Case& c : cases) {
         bool stayed = false;

@@ -141,6 +141,22 @@ TEST_P(DataEntryFrameTest, MovingThroughTheTableLocksVettedRowsAndStoresTheRowLe
     EXPECT_EQ(wholeRow(c.vetted), before);
 }
 
+// A caller's record key of 1 is a real row: the window holds that row alone (only key 0 means the
+// whole table), though it is not the first row of the table's order.
+TEST_P(DataEntryFrameTest, ARecordKeyOfOneShowsThatRowOnly)
+{
+    DataEntryFrame& w = shown(1);
+    const dao::Recordset* rs = w.data()->currentRecordset();
+    ASSERT_NE(rs, nullptr);
+    EXPECT_EQ(rs->RecordCount(), 1);
+    EXPECT_EQ(w.data()->Recordset().Fields(w.design().keyField).Value().text(), "1");
+    w.Unload();
+    // Key 0: every row of the table.
+    DataEntryFrame& all = shown(0);
+    EXPECT_EQ(all.data()->currentRecordset()->RecordCount(),
+              value(QStringLiteral("SELECT count(*) FROM %1").arg(all.design().table)).toInt());
+}
+
 // The database held by another program refuses the save: the window's box says where, the typed
 // value stays in its box, and the next Save stores it once the file is free.
 TEST_P(DataEntryFrameTest, ARefusedSaveKeepsTheTypedValueForTheNextSave)

@@ -241,6 +241,25 @@ TEST_F(SelectListsTest, ReturnFromEditorKeepsSelectModeOnlyForARealCaller)
     EXPECT_TRUE(forms::toolbarKeyVisible(moisture.toolbar(), "Select"));
 }
 
+// A data-entry window that hands back a caller table without a caller row (key 0 or below): no
+// row to write into, so no Select; a key of 1 or more names a row and keeps it.
+TEST_F(SelectListsTest, ReturnFromEditorWithoutACallerRowHidesSelect)
+{
+    const struct {
+        int32_t record;
+        bool selecting;
+    } cases[] = {{0, false}, {-1, false}, {1, true}, {5, true}};
+    auto& moisture = forms::Default<frmSelect_WaterConversion>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.record);
+        moisture.SelectMode = true;
+        moisture.ShowFromEditor(c.record, "Write", "tblWildlifeDietItems", "DietItemID", 2);
+        EXPECT_EQ(moisture.SelectMode, c.selecting);
+        EXPECT_EQ(forms::toolbarKeyVisible(moisture.toolbar(), "Select"), c.selecting);
+        moisture.Unload();
+    }
+}
+
 // The browse list of intake models: outer joins keep models without lookups, Select hidden.
 TEST_F(SelectListsTest, IntakeModelListOrdersByTypeCategoryTaxon)
 {

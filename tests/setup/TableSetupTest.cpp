@@ -11,6 +11,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/TabControl.h"
 #include "shell/frmSetup.h"
+#include "support/OtherProgram.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -288,6 +289,37 @@ TEST_F(TableSetup, SaveRequiresEveryShownValue)
         ASSERT_TRUE(command(CmdCancel));
     }
     EXPECT_EQ(count("SELECT count(*) FROM tblLocation"), 3);
+}
+
+// A save the database refuses (another program holds it) leaves the window editing with what was
+// typed, so that the next Save, once the file is free, stores it.
+TEST_F(TableSetup, ARefusedSaveKeepsEditingWithTheTypedValues)
+{
+    const struct {
+        int command;
+        const char* typed;
+    } cases[] = {{CmdEdit, "Male, edited"}, {CmdNew, "Both"}};
+    chosen("Gender");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ASSERT_TRUE(command(c.command));
+        ui.typeInto(field(2), c.typed);
+        {
+            tovtest::OtherProgram other(db.dbPath());
+            ASSERT_TRUE(other.hold());
+            ui.expectBoxStartingWith(QString(), forms::vbCritical);
+            ASSERT_TRUE(command(CmdSave));
+            EXPECT_EQ(ui.pendingBoxes(), 0);
+            expectMode(false);
+            EXPECT_EQ(field(2)->text(), c.typed);
+        }
+        ASSERT_TRUE(command(CmdSave));
+        expectMode(true);
+        EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tblGender WHERE Description = '%1'").arg(c.typed)), 1);
+    }
+    // The edit stored into its own row, the new row added once.
+    EXPECT_EQ(db.scalar("SELECT Description FROM tblGender WHERE GenderID = 1"), "Male, edited");
+    EXPECT_EQ(count("SELECT count(*) FROM tblGender"), 4);
 }
 
 TEST_F(TableSetup, AnEmptyTableHasNothingToEditOrDelete)
