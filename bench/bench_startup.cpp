@@ -4,12 +4,16 @@
 // report back at the first paint of what the user waits for (the project list's rows, the bare
 // window's central widget) and end at once, so that the figure is the time to the first window
 // and not the time to tear the process down. The peak memory of each start is its maximum
-// resident set.
+// resident set, its CPU time the process's user and system time to that moment.
+//
+// The "AtRest" starts stay a second longer with nothing to do after the first paint and then
+// report their resident memory: their CPU time minus that of the plain start is the work done
+// while no user asked for anything (a list read on in the background would show here).
 //
 //   bench_startup --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
 //
 // The figures named "ratio" at the end are medians of each start over the bare window's
-// median, all from the same run.
+// median (wall and CPU time), all from the same run.
 #include "app/AppInit.h"
 #include "platform/forms/Os.h"
 
@@ -46,19 +50,35 @@ constexpr const char* kLogon = "bench";
 // ---------------------------------------------------------------------------------------------
 // The started process.
 
-// Reports the first paint of `target` on the pipe and ends the process at once.
+// The resident memory of this process now, in KiB.
+long long ResidentKiB()
+{
+    long long pages = 0, resident = 0;
+    if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%lld %lld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    return resident * (::sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// Reports the first paint of `target` on the pipe and ends the process, at once or after
+// `restMs` milliseconds of the event loop with nothing asked of it; the report carries the
+// resident memory at that moment.
 class FirstPaint : public QObject {
 public:
-    FirstPaint(int fd, QString target) : fd_(fd), target_(std::move(target)) {}
+    FirstPaint(int fd, QString target, int restMs) : fd_(fd), target_(std::move(target)), restMs_(restMs) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && watched->isWidgetType() && matches(static_cast<QWidget*>(watched))) {
+        if (!reported_ && event->type() == QEvent::Paint && watched->isWidgetType()
+            && matches(static_cast<QWidget*>(watched))) {
+            reported_ = true;
             // The paint itself is part of the wait: report when it has been done.
-            QTimer::singleShot(0, [fd = fd_] {
-                const char done = 1;
-                if (::write(fd, &done, 1) != 1)
+            QTimer::singleShot(restMs_, [fd = fd_] {
+                const long long kib = ResidentKiB();
+                if (::write(fd, &kib, sizeof kib) != sizeof kib)
                     _exit(3);
                 _exit(0);
             });
@@ -76,9 +96,11 @@ private:
     }
     int fd_;
     QString target_;
+    int restMs_;
+    bool reported_ = false;
 };
 
-int RunChild(int argc, char** argv, const char* mode, int fd, const char* folder)
+int RunChild(int argc, char** argv, const char* mode, int fd, const char* folder, int restMs)
 {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
@@ -88,7 +110,7 @@ int RunChild(int argc, char** argv, const char* mode, int fd, const char* folder
         central->setObjectName(QStringLiteral("central"));
         window.setCentralWidget(central);
         window.resize(1024, 720);
-        FirstPaint watch(fd, QStringLiteral("central"));
+        FirstPaint watch(fd, QStringLiteral("central"), restMs);
         app.installEventFilter(&watch);
         window.show();
         return QApplication::exec();
@@ -96,7 +118,7 @@ int RunChild(int argc, char** argv, const char* mode, int fd, const char* folder
     // As `main` does, with the program folder and the logon name of the bench's own database.
     forms::setAppPathOverride(QString::fromLocal8Bit(folder));
     forms::setLogonNameOverride(QString::fromLatin1(kLogon));
-    FirstPaint watch(fd, QStringLiteral("ssGrdMain"));
+    FirstPaint watch(fd, QStringLiteral("ssGrdMain"), restMs);
     app.installEventFilter(&watch);
     if (!AppInit::Main())
         return 2;
@@ -164,11 +186,15 @@ QString ProgramFolder(int projects)
 
 struct Start {
     double seconds = 0;
+    double cpuSeconds = 0;
     double peakKiB = 0;
+    double restKiB = 0;
 };
 
-// Starts this program in `mode` and waits for its first paint.
-Start StartOnce(const char* mode, const QString& folder)
+double Seconds(const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; }
+
+// Starts this program in `mode` and waits for its first paint (and its rest, when asked).
+Start StartOnce(const char* mode, const QString& folder, int restMs)
 {
     int fds[2];
     if (::pipe(fds) != 0)
@@ -176,8 +202,10 @@ Start StartOnce(const char* mode, const QString& folder)
     const std::string self = QCoreApplication::applicationFilePath().toStdString();
     const std::string fd = std::to_string(fds[1]);
     const std::string dir = folder.toStdString();
+    const std::string rest = std::to_string(restMs);
     std::vector<char*> args{const_cast<char*>(self.c_str()), const_cast<char*>("--child"), const_cast<char*>(mode),
-                            const_cast<char*>(fd.c_str()), const_cast<char*>(dir.c_str()), nullptr};
+                            const_cast<char*>(fd.c_str()), const_cast<char*>(dir.c_str()),
+                            const_cast<char*>(rest.c_str()), nullptr};
     const auto t0 = std::chrono::steady_clock::now();
     // The started program's notes on the headless platform are not the bench's output.
     posix_spawn_file_actions_t actions;
@@ -189,16 +217,17 @@ Start StartOnce(const char* mode, const QString& folder)
     if (spawned != 0)
         throw std::runtime_error("cannot start the program");
     ::close(fds[1]);
-    char byte = 0;
-    const ssize_t got = ::read(fds[0], &byte, 1);
+    long long restKiB = 0;
+    const ssize_t got = ::read(fds[0], &restKiB, sizeof restKiB);
     const auto t1 = std::chrono::steady_clock::now();
     ::close(fds[0]);
     int status = 0;
     rusage usage{};
     ::wait4(pid, &status, 0, &usage);
-    if (got != 1 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (got != sizeof restKiB || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         throw std::runtime_error(std::string("the start failed: ") + mode);
-    return {std::chrono::duration<double>(t1 - t0).count(), double(usage.ru_maxrss)};
+    return {std::chrono::duration<double>(t1 - t0).count(), Seconds(usage.ru_utime) + Seconds(usage.ru_stime),
+            double(usage.ru_maxrss), double(restKiB)};
 }
 
 std::map<std::string, std::vector<double>>& Samples()
@@ -207,17 +236,39 @@ std::map<std::string, std::vector<double>>& Samples()
     return samples;
 }
 
-void Measure(benchmark::State& state, const char* mode, const QString& folder, const std::string& name)
+std::map<std::string, std::vector<double>>& CpuSamples()
+{
+    static std::map<std::string, std::vector<double>> samples;
+    return samples;
+}
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+void Measure(benchmark::State& state, const char* mode, const QString& folder, const std::string& name, int restMs = 0)
 {
     double peak = 0;
+    std::vector<double> cpu, rest;
     for (auto _ : state) {
-        const Start s = StartOnce(mode, folder);
+        const Start s = StartOnce(mode, folder, restMs);
         state.SetIterationTime(s.seconds);
         Samples()[name].push_back(s.seconds);
+        CpuSamples()[name].push_back(s.cpuSeconds);
+        cpu.push_back(s.cpuSeconds);
+        rest.push_back(s.restKiB);
         peak = std::max(peak, s.peakKiB);
     }
     state.counters["peak_MiB"] = peak / 1024.0;
+    state.counters["cpu_ms"] = Median(cpu) * 1000;
+    if (restMs > 0)
+        state.counters["rest_MiB"] = Median(rest) / 1024.0;
 }
+
+// How long an "AtRest" start stays idle after its first paint.
+constexpr int kRestMs = 1000;
 
 void BM_StartBareWindow(benchmark::State& state)
 {
@@ -234,18 +285,25 @@ void BM_StartProgram(benchmark::State& state)
 BENCHMARK(BM_StartProgram)->Arg(0)->Arg(10000)->Arg(100000)->UseManualTime()->Iterations(5)->Unit(
     benchmark::kMillisecond);
 
-double Median(std::vector<double> v)
+void BM_StartBareWindowAtRest(benchmark::State& state)
 {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
+    Measure(state, "bare", QString(), "bare+rest", kRestMs);
 }
+BENCHMARK(BM_StartBareWindowAtRest)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_StartProgramAtRest(benchmark::State& state)
+{
+    const int projects = int(state.range(0));
+    Measure(state, "program", ProgramFolder(projects), "program+rest/" + std::to_string(projects), kRestMs);
+}
+BENCHMARK(BM_StartProgramAtRest)->Arg(0)->Arg(100000)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc == 5 && std::strcmp(argv[1], "--child") == 0)
-        return RunChild(1, argv, argv[2], std::atoi(argv[3]), argv[4]);
+    if (argc == 6 && std::strcmp(argv[1], "--child") == 0)
+        return RunChild(1, argv, argv[2], std::atoi(argv[3]), argv[4], std::atoi(argv[5]));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QCoreApplication app(argc, argv);
@@ -255,9 +313,20 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     const double bare = Median(Samples()["bare"]);
-    for (const auto& [name, samples] : Samples())
-        if (name != "bare")
-            std::printf("ratio %-16s %.2f  (median %.1f ms, bare window %.1f ms)\n", name.c_str(),
-                        Median(samples) / bare, Median(samples) * 1000, bare * 1000);
+    const double bareCpu = Median(CpuSamples()["bare"]);
+    const double bareRestCpu = Median(CpuSamples()["bare+rest"]);
+    for (const auto& [name, samples] : Samples()) {
+        if (name.rfind("program/", 0) == 0) {
+            const double cpu = Median(CpuSamples()[name]);
+            std::printf("ratio %-16s %.2f wall, %.2f CPU  (median %.1f ms / %.1f ms CPU, bare window %.1f ms / %.1f ms CPU)\n",
+                        name.c_str(), Median(samples) / bare, cpu / bareCpu, Median(samples) * 1000, cpu * 1000,
+                        bare * 1000, bareCpu * 1000);
+        } else if (name.rfind("program+rest/", 0) == 0) {
+            const std::string plain = "program/" + name.substr(std::strlen("program+rest/"));
+            std::printf("at rest %-16s CPU %.1f ms after %d ms idle (%.1f ms at the first paint; bare window %.1f ms idle)\n",
+                        name.c_str(), Median(CpuSamples()[name]) * 1000, kRestMs, Median(CpuSamples()[plain]) * 1000,
+                        bareRestCpu * 1000);
+        }
+    }
     return 0;
 }
