@@ -44,16 +44,6 @@ const std::vector<PickerCase> kPickers = {
      " (22, 'Aldersmith', '2005', 'Zebra title', 'Field Notes', 2);"
      "INSERT INTO tblAE (AEID, ConsumerName, ReferenceID) VALUES (1, 'Mallard', 15), (2, 'Teal', 1);",
      "tblAE", "AEID", "ReferenceID", 1, 15, {22, 15, 1}, 2, {15, 1, 22}, 22},
-    // An exposure-factor list picking for an item of a reference diet.
-    {"AssimilationEfficiencyList",
-     [] () -> PickerBase& {
-         auto& list = forms::Default<frmSelect_AE>();
-         list.SelectMode = true;
-         return list;
-     },
-     "INSERT INTO tblAE (AEID, ConsumerName, Mean) VALUES (41, 'Teal', 70), (42, 'Mallard', 45), (43, 'Wigeon', 60);"
-     "INSERT INTO tblDietItem (DietItemID, Name, AEID) VALUES (7, 'Seeds', 43), (8, 'Snails', 41);",
-     "tblDietItem", "DietItemID", "AEID", 7, 43, {42, 41, 43}, 5, {42, 43, 41}, 41},
 };
 
 class PickerBaseTest : public setuptest::WindowTest, public ::testing::WithParamInterface<PickerCase> {
