@@ -52,9 +52,10 @@ void PickerBase::buildWidgets(QWidget* top)
     list_data_ = forms::MakeHiddenDataControl(top, design_.dataName);
     // A picker: rows are changed in their editor, never in the list.
     list_ = forms::MakeGrid(top, design_.gridName, list_data_, design_.columns, forms::GridEditing::ReadOnly);
-    forms::Handle(list_.data(), &forms::Grid::HeadClick, top, design_.gridName + QStringLiteral("_HeadClick"),
+    const QString handlers = design_.handlerPrefix + design_.gridName;
+    forms::Handle(list_.data(), &forms::Grid::HeadClick, top, handlers + QStringLiteral("_HeadClick"),
                   [this](int col) { List_HeadClick(col); });
-    forms::Handle(list_.data(), &forms::Grid::DblClick, top, design_.gridName + QStringLiteral("_DblClick"),
+    forms::Handle(list_.data(), &forms::Grid::DblClick, top, handlers + QStringLiteral("_DblClick"),
                   [this] { List_DblClick(); });
     if (design_.showRecordPosition)
         forms::Handle(list_data_.data(), &forms::DataControl::Reposition, top,
@@ -125,9 +126,13 @@ QString PickerBase::HeadingOrder(int ColIndex) const
     return QStringLiteral(" Order By ") + list_->Columns(ColIndex).DataField();
 }
 
+// The sorted list is current on its first row; the caller's row is found again, as at the
+// load, so that a Select writes the row the caller holds and not the first one listed.
 void PickerBase::List_HeadClick(int ColIndex)
 {
     List(ListSQL(HeadingOrder(ColIndex)));
+    if (RecordID > 0)
+        Preselect(AssignedID);
 }
 
 void PickerBase::List_DblClick()

@@ -45,6 +45,7 @@ public:
         QString caption{};               // the window's caption
         QString dataName{};              // the hidden data control of the list
         QString gridName{};              // the list; its handlers are named "<gridName>_HeadClick" ...
+        QString handlerPrefix{};         // ... after this ("frmSelect_AE." names the window; "" none)
         QString listTable{};             // the table New adds a row to
         QString keyField{};              // the list's key column
         QString callerColumn{};          // the caller's column Select writes; "" = keyField
@@ -75,9 +76,10 @@ public:
     int32_t HelpContextID = 0;
     int32_t FormHelpContextID() const override { return HelpContextID; }   // F1
 
-    // The list's heading click (re-sorts by the column) and double click (opens the editor on
-    // the row); public so that callers and the window's controls reach them.
-    void List_HeadClick(int ColIndex);
+    // The list's heading click (re-sorts by the column, the assigned row chosen again) and
+    // double click (opens the editor on the row); public so that callers and the window's
+    // controls reach them.
+    virtual void List_HeadClick(int ColIndex);
     virtual void List_DblClick();
 
     // The toolbar's commands (a window whose New or Select does more than write one column

@@ -72,16 +72,18 @@ void DataEntryFrame::buildWidgets(QWidget* top)
     forms::setToolbarKeyVisible(TB_MDI, QStringLiteral("New"), design_.newVisible);
     forms::Handle(TB_MDI, &forms::Toolbar::ButtonClick, top, design_.toolbarRoutine,
                   [this](int, const QString& key) {
-                      if (key == QLatin1String("New"))
-                          OnNew();
-                      else if (key == QLatin1String("Save"))
-                          Save();
-                      else if (key == QLatin1String("Select"))
-                          OnSelect();
-                      else if (key == QLatin1String("Close"))
-                          OnClose();
-                      else if (key == QLatin1String("Help"))
-                          OnHelp();
+                      Trapped(design_.toolbarRoutine, design_.eventBox, [this, &key] {
+                          if (key == QLatin1String("New"))
+                              OnNew();
+                          else if (key == QLatin1String("Save"))
+                              Save();
+                          else if (key == QLatin1String("Select"))
+                              OnSelect();
+                          else if (key == QLatin1String("Close"))
+                              OnClose();
+                          else if (key == QLatin1String("Help"))
+                              OnHelp();
+                      });
                   });
     data_ = forms::MakeHiddenDataControl(top, design_.dataName);
     // Every move re-applies the lock rule and the texts (the edits of the row left were written).
@@ -230,15 +232,21 @@ QString DataEntryFrame::RowSource() const
 void DataEntryFrame::Form_Load()
 {
     vetted_ = false;
-    forms::Guard(design_.loadRoutine, [this] {
+    Trapped(design_.loadRoutine, design_.eventBox, [this] {
         for (const ListSource& l : lists_) {
             l.list->setConnectionString(gConnect);
             l.list->setRecordSource(l.sql);
             l.list->Refresh();
         }
-        data_->setDatabaseName(gDBPath);
-        data_->setRecordSource(RowSource());
-        data_->Refresh();   // first row: the lock rule and the texts (Reposition)
+        const auto bindRow = [this] {
+            data_->setDatabaseName(gDBPath);
+            data_->setRecordSource(RowSource());
+            data_->Refresh();   // first row: the lock rule and the texts (Reposition)
+        };
+        if (design_.loadDataRoutine.isEmpty())
+            bindRow();
+        else
+            Trapped(design_.loadDataRoutine, SaveBox::Procedure, bindRow);
         data_->writeBackOnUnload(*this);
         AfterLoad();
     });
@@ -265,7 +273,10 @@ void DataEntryFrame::ApplyLock()
     vetted_ = DataEntryBase::IsVettedSource(code);
     forms::setToolbarKeyVisible(TB_MDI, QStringLiteral("Save"), !vetted_);
     forms::setToolbarKeyVisible(TB_MDI, QStringLiteral("Select"), !vetted_ && SelectVisible());
-    LockForm(vetted_);
+    if (design_.setFormRoutine.isEmpty())
+        LockForm(vetted_);
+    else
+        Trapped(design_.setFormRoutine, SaveBox::Procedure, [this] { LockForm(vetted_); });
     if (cboDataSource)
         cboDataSource->setLocked(true);
 }
@@ -309,16 +320,40 @@ bool DataEntryFrame::CheckNumbers()
     return true;
 }
 
-void DataEntryFrame::ReportSaveError(const vb::Error& err) const
+namespace {
+
+void ShowInShape(const vb::Error& err, DataEntryFrame::SaveBox box, const QString& routine)
 {
-    switch (design_.saveBox) {
-    case SaveBox::Routine: Utilities::ShowRoutineError(err, design_.saveRoutine); break;
-    case SaveBox::Save: Utilities::ShowSaveError(err, design_.saveRoutine); break;
-    case SaveBox::Procedure: Utilities::ShowProcedureError(err, design_.saveRoutine); break;
-    case SaveBox::Shared: Utilities::ShowError(err, design_.saveRoutine); break;
+    using Box = DataEntryFrame::SaveBox;
+    switch (box) {
+    case Box::Routine: Utilities::ShowRoutineError(err, routine); break;
+    case Box::Save: Utilities::ShowSaveError(err, routine); break;
+    case Box::Procedure: Utilities::ShowProcedureError(err, routine); break;
+    case Box::Shared: Utilities::ShowError(err, routine); break;
     }
 }
 
+} // namespace
+
+void DataEntryFrame::ReportSaveError(const vb::Error& err) const
+{
+    ShowInShape(err, design_.saveBox, design_.saveRoutine);
+}
+
+// Any other exception is the guard's (the shared box): only the program's own errors have a
+// shape of the window's design.
+void DataEntryFrame::Trapped(const QString& routine, SaveBox box, const std::function<void()>& step)
+{
+    forms::Guard(routine, [&] {
+        try {
+            step();
+        } catch (const vb::Error& err) {
+            if (box == SaveBox::Shared)
+                throw;
+            ShowInShape(err, box, routine);
+        }
+    });
+}
 void DataEntryFrame::SetColumn(forms::DataRecordset& rs, const QString& field, const vb::Variant& value,
                                QWidget* control)
 {

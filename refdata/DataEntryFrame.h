@@ -83,6 +83,11 @@ public:
         QString moveRoutine{};
         QString saveRoutine{};
         SaveBox saveBox = SaveBox::Save;
+        SaveBox eventBox = SaveBox::Shared;   // the shape of the load's and the toolbar's errors
+        // Steps that trap their own errors in the per-procedure box and end there, the load going
+        // on ("": the load reports them): binding the row and locking the controls.
+        QString loadDataRoutine{};          // "frmDE_AE.LoadData"
+        QString setFormRoutine{};           // "frmDE_AE.SetForm"
         // The toolbar's keys in order (a separator before each). "New" starts hidden unless
         // newVisible.
         std::vector<const char*> toolbarKeys{"New", "Save", "Select", "Close", "Help"};
@@ -198,6 +203,9 @@ protected:
     void StatisticsRoundTrip(const QString& kind);
     // Reports a failed save in the design's shape.
     void ReportSaveError(const vb::Error& err) const;
+    // Runs one step of the window under `routine`: an error is shown in the shape `box` and ends
+    // the step; nothing leaves it.
+    static void Trapped(const QString& routine, SaveBox box, const std::function<void()>& step);
     // The checked number boxes' messages: false (after the box) when one holds no number.
     bool CheckNumbers();
     // The lock rule on the current row.

@@ -35,9 +35,18 @@ bool AnyModalWindow()
     return false;
 }
 
+// Every procedure of a list reports its errors under the window's name
+// ("frmSelect_AE.ssCmbSearch_DblClick").
+PickerBase::Design NamedHandlers(PickerBase::Design design)
+{
+    design.handlerPrefix = design.formName + QStringLiteral(".");
+    return design;
+}
+
 } // namespace
 
-RefListBase::RefListBase(PickerBase::Design design, ListDesign list) : PickerBase(std::move(design)), list_(std::move(list))
+RefListBase::RefListBase(PickerBase::Design design, ListDesign list)
+    : PickerBase(NamedHandlers(std::move(design))), list_(std::move(list))
 {
 }
 
@@ -181,15 +190,31 @@ QString RefListBase::DefaultOrder() const
     return QStringLiteral(" ORDER BY ") + MapSortKey(list_.loadSortKey);
 }
 
-QString RefListBase::HeadingOrder(int ColIndex) const
-{
-    return QStringLiteral(" ORDER BY ") + MapSortKey(listGrid()->Columns(ColIndex).DataField());
-}
-
+// Every build of the list (load, filter level, heading) finds the caller's row again: Select
+// writes the current row, and a rebuilt list is current on its first row, which is another
+// reference row than the one the caller holds.
 void RefListBase::LoadData(const QString& SortKey)
 {
     sortKey_ = SortKey;
     List(ListSQL(QStringLiteral(" ORDER BY ") + MapSortKey(SortKey)));
+    PreselectAssigned();
+}
+
+void RefListBase::PreselectAssigned()
+{
+    if (list_.selectShownByMode || AssignedID <= 0)
+        return;
+    const dao::Recordset* rs = listData()->currentRecordset();
+    if (rs == nullptr || rs->RecordCount() == 0)
+        return;
+    if (!Preselect(AssignedID))
+        listGrid()->SelBookmarks().RemoveAll();   // not listed at this level: nothing highlighted
+}
+
+void RefListBase::List_HeadClick(int ColIndex)
+{
+    forms::Guard(design().formName + QStringLiteral(".LoadData"),
+                 [this, ColIndex] { LoadData(listGrid()->Columns(ColIndex).DataField()); });
 }
 
 void RefListBase::optFilter_Click(int Index)
@@ -254,6 +279,22 @@ void RefListBase::HandToEditor(const std::function<void()>& open)
     reopenModal_ = isModal() || AnyModalWindow();
     Unload();
     open();
+}
+
+// A list open from the menu (browse mode) that a caller now shows modally as its picker, or
+// the other way round: the load's view and list for the caller's values, as if the list had
+// been closed first. A modeless show keeps what the open list shows.
+void RefListBase::Form_Activate()
+{
+    if (!isModal() || forms::toolbarKeyVisible(toolbar(), QStringLiteral("Select")) == selectShown())
+        return;
+    forms::setToolbarKeyVisible(toolbar(), QStringLiteral("Select"), selectShown());
+    if (!list_.filterTable.isEmpty()) {
+        SetSelectModeView(SelectMode);
+        const QSignalBlocker quiet(optFilter(OptNoFilter));
+        optFilter(OptNoFilter)->setChecked(true);
+    }
+    forms::Guard(design().formName + QStringLiteral(".LoadData"), [this] { LoadData(list_.loadSortKey); });
 }
 
 void RefListBase::ShowForBrowsing()

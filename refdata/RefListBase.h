@@ -8,7 +8,9 @@
 //
 // A window states its design (list statement, columns, sort keys), its data-entry window and,
 // where it writes more than its key, its own Select. The lists are single instances whose
-// `SelectMode` and `Filter` values outlive the window.
+// `SelectMode` and `Filter` values outlive the window. Every build of the list (load, filter
+// level, heading click) makes the caller's row current again; a list open from the menu that a
+// caller then shows modally as its picker is shown as that picker.
 //
 // Usage (an opener):
 //   auto& list = forms::Default<frmSelect_AE>();
@@ -70,7 +72,8 @@ public:
                         int32_t AssignedID);
 
     // Builds the list: the taxonomy condition of the chosen filter level (from the caller's
-    // row), then " ORDER BY " and the sort key (mapped to its column where the list computes it).
+    // row), then " ORDER BY " and the sort key (mapped to its column where the list computes it);
+    // the caller's row (AssignedID) is then current and highlighted when the list holds it.
     void LoadData(const QString& SortKey);
     // The sort key's column: "Lifestage" -> "tblLifeStage.Description" and the like.
     QString MapSortKey(const QString& SortKey) const;
@@ -78,6 +81,8 @@ public:
     // Handlers of the design.
     void optFilter_Click(int Index);
     void RecordMoved();
+    // The heading click: the list again, sorted by the column (LoadData).
+    void List_HeadClick(int ColIndex) override;
 
     // Select: writes the chosen row into the caller's row (WriteChoice), then what follows for
     // the diet-item editor, then closes. Nothing is written when the caller's row is missing.
@@ -109,15 +114,18 @@ protected:
 
     QString ListSQL(const QString& OrderBy) const override;
     QString DefaultOrder() const override;
-    QString HeadingOrder(int ColIndex) const override;
     void buildBody(QWidget* top, QVBoxLayout* layout) override;
     void Form_Load() override;
+    void Form_Activate() override;
 
     // The caller row's key of the chosen filter level (0 when none).
     int32_t CallerLevelKey(int level) const;
     bool selectShown() const;
 
 private:
+    // The caller's row (AssignedID) current and highlighted in the list just built, when listed.
+    void PreselectAssigned();
+
     ListDesign list_;
     bool reopenModal_ = false;
     QString sortKey_;

@@ -27,6 +27,8 @@ frmDE_AE::frmDE_AE()
                       .moveRoutine = QStringLiteral("frmDE_AE.dcAE_Reposition"),
                       .saveRoutine = QStringLiteral("SaveAE"),
                       .saveBox = SaveBox::Routine,
+                      .loadDataRoutine = QStringLiteral("frmDE_AE.LoadData"),
+                      .setFormRoutine = QStringLiteral("frmDE_AE.SetForm"),
                       .size = QSize(720, 620)})
 {
 }

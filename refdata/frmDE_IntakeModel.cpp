@@ -94,8 +94,10 @@ void frmDE_IntakeModel::buildBody(QWidget* top, QVBoxLayout* layout)
                              QStringLiteral("ModelDescriptionID"), QStringLiteral("ModelDescriptionID"));
     cboAllometricEqn.add(CboTaxon, LookupCombo(top, QString(), -1, dcTaxon, QStringLiteral("TaxonID"), QStringLiteral("TaxonID")),
                          QStringLiteral("cboAllometricEqn"));
+    // The species group is stored with the row like any bound value: changed or emptied in the
+    // combo, or made by the new-group box.
     cboAllometricEqn.add(CboSpeciesGroup,
-                         LookupCombo(top, QString(), -1, dcCategory, QStringLiteral("CategoryID"), QStringLiteral("CategoryID"), true),
+                         LookupCombo(top, QString(), -1, dcCategory, QStringLiteral("CategoryID"), QStringLiteral("CategoryID")),
                          QStringLiteral("cboAllometricEqn"));
     AddRow(g1, 0, 0, top, QStringLiteral("lblIntakeType"), QStringLiteral("Intake Type:"), cboAllometricEqn(CboIntakeType));
     AddRow(g1, 0, 2, top, QStringLiteral("lblMeasure"), QStringLiteral("Measure:"), cboMeasure);
@@ -219,11 +221,12 @@ void frmDE_IntakeModel::LockForm(bool locked)
 {
     DataEntryFrame::LockForm(locked);
     cmdReference->setVisible(!locked);
-    // A model without a species group offers the new-group box; the combo is never typed in.
+    // A model without a species group offers the new-group box and keeps the combo locked; a
+    // model showing one may change it for another group or clear it.
     const bool noGroup = !locked && cboAllometricEqn(CboSpeciesGroup)->Text().isEmpty();
     lblNewSpeciesGroup->setVisible(noGroup);
     txtNewSpeciesGroup->setVisible(noGroup);
-    cboAllometricEqn(CboSpeciesGroup)->setLocked(true);
+    cboAllometricEqn(CboSpeciesGroup)->setLocked(locked || noGroup);
     cboEquationUnits->setLocked(true);
     cboFinalUnits->setLocked(true);
 }
@@ -338,6 +341,8 @@ void frmDE_IntakeModel::txtNewSpeciesGroup_LostFocus()
         txtNewSpeciesGroup->clear();
         dcCategory->Refresh();
         Requery();
+        // The group just made is shown locked until the window loads the row again.
+        cboAllometricEqn(CboSpeciesGroup)->setLocked(true);
     } catch (const vb::Error& err) {
         Utilities::ShowProcedureError(err, QStringLiteral("frmDE_IntakeModel.txtNewSpeciesGroup_LostFocus"));
     }

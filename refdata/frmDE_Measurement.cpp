@@ -8,6 +8,7 @@
 #include "platform/runtime/Variant.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -18,7 +19,9 @@
 namespace {
 
 // A value box taking the focus selects from the caret to the end, so that typing replaces the
-// rest of the value.
+// rest of the value. Entered by the keyboard (Tab, Shift+Tab, a shortcut) the caret stands
+// before the value, so the whole value is selected: Qt has already moved the caret to the end
+// by then, and selecting from there would select nothing and let typing append.
 class SelectToEnd : public QObject {
 public:
     using QObject::QObject;
@@ -26,10 +29,15 @@ public:
     {
         if (event->type() == QEvent::FocusIn)
             if (auto* box = qobject_cast<QLineEdit*>(watched)) {
+                const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+                const bool fromKeyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+                                          || reason == Qt::ShortcutFocusReason;
                 QPointer<QLineEdit> b(box);
-                QTimer::singleShot(0, box, [b] {
-                    if (b)
-                        b->setSelection(b->cursorPosition(), static_cast<int>(b->text().size()) - b->cursorPosition());
+                QTimer::singleShot(0, box, [b, fromKeyboard] {
+                    if (!b)
+                        return;
+                    const int from = fromKeyboard ? 0 : b->cursorPosition();
+                    b->setSelection(from, static_cast<int>(b->text().size()) - from);
                 });
             }
         return false;
@@ -49,6 +57,7 @@ frmDE_Measurement::frmDE_Measurement()
                       .moveRoutine = QStringLiteral("frmDE_Measurement.dcMeasurement_Reposition"),
                       .saveRoutine = QStringLiteral("frmDE_Measurement.SaveMeasurement"),
                       .saveBox = SaveBox::Procedure,
+                      .eventBox = SaveBox::Routine,
                       .vettedLock = false,
                       .referenceJoin = false,
                       .size = QSize(460, 340)})
@@ -167,9 +176,10 @@ void frmDE_Measurement::WriteColumns(forms::DataRecordset& rs)
     }
 }
 
-// Select saves and closes, also after a refused save.
+// Select closes only after the row was stored: a refused save (a value the column refuses,
+// the file held by another program) keeps the window open with what was typed.
 void frmDE_Measurement::OnSelect()
 {
-    Save();
-    Unload();
+    if (Save())
+        Unload();
 }

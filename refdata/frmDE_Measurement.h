@@ -4,8 +4,10 @@
 // columns: "AE" and "H2O" (and "All", which adds gender, units and status) Mean/Min/Max/Sample/
 // VarValue; "WW" and "DW" the wet or dry gross-energy columns (Sample shared). Save writes 0 for
 // an empty value box, variance type 1 and data source 6 when their combos are empty; Select saves
-// and closes; Close writes nothing. Without a row Save and Select are disabled. Built on the
-// exposure-factor data-entry frame.
+// and closes once the row is stored (a refused save keeps the window open with what was typed);
+// Close writes nothing. Without a row Save and Select are disabled. The load's and the toolbar's
+// errors show the "System Developer Message" box of the routine. Built on the exposure-factor
+// data-entry frame.
 //
 // Usage (the caller always hands the row; 0 when it has none):
 //   auto& w = forms::Default<frmDE_Measurement>();

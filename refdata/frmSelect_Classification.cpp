@@ -185,6 +185,7 @@ void frmSelect_Classification::Form_Load()
 
     widget()->setProperty("HelpContextID", 46);
     filled_ = 0;
+    changed_ = 0;
     refill(LvKingdom, QStringLiteral("Select * from tblKingdom order by Name"));
     fraCollection->setVisible(ShowCollection);
     if (ShowCollection)
@@ -203,6 +204,14 @@ void frmSelect_Classification::Form_Load()
         if (!(filled_ & (1u << LvComponent)))
             refill(LvComponent, kComponents + QStringLiteral(" ORDER BY tblComponent.Description"));
     }
+    for (int level = LvKingdom; level <= LvFamily; ++level)
+        loaded_[level] = combo(level)->Value();
+}
+
+void frmSelect_Classification::markChanged(int fromLevel, int toLevel)
+{
+    for (int level = fromLevel; level <= toLevel; ++level)
+        changed_ |= 1u << level;
 }
 
 void frmSelect_Classification::refill(int level, const QString& sql)
@@ -287,12 +296,14 @@ void frmSelect_Classification::FilterList(const QString& LevelName, const QStrin
 void frmSelect_Classification::ClearCombos(int FromLevel)
 {
     if (FromLevel == 0) {
+        markChanged(LvKingdom, LvFamily);
         for (int level = LvKingdom; level <= LvComponent; ++level)
             combo(level)->setValue(QString());
         return;
     }
     if (FromLevel < 1 || FromLevel > LvFamily)
         return;
+    markChanged(FromLevel, LvFamily);
     for (int level = FromLevel; level <= LvFamily; ++level)
         combo(level)->setValue(QString());
 }
@@ -306,6 +317,7 @@ void frmSelect_Classification::ssCmbKingdom_Click()
     if (value == ssCmbKingdom->Tag())
         return;
     ssCmbKingdom->setTag(value);
+    markChanged(LvKingdom, LvKingdom);
     collectionEnabled(true);
     ClearCombos(LvSubkingdom);
     FilterList(QStringLiteral("Subkingdom"), value);
@@ -329,6 +341,7 @@ void frmSelect_Classification::LevelChosen(int level)
     if (value == chosen->Tag())
         return;
     chosen->setTag(value);
+    markChanged(level, level);
     if (level < LvFamily)
         ClearCombos(level + 1);
     if (value.isEmpty())
@@ -346,6 +359,7 @@ void frmSelect_Classification::LevelChosen(int level)
     rs->Close();
     for (int lv = LvSubkingdom; lv <= level; ++lv)
         FilterList(QString::fromLatin1(kLevels[lv].levelName), chain[lv - 1]);
+    markChanged(LvKingdom, level - 1);
     for (int lv = LvKingdom; lv < level; ++lv)
         combo(lv)->setValue(chain[lv]);
     chosen->setValue(value);
@@ -356,8 +370,10 @@ void frmSelect_Classification::LevelChosen(int level)
 // ---------------------------------------------------------------------------------------------
 // Select, search and toolbar
 
-// Writes the kingdom and the five levels below it (Null for an empty level), and the life
-// stage and component where the collection lists show and the row has those columns.
+// Writes the levels chosen or cleared since the load (Null for an empty one), and the life stage
+// and component where the collection lists show and the row has those columns. A level nothing
+// changed keeps what the row holds, also a stored key its list cannot show (a family that is no
+// child of the stored order shows an empty box, and must not be erased by a Select).
 void frmSelect_Classification::cmdSelect_Click()
 {
     const QString kingdom = ssCmbKingdom->Value();
@@ -372,6 +388,8 @@ void frmSelect_Classification::cmdSelect_Click()
     rs->Edit();
     for (int level = LvKingdom; level <= LvFamily; ++level) {
         const QString value = combo(level)->Value();
+        if (!(changed_ & (1u << level)) && value == loaded_[level])
+            continue;
         rs->Fields(QString::fromLatin1(kLevels[level].key))
             .setValue(value.isEmpty() ? vb::Variant(vb::Null) : vb::Variant(vb::CLng(vb::Variant(value))));
     }

@@ -78,5 +78,11 @@ private:
     void refill(int level, const QString& sql);
     void collectionEnabled(bool enabled);
 
-    unsigned filled_ = 0;   // the levels whose list was read since the load
+    void markChanged(int fromLevel, int toLevel);
+
+    unsigned filled_ = 0;    // the levels whose list was read since the load
+    // The six levels as the load left them (the combo's value: "" where the list cannot show the
+    // stored key) and the levels a choice or Clear has set since; Select writes only those.
+    QString loaded_[LvFamily + 1];
+    unsigned changed_ = 0;
 };

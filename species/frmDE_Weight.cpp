@@ -3,6 +3,7 @@
 #include "app/Globals.h"
 #include "app/Utilities.h"
 #include "editor/frmTOV.h"
+#include "platform/forms/Application.h"
 #include "platform/forms/BoundControls.h"
 #include "platform/forms/Builders.h"
 #include "platform/forms/DataCombo.h"
@@ -10,6 +11,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/Toolbar.h"
+#include "platform/runtime/Error.h"
 #include "shell/frmSelect_Reference.h"
 #include "species/TypedValue.h"
 
@@ -20,9 +22,40 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace {
 constexpr int32_t kWeightHelpID = 2575;
+
+// The load and the toolbar report their errors in the window's own box: number TAB description
+// "Error found in routine " and the routine, titled "System Developer Message". While the load
+// runs (the base's guarded steps included), every error that reaches a guard is shown so.
+class RoutineErrorBoxes {
+public:
+    RoutineErrorBoxes()
+        : previous_(forms::setErrorReporter([](const QString& routine, int number, const QString& description) {
+              Utilities::ShowRoutineError(number, description, routine);
+          }))
+    {
+    }
+    ~RoutineErrorBoxes() { forms::setErrorReporter(std::move(previous_)); }
+    RoutineErrorBoxes(const RoutineErrorBoxes&) = delete;
+    RoutineErrorBoxes& operator=(const RoutineErrorBoxes&) = delete;
+
+private:
+    forms::ErrorReporter previous_;
+};
+
+// A toolbar command: its error shown in the window's box, and the command ends there.
+void TrapToolbarError(const QString& routine, const std::function<void()>& command)
+{
+    try {
+        command();
+    } catch (const vb::Error& e) {
+        Utilities::ShowRoutineError(e, routine);
+    }
+}
+
 const QString kRead = QStringLiteral("Read");
 const QString kWrite = QStringLiteral("Write");
 
@@ -196,6 +229,7 @@ QString frmDE_Weight::RowSource() const
 
 void frmDE_Weight::Form_Load()
 {
+    const RoutineErrorBoxes boxes;
     forms::Guard(design().loadRoutine, [this] {
         LblSpeciesInfo(0)->setText(QStringLiteral("Taxon: ") + gTaxon);
         LblSpeciesInfo(1)->setText(QStringLiteral("Common name: ") + gCommonName);
@@ -268,27 +302,31 @@ void frmDE_Weight::dcWeight_Reposition()
 
 void frmDE_Weight::OnNew()
 {
-    const int32_t key = Utilities::AddNewRecord(QStringLiteral("tblWeight"), QStringLiteral("WeightID"),
-                                                QStringLiteral("SpeciesID"), speciesKey_, 0);
-    keepSpeciesKey_ = true;
-    Filter(key, kWrite, QStringLiteral("tblWeight"), QStringLiteral("WeightID"));
-    keepSpeciesKey_ = false;
-    ShowRow();
-    data()->Recordset().FindFirst(QStringLiteral("WeightID = ") + QString::number(key));
-    ApplyModeAndLock();
+    TrapToolbarError(design().toolbarRoutine, [this] {
+        const int32_t key = Utilities::AddNewRecord(QStringLiteral("tblWeight"), QStringLiteral("WeightID"),
+                                                    QStringLiteral("SpeciesID"), speciesKey_, 0);
+        keepSpeciesKey_ = true;
+        Filter(key, kWrite, QStringLiteral("tblWeight"), QStringLiteral("WeightID"));
+        keepSpeciesKey_ = false;
+        ShowRow();
+        data()->Recordset().FindFirst(QStringLiteral("WeightID = ") + QString::number(key));
+        ApplyModeAndLock();
+    });
 }
 
 void frmDE_Weight::OnSelect()
 {
-    if (!data()->hasCurrentRow()) {
-        forms::MsgBox(QStringLiteral("No records to select."), forms::vbExclamation);
-        return;
-    }
-    // The editor shows its stored weight again; the scenario's weight is not changed here.
-    auto& editor = forms::Default<frmTOV>();
-    if (editor.isLoaded())
-        editor.PrS_LoadWeightControls();
-    Unload();
+    TrapToolbarError(design().toolbarRoutine, [this] {
+        if (!data()->hasCurrentRow()) {
+            forms::MsgBox(QStringLiteral("No records to select."), forms::vbExclamation);
+            return;
+        }
+        // The editor shows its stored weight again; the scenario's weight is not changed here.
+        auto& editor = forms::Default<frmTOV>();
+        if (editor.isLoaded())
+            editor.PrS_LoadWeightControls();
+        Unload();
+    });
 }
 
 void frmDE_Weight::StoreRow()

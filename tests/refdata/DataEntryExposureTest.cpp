@@ -15,6 +15,10 @@
 #include "shell/frmSelect_Reference.h"
 
 #include "platform/forms/GridCombo.h"
+#include "platform/forms/MsgBox.h"
+
+#include <cstring>
+#include <functional>
 
 namespace {
 
@@ -239,6 +243,43 @@ TEST_F(DataEntryExposureTest, WaterConversionMoistureValues)
     EXPECT_TRUE(ui.click(w, "cmdMeasurement"));
     EXPECT_TRUE(w.txtMeasurement->toPlainText().startsWith("Mean:  77.5"));
     EXPECT_EQ(value("SELECT Mean FROM tblWaterConversion WHERE WaterConversionID = 901"), "77.5");
+}
+
+// A step with a trap of its own shows its error in its own box and the window opens with what
+// was loaded: the assimilation-efficiency window's row binding in the per-procedure box, the
+// statistics editor's load in the "System Developer Message" box of the routine.
+TEST_F(DataEntryExposureTest, LoadErrorsShowTheBoxOfTheirProcedure)
+{
+    const struct {
+        const char* name;
+        std::function<forms::Form&()> open;
+        const char* start;
+        const char* end;
+    } cases[] = {
+        {"AE row", [this] () -> forms::Form& { return ae(); }, "3078\r\n", "\r\nError in frmDE_AE.LoadData"},
+        {"statistics load",
+         [this] () -> forms::Form& {
+             auto& w = forms::Default<frmDE_Measurement>();
+             w.Filter(901, "AE", "tblAE", "AEID");
+             w.Show(forms::vbModeless);
+             return w;
+         },
+         "3078\t", "Error found in routine frmDE_Measurement.FormLoad"},
+    };
+    db.exec("ALTER TABLE tblAE RENAME TO tblAE_moved");   // the row's statement cannot run
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui.expectBoxStartingWith(QString::fromUtf8(c.start), forms::vbCritical);
+        forms::Form& w = c.open();
+        ASSERT_FALSE(ui.boxes().empty());
+        const forms::MsgBoxRequest& box = ui.boxes().back();
+        EXPECT_TRUE(box.prompt.endsWith(QString::fromUtf8(c.end))) << box.prompt.toStdString();
+        EXPECT_GT(box.prompt.size(), qsizetype(std::strlen(c.start) + std::strlen(c.end) + 10));   // the description between
+        EXPECT_EQ(box.title, "System Developer Message");
+        EXPECT_TRUE(w.isLoaded());
+        w.Unload();
+    }
+    EXPECT_EQ(ui.pendingBoxes(), 0);
 }
 
 } // namespace

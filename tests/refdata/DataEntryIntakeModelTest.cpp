@@ -119,6 +119,31 @@ TEST_F(DataEntryIntakeModelTest, NewSpeciesGroupIsAddedOnceAndLinked)
     EXPECT_EQ(model(906, "quote(CategoryID)"), "NULL");
 }
 
+// A model showing a species group may change it for another group or clear it, and Save stores
+// that; a model without one offers the new-group box again; a vetted model keeps it locked.
+TEST_F(DataEntryIntakeModelTest, TheSpeciesGroupShownCanBeChangedOrCleared)
+{
+    auto& w = shown(903);
+    forms::DataCombo* group = w.cboAllometricEqn(frmDE_IntakeModel::CboSpeciesGroup);
+    EXPECT_EQ(group->Text(), "Passerine birds");
+    EXPECT_FALSE(group->Locked());
+    EXPECT_TRUE(w.txtNewSpeciesGroup->isHidden());
+    EXPECT_TRUE(ui.choose(group, "Rodents"));
+    EXPECT_TRUE(ui.clickToolbarKey(w, "Save"));
+    EXPECT_EQ(model(903, "CategoryID"), "5");
+
+    ui.typeInto(group, "");
+    EXPECT_TRUE(ui.clickToolbarKey(w, "Save"));
+    EXPECT_EQ(model(903, "quote(CategoryID)"), "NULL");
+    EXPECT_FALSE(w.txtNewSpeciesGroup->isHidden());
+    EXPECT_TRUE(group->Locked());
+    ui.clickToolbarKey(w, "Close");
+
+    auto& vetted = shown(902);
+    EXPECT_TRUE(vetted.cboAllometricEqn(frmDE_IntakeModel::CboSpeciesGroup)->Locked());
+    EXPECT_TRUE(vetted.txtNewSpeciesGroup->isHidden());
+}
+
 // a, b and the two factors are required; empty statistics store 0; coefficients are stored as
 // typed, to the last digit.
 TEST_F(DataEntryIntakeModelTest, SavingCoefficientsAndStatistics)

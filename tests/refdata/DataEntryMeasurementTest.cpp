@@ -5,7 +5,10 @@
 #include "refdata/frmDE_GE.h"
 #include "refdata/frmDE_Measurement.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLabel>
+#include <QTest>
 
 namespace {
 
@@ -119,6 +122,72 @@ TEST_F(DataEntryMeasurementTest, TextThatIsNoNumberIsRefused)
     EXPECT_TRUE(ui.clickToolbarKey(w, "Save"));
     EXPECT_EQ(value("SELECT Mean || '|' || Max FROM tblAE WHERE AEID = 901"), "45.0|60.0");
     EXPECT_TRUE(w.isLoaded());
+}
+
+// A value box entered by the keyboard selects its whole value, so that typing replaces it ("1.5"
+// then "2" is "2", not "1.52"); a click selects from the caret to the end.
+TEST_F(DataEntryMeasurementTest, EnteringAValueBoxSelectsWhatTypingReplaces)
+{
+    const struct {
+        Qt::FocusReason reason;
+        int caret;   // where the click put the caret
+        const char* typed;
+    } cases[] = {{Qt::TabFocusReason, 0, "2.25"}, {Qt::BacktabFocusReason, 0, "2.25"}, {Qt::MouseFocusReason, 1, "12.25"}};
+    auto& w = shown(901, "WW", "tblGrossEnergy", "GrossEnergyID");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        QLineEdit* mean = field(w, frmDE_Measurement::TxtMean);
+        mean->setText("1.5");
+        mean->deselect();
+        mean->setCursorPosition(c.caret);
+        QFocusEvent in(QEvent::FocusIn, c.reason);
+        QApplication::sendEvent(mean, &in);
+        ui.processEvents();
+        QTest::keyClicks(mean, "2");
+        QTest::keyClicks(mean, ".25");
+        EXPECT_EQ(mean->text(), QString::fromLatin1(c.typed));
+    }
+}
+
+// Select closes only after the row was stored: a value that is no number or a row the database
+// refuses (the file held by another program) keeps the window open with what was typed, the row
+// unchanged. Once the save goes through, Select stores and closes.
+TEST_F(DataEntryMeasurementTest, ARefusedSelectKeepsTheWindowAndTheTypedValues)
+{
+    const struct {
+        const char* name;
+        const char* max;
+        const char* fault;     // what makes the database refuse the row, undone afterwards
+        const char* box;       // the box shown
+        int icon;
+    } cases[] = {
+        {"no number", "high", "", "Maximum must be a number.", forms::vbExclamation},
+        {"row refused", "65",
+         "CREATE TRIGGER held BEFORE UPDATE ON tblAE BEGIN SELECT RAISE(ABORT, 'The file is held by another program.'); END",
+         "3019\r\nThe file is held by another program.\r\nError in frmDE_Measurement.SaveMeasurement", forms::vbCritical},
+    };
+    const QString before = value("SELECT Mean || '|' || Max FROM tblAE WHERE AEID = 901");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (*c.fault)
+            db.exec(QString::fromUtf8(c.fault));
+        auto& w = shown(901, "AE", "tblAE", "AEID");
+        ui.typeInto(field(w, frmDE_Measurement::TxtMean), "50");
+        ui.typeInto(field(w, frmDE_Measurement::TxtMax), QString::fromUtf8(c.max));
+        ui.expectBox(QString::fromUtf8(c.box), c.icon);
+        EXPECT_TRUE(ui.clickToolbarKey(w, "Select"));
+        EXPECT_EQ(ui.pendingBoxes(), 0);
+        ASSERT_TRUE(w.isLoaded());
+        EXPECT_EQ(field(w, frmDE_Measurement::TxtMean)->text(), "50");
+        EXPECT_EQ(field(w, frmDE_Measurement::TxtMax)->text(), QString::fromUtf8(c.max));
+        EXPECT_EQ(value("SELECT Mean || '|' || Max FROM tblAE WHERE AEID = 901"), before);
+        db.exec("DROP TRIGGER IF EXISTS held");
+        ui.typeInto(field(w, frmDE_Measurement::TxtMax), "65");
+        EXPECT_TRUE(ui.clickToolbarKey(w, "Select"));
+        EXPECT_FALSE(w.isLoaded());
+        EXPECT_EQ(value("SELECT Mean || '|' || Max FROM tblAE WHERE AEID = 901"), "50.0|65.0");
+        db.exec("UPDATE tblAE SET Mean = 45, Max = 60 WHERE AEID = 901");
+    }
 }
 
 } // namespace

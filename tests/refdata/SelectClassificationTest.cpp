@@ -8,6 +8,7 @@
 #include "refdata/frmSelect_Classification.h"
 
 #include <QGroupBox>
+#include <functional>
 
 using namespace refdatatest;
 
@@ -191,4 +192,48 @@ TEST_F(SelectClassificationTest, CloseWritesNothingAndHelpOpensTopic46)
     ui.clickToolbarKey(picker(), "Close");
     EXPECT_FALSE(picker().isLoaded());
     EXPECT_EQ(keys("tblAE", "AEID", 1), "-/-/-/-/-/-");
+}
+
+// Select writes the levels the user changed. A stored level the lists cannot show (a family that
+// is no child of the stored order, a key no row has) shows an empty box and is kept, never
+// erased; a level cleared by a new kingdom or by Clear is emptied.
+TEST_F(SelectClassificationTest, SelectKeepsStoredLevelsTheListsCannotShow)
+{
+    using C = frmSelect_Classification;
+    const struct {
+        const char* name;
+        const char* stored;   // KingdomID .. FamilyID
+        std::function<void()> act;
+        const char* written;
+    } cases[] = {
+        {"nothing changed", "1, 11, 21, 31, 41, 53", [] {}, "1/11/21/31/41/53"},
+        {"a key no row has", "1, 11, 21, 99, NULL, NULL", [] {}, "1/11/21/99/-/-"},
+        {"a family chosen", "1, 11, 21, 31, 41, 53", [this] { ASSERT_TRUE(choose(C::LvFamily, "Corvidae")); },
+         "1/11/21/31/41/52"},
+        {"another kingdom", "1, 11, 21, 31, 41, 53", [this] { ASSERT_TRUE(choose(C::LvKingdom, "Plantae")); },
+         "2/-/-/-/-/-"},
+        {"Clear, then a kingdom", "1, 11, 21, 99, 41, 53",
+         [this] {
+             ui.clickToolbarKey(picker(), "New");
+             ASSERT_TRUE(choose(C::LvKingdom, "Animalia"));
+         },
+         "1/-/-/-/-/-"},
+    };
+    int key = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ++key;
+        db.exec(QStringLiteral("INSERT INTO tblAE (AEID, KingdomID, SubkingdomID, PhylumID, ClassID, OrderID, FamilyID)"
+                               " VALUES (%1, %2)")
+                    .arg(key)
+                    .arg(QString::fromLatin1(c.stored)));
+        openFor(key, "tblAE", "AEID", true);
+        c.act();
+        ui.clickToolbarKey(picker(), "Select");
+        EXPECT_FALSE(picker().isLoaded());
+        EXPECT_EQ(keys("tblAE", "AEID", key), QString::fromLatin1(c.written));
+        if (picker().isLoaded())
+            picker().Unload();
+    }
+    EXPECT_TRUE(ui.boxes().empty());
 }

@@ -322,3 +322,132 @@ TEST_F(SelectListsTest, ListReopenedByItsDataEntryWindowKeepsItsModality)
     EXPECT_EQ(ui.modalShows(), (std::vector<QString>{"frmSelect_TrophicLevel", "frmDE_TrophicLevel", "frmSelect_TrophicLevel"}));
     EXPECT_EQ(item(1, "TrophicLevelID"), "1");   // nothing was picked
 }
+
+namespace {
+
+// The four lists that pick for a diet item, each with its rows: the item's own row (key
+// `assigned`, family 51, listed last by the default sort), another row of family 51 listed
+// before it and one of family 53.
+struct FilteredList {
+    const char* name;
+    std::function<RefListBase&()> list;
+    const char* rows;
+    const char* itemColumn;   // the item's column Select writes
+    int assigned;
+};
+
+const FilteredList kFilteredLists[] = {
+    {"AE", [] () -> RefListBase& { return forms::Default<frmSelect_AE>(); }, kAERows, "AEID", 17},
+    {"GE", [] () -> RefListBase& { return forms::Default<frmSelect_GE>(); },
+     "INSERT INTO tblGrossEnergy (GrossEnergyID, Item, WET_WT_KCALG, FamilyID) VALUES"
+     " (3, 'Worms', 1.1, 51), (5, 'Ants', 1.9, 51), (6, 'Seeds', 0.4, 53);",
+     "GrossEnergyID", 3},
+    {"Moisture", [] () -> RefListBase& { return forms::Default<frmSelect_WaterConversion>(); },
+     "INSERT INTO tblWaterConversion (WaterConversionID, Item, Mean, DataSourceID, FamilyID) VALUES"
+     " (2, 'Worms', 60.0, 4, 51), (5, 'Ants', 70.0, 2, 51), (6, 'Seeds', 10.0, 2, 53);",
+     "WaterConversionID", 2},
+    {"Trophic", [] () -> RefListBase& { return forms::Default<frmSelect_TrophicLevel>(); },
+     "INSERT INTO tblTrophicLevel (TrophicLevelID, Item, TrophicLevel, FamilyID) VALUES"
+     " (1, 'Worms', 2.0, 51), (5, 'Ants', 2.5, 51), (6, 'Seeds', 1.0, 53);",
+     "TrophicLevelID", 1},
+};
+
+} // namespace
+
+// Every build of the list (a filter level, a heading click) makes the item's row current and
+// highlighted again, so that Select with nothing clicked writes the row the item holds, never
+// the first row listed.
+TEST_F(SelectListsTest, EveryRebuildFindsTheItemsRowAgain)
+{
+    for (const FilteredList& c : kFilteredLists) {
+        SCOPED_TRACE(c.name);
+        db.exec(QString::fromUtf8(c.rows));
+        RefListBase& list = c.list();
+        openForItem(list, c.assigned);
+        const auto chosen = [&] {
+            forms::Grid* grid = list.listGrid();
+            const QList<int> keys = listed(list);
+            EXPECT_EQ(grid->SelBookmarks().Count(), 1);
+            if (grid->SelBookmarks().Count() == 1) {
+                EXPECT_EQ(keys.value(grid->RowOfBookmark(grid->SelBookmarks()(0))), c.assigned);
+            }
+            return keys.value(grid->CurrentRow());
+        };
+        EXPECT_EQ(chosen(), c.assigned);
+
+        ui.click(list.optFilter(RefListBase::OptFamily));
+        ASSERT_EQ(listed(list).size(), 2);
+        EXPECT_NE(listed(list).first(), c.assigned);
+        EXPECT_EQ(chosen(), c.assigned);
+
+        list.listGrid()->clickHeader(0);
+        EXPECT_EQ(chosen(), c.assigned);
+
+        // A level that does not list the item's row highlights nothing.
+        db.exec("UPDATE tblWildlifeDietItems SET FamilyID = 53 WHERE ScenarioID = 1");
+        ui.click(list.optFilter(RefListBase::OptNoFilter));
+        ui.click(list.optFilter(RefListBase::OptFamily));
+        EXPECT_FALSE(listed(list).contains(c.assigned));
+        EXPECT_EQ(list.listGrid()->SelBookmarks().Count(), 0);
+        db.exec("UPDATE tblWildlifeDietItems SET FamilyID = 51 WHERE ScenarioID = 1");
+        ui.click(list.optFilter(RefListBase::OptOrder));   // the item has no order: every row
+
+        EXPECT_TRUE(ui.clickToolbarKey(list, "Select"));
+        EXPECT_FALSE(list.isLoaded());
+        EXPECT_EQ(item(1, c.itemColumn), QString::number(c.assigned));
+    }
+}
+
+// A list open from the menu that the diet-item editor then asks for as its picker (modal)
+// becomes that picker: Select, the filter frame at "No filter", the item's row chosen; a pick
+// writes the item.
+TEST_F(SelectListsTest, AListOpenFromTheMenuBecomesThePickerAskedFor)
+{
+    for (const FilteredList& c : kFilteredLists) {
+        SCOPED_TRACE(c.name);
+        db.exec(QString::fromUtf8(c.rows));
+        RefListBase& list = c.list();
+        list.ShowForBrowsing();
+        ASSERT_FALSE(forms::toolbarKeyVisible(list.toolbar(), "Select"));
+        list.listGrid()->clickHeader(0);
+
+        const QString name = list.design().formName;
+        const int other = listed(list).first() == c.assigned ? listed(list).last() : listed(list).first();
+        bool picking = false;
+        ui.onModal(name, [&list, &picking, this, c, other](forms::Form& f) {
+            picking = forms::toolbarKeyVisible(list.toolbar(), "Select") && list.fraFilter->isVisibleTo(f.widget())
+                      && list.optFilter(RefListBase::OptNoFilter)->isChecked();
+            EXPECT_EQ(list.listData()->Recordset().Fields(list.design().keyField).Value().toLong(), c.assigned);
+            clickRow(list, other);
+            ui.clickToolbarKey(f, "Select");
+        });
+        list.SelectMode = true;
+        list.Filter(5, "ReadOnly", "tblWildlifeDietItems", "DietItemID", c.assigned);
+        list.Show(forms::vbModal);
+        EXPECT_TRUE(picking);
+        EXPECT_FALSE(list.isLoaded());
+        EXPECT_EQ(item(1, c.itemColumn), QString::number(other));
+    }
+}
+
+// Each list's grid handlers report under the window's name.
+TEST_F(SelectListsTest, GridHandlersReportUnderTheWindowsName)
+{
+    const std::function<RefListBase&()> lists[] = {
+        [] () -> RefListBase& { return forms::Default<frmSelect_AE>(); },
+        [] () -> RefListBase& { return forms::Default<frmSelect_GE>(); },
+        [] () -> RefListBase& { return forms::Default<frmSelect_WaterConversion>(); },
+        [] () -> RefListBase& { return forms::Default<frmSelect_TrophicLevel>(); },
+        [] () -> RefListBase& { return forms::Default<frmSelect_IntakeModel>(); },
+    };
+    for (const auto& open : lists) {
+        RefListBase& list = open();
+        list.ShowForBrowsing();
+        const QString name = list.design().formName + "." + list.design().gridName;
+        SCOPED_TRACE(name.toStdString());
+        ui.expectBoxStartingWith("Error in routine " + name + "_DblClick\r\n\r\n", forms::vbCritical);
+        list.listGrid()->doubleClick();   // the empty list has no row to open
+        EXPECT_EQ(ui.pendingBoxes(), 0);
+        list.Unload();
+    }
+}

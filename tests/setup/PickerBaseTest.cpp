@@ -7,6 +7,7 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/MsgBox.h"
+#include "refdata/frmSelect_AE.h"
 #include "shell/frmSelect_Reference.h"
 
 #include <QList>
@@ -44,6 +45,16 @@ const std::vector<PickerCase> kPickers = {
      " (22, 'Aldersmith', '2005', 'Zebra title', 'Field Notes', 2);"
      "INSERT INTO tblAE (AEID, ConsumerName, ReferenceID) VALUES (1, 'Mallard', 15), (2, 'Teal', 1);",
      "tblAE", "AEID", "ReferenceID", 1, 15, {22, 15, 1}, 2, {15, 1, 22}, 22},
+    // An exposure-factor list picking for an item of a reference diet.
+    {"AssimilationEfficiencyList",
+     [] () -> PickerBase& {
+         auto& list = forms::Default<frmSelect_AE>();
+         list.SelectMode = true;
+         return list;
+     },
+     "INSERT INTO tblAE (AEID, ConsumerName, Mean) VALUES (41, 'Teal', 70), (42, 'Mallard', 45), (43, 'Wigeon', 60);"
+     "INSERT INTO tblDietItem (DietItemID, Name, AEID) VALUES (7, 'Seeds', 43), (8, 'Snails', 41);",
+     "tblDietItem", "DietItemID", "AEID", 7, 43, {42, 41, 43}, 5, {42, 43, 41}, 41},
 };
 
 class PickerBaseTest : public setuptest::WindowTest, public ::testing::WithParamInterface<PickerCase> {
@@ -168,6 +179,21 @@ TEST_P(PickerBaseTest, AMissingCallerRowWritesNothing)
     EXPECT_TRUE(ui.clickToolbarKey(w, "Select"));
     EXPECT_TRUE(w.isLoaded());
     EXPECT_EQ(callerRows(), before);
+}
+
+// The sorted list is current on the caller's row again: a Select with nothing clicked writes the
+// row the caller holds, not the first one listed.
+TEST_P(PickerBaseTest, HeadingClickKeepsTheAssignedRowChosen)
+{
+    const PickerCase& c = GetParam();
+    auto& w = shownFor(c.callerRecord, c.assigned);
+    list()->clickHeader(c.sortColumn);
+    ASSERT_EQ(listed(), c.sorted);
+    EXPECT_EQ(list()->CurrentRow(), c.sorted.indexOf(c.assigned));
+    ASSERT_EQ(list()->SelBookmarks().Count(), 1);
+    EXPECT_EQ(list()->RowOfBookmark(list()->SelBookmarks()(0)), c.sorted.indexOf(c.assigned));
+    EXPECT_TRUE(ui.clickToolbarKey(w, "Select"));
+    EXPECT_EQ(callerValue(c.callerRecord), QString::number(c.assigned));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pickers, PickerBaseTest, ::testing::ValuesIn(kPickers),
