@@ -1,6 +1,8 @@
 #include "app/DataEntryBase.h"
 
 #include "app/Globals.h"
+#include "app/Utilities.h"
+#include "platform/forms/Application.h"
 #include "platform/forms/BoundControls.h"
 #include "platform/forms/DataCombo.h"
 #include "platform/forms/DataControl.h"
@@ -153,10 +155,15 @@ void DataEntryBase::ApplyDataSourceLock()
     }
 }
 
+// A new row (added by New, before the window opened on it) that the window closes on with nothing
+// stored into it goes again: the closing write-back has stored what was typed by now.
 void DataEntryBase::Form_Unload(int& Cancel)
 {
     (void)Cancel;
     forms::ResetPointer();
+    if (ID != 0)
+        forms::Guard(design_.formName + QStringLiteral(".Form_Unload"),
+                     [this] { Utilities::DiscardNewRecord(design_.table, ID); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -179,6 +186,8 @@ void DataEntryBase::Save()
     if (vetted_)
         return;
     StoreRow();
+    if (data_->hasCurrentRow())
+        Utilities::KeepNewRecord(design_.table, vb::CLng(data_->Recordset().Fields(design_.keyField).Value()));
     AfterSave();
 }
 

@@ -152,7 +152,7 @@ void PickerBase::NewRow()
 
 int32_t PickerBase::AddNewRow()
 {
-    return Utilities::AddNewRecord(design_.listTable, design_.keyField, QString(), 0, 0);
+    return Utilities::AddNewRecord(design_.listTable, design_.keyField, QString(), 0, 0, Utilities::kUserDataSource);
 }
 
 // Writes the current row's key into the caller's row (that one column only), then what follows

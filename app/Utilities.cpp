@@ -13,6 +13,7 @@
 #include "platform/runtime/Error.h"
 
 #include <QRadioButton>
+#include <algorithm>
 #include <QStringList>
 #include <QWidget>
 
@@ -74,8 +75,60 @@ vb::Variant Lookup(const QString& Table, const QString& Field, const QString& Cr
     }
 }
 
+namespace {
+
+// A row New added and no Save has kept yet, with the row as it was added: every column's
+// quote() joined, so that "unchanged" compares exactly what SQLite holds.
+struct NewRecord {
+    QString Database;   // the file it was added to
+    QString Table;
+    QString IDField;
+    int32_t ID = 0;
+    QString Row;
+};
+
+std::vector<NewRecord>& NewRecords()
+{
+    static std::vector<NewRecord> records;
+    return records;
+}
+
+auto FindNewRecord(const QString& Table, int32_t ID)
+{
+    auto& records = NewRecords();
+    return std::find_if(records.begin(), records.end(), [&](const NewRecord& r) {
+        return r.ID == ID && r.Database == gDBPath && r.Table.compare(Table, Qt::CaseInsensitive) == 0;
+    });
+}
+
+// The expression of a whole row as one text: quote([c1]) & '|' & quote([c2]) ... over the
+// table's columns as the schema names them.
+QString RowTextExpression(const QString& Table)
+{
+    auto rs = gDB->OpenRecordset(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {vb::Variant(Table)},
+                                 dao::RecordsetType::Snapshot);
+    QStringList parts;
+    for (; !rs->EOF_(); rs->MoveNext())
+        parts << QStringLiteral("quote([%1])").arg(rs->Fields(0).Value().text());
+    rs->Close();
+    if (parts.isEmpty())
+        vb::Raise(3078, QStringLiteral("The table '") + Table + QStringLiteral("' does not exist."));
+    return parts.join(QStringLiteral(" & '|' & "));
+}
+
+QString RowText(const QString& Table, const QString& IDField, int32_t ID)
+{
+    auto rs = gDB->OpenRecordset(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(RowTextExpression(Table), Table, IDField),
+                                 {vb::Variant(ID)}, dao::RecordsetType::Snapshot);
+    const QString text = rs->EOF_() ? QString() : rs->Fields(0).Value().text();
+    rs->Close();
+    return text;
+}
+
+} // namespace
+
 int32_t AddNewRecord(const QString& Table, const QString& IDField, const QString& ParentField,
-                     int32_t ParentID, int32_t IntakeTypeID)
+                     int32_t ParentID, int32_t IntakeTypeID, int32_t DataSourceID)
 {
     // One INSERT with the values that are set: the row is complete when it is stored, so a
     // table whose parent or intake type is required takes it like any other.
@@ -88,6 +141,10 @@ int32_t AddNewRecord(const QString& Table, const QString& IDField, const QString
     if (IntakeTypeID != 0) {
         columns << QStringLiteral("IntakeTypeID");
         values.emplace_back(IntakeTypeID);
+    }
+    if (DataSourceID != 0) {
+        columns << QStringLiteral("DataSourceID");
+        values.emplace_back(DataSourceID);
     }
     if (columns.isEmpty()) {
         gDB->Execute(QStringLiteral("INSERT INTO ") + Table + QStringLiteral(" DEFAULT VALUES"), dao::dbFailOnError);
@@ -104,7 +161,51 @@ int32_t AddNewRecord(const QString& Table, const QString& IDField, const QString
                                  dao::RecordsetType::Snapshot);
     const int32_t key = vb::CLng(rs->Fields(0).Value());
     rs->Close();
+    RememberNewRecord(Table, IDField, key);
     return key;
+}
+
+void RememberNewRecord(const QString& Table, const QString& IDField, int32_t ID)
+{
+    const QString row = RowText(Table, IDField, ID);
+    if (row.isEmpty())
+        return;
+    auto found = FindNewRecord(Table, ID);
+    if (found != NewRecords().end())
+        found->Row = row;
+    else
+        NewRecords().push_back({gDBPath, Table, IDField, ID, row});
+}
+
+void KeepNewRecord(const QString& Table, int32_t ID)
+{
+    auto found = FindNewRecord(Table, ID);
+    if (found != NewRecords().end())
+        NewRecords().erase(found);
+}
+
+bool IsNewRecord(const QString& Table, int32_t ID)
+{
+    return FindNewRecord(Table, ID) != NewRecords().end();
+}
+
+bool DiscardNewRecord(const QString& Table, int32_t ID, const std::vector<NewRecordUse>& Uses)
+{
+    auto found = FindNewRecord(Table, ID);
+    if (found == NewRecords().end())
+        return false;
+    const NewRecord record = *found;
+    NewRecords().erase(found);
+    // One statement: the row goes only while it is still the row New made, so that whatever was
+    // stored into it since (a closing write-back, another program) stays.
+    QString sql = QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 = ?")
+                      .arg(record.Table, record.IDField, RowTextExpression(record.Table));
+    std::vector<vb::Variant> params = {vb::Variant(record.ID), vb::Variant(record.Row)};
+    for (const NewRecordUse& use : Uses) {
+        sql += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM %1 WHERE %2 = ?)").arg(use.Table, use.Column);
+        params.emplace_back(record.ID);
+    }
+    return gDB->Execute(sql, params, dao::dbFailOnError) > 0;
 }
 
 void SetControlInfo(QWidget* Form, const QString& Action, bool Flag)

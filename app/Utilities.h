@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 class QWidget;
 class QRadioButton;
@@ -40,9 +41,34 @@ QString GF_GetFileContent(const QString& FileName);
 vb::Variant Lookup(const QString& Table, const QString& Field, const QString& Criteria);
 
 // Adds a row to Table and returns its AutoNumber IDField; sets ParentField when ParentID is
-// not 0 and IntakeTypeID when that is not 0. Traps nothing: errors reach the caller.
+// not 0, IntakeTypeID when that is not 0 and DataSourceID when that is not 0. Traps nothing:
+// errors reach the caller. The row is remembered as new (see DiscardNewRecord) until a Save
+// keeps it.
 int32_t AddNewRecord(const QString& Table, const QString& IDField, const QString& ParentField,
-                     int32_t ParentID, int32_t IntakeTypeID);
+                     int32_t ParentID, int32_t IntakeTypeID, int32_t DataSourceID = 0);
+
+// The data source of a record a user makes with New: user-entered data.
+inline constexpr int32_t kUserDataSource = 2;
+
+// A row of another table that names a new row (a weight of a new species): a new row so named
+// is not removed.
+struct NewRecordUse {
+    QString Table;
+    QString Column;
+};
+
+// Remembers the row Table/ID (key column IDField) as new, as it is now: a row added by other
+// means than AddNewRecord (an item object, an INSERT with its first values).
+void RememberNewRecord(const QString& Table, const QString& IDField, int32_t ID);
+// A Save stored into the new row Table/ID: it is the user's now and never discarded.
+void KeepNewRecord(const QString& Table, int32_t ID);
+// True while Table/ID is a new row that no Save has kept.
+bool IsNewRecord(const QString& Table, int32_t ID);
+// The window that showed the new row Table/ID closes: the row is deleted when no Save kept it,
+// it is still exactly as it was added (nothing typed into it was stored, by a closing write-back
+// or by another program) and no row of `Uses` names it. Forgotten either way; a row that is not
+// new is left alone. True when the row was deleted. Traps nothing: errors reach the caller.
+bool DiscardNewRecord(const QString& Table, int32_t ID, const std::vector<NewRecordUse>& Uses = {});
 
 // Clears ("clear") or locks/unlocks ("lock", Flag) every control of the window whose name
 // begins with "txt" or "cbo" (case-sensitive); other controls are left alone.

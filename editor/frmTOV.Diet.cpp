@@ -68,7 +68,10 @@ QWidget* frmTOV::buildDietTab(QWidget* page)
     txtDietTL = forms::Make<QLineEdit>(diet, QStringLiteral("txtDietTL"));
     txtDietTL->setReadOnly(true);
     auto* notes = txtNotes.add(NoteDiet, new forms::MultiLineTextBox(diet), QStringLiteral("txtNotes"));
-    auto* record = txtNotes.add(NoteDietRecord, new forms::MultiLineTextBox(diet), QStringLiteral("txtNotes"));
+    // The collection notes of the diet record picked: shown, never stored from here, so no typing.
+    auto* recordNotes = new forms::MultiLineTextBox(diet);
+    recordNotes->setReadOnly(true);
+    auto* record = txtNotes.add(NoteDietRecord, recordNotes, QStringLiteral("txtNotes"));
     lblDietNotes = forms::Make<QLabel>(diet, QStringLiteral("lblDietNotes"), "Diet Record Notes:");
     chkIsWet = forms::Make<QCheckBox>(diet, QStringLiteral("chkIsWet"));
     LbLDataSource.add(SectionDiet, new QLabel(diet), QStringLiteral("LbLDataSource"));

@@ -11,6 +11,7 @@
 #include "model/clsProject.h"
 #include "model/clsScenario.h"
 #include "platform/dao/Database.h"
+#include "platform/dao/Transaction.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/MousePointer.h"
 #include "platform/forms/MsgBox.h"
@@ -29,6 +30,24 @@ void CloseScenarioEditor()
     auto& editor = forms::Default<frmTOV>();
     if (editor.isLoaded())
         editor.Unload();
+}
+
+// Removes the scenario `key` with its rows and its project links when it was never saved under a
+// file name, all or nothing. A scenario the user saved under a name (or that is already gone) is
+// left alone. True when it was removed.
+bool RemoveUnnamedScenario(int32_t key)
+{
+    const std::vector<vb::Variant> id = {vb::Variant(key)};
+    dao::Transaction transaction(*gDB);
+    const int removed = gDB->Execute(QStringLiteral("DELETE FROM tblScenario WHERE ScenarioID = ?"
+                                                    " AND (Scenario_FileName IS NULL OR Scenario_FileName = '')"),
+                                     id, dao::dbFailOnError);
+    if (removed == 0)
+        return false;
+    for (const char* table : {"tblWildlife", "tblIntakeTOV", "tblWildlifeDiet", "tblWildlifeDietItems", "jtblProjectScenario"})
+        gDB->Execute(QStringLiteral("DELETE FROM %1 WHERE ScenarioID = ?").arg(QString::fromUtf8(table)), id, dao::dbFailOnError);
+    transaction.Commit();
+    return true;
 }
 
 } // namespace
@@ -89,12 +108,25 @@ void frmProject::OpenScenarioFile()
     gScenario->OpenFile(row.FilePath, row.FileName, false);
 }
 
+// The new scenario and its rows are stored at once, so that every window can show and change it;
+// when its editor closes before the scenario was saved under a file name, it goes again, and the
+// project's list no longer shows it.
 void frmProject::CreateScenario()
 {
     forms::SetHourglass();
     CloseScenarioEditor();
     gScenario = std::make_shared<clsScenario>();
     gScenario->AddNew(QStringLiteral("Wildlife"));
+    const int32_t key = gScenario->ScenarioID;
+    auto& editor = forms::Default<frmTOV>();
+    if (key != 0 && editor.isLoaded()) {
+        editor.addUnloadHook([this, key] {
+            if (!RemoveUnnamedScenario(key))
+                return;
+            if (isLoaded() && dcScenario_ && !dcScenario_->RecordSource().isEmpty())
+                dcScenario_->Refresh();
+        });
+    }
     forms::ResetPointer();
 }
 

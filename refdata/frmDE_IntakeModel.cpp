@@ -356,7 +356,7 @@ void frmDE_IntakeModel::OnNew()
 {
     if (!Vetted() && !data()->UpdateRecord())
         return;
-    const int32_t id = Utilities::AddNewRecord(kTable, kKey, QString(), 0, 0);
+    const int32_t id = Utilities::AddNewRecord(kTable, kKey, QString(), 0, 0, Utilities::kUserDataSource);
     Mode = QStringLiteral("Write");
     ShowRecord(id);
 }

@@ -86,6 +86,7 @@ void frmSelect_IntakeModel::OpenEditor(int32_t key, const QString& mode)
 void frmSelect_IntakeModel::NewRow()
 {
     const int32_t key =
-        Utilities::AddNewRecord(QStringLiteral("tblIntakeModel"), QStringLiteral("IntakeModelID"), QString(), 0, 0);
+        Utilities::AddNewRecord(QStringLiteral("tblIntakeModel"), QStringLiteral("IntakeModelID"), QString(), 0, 0,
+                                Utilities::kUserDataSource);
     HandToEditor([=, this] { RefListEditors::OpenIntakeModel(key, QStringLiteral("Write"), Table, KeyField, AssignedID, false); });
 }

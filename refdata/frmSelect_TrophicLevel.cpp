@@ -91,7 +91,8 @@ void frmSelect_TrophicLevel::NewRow()
 {
     HandToEditor([] {
         const int32_t key =
-            Utilities::AddNewRecord(QStringLiteral("tblTrophicLevel"), QStringLiteral("TrophicLevelID"), QString(), 0, 0);
+            Utilities::AddNewRecord(QStringLiteral("tblTrophicLevel"), QStringLiteral("TrophicLevelID"), QString(), 0, 0,
+                                    Utilities::kUserDataSource);
         RefListEditors::OpenTrophicLevel(key, QStringLiteral("Write"), QStringLiteral("tblTrophicLevel"),
                                          QStringLiteral("TrophicLevelID"), 0, false);
     });

@@ -43,7 +43,7 @@ frmDE_IntakeMeasured::frmDE_IntakeMeasured()
 void frmDE_IntakeMeasured::AddRecord(int32_t SpeciesKey, const QString& Mode_, const QString& Table_)
 {
     const int32_t key = Utilities::AddNewRecord(Table_, QStringLiteral("IntakeMeasuredID"), QStringLiteral("SpeciesID"),
-                                                SpeciesKey, 0);
+                                                SpeciesKey, 0, Utilities::kUserDataSource);
     Filter(key, Mode_, Table_, QStringLiteral("IntakeMeasuredID"));
 }
 
@@ -222,7 +222,7 @@ void frmDE_IntakeMeasured::SaveIntake()
         rs.Fields(QStringLiteral("DataSourceID")).setValue(dataSource);
         rs.Fields(QStringLiteral("UnitsID")).setValue(units);
         rs.Fields(QStringLiteral("GenderID")).setValue(gender);
-        rs.Fields(QStringLiteral("Note")).setValue(vb::Variant(txtNotes(IdxNotes)->toPlainText()));
+        rs.Fields(QStringLiteral("Note")).setValue(vb::Variant(forms::StoredText(txtNotes(IdxNotes))));
         rs.Fields(QStringLiteral("Mean")).setValue(mean);
         rs.Fields(QStringLiteral("Min")).setValue(min);
         rs.Fields(QStringLiteral("Max")).setValue(max);

@@ -78,7 +78,8 @@ void frmDE_Species::ssTabDiet_Click(int PreviousTab)
 void frmDE_Species::NewDiet()
 {
     const int32_t key = Utilities::AddNewRecord(QStringLiteral("tblDiet"), QStringLiteral("DietID"),
-                                                QStringLiteral("SpeciesID"), speciesKey_, 0);
+                                                QStringLiteral("SpeciesID"), speciesKey_, 0, Utilities::kUserDataSource);
+    newRows_.emplace_back(QStringLiteral("tblDiet"), key);
     dcDiet->Refresh();
     dcDiet->Recordset().FindFirst(QStringLiteral("DietID = ") + QString::number(key));
     ApplyTabState(StateDiet);
@@ -113,9 +114,12 @@ void frmDE_Species::AddDietItem()
     gDB->Execute(QStringLiteral("UPDATE tblDietItem SET DataSourceID = 6, WaterConversionID = 0, TrophicLevelID = 0"
                                 " WHERE DietItemID = ?"),
                  {vb::Variant(key)}, dao::dbFailOnError);
+    // An item the editor closed on without storing anything into it goes again.
+    Utilities::RememberNewRecord(QStringLiteral("tblDietItem"), QStringLiteral("DietItemID"), key);
     auto& editor = forms::Default<frmDE_DietItem>();
     editor.Filter(key, QStringLiteral("Data Entry"), QStringLiteral("tblDietItem"), QStringLiteral("DietItemID"));
     editor.Show(forms::vbModal);
+    Utilities::DiscardNewRecord(QStringLiteral("tblDietItem"), key);
     LoadDietItems();
 }
 

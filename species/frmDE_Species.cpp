@@ -21,6 +21,7 @@
 
 #include <QGroupBox>
 #include <array>
+#include <tuple>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -102,12 +103,14 @@ void frmDE_Species::LoadForm()
     ApplyTabState(StateSpecies);
 }
 
-// A new species: the boxes emptied and an empty row added; the window then shows that row and
-// lists, and adds weights and diets to, its key.
+// A new species: the boxes emptied and a row of user-entered data added, so that it opens
+// editable; the window then shows that row and lists, and adds weights and diets to, its key.
+// The row goes again when the window closes with nothing stored into it (Form_Unload).
 void frmDE_Species::NewSpecies()
 {
     Utilities::SetControlInfo(widget(), QStringLiteral("clear"), false);
-    speciesKey_ = Utilities::AddNewRecord(QStringLiteral("tblSpecies"), QStringLiteral("SpeciesID"), QString(), 0, 0);
+    speciesKey_ = Utilities::AddNewRecord(QStringLiteral("tblSpecies"), QStringLiteral("SpeciesID"), QString(), 0, 0,
+                                          Utilities::kUserDataSource);
     dcSpecies->setDatabaseName(gDBPath);
     dcSpecies->setRecordSource(SpeciesSQL(speciesKey_));
     dcSpecies->Refresh();
@@ -158,10 +161,38 @@ void frmDE_Species::dcSpecies_Reposition()
     ShowSpeciesLabels(QStringLiteral(" "));
 }
 
+// The rows New added that nothing was stored into go, after the closing write-back stored what
+// was typed: the weights and diets first, then a new species that no row names.
 void frmDE_Species::Form_Unload(int& Cancel)
 {
     (void)Cancel;
     forms::ResetPointer();
+    try {
+        for (const auto& [table, key] : newRows_)
+            Utilities::DiscardNewRecord(table, key,
+                                        table == QLatin1String("tblDiet")
+                                            ? std::vector<Utilities::NewRecordUse>{{QStringLiteral("tblDietItem"), QStringLiteral("DietID")}}
+                                            : std::vector<Utilities::NewRecordUse>{});
+        newRows_.clear();
+        Utilities::DiscardNewRecord(QStringLiteral("tblSpecies"), speciesKey_,
+                                    {{QStringLiteral("tblWeight"), QStringLiteral("SpeciesID")},
+                                     {QStringLiteral("tblDiet"), QStringLiteral("SpeciesID")},
+                                     {QStringLiteral("tblIntakeMeasured"), QStringLiteral("SpeciesID")},
+                                     {QStringLiteral("tblWildlife"), QStringLiteral("SpeciesID")}});
+    } catch (const vb::Error& e) {
+        newRows_.clear();
+        Utilities::ShowError(e, QStringLiteral("frmDE_Species.Form_Unload"));
+    }
+}
+
+// A Save keeps the new rows it stored into: the species and the weight and diet shown.
+void frmDE_Species::KeepShownRows()
+{
+    Utilities::KeepNewRecord(QStringLiteral("tblSpecies"), speciesKey_);
+    for (auto [dc, table, key] : {std::tuple{dcWeight.data(), "tblWeight", "WeightID"}, std::tuple{dcDiet.data(), "tblDiet", "DietID"}}) {
+        if (dc && dc->hasCurrentRow())
+            Utilities::KeepNewRecord(QString::fromUtf8(table), dc->Recordset()[QString::fromUtf8(key)].toLong());
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -225,10 +256,10 @@ void frmDE_Species::SaveSpecies()
         rs.Fields(QStringLiteral("Latin")).setValue(vb::Variant(txtLatin->text()));
         rs.Fields(QStringLiteral("TaxonID")).setValue(taxon);
         rs.Fields(QStringLiteral("DataSourceID")).setValue(dataSource);
-        rs.Fields(QStringLiteral("Related")).setValue(vb::Variant(txtRef(RefRelated)->toPlainText()));
-        rs.Fields(QStringLiteral("GenDiet")).setValue(vb::Variant(txtRef(RefGenDiet)->toPlainText()));
-        rs.Fields(QStringLiteral("Habitat")).setValue(vb::Variant(txtRef(RefHabitat)->toPlainText()));
-        rs.Fields(QStringLiteral("Distribution")).setValue(vb::Variant(txtRef(RefDistribution)->toPlainText()));
+        rs.Fields(QStringLiteral("Related")).setValue(vb::Variant(forms::StoredText(txtRef(RefRelated))));
+        rs.Fields(QStringLiteral("GenDiet")).setValue(vb::Variant(forms::StoredText(txtRef(RefGenDiet))));
+        rs.Fields(QStringLiteral("Habitat")).setValue(vb::Variant(forms::StoredText(txtRef(RefHabitat))));
+        rs.Fields(QStringLiteral("Distribution")).setValue(vb::Variant(forms::StoredText(txtRef(RefDistribution))));
         rs.Update();
     } catch (const vb::Error& e) {
         if (rs.isSet() && rs.editMode() != dao::EditMode::None)
@@ -238,6 +269,7 @@ void frmDE_Species::SaveSpecies()
         return;
     }
     StorePendingRowEdits();
+    KeepShownRows();
 }
 
 void frmDE_Species::StorePendingRowEdits()

@@ -21,6 +21,8 @@
 #include <QPointer>
 #include <QString>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 class QGroupBox;
 class QLabel;
@@ -155,6 +157,7 @@ private:
     void ApplySpeciesState(bool editable);
     void ZoomBox(QWidget* box, const QString& routine);
     void StorePendingRowEdits();
+    void KeepShownRows();
 
     // frmDE_Species.Weight.cpp
     void LoadWeights();
@@ -175,6 +178,8 @@ private:
 
     int32_t speciesKey_ = 0;
     int32_t currentDietID_ = 0;
+    // The weights and diets New added while the window was open (table, key).
+    std::vector<std::pair<QString, int32_t>> newRows_;
 
 public:
     // ---- Controls (named as in the design) ----

@@ -304,7 +304,8 @@ void frmDE_Weight::OnNew()
 {
     TrapToolbarError(design().toolbarRoutine, [this] {
         const int32_t key = Utilities::AddNewRecord(QStringLiteral("tblWeight"), QStringLiteral("WeightID"),
-                                                    QStringLiteral("SpeciesID"), speciesKey_, 0);
+                                                    QStringLiteral("SpeciesID"), speciesKey_, 0, Utilities::kUserDataSource);
+        const int32_t left = ID;
         keepSpeciesKey_ = true;
         Filter(key, kWrite, QStringLiteral("tblWeight"), QStringLiteral("WeightID"));
         keepSpeciesKey_ = false;
@@ -323,6 +324,9 @@ void frmDE_Weight::OnSelect()
         }
         // The editor shows its stored weight again; the scenario's weight is not changed here.
         auto& editor = forms::Default<frmTOV>();
+        // The weight left (its typed values stored by the move) goes when it was a new one that
+        // nothing was stored into.
+        Utilities::DiscardNewRecord(QStringLiteral("tblWeight"), left);
         if (editor.isLoaded())
             editor.PrS_LoadWeightControls();
         Unload();

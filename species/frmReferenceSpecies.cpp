@@ -236,7 +236,8 @@ void frmReferenceSpecies::cmdSearch_Click()
 
 void frmReferenceSpecies::NewReference()
 {
-    const int32_t key = Utilities::AddNewRecord(QStringLiteral("tblReferences"), QStringLiteral("ReferenceID"), QString(), 0, 0);
+    const int32_t key = Utilities::AddNewRecord(QStringLiteral("tblReferences"), QStringLiteral("ReferenceID"), QString(), 0, 0,
+                                                Utilities::kUserDataSource);
     auto& editor = forms::Default<frmDE_Reference>();
     editor.Filter(key, QStringLiteral("DE"), QString(), QString());
     editor.Show(forms::vbModal);

@@ -47,24 +47,15 @@ vb::Variant Cell(const RecordsetData& d, int cell)
     return d.value(d.cur, cell);
 }
 
-void DeleteProvisionalRow(RecordsetData& d)
-{
-    const BaseTable& b = d.shape->bases.front();
-    d.conn->removeStartedRow(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(QuoteName(b.name), KeyName(b)),
-                             d.addKey, d.source);
-}
-
-// A move, a Find or a Close drops the pending edit; a pending AddNew's row is deleted (its key
-// stays consumed, as the original's AutoNumber does).
+// A move, a Find or a Close drops the pending edit. A pending AddNew has stored nothing, so
+// nothing is left behind.
 void CancelPending(RecordsetData& d)
 {
-    const EditMode mode = d.mode;
     d.mode = EditMode::None;
     d.buffer.clear();
     d.dirty.clear();
-    if (mode == EditMode::Add && d.provisional)
-        DeleteProvisionalRow(d);
     d.provisional = false;
+    d.addKey = 0;
 }
 
 void SetFieldValue(RecordsetData& d, int index, const vb::Variant& v)
@@ -162,14 +153,18 @@ void WriteBase(RecordsetData& d, int b, const vb::Variant& key)
         RaiseDao(errRecordDeleted);
 }
 
-// The INSERT of an AddNew whose table refused a row of defaults: made at Update with the
-// assigned columns.
+// The one INSERT of an AddNew, made at Update with the assigned columns and the key AddNew
+// showed (none when the table refused a row of defaults there: SQLite gives it at once).
 void InsertNewRow(RecordsetData& d)
 {
     const BaseTable& base = d.shape->bases.front();
     const std::vector<int> columns = ChangedColumns(d, 0);
-    const QStringList names = QuotedNames(d, columns);
-    const std::vector<vb::Variant> params = StoredValues(d, columns);
+    QStringList names = QuotedNames(d, columns);
+    std::vector<vb::Variant> params = StoredValues(d, columns);
+    if (d.provisional) {
+        names.prepend(KeyName(base));
+        params.insert(params.begin(), vb::Variant(int64_t(d.addKey)));
+    }
     QString sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(QuoteName(base.name));
     if (!names.isEmpty())
         sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
@@ -221,6 +216,46 @@ void ReadInsertedRow(RecordsetData& d)
         for (const ColumnInfo& c : d.shape->columns)
             if (c.base == 0 && c.origin.compare(name, Qt::CaseInsensitive) == 0)
                 d.buffer[size_t(c.cell)] = ReadColumn(st.get(), i, c.kind);
+    }
+}
+
+// AddNew shows the row as the table makes it (its AutoNumber key, the column defaults, what the
+// table's triggers fill in) without storing it: the row is inserted under a savepoint, read and
+// taken back at once, so that an abandoned AddNew or a crash before Update leaves nothing in the
+// file and Update stores the whole row, with the key shown, in one statement. A key shown but
+// never stored names no row and is shown again by the next AddNew. A table that refuses a row of
+// defaults shows Nulls; SQLite gives its key at Update.
+void ShowNewRow(RecordsetData& d)
+{
+    const BaseTable& b = d.shape->bases.front();
+    static const QString kMark = QStringLiteral("tov_new_row");
+    d.conn->run(QStringLiteral("SAVEPOINT ") + kMark, {}, d.source);
+    try {
+        bool inserted = false;
+        {
+            Statement st = d.conn->prepare(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(QuoteName(b.name)), d.source);
+            const int rc = sqlite3_step(st.get());
+            if (rc != SQLITE_DONE && (rc & 0xff) != SQLITE_CONSTRAINT)
+                d.conn->raise(rc, d.source);
+            inserted = rc == SQLITE_DONE;
+        }
+        if (inserted) {
+            d.addKey = sqlite3_last_insert_rowid(d.conn->db());
+            d.provisional = true;
+            ReadInsertedRow(d);
+        }
+        d.conn->run(QStringLiteral("ROLLBACK TO ") + kMark, {}, d.source);
+        d.conn->run(QStringLiteral("RELEASE ") + kMark, {}, d.source);
+    } catch (...) {
+        d.provisional = false;
+        d.addKey = 0;
+        try {
+            d.conn->run(QStringLiteral("ROLLBACK TO ") + kMark, {}, d.source);
+            d.conn->run(QStringLiteral("RELEASE ") + kMark, {}, d.source);
+        } catch (...) {
+            // the first error is the one to report
+        }
+        throw;
     }
 }
 
@@ -307,7 +342,7 @@ Recordset::~Recordset()
         if (!d_->closed)
             CancelPending(*d_);
     } catch (...) {
-        // a destructor must not throw; the provisional row stays (its key is consumed anyway)
+        // a destructor must not throw; a pending AddNew has stored nothing
     }
 }
 
@@ -493,24 +528,10 @@ void Recordset::AddNew()
     CheckUpdatable(*d_);
     CancelPending(*d_);
     RecordsetData& d = *d_;
-    const BaseTable& b = d.shape->bases.front();
     d.buffer.assign(size_t(d.width()), vb::Variant(vb::Null));
     d.dirty.assign(size_t(d.width()), 0);
-    // The row goes in at once so that its AutoNumber key can be read before Update. A table
-    // that refuses a row of defaults (a NOT NULL column without one) gets its row at Update.
-    const QString insert = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(QuoteName(b.name));
-    {
-        Statement st = d.conn->prepare(insert, d.source);
-        const int rc = sqlite3_step(st.get());
-        if (rc != SQLITE_DONE && (rc & 0xff) != SQLITE_CONSTRAINT)
-            d.conn->raise(rc, d.source);
-        d.provisional = rc == SQLITE_DONE;
-    }
     d.mode = EditMode::Add;
-    if (!d.provisional)
-        return;
-    d.addKey = sqlite3_last_insert_rowid(d.conn->db());
-    ReadInsertedRow(d);
+    ShowNewRow(d);
 }
 
 void Recordset::Edit()
@@ -531,9 +552,7 @@ void Recordset::Update()
     if (d.mode == EditMode::None)
         RaiseDao(errUpdateWithoutEdit);
     try {
-        if (d.mode == EditMode::Add && d.provisional)
-            WriteBase(d, 0, vb::Variant(int64_t(d.addKey)));
-        else if (d.mode == EditMode::Add)
+        if (d.mode == EditMode::Add)
             InsertNewRow(d);
         else
             WriteEdit(d);
@@ -542,8 +561,7 @@ void Recordset::Update()
         throw;
     }
     if (d.mode == EditMode::Add) {
-        if (!d.provisional)
-            ReadInsertedRow(d);
+        ReadInsertedRow(d);
         const int oldCount = d.rowCount();
         d.rows.appendRow(d.buffer);
         d.ids.push_back(d.nextId++);
@@ -557,6 +575,8 @@ void Recordset::Update()
     d.mode = EditMode::None;
     d.buffer.clear();
     d.dirty.clear();
+    d.provisional = false;
+    d.addKey = 0;
     d.findIndex.reset();
 }
 

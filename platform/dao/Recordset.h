@@ -62,7 +62,7 @@ public:
     vb::Variant operator[](const QString& name) { return Fields(name).Value(); }
     QString FieldName(int index) const;
 
-    void AddNew();                           // the new row's key is readable at once
+    void AddNew();                           // the new row's key is readable at once; Update stores it
     void Edit();
     void Update();
     void CancelUpdate();

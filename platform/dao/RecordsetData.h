@@ -88,8 +88,8 @@ struct RecordsetData : OpenRead {
     EditMode mode = EditMode::None;
     std::vector<vb::Variant> buffer;   // the row being edited or added
     std::vector<char> dirty;
-    long long addKey = 0;              // key of the provisional row of AddNew
-    bool provisional = false;          // AddNew inserted its row at once (else Update inserts it)
+    long long addKey = 0;              // the key AddNew showed for the new row
+    bool provisional = false;          // AddNew has a key for Update to insert with (else SQLite gives it)
     Bookmark lastModified = 0;
 
     QString criteriaText;              // the last Find criteria, compiled

@@ -3,8 +3,11 @@
 #include "platform/forms/Controls.h"
 #include "platform/forms/DataCombo.h"
 #include "platform/forms/GridCombo.h"
+#include "platform/forms/TextBox.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QWidget>
 
 namespace forms {
@@ -30,6 +33,10 @@ BoundField::BoundField(QWidget* control, DataControl* source, const QString& fie
     : QObject(control), field_(field), mode_(mode)
 {
     setObjectName(QString::fromLatin1(kBindingName));
+    // A bound box shows and stores its column whole: Qt's default length would cut a longer
+    // stored text as it is shown, and the cut text would then be written back as an edit.
+    if (auto* line = qobject_cast<QLineEdit*>(control))
+        line->setMaxLength(kUnlimitedLength);
     setDataSource(source);
 }
 
@@ -67,6 +74,8 @@ vb::Variant BoundField::controlValue() const
         return vb::Variant(combo->Value());
     if (auto* box = qobject_cast<QCheckBox*>(w))
         return checkBoxValue(box);
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(w))
+        return vb::Variant(StoredText(plain));
     return vb::Variant(ControlText(w));
 }
 
@@ -80,6 +89,8 @@ void BoundField::showValue(const vb::Variant& v)
         combo->setValue(v.text());
     else if (auto* box = qobject_cast<QCheckBox*>(w))
         box->setChecked(vb::IsTrue(v));
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(w))
+        ShowStoredText(plain, v.text());
     else
         setControlText(w, v.text());   // numbers by CStr, Null as "", dates as the general date
     showing_ = false;

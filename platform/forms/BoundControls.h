@@ -12,7 +12,9 @@
 //   if (forms::BindingOf(txtName)->DataChanged()) ...
 //
 // Bindable controls: text boxes (QLineEdit, QPlainTextEdit), labels, check boxes (0/1), plain
-// combo boxes (their text), DataCombo (its BoundText) and GridCombo (its Value).
+// combo boxes (their text), DataCombo (its BoundText) and GridCombo (its Value). A bound
+// single-line box takes text of any length (never cut at Qt's default); a multi-line box stores
+// its lines ended by CR LF (forms::StoredText).
 #include "platform/forms/DataControl.h"
 
 #include <QObject>

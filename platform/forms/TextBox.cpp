@@ -10,6 +10,25 @@
 
 namespace forms {
 
+QString StoredText(const QPlainTextEdit* box)
+{
+    if (!box)
+        return QString();
+    QString text = box->toPlainText();
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return text;
+}
+
+void ShowStoredText(QPlainTextEdit* box, const QString& text)
+{
+    if (!box)
+        return;
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    box->setPlainText(shown);
+}
+
 MultiLineTextBox::MultiLineTextBox(QWidget* parent) : QPlainTextEdit(parent)
 {
     setTabChangesFocus(true);

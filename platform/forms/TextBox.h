@@ -11,6 +11,10 @@
 // - Tab and Shift+Tab move the focus to the next or previous control, as in a single-line box.
 // - Lines wrap at the box's width.
 //
+// Stored texts end their lines with CR LF. StoredText gives a multi-line box's text in that form
+// (Qt's own text has LF alone), so that a column never holds both conventions; ShowStoredText
+// shows a stored text (CR LF or LF alike). Every save of a multi-line box goes through StoredText.
+//
 // Usage:
 //   txtComments = new forms::MultiLineTextBox(frame);
 //   forms::setControlName(txtComments, "txtComments");
@@ -38,5 +42,14 @@ private:
     // Inserts the clipboard's text, when it has any; otherwise nothing happens.
     void PasteFromClipboard();
 };
+
+// The box's text as it is stored: every line ended by CR LF.
+QString StoredText(const QPlainTextEdit* box);
+// Shows a stored text in the box; its CR LF line ends show as single line breaks.
+void ShowStoredText(QPlainTextEdit* box, const QString& text);
+
+// The longest text a single-line box takes: a single-line box never cuts text at Qt's default
+// of 32,767 characters (the columns are unbounded text).
+inline constexpr int kUnlimitedLength = 0x7fffffff;
 
 } // namespace forms

@@ -132,6 +132,50 @@ TEST_F(ServicesTest, AddNewRecordSetsOnlyTheGivenColumnsAndReturnsTheKey)
               "12/3/6");
 }
 
+TEST_F(ServicesTest, AddNewRecordSetsTheDataSourceWhenGiven)
+{
+    const int32_t weight = Utilities::AddNewRecord("tblWeight", "WeightID", "SpeciesID", 3, 0, Utilities::kUserDataSource);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT SpeciesID || '/' || DataSourceID FROM tblWeight WHERE WeightID = %1").arg(weight)),
+              "3/2");
+}
+
+// A row New added goes again when its window closes without anything stored into it; whatever a
+// Save, a closing write-back, another program or a row naming it did to it keeps it.
+struct DiscardCase {
+    const char* name;
+    const char* after;     // statement run on the new species row (?1 = its key) before the close
+    bool keep;             // a Save kept the row
+    bool gone;             // the row is deleted at the close
+};
+
+TEST_F(ServicesTest, ANewRowIsDiscardedOnlyWhileNothingWasStoredIntoIt)
+{
+    const DiscardCase cases[] = {
+        {"nothing typed", "", false, true},
+        {"a value stored by the closing write-back", "UPDATE tblSpecies SET Common = 'Heron' WHERE SpeciesID = ?1", false, false},
+        {"a value stored and emptied again", "UPDATE tblSpecies SET Common = NULL WHERE SpeciesID = ?1", false, true},
+        {"a weight names it", "INSERT INTO tblWeight (SpeciesID) VALUES (?1)", false, false},
+        {"Save without typing", "", true, false},
+    };
+    const std::vector<Utilities::NewRecordUse> uses = {{"tblWeight", "SpeciesID"}, {"tblDiet", "SpeciesID"}};
+    for (const DiscardCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int32_t key = Utilities::AddNewRecord("tblSpecies", "SpeciesID", "", 0, 0, Utilities::kUserDataSource);
+        EXPECT_TRUE(Utilities::IsNewRecord("tblSpecies", key));
+        if (*c.after)
+            gDB->Execute(QString::fromUtf8(c.after), {vb::Variant(key)}, dao::dbFailOnError);
+        if (c.keep)
+            Utilities::KeepNewRecord("tblSpecies", key);
+        EXPECT_EQ(Utilities::DiscardNewRecord("tblSpecies", key, uses), c.gone);
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM tblSpecies WHERE SpeciesID = %1").arg(key)), c.gone ? "0" : "1");
+        EXPECT_FALSE(Utilities::IsNewRecord("tblSpecies", key)) << "forgotten either way";
+    }
+    // A row that was never new is never removed by a close.
+    db.exec("INSERT INTO tblSpecies (SpeciesID) VALUES (900)");
+    EXPECT_FALSE(Utilities::DiscardNewRecord("tblSpecies", 900));
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM tblSpecies WHERE SpeciesID = 900"), "1");
+}
+
 TEST_F(ServicesTest, AddNewRecordLetsItsErrorsReachTheCaller)
 {
     EXPECT_THROW(Utilities::AddNewRecord("tblNoSuchTable", "ID", "", 0, 0), vb::Error);

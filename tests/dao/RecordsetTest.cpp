@@ -321,7 +321,35 @@ TEST_F(RecordsetTest, AddNewGivesTheAutoNumberBeforeUpdate)
     EXPECT_EQ(Raw("SELECT Name, Weight FROM tblSpecies WHERE SpeciesID = 5"), "Heron|2.25");
 }
 
-TEST_F(RecordsetTest, CancelledOrAbandonedAddNewLeavesNoRowAndConsumesTheKey)
+// Another program reading the file between AddNew and Update (or after a crash there) finds no
+// row: the new row is stored by Update alone, whole, with the key and defaults AddNew showed.
+TEST_F(RecordsetTest, AddNewWritesNothingUntilUpdateStoresTheWholeRow)
+{
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &other), SQLITE_OK);
+    const auto otherCount = [&] {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(other, "SELECT count(*) FROM tblSpecies", -1, &st, nullptr);
+        sqlite3_step(st);
+        const int n = sqlite3_column_int(st, 0);
+        sqlite3_finalize(st);
+        return n;
+    };
+    auto rs = Species();
+    rs->AddNew();
+    EXPECT_EQ(Render(rs->Fields("SpeciesID")), "5");
+    EXPECT_EQ(otherCount(), 4) << "nothing stored at AddNew";
+    rs->Fields("Name") = vb::Variant("Heron");
+    EXPECT_EQ(otherCount(), 4);
+    rs->Update();
+    EXPECT_EQ(otherCount(), 5);
+    sqlite3_close(other);
+    EXPECT_EQ(Raw("SELECT SpeciesID, Name, Weight FROM tblSpecies WHERE SpeciesID = 5"), "5|Heron|0");
+}
+
+// A new row that was never stored leaves nothing, not even a used key: a stored key is never
+// given again, one only shown is shown again.
+TEST_F(RecordsetTest, CancelledOrAbandonedAddNewLeavesNoRow)
 {
     {
         auto rs = Species();
@@ -330,13 +358,17 @@ TEST_F(RecordsetTest, CancelledOrAbandonedAddNewLeavesNoRowAndConsumesTheKey)
         rs->CancelUpdate();
         EXPECT_EQ(rs->editMode(), EditMode::None);
         rs->AddNew();
-        EXPECT_EQ(Render(rs->Fields("SpeciesID")), "6") << "keys are never reused";
+        EXPECT_EQ(Render(rs->Fields("SpeciesID")), "5");
         rs->MoveFirst(); // a move drops the pending row
         rs->AddNew();
         rs->Close();
         auto other = Species();
         other->AddNew();
-        EXPECT_EQ(Render(other->Fields("SpeciesID")), "8");
+        other->Fields("Name") = vb::Variant("Heron");
+        other->Update();
+        db->Execute("DELETE FROM tblSpecies WHERE SpeciesID = 5");
+        other->AddNew();
+        EXPECT_EQ(Render(other->Fields("SpeciesID")), "6") << "a stored key is never given again";
     } // destruction drops the last one
     EXPECT_EQ(Raw("SELECT Count(*) FROM tblSpecies"), "4");
 }

@@ -4,6 +4,7 @@
 #include "SetupFixture.h"
 
 #include "app/DataEntryBase.h"
+#include "app/Utilities.h"
 #include "platform/forms/BoundControls.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/MsgBox.h"
@@ -123,6 +124,54 @@ TEST_P(DataEntryBaseTest, ADatabaseHeldByAnotherProgramKeepsTheTextPending)
     EXPECT_EQ(stored(c.editable), before);
     EXPECT_TRUE(ui.clickToolbarKey(w, "Save"));
     EXPECT_EQ(stored(c.editable), "Pending");
+}
+
+// A text longer than a single-line box's usual limit is shown whole and stored as typed: a
+// stored one is not cut (and so not written back cut) when the window closes.
+TEST_P(DataEntryBaseTest, LongTextIsShownAndStoredWhole)
+{
+    const EditorCase& c = GetParam();
+    const QString stored40k(40000, QLatin1Char('x'));
+    db.exec(QStringLiteral("UPDATE %1 SET %2 = '%3' WHERE %4 = %5")
+                .arg(GetParam().window().design().table, QString::fromUtf8(c.column), stored40k,
+                     GetParam().window().design().keyField)
+                .arg(c.editable));
+    auto& w = shownOn(c.editable);
+    EXPECT_EQ(w.field(c.field)->text().size(), 40000);
+    ASSERT_TRUE(ui.clickToolbarKey(w, "Close"));
+    EXPECT_EQ(stored(c.editable), stored40k);
+
+    auto& again = shownOn(c.editable);
+    const QString typed = stored40k + QStringLiteral("yz");
+    ui.typeInto(again.field(c.field), typed);
+    ASSERT_TRUE(ui.clickToolbarKey(again, "Save"));
+    EXPECT_EQ(stored(c.editable).size(), typed.size());
+    EXPECT_TRUE(ui.boxes().empty());
+}
+
+// A row New added before the window opened on it goes again when the window closes with nothing
+// stored into it; typed text (stored by the close) or a Save keeps it.
+TEST_P(DataEntryBaseTest, ANewRowClosedWithNothingStoredGoesAgain)
+{
+    const EditorCase& c = GetParam();
+    auto& w = GetParam().window();
+    const QString table = w.design().table, key = w.design().keyField;
+    const auto count = [&] { return db.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(table)).toInt(); };
+    const int before = count();
+    for (int way = 0; way < 3; ++way) {
+        SCOPED_TRACE(way);
+        const int32_t added = Utilities::AddNewRecord(table, key, QString(), 0, 0, Utilities::kUserDataSource);
+        auto& shown = shownOn(added);
+        EXPECT_TRUE(forms::toolbarKeyVisible(shown.toolbar(), "Save")) << "a new row opens editable";
+        if (way == 1)
+            ui.typeInto(shown.field(c.field), QStringLiteral("typed"));
+        if (way == 2) {
+            ASSERT_TRUE(ui.clickToolbarKey(shown, "Save"));
+        }
+        ASSERT_TRUE(ui.clickToolbarKey(shown, "Close"));
+        EXPECT_EQ(count(), before + (way == 0 ? 0 : 1));
+        db.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = %3").arg(table, key).arg(added));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(DataEntryWindows, DataEntryBaseTest, ::testing::ValuesIn(kEditors),

@@ -211,7 +211,8 @@ TEST_F(References, HeadingClickOrdersByThatColumn)
     EXPECT_EQ(listed(), (QList<int>{12, 15, 20, 21, 22}));
 }
 
-// New stores an empty source before the editor opens; closing the editor keeps it.
+// New stores an empty source of user-entered data before the editor opens, so that it opens
+// editable; closing the editor with nothing stored into it removes the source again.
 TEST_F(References, NewOpensTheEditorOnAFreshRow)
 {
     auto& w = shownFor(31, 12);
@@ -219,7 +220,10 @@ TEST_F(References, NewOpensTheEditorOnAFreshRow)
     ui.onModal("frmDE_Reference", [&](forms::Form& editor) {
         shownKey = forms::Default<frmDE_Reference>().ReferenceID;
         EXPECT_EQ(forms::Default<frmDE_Reference>().Mode, "DE");
-        EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tblReferences WHERE ReferenceID = %1").arg(shownKey)), 1);
+        EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tblReferences WHERE ReferenceID = %1 AND DataSourceID = 2")
+                            .arg(shownKey)),
+                  1);
+        EXPECT_FALSE(forms::Default<frmDE_Reference>().Vetted());
         EXPECT_TRUE(ui.clickToolbar(editor, 8));
     });
     EXPECT_TRUE(ui.clickToolbar(w, 2));

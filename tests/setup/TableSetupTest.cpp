@@ -189,9 +189,11 @@ TEST_F(TableSetup, LocationIsPerUserAndNewRowsCarryTheUsersKey)
     EXPECT_EQ(grid()->Columns(2).Caption(), "User");
     EXPECT_EQ(grid()->Columns(2).Width(), 2115);
 
-    // New shows the new row's key at once and fills in the user's key.
+    // New shows the new row's key at once and fills in the user's key; the row is stored by Save.
+    const int before = count("SELECT count(*) FROM tblLocation");
     ASSERT_TRUE(command(CmdNew));
-    EXPECT_EQ(field(1)->text(), db.scalar("SELECT max(LocationID) FROM tblLocation"));
+    EXPECT_EQ(field(1)->text(), QString::number(db.scalar("SELECT max(LocationID) FROM tblLocation").toInt() + 1));
+    EXPECT_EQ(count("SELECT count(*) FROM tblLocation"), before);
     EXPECT_EQ(field(3)->text(), "5");
     ui.typeInto(field(2), "Pond");
     ASSERT_TRUE(command(CmdSave));

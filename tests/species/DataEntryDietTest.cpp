@@ -57,7 +57,7 @@ protected:
     }
 };
 
-TEST_F(DietTest, ASpeciesWithoutDietsSaysSoAndNewAddsOneLockedUntilItsSourceIsChosen)
+TEST_F(DietTest, ASpeciesWithoutDietsSaysSoAndNewAddsOneOfUserEnteredData)
 {
     auto& w = OnDiet(14);
     EXPECT_TRUE(w.lblNoRecords(Tab::NoDiets)->isVisible());
@@ -70,8 +70,9 @@ TEST_F(DietTest, ASpeciesWithoutDietsSaysSoAndNewAddsOneLockedUntilItsSourceIsCh
     EXPECT_EQ(Count("SELECT count(*) FROM tblDiet WHERE SpeciesID = 14"), 1);
     EXPECT_EQ(w.dcDiet->Caption(), "Species Diet: 1 of 1");
     EXPECT_FALSE(w.lblNoRecords(Tab::NoDiets)->isVisible());
-    EXPECT_TRUE(forms::isLocked(w.txtRegion(Tab::OnDiet)));
-    EXPECT_FALSE(forms::toolbarKeyVisible(w.TB_MDI, "Save"));
+    EXPECT_EQ(Scalar("SELECT DataSourceID FROM tblDiet WHERE SpeciesID = 14"), "2");
+    EXPECT_FALSE(forms::isLocked(w.txtRegion(Tab::OnDiet))) << "a new diet opens for typing";
+    EXPECT_TRUE(forms::toolbarKeyVisible(w.TB_MDI, "Save"));
 
     ASSERT_TRUE(ui->choose(w.cboDataSource(Tab::DsDiet), "User modified"));
     ASSERT_TRUE(w.ssTabSB->clickTab(Tab::TabSpecies));
@@ -139,14 +140,28 @@ TEST_F(DietTest, AddDietItemAddsAReferenceItemToTheDietShownOnly)
     gScenario->DietID = 99;
     auto& w = OnDiet(12);
     ASSERT_TRUE(w.ssTabDiet->clickTab(Tab::DietTabItems));
-    ui->onModal("frmDE_DietItem", [](forms::Form& editor) { editor.Unload(); });
+    // The editor shows the new item; closed with nothing stored into it, the item goes again.
+    ui->onModal("frmDE_DietItem", [this](forms::Form& editor) {
+        EXPECT_EQ(Count("SELECT count(*) FROM tblDietItem WHERE DietID = 1"), 3);
+        EXPECT_EQ(Count("SELECT count(*) FROM tblDietItem WHERE DietID = 1 AND ScenarioID IS NULL"), 3);
+        EXPECT_EQ(Scalar("SELECT DataSourceID FROM tblDietItem WHERE DietID = 1 AND DietItemID > 21"), "6");
+        editor.Unload();
+    });
     ASSERT_TRUE(ui->click(w.cmdEdit(Tab::EditAddDietItem)));
-    EXPECT_EQ(Count("SELECT count(*) FROM tblDietItem WHERE DietID = 1"), 3);
-    EXPECT_EQ(Count("SELECT count(*) FROM tblDietItem WHERE DietID = 1 AND ScenarioID IS NULL"), 3);
-    EXPECT_EQ(Scalar("SELECT DataSourceID FROM tblDietItem WHERE DietID = 1 AND DietItemID > 21"), "6");
-    EXPECT_EQ(w.ssGrdDietItems->Rows(), 3);
+    EXPECT_EQ(Count("SELECT count(*) FROM tblDietItem WHERE DietID = 1"), 2);
+    EXPECT_EQ(w.ssGrdDietItems->Rows(), 2);
     EXPECT_EQ(gDietItem->Mode, "New");
     EXPECT_EQ(gScenario->DietID, 99);
+
+    // An item stored in the editor stays.
+    ui->onModal("frmDE_DietItem", [this](forms::Form& editor) {
+        ui->typeInto(editor, QStringLiteral("txtDI"), frmDE_DietItem::TxtName, QStringLiteral("Crayfish"));
+        ui->clickToolbarKey(editor, QStringLiteral("Save"));
+        editor.Unload();
+    });
+    ASSERT_TRUE(ui->click(w.cmdEdit(Tab::EditAddDietItem)));
+    EXPECT_EQ(Count("SELECT count(*) FROM tblDietItem WHERE DietID = 1 AND Name = 'Crayfish'"), 1);
+    EXPECT_EQ(w.ssGrdDietItems->Rows(), 3);
 }
 
 TEST_F(DietTest, EditingAReferenceItemLeavesAnOpenScenarioWithACopyOfItAlone)

@@ -126,7 +126,9 @@ TEST_F(SpeciesTest, ANewSpeciesIsAddedEmptyAndItsWeightsAndDietsBelongToIt)
     EXPECT_EQ(w.SpeciesKey(), key);
     EXPECT_TRUE(w.txtCommon->text().isEmpty());
     EXPECT_TRUE(w.cboTaxon->Text().isEmpty());
-    EXPECT_FALSE(Shown(w, "Save"));
+    EXPECT_TRUE(Shown(w, "Save")) << "a new species is user-entered data, open for typing";
+    EXPECT_FALSE(forms::isLocked(w.txtCommon));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT DataSourceID FROM tblSpecies WHERE SpeciesID = %1").arg(key)), "2");
     EXPECT_FALSE(w.dcWeight->hasCurrentRow());
     EXPECT_FALSE(w.dcDiet->hasCurrentRow());
 
@@ -137,6 +139,9 @@ TEST_F(SpeciesTest, ANewSpeciesIsAddedEmptyAndItsWeightsAndDietsBelongToIt)
     EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tblWeight WHERE SpeciesID = %1").arg(key)), 1);
     EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tblDiet WHERE SpeciesID = %1").arg(key)), 1);
     EXPECT_EQ(w.dcDiet->Caption(), "Species Diet: 1 of 1");
+    EXPECT_TRUE(Shown(w, "Save"));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT DataSourceID FROM tblDiet WHERE SpeciesID = %1").arg(key)), "2");
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT DataSourceID FROM tblWeight WHERE SpeciesID = %1").arg(key)), "2");
 }
 
 TEST_F(SpeciesTest, SaveRefusesATaxonOrSourceTheRowCannotHoldAndWritesNothing)

@@ -80,7 +80,7 @@ TEST_F(SpeciesDataEntryWalkthrough, ANewSpeciesWithWeightDietAndReferenceIsUsedI
     ASSERT_TRUE(w.isVisible());
     EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tblSpecies")), before + 1);
     const int species = w.SpeciesKey();
-    EXPECT_FALSE(forms::toolbarKeyVisible(w.TB_MDI, QStringLiteral("Save")));
+    EXPECT_TRUE(forms::toolbarKeyVisible(w.TB_MDI, QStringLiteral("Save"))) << "a new species opens editable";
 
     // The species: its source first, then its names and taxon, saved.
     MakeEditable(w, Species::DsSpecies, Species::TabSpecies);
