@@ -1,6 +1,7 @@
 // Test entry point shared by every test program: one QApplication for the whole run
 // (windows, clipboard and fonts need it), then GoogleTest.
 #include "platform/dao/Connection.h"
+#include "support/TestDatabase.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -24,6 +25,8 @@ int main(int argc, char** argv)
     // A file held by another program is refused after a short wait instead of the program's
     // five seconds: every test of a held file runs through the same paths, only sooner.
     dao::Connection::SetBusyTimeout(100);
+    // Test databases are thrown away: their commits need not wait for the disk.
+    tovtest::SkipDiskSyncs();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
