@@ -183,7 +183,11 @@ void DataEntryBase::SelectRow()
 // program) raises; the typed values stay pending for the next Save or the close.
 void DataEntryBase::Save()
 {
-    if (vetted_)
+    // Decided by the row shown now: the window may have opened on another one.
+    if (Vetted())
+        return;
+    // A number box holding text that is no number: told, nothing written.
+    if (!forms::CheckBoundNumbers(widget()))
         return;
     StoreRow();
     if (data_->hasCurrentRow())

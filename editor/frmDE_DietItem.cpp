@@ -14,6 +14,7 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/ControlEvents.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/NumberBox.h"
 #include "platform/forms/TextBox.h"
 #include "platform/runtime/Error.h"
 #include "refdata/frmSelect_AE.h"
@@ -42,16 +43,17 @@ QString TextOf(const vb::Variant& v)
     return v.isNull() || v.isEmpty() ? QString() : v.text();
 }
 
-// A proportion box's text as the row stores it: empty is Null, a number is kept to three
-// decimals; anything else is refused (nullopt).
+// A proportion box's text as the row stores it: empty is Null, a typed number from 0 to 1 is kept
+// to three decimals; anything else is refused (nullopt).
 std::optional<vb::Variant> StoredProportion(const QString& text)
 {
-    const QString typed = vb::Trim(text);
-    if (typed.isEmpty())
-        return vb::Variant(vb::Null);
-    if (!vb::IsNumeric(vb::Variant(typed)))
+    const std::optional<vb::Variant> typed = forms::TypedNumberValue(text);
+    if (!typed || typed->isNull())
+        return typed;
+    const double value = typed->rawDouble();
+    if (value < 0.0 || value > 1.0)
         return std::nullopt;
-    return vb::Variant(ModelSupport::DoubleThrough(vb::Variant(vb::CSng(vb::Variant(typed))), kStoredPattern));
+    return vb::Variant(ModelSupport::DoubleThrough(vb::Variant(vb::ToSingle(value)), kStoredPattern));
 }
 
 } // namespace

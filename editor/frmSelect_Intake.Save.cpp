@@ -12,6 +12,7 @@
 #include "platform/forms/MousePointer.h"
 #include "platform/forms/TabControl.h"
 #include "platform/runtime/Error.h"
+#include "platform/runtime/TypedNumber.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -110,8 +111,11 @@ void frmSelect_Intake::SaveMeasured(dao::Recordset& row)
     const int16_t estimator = Utilities::GetSelectedOption(optMeanMaxMin);
     row.Fields(QStringLiteral("Derivation")) = vb::Variant(QStringLiteral("Measured"));
     row.Fields(QStringLiteral("IntakeMeasuredID")) = measured[QStringLiteral("IntakeMeasuredID")];
-    row.Fields(QStringLiteral("Measured_CF")) =
-        vb::Variant(vb::CSng(vb::Variant(txtMeasuredCorrectionFactor(MeasureFactorBox)->text())));
+    // Checked by Select before the save: a typed number.
+    const std::optional<double> factor = vb::TypedNumber(txtMeasuredCorrectionFactor(MeasureFactorBox)->text());
+    if (!factor)
+        vb::Raise(13);
+    row.Fields(QStringLiteral("Measured_CF")) = vb::Variant(vb::ToSingle(*factor));
 
     std::optional<double> rate;
     switch (estimator) {

@@ -18,6 +18,7 @@
 #include "platform/forms/Grid.h"
 #include "platform/forms/MousePointer.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/NumberBox.h"
 #include "platform/forms/TabControl.h"
 #include "platform/forms/TextBox.h"
 #include "platform/runtime/Error.h"
@@ -246,10 +247,14 @@ void frmSelect_Intake::cboAllometricEqn_Click()
     forms::ResetPointer();
 }
 
-// The measure factor is a whole number from 1 to 10.
+// The measure factor is a whole number from 1 to 10; typed text that is no number is said, and
+// the box shows 1 (the factor of no number).
 void frmSelect_Intake::txtMMF_LostFocus()
 {
-    const double value = vb::Val(txtMMF->text());
+    const std::optional<vb::Variant> typed = forms::TypedNumberValue(txtMMF->text());
+    if (!typed)
+        forms::RefuseNumber(QStringLiteral("Measure Factor"), txtMMF);
+    const double value = typed && !typed->isNull() ? typed->rawDouble() : 0.0;
     if (value < 1)
         txtMMF->setText(QStringLiteral("1"));
     else if (value > 10)
@@ -262,7 +267,13 @@ void frmSelect_Intake::txtMMF_LostFocus()
 // stored row.
 void frmSelect_Intake::SelectAndClose()
 {
-    Save(Utilities::GetSelectedOption(DataOption));
+    const int16_t option = Utilities::GetSelectedOption(DataOption);
+    // A measured intake stores the typed conversion factor: text that is no number keeps the
+    // picker open and writes nothing.
+    if (option >= 1 && !forms::ReadNumberBox(txtMeasuredCorrectionFactor(MeasureFactorBox),
+                                             QStringLiteral("Measure Conversion Factor"), forms::Blank::Refused))
+        return;
+    Save(option);
     Unload();
     auto& editor = forms::Default<frmTOV>();
     if (editor.isLoaded() && gScenario && gScenario->ScenarioID != 0)

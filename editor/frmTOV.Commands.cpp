@@ -11,6 +11,7 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/MousePointer.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/NumberBox.h"
 #include "platform/forms/TabControl.h"
 #include "platform/runtime/Error.h"
 #include "reports/frmReports.h"
@@ -129,8 +130,16 @@ void frmTOV::ssTabSB_Click(int PreviousTab)
             return;
         }
         if (!vb::Trim(txtWeightWeight->text()).isEmpty()) {
+            // A typed weight that is no number keeps the user on the tab: the screen never
+            // shows a weight the scenario does not hold.
+            const std::optional<vb::Variant> weight = forms::TypedNumberValue(txtWeightWeight->text());
+            if (!weight) {
+                ssTabSB->setTab(TabWeight);
+                forms::RefuseNumber(QStringLiteral("Weight(g)"), txtWeightWeight);
+                break;   // nothing saved; the help topic follows the tab shown
+            }
             if (s.WtDataSourceID == 2) {
-                s.Weight = vb::CSng(vb::Variant(vb::Trim(txtWeightWeight->text())));
+                s.Weight = vb::ToSingle(weight->rawDouble());
                 s.WtSex = txtWeightSex->text();
             }
             SaveWildlife(QStringLiteral("WT"));
@@ -140,8 +149,8 @@ void frmTOV::ssTabSB_Click(int PreviousTab)
         SaveWildlife(QStringLiteral("Diet"));
         break;
     case TabIntake:
-        if (!vb::Trim(txtWeightWeight->text()).isEmpty())
-            s.Weight = vb::CSng(vb::Variant(vb::Trim(txtWeightWeight->text())));
+        if (const auto weight = forms::TypedNumberValue(txtWeightWeight->text()); weight && !weight->isNull())
+            s.Weight = vb::ToSingle(weight->rawDouble());
         break;
     default:
         break;
@@ -185,7 +194,8 @@ bool frmTOV::ValidateWeight()
     try {
         if (vb::Trim(txtWeightWeight->text()).isEmpty())
             return false;
-        if (vb::Val(vb::Trim(txtWeightWeight->text())) <= 0) {
+        const auto weight = forms::TypedNumberValue(txtWeightWeight->text());
+        if (!weight || !(weight->rawDouble() > 0)) {
             forms::MsgBox(QStringLiteral("Invalid weight. Please enter it again..."), forms::vbExclamation);
             return false;
         }

@@ -13,6 +13,8 @@
 #include "platform/forms/Builders.h"
 #include "platform/forms/ControlEvents.h"
 #include "platform/forms/MousePointer.h"
+#include "platform/forms/NumberBox.h"
+#include "platform/runtime/TypedNumber.h"
 #include "platform/forms/TabControl.h"
 #include "platform/forms/TextBox.h"
 #include "platform/runtime/Error.h"
@@ -323,7 +325,9 @@ void frmTOV::SaveIntakeControls()
     try {
         clsScenario& s = *gScenario;
         for (int tab = TabAir; tab <= TabSediment; ++tab) {
-            const double rate = vb::Val(txtIntakeRate(tab)->text());
+            // A rate that is no typed number was refused as its box was left: nothing is stored.
+            const std::optional<double> typed = vb::TypedNumber(txtIntakeRate(tab)->text());
+            const double rate = typed.value_or(0.0);
             if (!(rate > 0))
                 continue;
             const QString comments = NoteText(NoteAir + tab);
@@ -416,6 +420,13 @@ void frmTOV::ssTabIntake_Click(int PreviousTab)
 
 void frmTOV::txtIntakeRate_LostFocus(int Index)
 {
+    QLineEdit* box = txtIntakeRate(Index);
+    if (!box->isReadOnly()) {
+        QString name = QString::fromLatin1(kTabs[Index].rateLabel);
+        name.chop(1);   // the label without its colon names the box
+        if (!forms::ReadNumberBox(box, name))
+            return;
+    }
     CurrentIntake.IntakeTypeID = Index + 1;
     SaveIntakeControls();
 }

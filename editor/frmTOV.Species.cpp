@@ -11,6 +11,8 @@
 #include "platform/runtime/Error.h"
 #include "model/clsScenario.h"
 #include "platform/forms/Builders.h"
+#include "platform/forms/ControlEvents.h"
+#include "platform/forms/NumberBox.h"
 #include "platform/forms/DataCombo.h"
 #include "platform/forms/TabControl.h"
 #include "platform/forms/TextBox.h"
@@ -84,6 +86,12 @@ QWidget* frmTOV::buildWeightTab(QWidget* page)
 {
     Frame2 = forms::Make<QGroupBox>(page, QStringLiteral("Frame2"));
     txtWeightWeight = forms::Make<QLineEdit>(Frame2, QStringLiteral("txtWeightWeight"));
+    // A typed weight that is no number is refused as the box is left (the message takes the
+    // focus back to it); nothing is stored from it.
+    forms::onLostFocus(txtWeightWeight, QStringLiteral("txtWeightWeight_LostFocus"), [this] {
+        if (txtWeightWeight->isVisible() && !txtWeightWeight->isReadOnly())
+            forms::ReadNumberBox(txtWeightWeight, QStringLiteral("Weight(g)"));
+    });
     txtWeightSex = forms::Make<QLineEdit>(Frame2, QStringLiteral("txtWeightSex"));
     txtWeightEstimator = forms::Make<QLineEdit>(Frame2, QStringLiteral("txtWeightEstimator"));
     txtWeightEstimator->setReadOnly(true);

@@ -25,6 +25,7 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/MousePointer.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/NumberBox.h"
 #include "platform/forms/TabControl.h"
 #include "platform/runtime/Error.h"
 
@@ -180,7 +181,8 @@ void frmTOV::PrS_LoadSelectDietScreen()
 void frmTOV::PrS_LoadSelectIntakeScreen()
 {
     try {
-        if (vb::Val(txtWeightWeight->text()) <= 0) {
+        const auto weight = forms::TypedNumberValue(txtWeightWeight->text(), forms::NumberKind::Positive);
+        if (!weight || weight->isNull()) {
             Exclamation("Weight not selected. Please select weight and then continue.");
             return;
         }

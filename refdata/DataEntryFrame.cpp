@@ -162,10 +162,12 @@ QLineEdit* DataEntryFrame::BoundBox(QWidget* top, const QString& name, int index
 }
 
 QLineEdit* DataEntryFrame::NumberBox(QWidget* top, const QString& name, int index, const QString& field,
-                                     const QString& label)
+                                     const QString& label, forms::NumberKind kind)
 {
     QLineEdit* box = BoundBox(top, name, index, field);
-    numbers_.push_back({box, label});
+    if (forms::BoundField* b = forms::BindingOf(box))
+        b->setNumber(label, kind);
+    numbers_.push_back({box, label, kind});
     return box;
 }
 
@@ -309,15 +311,18 @@ bool DataEntryFrame::CheckNumbers()
     for (const NumberField& n : numbers_) {
         if (!n.box || n.box->isReadOnly())
             continue;
-        const QString text = n.box->text().trimmed();
-        if (text.isEmpty() || vb::IsNumeric(vb::Variant(text)))
-            continue;
-        forms::MsgBox(n.label + QStringLiteral(" must be a number."), forms::vbExclamation);
-        n.box->setFocus();
-        n.box->selectAll();
-        return false;
+        if (!forms::ReadNumberBox(n.box, n.label, forms::Blank::Null, n.kind))
+            return false;
     }
     return true;
+}
+
+vb::Variant DataEntryFrame::NumberIn(const QLineEdit* box) const
+{
+    for (const NumberField& n : numbers_)
+        if (n.box == box)
+            return forms::TypedNumberValue(box->text(), n.kind).value_or(vb::Variant(vb::Null));
+    return vb::Variant(vb::Null);
 }
 
 namespace {

@@ -32,6 +32,7 @@
 //   w.Filter(key, "Write", "tblExample", "ExampleID", key);
 //   w.Show(forms::vbModal);
 #include "platform/forms/Form.h"
+#include "platform/forms/NumberBox.h"
 
 #include <QPointer>
 #include <QSize>
@@ -168,10 +169,12 @@ protected:
     forms::GridCombo* GridComboOn(QWidget* top, const QString& name, int index, forms::DataControl* list,
                                   std::initializer_list<GridComboColumn> columns, const QString& keyField,
                                   const QString& display, const QString& field);
-    // A bound one-line box; a number box is checked by Save (`label` names it in the message).
+    // A bound one-line box. A number box is read as a typed number (a count for `kind` Whole):
+    // Save and every move to another row check it first (`label` names it in the message), and
+    // text that is no such number keeps the row and writes nothing.
     QLineEdit* BoundBox(QWidget* top, const QString& name, int index, const QString& field);
     QLineEdit* NumberBox(QWidget* top, const QString& name, int index, const QString& field,
-                         const QString& label);
+                         const QString& label, forms::NumberKind kind = forms::NumberKind::Any);
     // A multi-line box, bound to `field` (or unbound with an empty field).
     QPlainTextEdit* TextArea(QWidget* top, const QString& name, int index, const QString& field,
                              bool readOnly = false);
@@ -208,6 +211,9 @@ protected:
     static void Trapped(const QString& routine, SaveBox box, const std::function<void()>& step);
     // The checked number boxes' messages: false (after the box) when one holds no number.
     bool CheckNumbers();
+    // The number typed in a number box made by NumberBox: a Double (a Long for a count) or Null
+    // for an empty box. Call after CheckNumbers.
+    vb::Variant NumberIn(const QLineEdit* box) const;
     // The lock rule on the current row.
     void ApplyLock();
 
@@ -223,6 +229,7 @@ private:
     struct NumberField {
         QPointer<QLineEdit> box;
         QString label;
+        forms::NumberKind kind = forms::NumberKind::Any;
     };
     struct ListSource {
         QPointer<forms::DataControl> list;

@@ -151,7 +151,8 @@ void frmDE_IntakeModel::buildBody(QWidget* top, QVBoxLayout* layout)
         forms::Make<QGroupBox>(top, QStringLiteral("fraRegressionStats"), "Regression Statistics to display");
     auto* g4 = new QGridLayout(fraRegressionStats);
     txtAllEq = NumberBox(top, QStringLiteral("txtAllEq"), -1, QStringLiteral("r2"), QStringLiteral("r^2"));
-    txtFields = NumberBox(top, QStringLiteral("txtFields"), -1, QStringLiteral("Sample"), QStringLiteral("Sample Size"));
+    txtFields = NumberBox(top, QStringLiteral("txtFields"), -1, QStringLiteral("Sample"), QStringLiteral("Sample Size"),
+                          forms::NumberKind::Whole);
     txtMean = NumberBox(top, QStringLiteral("txtMean"), -1, QStringLiteral("Mean_log_X"), QStringLiteral("Mean log X"));
     txtC = NumberBox(top, QStringLiteral("txtC"), -1, QStringLiteral("c"), QStringLiteral("c"));
     txtD = NumberBox(top, QStringLiteral("txtD"), -1, QStringLiteral("d"), QStringLiteral("d"));
@@ -264,18 +265,13 @@ void frmDE_IntakeModel::cboIntake_Change()
 
 void frmDE_IntakeModel::cboWtUnits_Change() { ShowWeightFactor(); }
 
-// a, b and the two factors are needed by the equation: an empty one stops the save.
+// a and b are needed by the equation: an empty one stops the save with the message of any
+// value that is no number. An empty measure or correction factor is stored empty (read as 1).
 bool frmDE_IntakeModel::CheckBeforeSave()
 {
-    const struct {
-        QLineEdit* box;
-        const char* name;
-    } required[] = {{txtMMF, "Measure Factor"}, {txtUCF, "Correction Factor"}, {txt_a, "Value \"a\""}, {txt_b, "Value \"b\""}};
-    for (const auto& r : required) {
-        if (r.box->text().trimmed().isEmpty()) {
-            Utilities::ShowError(QString::fromUtf8(r.name) + QStringLiteral(" is empty: type a number."), 13,
-                                 design().saveRoutine);
-            r.box->setFocus();
+    for (QLineEdit* box : {txt_a.data(), txt_b.data()}) {
+        if (box->text().trimmed().isEmpty()) {
+            forms::RefuseNumber(box == txt_a ? QStringLiteral("Value \"a\"") : QStringLiteral("Value \"b\""), box);
             return false;
         }
     }
@@ -283,7 +279,7 @@ bool frmDE_IntakeModel::CheckBeforeSave()
 }
 
 // The keys of empty combos and an empty sample size or r^2 are stored as 0; the coefficients
-// as the numbers typed (double precision).
+// as the numbers typed (double precision), an empty factor as empty.
 void frmDE_IntakeModel::WriteColumns(forms::DataRecordset& rs)
 {
     SetColumn(rs, QStringLiteral("IntakeTypeID"), KeyOrZero(cboAllometricEqn(CboIntakeType)), cboAllometricEqn(CboIntakeType));
@@ -293,13 +289,13 @@ void frmDE_IntakeModel::WriteColumns(forms::DataRecordset& rs)
         const char* column;
     } numbers[] = {{txtMMF, "MMF"}, {txtUCF, "UCF"}, {txt_a, "a"}, {txt_b, "b"}};
     for (const auto& n : numbers)
-        SetColumn(rs, QString::fromUtf8(n.column), vb::Variant(vb::CDbl(vb::Variant(n.box->text().trimmed()))), n.box);
+        SetColumn(rs, QString::fromUtf8(n.column), NumberIn(n.box), n.box);
     SetColumn(rs, QStringLiteral("WtUnitsID"), KeyOrZero(cboWtUnits), cboWtUnits);
     SetColumn(rs, QStringLiteral("FinalUnitsID"), KeyOrZero(cboFinalUnits), cboFinalUnits);
     SetColumn(rs, QStringLiteral("EqnUnitsID"), KeyOrZero(cboEquationUnits), cboEquationUnits);
     for (QLineEdit* box : {txtFields.data(), txtAllEq.data()}) {
-        const QString text = box->text().trimmed();
-        SetColumn(rs, forms::BindingOf(box)->DataField(), text.isEmpty() ? vb::Variant(int32_t(0)) : vb::Variant(text), box);
+        const vb::Variant typed = NumberIn(box);
+        SetColumn(rs, forms::BindingOf(box)->DataField(), typed.isNull() ? vb::Variant(int32_t(0)) : typed, box);
     }
     SetColumn(rs, QStringLiteral("ModelDescriptionID"), KeyOrZero(cboMeasure), cboMeasure);
     SetColumn(rs, QStringLiteral("DataSourceID"), KeyOrZero(dataSource()), dataSource());

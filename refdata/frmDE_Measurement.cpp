@@ -88,7 +88,9 @@ void frmDE_Measurement::buildBody(QWidget* top, QVBoxLayout* layout)
     const char* names[] = {"Mean", "Minimum", "Maximum", "Sample size", "Variance"};
     auto* selectToEnd = new SelectToEnd(top);
     for (int i = TxtMean; i <= TxtVariance; ++i) {
-        auto* box = txtFields.add(i, NumberBox(top, QString(), -1, QString(), QString::fromUtf8(names[i - TxtMean])),
+        // A sample size is a count: 12.5 is refused, not rounded.
+        const auto kind = i == TxtSample ? forms::NumberKind::Whole : forms::NumberKind::Any;
+        auto* box = txtFields.add(i, NumberBox(top, QString(), -1, QString(), QString::fromUtf8(names[i - TxtMean]), kind),
                                   QStringLiteral("txtFields"));
         box->installEventFilter(selectToEnd);
         auto* label = lblLabels.add(i, forms::Make<QLabel>(top, QString(), labels[i - TxtMean]), QStringLiteral("lblLabels"));
@@ -159,9 +161,8 @@ void frmDE_Measurement::WriteColumns(forms::DataRecordset& rs)
         return;   // a kind not known here writes only the two combos
     const std::vector<QString> columns = KindColumns(MeasureType);
     for (int i = TxtMean; i <= TxtVariance; ++i) {
-        const QString text = txtFields(i)->text().trimmed();
-        SetColumn(rs, columns[static_cast<size_t>(i - TxtMean)],
-                  text.isEmpty() ? vb::Variant(int32_t(0)) : vb::Variant(text));
+        const vb::Variant typed = NumberIn(txtFields(i));
+        SetColumn(rs, columns[static_cast<size_t>(i - TxtMean)], typed.isNull() ? vb::Variant(int32_t(0)) : typed);
     }
     if (MeasureType == kAll) {
         const struct {

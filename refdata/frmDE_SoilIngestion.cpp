@@ -112,7 +112,8 @@ void frmDE_SoilIngestion::buildBody(QWidget* top, QVBoxLayout* layout)
     for (const auto& f : figures) {
         QString name = QString::fromUtf8(f.label);
         name.chop(1);   // the label without its colon names the box in a message
-        txtSoil.add(f.index, NumberBox(top, QString(), -1, QString::fromUtf8(f.column), name), QStringLiteral("txtSoil"));
+        const auto kind = f.index == TxtSample ? forms::NumberKind::Whole : forms::NumberKind::Any;
+        txtSoil.add(f.index, NumberBox(top, QString(), -1, QString::fromUtf8(f.column), name, kind), QStringLiteral("txtSoil"));
         AddRow(g2, row++, 0, top, QString(), QString::fromUtf8(f.label), txtSoil(f.index));
         if (f.index == TxtIntakeMean)
             AddRow(g2, row++, 0, top, QStringLiteral("lblUnits"), QStringLiteral("Units:"), cboUnits);
@@ -162,8 +163,8 @@ bool frmDE_SoilIngestion::CheckBeforeSave()
 {
     if (!txtSoil(TxtIntakeMean)->text().trimmed().isEmpty())
         return true;
-    Utilities::ShowSaveError(13, kXValue + QStringLiteral(" is empty: type a number. "), design().saveRoutine);
-    txtSoil(TxtIntakeMean)->setFocus();
+    // The x-value is required: an empty box is the same mistake as text that is no number.
+    forms::RefuseNumber(kXValue, txtSoil(TxtIntakeMean));
     return false;
 }
 

@@ -84,7 +84,8 @@ void frmDE_TrophicLevel::buildBody(QWidget* top, QVBoxLayout* layout)
     };
     int row = 0;
     for (const auto& n : numbers) {
-        txtTL.add(n.index, NumberBox(top, QString(), -1, QString::fromUtf8(n.column), QString::fromUtf8(n.name)),
+        const auto kind = n.index == TxtSample ? forms::NumberKind::Whole : forms::NumberKind::Any;
+        txtTL.add(n.index, NumberBox(top, QString(), -1, QString::fromUtf8(n.column), QString::fromUtf8(n.name), kind),
                   QStringLiteral("txtTL"));
         AddRow(g2, row / 2, (row % 2) * 2, top, QString(), QString::fromUtf8(n.label), txtTL(n.index));
         ++row;

@@ -382,6 +382,20 @@ void frmSelect_Classification::cmdSelect_Click()
                       forms::vbExclamation);
         return;
     }
+    // A name typed into a level's box that no listed row has is no choice: told, nothing written.
+    for (int level = LvKingdom; level <= (ShowCollection ? LvComponent : LvFamily); ++level) {
+        forms::GridCombo* box = combo(level);
+        const QString typed = box->Text().trimmed();
+        if (typed.isEmpty() || !box->Value().isEmpty())
+            continue;
+        QString label = QString::fromLatin1(kLevels[level].label);
+        label.chop(1);   // without its colon
+        forms::MsgBox(QStringLiteral("\"") + typed + QStringLiteral("\" is not in the ") + label
+                          + QStringLiteral(" list. Please select a name from the list."),
+                      forms::vbExclamation);
+        box->setFocus();
+        return;
+    }
     auto rs = refdata::OpenCallerRow(Table, KeyField, RecordID);
     if (!rs)
         vb::Raise(3021, QStringLiteral("No current record."));

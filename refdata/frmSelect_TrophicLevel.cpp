@@ -4,6 +4,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/forms/Builders.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/NumberBox.h"
 #include "platform/runtime/Error.h"
 #include "refdata/CallerRow.h"
 #include "refdata/RefListEditors.h"
@@ -63,12 +64,26 @@ void frmSelect_TrophicLevel::SetSelectModeView(bool selecting)
         fraAssigned->setVisible(selecting);
 }
 
-// A typed level above 0 wins; a listed row changes only the key, keeping an earlier typed
-// level and its data source. A caller table without the value columns takes the key only.
+namespace {
+const QString kTypedLevel = QStringLiteral("Trophic Level");
+} // namespace
+
+void frmSelect_TrophicLevel::SelectIntoCaller()
+{
+    if (txtTL && !forms::ReadNumberBox(txtTL, kTypedLevel, forms::Blank::Null, forms::NumberKind::Positive))
+        return;
+    RefListBase::SelectIntoCaller();
+}
+
+// A typed level (above 0) wins; an empty box takes the listed row, which changes only the key,
+// keeping an earlier typed level and its data source. A caller table without the value columns
+// takes the key only.
 void frmSelect_TrophicLevel::WriteChoice(dao::Recordset& caller)
 {
-    const float typed = static_cast<float>(vb::Val(txtTL ? txtTL->text() : QString()));
-    if (typed > 0) {
+    const vb::Variant level =
+        forms::TypedNumberValue(txtTL ? txtTL->text() : QString(), forms::NumberKind::Positive).value_or(vb::Variant(vb::Null));
+    if (!level.isNull()) {
+        const float typed = vb::ToSingle(level.rawDouble());
         if (!refdata::HasColumn(caller, QStringLiteral("TrophicLevel")))
             vb::Raise(3265, QStringLiteral("This row has no trophic level of its own: choose a listed row."));
         const vb::Variant text = vb::Format(vb::Variant(static_cast<double>(typed)), QStringLiteral("##.0"));

@@ -13,6 +13,9 @@ public:
     QPointer<QGroupBox> fraAssigned;
     QPointer<QLineEdit> txtTL;
 
+    // Select: a typed level that is no number above 0 is refused with a message, nothing written.
+    void SelectIntoCaller() override;
+
 protected:
     QString FilterSortKey() const override;
     void WriteChoice(dao::Recordset& caller) override;

@@ -5,6 +5,7 @@
 #include "platform/forms/Builders.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/NumberBox.h"
 #include "platform/runtime/Error.h"
 #include "refdata/CallerRow.h"
 #include "refdata/RefListEditors.h"
@@ -17,10 +18,14 @@
 
 namespace {
 
-// The typed value of a picker's box: its leading number as a Single ("abc" and "" are 0).
+const QString kTypedPercent = QStringLiteral("Water Content %");
+
+// The typed percent as a Single: 0 when the box is empty or holds no number.
 float TypedValue(const QLineEdit* box)
 {
-    return static_cast<float>(vb::Val(box ? box->text() : QString()));
+    const std::optional<vb::Variant> v =
+        forms::TypedNumberValue(box ? box->text() : QString(), forms::NumberKind::Any, forms::Blank::Refused);
+    return v ? vb::ToSingle(v->rawDouble()) : 0.0f;
 }
 
 // A value written as "##.0" text reads back as that number.
@@ -127,7 +132,15 @@ void frmSelect_WaterConversion::txtWaterRatio_Change(int Index)
         ->setText(vb::CStr(vb::Format(vb::Variant((100.0 - static_cast<double>(p)) / 100.0), QStringLiteral("###.000"))));
 }
 
-// A typed percent above 0 wins over the listed row. A caller table without the value columns
+void frmSelect_WaterConversion::SelectIntoCaller()
+{
+    QLineEdit* box = txtWaterRatio(TxtWaterPercent);
+    if (box && !forms::ReadNumberBox(box, kTypedPercent, forms::Blank::Null, forms::NumberKind::Positive))
+        return;
+    RefListBase::SelectIntoCaller();
+}
+
+// A typed percent (above 0) wins over the listed row; an empty box takes the listed row. A caller table without the value columns
 // takes the listed row's key only; a typed percent is refused there.
 void frmSelect_WaterConversion::WriteChoice(dao::Recordset& caller)
 {

@@ -22,6 +22,8 @@ public:
     // Opens the double-clicked row in frmDE_WaterConversion, which hands the caller back.
     void LoadRecord();
 
+    // Select: a typed percent that is no number above 0 is refused with a message, nothing written.
+    void SelectIntoCaller() override;
     forms::ControlArray<QLineEdit> txtWaterRatio;
     forms::ControlArray<QLabel> Label1;
     QPointer<QGroupBox> fraAssigned;

@@ -8,6 +8,7 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/GridCombo.h"
+#include "platform/forms/MsgBox.h"
 #include "platform/forms/TextBox.h"
 #include "platform/runtime/Error.h"
 #include "shell/frmDE_Reference.h"
@@ -174,6 +175,28 @@ void frmSelect_Reference::chkSpeciesFilter_Click()
 void frmSelect_Reference::cboSpecies_Click()
 {
     List(SpeciesReferencesSQL(vb::CLng(vb::Variant(cboSpecies->Value()))));
+}
+
+namespace {
+bool ReferenceChosen(const forms::DataControl* list)
+{
+    if (list && list->hasCurrentRow())
+        return true;
+    forms::MsgBox(QStringLiteral("Please select a reference."), forms::vbExclamation);
+    return false;
+}
+} // namespace
+
+void frmSelect_Reference::SelectIntoCaller()
+{
+    if (ReferenceChosen(listData()))
+        PickerBase::SelectIntoCaller();
+}
+
+void frmSelect_Reference::List_DblClick()
+{
+    if (ReferenceChosen(listData()))
+        PickerBase::List_DblClick();
 }
 
 void frmSelect_Reference::OpenEditor(int32_t key, const QString& mode)

@@ -40,6 +40,11 @@ public:
     void chkSpeciesFilter_Click();
     void cboSpecies_Click();
 
+    // Select and double click need a listed reference: with none current (a search that found
+    // nothing) the user is asked to choose one and nothing is written.
+    void SelectIntoCaller() override;
+    void List_DblClick() override;
+
 protected:
     QString ListSQL(const QString& OrderBy) const override { return AllSourcesSQL(OrderBy); }
     QString DefaultOrder() const override;

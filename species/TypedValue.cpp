@@ -2,22 +2,20 @@
 
 #include "platform/dao/DaoErrors.h"
 #include "platform/runtime/Error.h"
-
-#include <cmath>
+#include "platform/runtime/TypedNumber.h"
 
 namespace TypedValue {
 
 vb::Variant Number(const QString& text, const QString& field)
 {
     const QString t = text.trimmed();
-    bool ok = false;
-    const double value = t.toDouble(&ok);
-    if (t.isEmpty() || !ok || !std::isfinite(value)) {
+    const std::optional<double> value = vb::TypedNumber(t);
+    if (!value) {
         const QString shown = t.isEmpty() ? QStringLiteral("an empty value") : QStringLiteral("\"%1\"").arg(t);
         throw vb::Error(dao::errConversion,
                         QStringLiteral("Data type conversion error. %1 has %2, which is not a number.").arg(field, shown));
     }
-    return vb::Variant(value);
+    return vb::Variant(*value);
 }
 
 vb::Variant NumberOrZero(const QString& text, const QString& field)

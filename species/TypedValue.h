@@ -1,6 +1,7 @@
 #pragma once
 // Values typed into boxes or chosen in lists, converted for the numeric columns of the species
-// tables before anything is written: blanks trimmed, "." as the decimal point. A text that is
+// tables before anything is written: read as typed numbers ("." as the decimal point, "," only
+// grouping thousands; vb::TypedNumber). A text that is
 // no number raises the database's conversion error (3421) with a description naming the field,
 // so that a save shows which box holds the value and writes nothing.
 #include "platform/runtime/Variant.h"

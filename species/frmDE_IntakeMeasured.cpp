@@ -89,9 +89,12 @@ void frmDE_IntakeMeasured::buildBody(QWidget* top, QGridLayout* fields, QVBoxLay
     ++r;
     row("Gender:", cboGender, 0);
     row("Status:", cboStatus(IdxStatus), 2);
+    const char* names[] = {"Mean", "Minimum(g)", "Maximum(g)", "Sample Size", "Variance"};
     for (int i = FldMean; i <= FldVarValue; ++i) {
         txtFields.add(i, forms::Make<QLineEdit>(top), QStringLiteral("txtFields"));
-        forms::Bind(txtFields(i), dcIntake, QString::fromUtf8(columns[i - FldMean]));
+        forms::BindNumber(txtFields(i), dcIntake, QString::fromUtf8(columns[i - FldMean]),
+                          QString::fromUtf8(names[i - FldMean]),
+                          i == FldSample ? forms::NumberKind::Whole : forms::NumberKind::Any);
     }
     ++r;
     row(captions[0], txtFields(FldMean), 0);
@@ -207,7 +210,7 @@ void frmDE_IntakeMeasured::SaveIntake()
         const vb::Variant varianceType =
             TypedValue::NumberOrZero(cboVarianceType(IdxVarianceType)->BoundText(), QStringLiteral("Variance Type"));
         const vb::Variant dataSource =
-            TypedValue::NumberOrZero(rs[QStringLiteral("DataSourceID")].text(), QStringLiteral("Data Source"));
+            TypedValue::NumberOrZero(dataSourceCombo()->BoundText(), QStringLiteral("Data Source"));
         const vb::Variant units = TypedValue::NumberOrZero(cboUnits->BoundText(), QStringLiteral("Units"));
         const vb::Variant gender = TypedValue::NumberOrZero(cboGender->BoundText(), QStringLiteral("Gender"));
         const vb::Variant mean = TypedValue::NumberOrZero(txtFields(FldMean)->text(), QStringLiteral("Mean"));

@@ -5,6 +5,7 @@
 
 #include "app/Globals.h"
 #include "app/Utilities.h"
+#include "platform/forms/BoundControls.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Builders.h"
 #include "platform/forms/Grid.h"
@@ -150,9 +151,11 @@ QWidget* frmDE_Species::buildWeightTab(QWidget* page)
     PairGrid m(measurement);
     const char* fieldCaptions[] = {"Mean: ", "Minimum(g):", "Maximum(g):", "Sample Size:", "Variance:"};
     const char* fieldColumns[] = {"Mean", "Min", "Max", "Sample", "VarValue"};
+    const char* fieldNames[] = {"Mean", "Minimum(g)", "Maximum(g)", "Sample Size", "Variance"};
     for (int i = FldMean; i <= FldVarValue; ++i) {
         txtFields.add(i, forms::Make<QLineEdit>(measurement), QStringLiteral("txtFields"));
-        forms::Bind(txtFields(i), dcWeight, QString::fromUtf8(fieldColumns[i]));
+        forms::BindNumber(txtFields(i), dcWeight, QString::fromUtf8(fieldColumns[i]), QString::fromUtf8(fieldNames[i]),
+                          i == FldSample ? forms::NumberKind::Whole : forms::NumberKind::Any);
     }
     cboVarianceType.add(0, Lookup(measurement, dcVarianceType(0), kDescription, QStringLiteral("VarianceTypeID"), dcWeight,
                                   QStringLiteral("VarianceTypeID")),

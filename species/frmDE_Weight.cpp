@@ -9,6 +9,7 @@
 #include "platform/forms/DataCombo.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/NumberBox.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/Toolbar.h"
 #include "platform/runtime/Error.h"
@@ -26,6 +27,12 @@
 
 namespace {
 constexpr int32_t kWeightHelpID = 2575;
+// The value boxes as messages name them (txtFields FldMean to FldVarValue); the sample size is a count.
+const char* const kValueNames[] = {"Mean", "Minimum(g)", "Maximum(g)", "Sample Size", "Variance"};
+forms::NumberKind ValueKind(int index)
+{
+    return index == frmDE_Weight::FldSample ? forms::NumberKind::Whole : forms::NumberKind::Any;
+}
 
 // The load and the toolbar report their errors in the window's own box: number TAB description
 // "Error found in routine " and the routine, titled "System Developer Message". While the load
@@ -118,6 +125,10 @@ void frmDE_Weight::buildBody(QWidget* top, QGridLayout* fields, QVBoxLayout* lay
     dcGender = forms::MakeHiddenDataControl(top, QStringLiteral("dcGender"));
     dcLifestage = forms::MakeHiddenDataControl(top, QStringLiteral("dcLifestage"));
     dcHabitatType = forms::MakeHiddenDataControl(top, QStringLiteral("dcHabitatType"));
+
+    // The base's value boxes hold typed numbers (the sample size a count).
+    for (int i = FldMean; i <= FldVarValue; ++i)
+        forms::BindingOf(txtFields(i))->setNumber(QString::fromUtf8(kValueNames[i]), ValueKind(i));
 
     // Measurement: status and variance type beside the numbers.
     const QString description = QStringLiteral("Description");

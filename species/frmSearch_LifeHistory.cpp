@@ -13,6 +13,7 @@
 #include "platform/forms/Grid.h"
 #include "platform/forms/MousePointer.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/NumberBox.h"
 #include "platform/forms/Toolbar.h"
 #include "platform/runtime/Error.h"
 #include "shell/frmShowHelp.h"
@@ -41,21 +42,6 @@ const QString kSpeciesOrder = QStringLiteral(" ORDER BY tblTaxon.Description, tb
 vb::Variant Anywhere(const QString& text)
 {
     return vb::Variant(QStringLiteral("*") + text + QStringLiteral("*"));
-}
-
-// A typed trophic level: empty gives no bound; false for a text that is not a number.
-bool ReadBound(const QString& typed, std::optional<double>& bound)
-{
-    const QString text = typed.trimmed();
-    bound.reset();
-    if (text.isEmpty())
-        return true;
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    if (!ok)
-        return false;
-    bound = value;
-    return true;
 }
 
 // The scenario editor takes the species first, while the scenario still holds the previous one
@@ -331,11 +317,14 @@ bool frmSearch_LifeHistory::readCriteria(Criteria& c)
     }
     for (int index : {SearchTrophicFrom, SearchTrophicTo}) {
         auto& bound = index == SearchTrophicFrom ? c.TrophicFrom : c.TrophicTo;
-        if (!ReadBound(txtSearch(index)->text(), bound)) {
-            forms::MsgBox(QStringLiteral("Please enter the trophic level as a number."), forms::vbExclamation);
-            txtSearch(index)->setFocus();
+        const auto typed = forms::ReadNumberBox(txtSearch(index), index == SearchTrophicFrom
+                                                                      ? QStringLiteral("Trophic Level from")
+                                                                      : QStringLiteral("Trophic Level to"));
+        if (!typed)
             return false;
-        }
+        bound.reset();
+        if (!typed->isNull())
+            bound = typed->rawDouble();
     }
     return true;
 }

@@ -3,6 +3,7 @@
 #include "platform/forms/Controls.h"
 #include "platform/forms/DataCombo.h"
 #include "platform/forms/GridCombo.h"
+#include "platform/forms/NumberBox.h"
 #include "platform/forms/TextBox.h"
 
 #include <QCheckBox>
@@ -130,12 +131,33 @@ bool BoundField::hasChanges() const
     return mode_ == BindMode::WriteBack && source_ && DataChanged();
 }
 
+void BoundField::setNumber(const QString& label, NumberKind kind)
+{
+    numberLabel_ = label;
+    numberKind_ = kind;
+}
+
+bool BoundField::inputAcceptable()
+{
+    if (!isNumber() || ReadNumberBox(control(), numberLabel_, Blank::Null, numberKind_))
+        return true;
+    return false;
+}
+
 void BoundField::writeChanges(dao::Recordset& rs)
 {
     if (!WritableField(rs, field_))
         return;                        // a computed, key or joined column is only shown
     dao::Field f = rs.Fields(field_);
     vb::Variant value = controlValue();
+    if (isNumber()) {
+        // The typed reading, not the column's own conversion (which drops every comma).
+        const std::optional<vb::Variant> number = TypedNumberValue(value.text(), numberKind_);
+        if (!number)
+            vb::Raise(13);
+        f.setValue(*number);
+        return;
+    }
     // An emptied box clears the column: Null, or "" where the column held text.
     if (value.isString() && value.rawString().isEmpty() && !stored_.isString())
         value = vb::Variant(vb::Null);
@@ -159,6 +181,30 @@ BoundField* Bind(QWidget* control, DataControl* source, const QString& field, Bi
 {
     delete BindingOf(control);
     return new BoundField(control, source, field, mode);
+}
+
+BoundField* BindNumber(QWidget* control, DataControl* source, const QString& field, const QString& label,
+                       NumberKind kind)
+{
+    BoundField* b = Bind(control, source, field);
+    b->setNumber(label, kind);
+    return b;
+}
+
+bool CheckBoundNumbers(const QWidget* window)
+{
+    if (!window)
+        return true;
+    for (BoundField* b : window->findChildren<BoundField*>(QString::fromLatin1(kBindingName))) {
+        QWidget* box = b->control();
+        if (!b->isNumber() || b->mode() != BindMode::WriteBack || !box || !box->isEnabled())
+            continue;
+        if (auto* line = qobject_cast<QLineEdit*>(box); line && line->isReadOnly())
+            continue;
+        if (!b->inputAcceptable())
+            return false;
+    }
+    return true;
 }
 
 } // namespace forms

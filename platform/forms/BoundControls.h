@@ -16,6 +16,7 @@
 // single-line box takes text of any length (never cut at Qt's default); a multi-line box stores
 // its lines ended by CR LF (forms::StoredText).
 #include "platform/forms/DataControl.h"
+#include "platform/forms/NumberBox.h"
 
 #include <QObject>
 #include <QPointer>
@@ -45,6 +46,13 @@ public:
     BindMode mode() const { return mode_; }
     void setMode(BindMode mode) { mode_ = mode; }
 
+    // A box for a number the user types (named `label` in messages): its text is read as a typed
+    // number of `kind` (forms/NumberBox.h); text that is no such number is refused before any
+    // edit of the row is written, with the one message, and the row keeps its edits. An empty
+    // box clears the column.
+    void setNumber(const QString& label, NumberKind kind = NumberKind::Any);
+    bool isNumber() const { return !numberLabel_.isEmpty(); }
+
     // True when the control's value differs from the value it was given by the data control.
     bool DataChanged() const;
     // False accepts the control's value as the shown one (nothing will be written).
@@ -53,6 +61,7 @@ public:
     // BoundParticipant
     void rowChanged() override;
     bool hasChanges() const override;
+    bool inputAcceptable() override;
     void writeChanges(dao::Recordset& rs) override;
     void changesWritten() override;
 
@@ -65,6 +74,8 @@ private:
     vb::Variant stored_;      // the value the data control gave
     vb::Variant shown_;       // the control's own reading of it right after showing
     bool showing_ = false;
+    QString numberLabel_;
+    NumberKind numberKind_ = NumberKind::Any;
 };
 
 // Binds a control (replacing an earlier binding of it) and shows the current row's value.
@@ -72,5 +83,12 @@ BoundField* Bind(QWidget* control, DataControl* source, const QString& field,
                  BindMode mode = BindMode::WriteBack);
 // The binding of a control; nullptr when it has none.
 BoundField* BindingOf(const QWidget* control);
+// Binds a box for a number the user types (BoundField::setNumber), write-back.
+BoundField* BindNumber(QWidget* control, DataControl* source, const QString& field, const QString& label,
+                       NumberKind kind = NumberKind::Any);
+// Checks the number boxes bound under `window` that can be typed into: false after the message
+// for the first whose text is no number of its kind; true when every one holds a number or
+// nothing.
+bool CheckBoundNumbers(const QWidget* window);
 
 } // namespace forms

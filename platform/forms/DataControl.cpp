@@ -100,6 +100,9 @@ bool RecordsetLink::writeBack(int action, const QString& routine)
     writingBack = true;
     struct Reset { bool& flag; ~Reset() { flag = false; } } reset{writingBack};
 
+    for (BoundParticipant* p : changed)
+        if (!p->inputAcceptable())
+            return false;
     if (!askValidate(*this, action)) {
         for (BoundParticipant* p : changed)
             p->discardChanges();

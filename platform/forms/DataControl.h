@@ -45,6 +45,9 @@ public:
     virtual void takePendingInput() {}                     // input still being typed becomes an edit
     virtual bool hasChanges() const = 0;
     virtual bool beforeUpdate() { return true; }           // false cancels this participant's edits
+    // False: an edit cannot be stored as typed (the participant told the user why); nothing is
+    // written, the row keeps its edits and the move that asked is skipped.
+    virtual bool inputAcceptable() { return true; }
     virtual void writeChanges(dao::Recordset& rs) = 0;     // into the edit buffer of the current row
     virtual void changesWritten() = 0;                     // the row was stored: edits are clean now
     virtual void discardChanges() { rowChanged(); }

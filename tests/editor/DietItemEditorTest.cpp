@@ -202,6 +202,41 @@ TEST_F(DietItemEditorTest, AProportionThatIsNoNumberIsRefusedAndTheEditorStays)
     EXPECT_EQ(Item(id, 101, "Dry_Proportion"), QString()) << "an emptied box stores no proportion";
 }
 
+// A proportion is a typed number from 0 to 1: a decimal comma, a value outside the range or
+// text that is no number is refused with the editor's message and the item keeps its value.
+TEST_F(DietItemEditorTest, TypedProportionsAreReadAsTypedNumbersFromZeroToOne)
+{
+    const struct {
+        const char* typed;
+        const char* stored;   // Wet_Proportion afterwards ("" for Null); nullptr: refused
+    } cases[] = {
+        {"1,5", nullptr}, {"0,5", nullptr}, {"1,000", nullptr}, {"1,234.5", nullptr}, {"1.5", nullptr},
+        {"1e3", nullptr}, {"-1", nullptr},  {"12.5", nullptr},  {"0.5", "0.5"},      {"5e-1", "0.5"},
+        {"0", "0.0"},     {"1", "1.0"},     {"", ""},   // last: the list shows an item without a proportion last
+    };
+    const int id = CopiedDiet();
+    Open(id);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        db.exec(QStringLiteral("UPDATE tblWildlifeDietItems SET Wet_Proportion = 0.6 WHERE DietItemID = 101"));
+        bool stayed = false;
+        InEditor([this, c, &stayed](forms::Form& f) {
+            TypeBox(f, frmDE_DietItem::TxtWet, QString::fromLatin1(c.typed));
+            if (c.stored)
+                return;   // the editor's Save stores it
+            ui->expectBox(QStringLiteral("The proportion in wet weight must be a number from 0 to 1.0."),
+                          forms::vbExclamation);
+            ui->clickToolbarKey(f, QStringLiteral("Save"));
+            stayed = f.isVisible();
+            TypeBox(f, frmDE_DietItem::TxtWet, QStringLiteral("0.6"));
+        });
+        ModifyRow(0);
+        EXPECT_EQ(stayed, c.stored == nullptr);
+        EXPECT_EQ(ui->pendingBoxes(), 0);
+        EXPECT_EQ(Item(id, 101, "Wet_Proportion"), QString::fromLatin1(c.stored ? c.stored : "0.6"));
+    }
+}
+
 TEST_F(DietItemEditorTest, AddFromTheTabAddsAnItemToThisScenariosDiet)
 {
     const int id = CopiedDiet();

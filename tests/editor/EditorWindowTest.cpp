@@ -269,6 +269,31 @@ TEST_F(EditorWindowTest, AHypotheticalWeightIsSavedWhenTheWeightTabIsLeft)
     EXPECT_EQ(Wildlife(id, "WeightID"), QStringLiteral("0"));
 }
 
+// "7x5" typed as the hypothetical weight: refused as the Weight tab is left, the box named, the
+// tab kept, and neither the scenario nor the screen changes its weight behind the user's back.
+TEST_F(EditorWindowTest, AHypotheticalWeightThatIsNoNumberKeepsTheWeightTab)
+{
+    const int id = MinkScenario(QStringLiteral("Mink.TOV"));
+    frmTOV& editor = Open(id, QStringLiteral("Mink.TOV"));
+    ui->activate(editor);
+    ASSERT_TRUE(ui->selectTab(editor, QStringLiteral("ssTabSB"), frmTOV::TabWeight));
+    ASSERT_TRUE(ui->click(editor, QStringLiteral("cmdSelect"), frmTOV::HypotheticalWeight));
+    const QString stored = Wildlife(id, "Weight");
+    for (const char* typed : {"7x5", "1,5"}) {
+        SCOPED_TRACE(typed);
+        Type(QStringLiteral("txtWeightWeight"), QString::fromLatin1(typed));
+        ui->expectBox(QStringLiteral("Weight(g) must be a number."), forms::vbExclamation);
+        ASSERT_TRUE(ui->selectTab(editor, QStringLiteral("ssTabSB"), frmTOV::TabDiet));
+        EXPECT_EQ(ui->pendingBoxes(), 0);
+        EXPECT_EQ(Tabs(editor, "ssTabSB")->Tab(), frmTOV::TabWeight);
+        EXPECT_EQ(Wildlife(id, "Weight"), stored);
+    }
+    Type(QStringLiteral("txtWeightWeight"), QStringLiteral("1,250.5"));
+    ASSERT_TRUE(ui->selectTab(editor, QStringLiteral("ssTabSB"), frmTOV::TabDiet));
+    EXPECT_EQ(Tabs(editor, "ssTabSB")->Tab(), frmTOV::TabDiet);
+    EXPECT_EQ(Wildlife(id, "Weight"), QStringLiteral("1250.5"));
+}
+
 TEST_F(EditorWindowTest, LettersInTheWeightBoxStopTheIntakeTabsStep)
 {
     const int id = MinkScenario(QStringLiteral("Mink.TOV"));
@@ -280,8 +305,8 @@ TEST_F(EditorWindowTest, LettersInTheWeightBoxStopTheIntakeTabsStep)
     Editor().PrS_LoadWeightControls();
     EXPECT_EQ(Text(QStringLiteral("txtWeightWeight")), QStringLiteral("12.30"));
     Type(QStringLiteral("txtWeightWeight"), QStringLiteral("abc"));
-    ui->expectBox(SharedErrorBox(QStringLiteral("ssTabSB_Click"), 13, vb::ErrorText(13)), forms::vbCritical);
     ASSERT_TRUE(ui->selectTab(editor, QStringLiteral("ssTabSB"), frmTOV::TabSpecies));
+    EXPECT_EQ(ui->pendingBoxes(), 0);
     EXPECT_FLOAT_EQ(gScenario->Weight, 12.3f);
     EXPECT_EQ(Tabs(editor, "ssTabSB")->Tab(), frmTOV::TabSpecies);
 }

@@ -85,7 +85,10 @@ TEST_F(IntakeTabTest, RatesThatAreNoPositiveNumberAreNotSaved)
         SCOPED_TRACE(text);
         TypeRate(frmTOV::TabAir, QString::fromLatin1(text));
         Type(QStringLiteral("txtNotes"), frmTOV::NoteAir, QStringLiteral("new comment"));
+        if (QByteArray(text) == "abc")   // no number at all: said as the box is left
+            ui->expectBox(QStringLiteral("Air Intake Rate must be a number."), forms::vbExclamation);
         LeaveRate(frmTOV::TabAir);
+        EXPECT_EQ(ui->pendingBoxes(), 0);
         EXPECT_EQ(Intake(id, 1, "AdjustedRate"), QStringLiteral("0.5"));
         EXPECT_TRUE(Intake(id, 1, "Comments").isNull());
     }
@@ -95,7 +98,7 @@ TEST_F(IntakeTabTest, APositiveRateIsSavedWithItsRowsSource)
 {
     const int id = OpenWith({{1, 0.5, 6, 0, QString(), QString(), 0.4}, {2}, {3}, {4}, {5}});
     gScenario->SpeciesID = 12;
-    TypeRate(frmTOV::TabAir, QStringLiteral("2.5 m3"));
+    TypeRate(frmTOV::TabAir, QStringLiteral("2.5"));
     LeaveRate(frmTOV::TabAir);
     EXPECT_EQ(Intake(id, 1, "AdjustedRate"), QStringLiteral("2.5"));
     EXPECT_EQ(Intake(id, 1, "DataSourceID"), QStringLiteral("6"));
@@ -111,6 +114,30 @@ TEST_F(IntakeTabTest, APositiveRateIsSavedWithItsRowsSource)
     Type(QStringLiteral("txtNotes"), frmTOV::NoteAir, QString());
     LeaveRate(frmTOV::TabAir);
     EXPECT_EQ(Intake(id, 1, "Comments"), D);
+}
+
+// A typed rate is a number with "." as its decimal point: anything else is refused as the box is
+// left, the box named and given the focus back, and the stored rate stays.
+TEST_F(IntakeTabTest, ATypedRateThatIsNoNumberIsRefusedWhenItsBoxIsLeft)
+{
+    const int id = OpenWith({{1, 0.5, 6}, {2, 0.5, 6}, {3}, {4}, {5}});
+    const struct {
+        const char* typed;
+        const char* stored;   // AdjustedRate afterwards; nullptr: refused
+    } cases[] = {
+        {"1,5", nullptr}, {"0,5", nullptr}, {"2.5 m3", nullptr}, {"7x5", nullptr},
+        {"1,000", "1000.0"}, {"1,234.5", "1234.5"}, {"1.5", "1.5"}, {"1e3", "1000.0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        db.exec(QStringLiteral("UPDATE tblIntakeTOV SET AdjustedRate = 0.5 WHERE IntakeTypeID = 2"));
+        TypeRate(frmTOV::TabWater, QString::fromLatin1(c.typed));
+        if (!c.stored)
+            ui->expectBox(QStringLiteral("Water Intake Rate must be a number."), forms::vbExclamation);
+        LeaveRate(frmTOV::TabWater);
+        EXPECT_EQ(ui->pendingBoxes(), 0);
+        EXPECT_EQ(Intake(id, 2, "AdjustedRate"), QString::fromLatin1(c.stored ? c.stored : "0.5"));
+    }
 }
 
 TEST_F(IntakeTabTest, TheSedimentRowBecomesUserEnteredOnItsFirstSave)

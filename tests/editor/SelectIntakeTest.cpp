@@ -321,11 +321,14 @@ TEST_F(SelectIntakeTest, AFailedSaveLeavesTheRowAsItWas)
                                                  " quote(EstimatorID) || quote(Measured_CF) FROM tblIntakeTOV WHERE ScenarioID = %1"
                                                  " AND IntakeTypeID = 2")
                                       .arg(id));
-    ui->expectBox(SharedErrorBox(QStringLiteral("Save"), 13, QStringLiteral("Type mismatch")), forms::vbCritical);
+    // A factor that is no number is the user's to correct: said, the picker kept open, nothing written.
+    ui->expectBox(QStringLiteral("Measure Conversion Factor must be a number."), forms::vbExclamation);
     Pick(frmTOV::TabWater, [this](frmSelect_Intake& p) {
         ui->click(p, QStringLiteral("DataOption"), frmSelect_Intake::OptMeasured);
         ui->typeInto(p, QStringLiteral("txtMeasuredCorrectionFactor"), frmSelect_Intake::MeasureFactorBox, QStringLiteral("abc"));
         ui->clickToolbar(p, 6);
+        EXPECT_TRUE(p.isLoaded());
+        ui->clickToolbar(p, 8);
     });
     ui->expectBox(SharedErrorBox(QStringLiteral("Save"), 94, QStringLiteral("Invalid use of Null")), forms::vbCritical);
     PickMeasured(frmTOV::TabWater, 1, frmSelect_Intake::EstMeanMinusVariance);
@@ -431,10 +434,15 @@ TEST_F(SelectIntakeTest, TheMeasureFactorBoxKeepsAWholeFactorFromOneToTenAndWrit
         const struct {
             const char* typed;
             const char* shown;
-        } cases[] = {{"0.5", "1"}, {"12", "10"}, {"3.9", "3"}, {"abc", "1"}, {"10", "10"}, {" 2 5", "10"}};
+            bool refused;   // text that is no number is said; the box shows the factor of no number
+        } cases[] = {{"0.5", "1", false},  {"12", "10", false},   {"3.9", "3", false},    {"abc", "1", true},
+                     {"10", "10", false},  {" 2 5", "1", true},   {"1,5", "1", true},     {"1,000", "10", false}};
         for (const auto& c : cases) {
             ui->typeInto(p, QStringLiteral("txtMMF"), QString::fromLatin1(c.typed));
+            if (c.refused)
+                ui->expectBox(QStringLiteral("Measure Factor must be a number."), forms::vbExclamation);
             ui->focusOut(In(p, "txtMMF"));
+            EXPECT_EQ(ui->pendingBoxes(), 0) << c.typed;
             EXPECT_EQ(TextIn(p, "txtMMF"), QString::fromLatin1(c.shown)) << c.typed;
         }
         // Another taxon or group chosen in the model's combos is not written either.

@@ -144,16 +144,15 @@ TEST_F(DataEntryIntakeModelTest, TheSpeciesGroupShownCanBeChangedOrCleared)
     EXPECT_TRUE(vetted.txtNewSpeciesGroup->isHidden());
 }
 
-// a, b and the two factors are required; empty statistics store 0; coefficients are stored as
-// typed, to the last digit.
+// a and b are required; empty statistics store 0; coefficients are stored as typed, to the last
+// digit.
 TEST_F(DataEntryIntakeModelTest, SavingCoefficientsAndStatistics)
 {
     auto& w = shown(903);
     const QString before = model(903, "quote(a)||quote(b)||quote(Sample)||quote(r2)");
     ui.typeInto(w.txt_a, "");
     ui.typeInto(w.txt_b, "0.7");
-    ui.expectBox("Error in routine frmDE_IntakeModel.SaveIntakeModel\r\n\r\nValue \"a\" is empty: type a number.\r\n13",
-                 forms::vbCritical);
+    ui.expectBox("Value \"a\" must be a number.", forms::vbExclamation);
     EXPECT_TRUE(ui.clickToolbarKey(w, "Save"));
     EXPECT_EQ(model(903, "quote(a)||quote(b)||quote(Sample)||quote(r2)"), before);
 

@@ -64,7 +64,7 @@ TEST_F(DataEntrySoilIngestionTest, SaveWithDefaultsAndTheRequiredXValue)
     const QString before = study(901, "quote(IntakeMean)||quote(Species)");
     ui.typeInto(soil(w, frmDE_SoilIngestion::TxtSpecies), "Teal");
     ui.typeInto(soil(w, frmDE_SoilIngestion::TxtIntakeMean), "");
-    ui.expectBox("13\r\nEstimated % Soil in Diet (x-value) is empty: type a number. SaveSoilIngestion", forms::vbCritical);
+    ui.expectBox("Estimated % Soil in Diet (x-value) must be a number.", forms::vbExclamation);
     EXPECT_TRUE(ui.clickToolbarKey(w, "Save"));
     EXPECT_EQ(study(901, "quote(IntakeMean)||quote(Species)"), before);
 

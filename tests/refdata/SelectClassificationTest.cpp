@@ -116,6 +116,22 @@ TEST_F(SelectClassificationTest, SelectWithoutKingdomWritesNothing)
     EXPECT_EQ(keys("tblAE", "AEID", 1), "1/11/-/-/-/-");
 }
 
+// A name typed into a level's box that its list does not hold is said at Select, and nothing is
+// written; the stored chain stays.
+TEST_F(SelectClassificationTest, AnUnknownTypedNameIsSaidAndWritesNothing)
+{
+    db.exec("INSERT INTO tblAE (AEID, KingdomID, SubkingdomID, PhylumID, ClassID, OrderID, FamilyID)"
+            " VALUES (1, 1, 11, 21, 31, 41, 52)");
+    openFor(1, "tblAE", "AEID", false);
+    ui.typeInto(picker().ssCmbOrder, "Strigiformes");
+    EXPECT_EQ(picker().ssCmbOrder->Value(), "");
+    ui.expectBox("\"Strigiformes\" is not in the Order list. Please select a name from the list.", forms::vbExclamation);
+    ui.clickToolbarKey(picker(), "Select");
+    EXPECT_EQ(ui.pendingBoxes(), 0);
+    EXPECT_TRUE(picker().isVisible());
+    EXPECT_EQ(keys("tblAE", "AEID", 1), "1/11/21/31/41/52");
+}
+
 // A new kingdom clears the chain below it: Select stores the new kingdom and empties the
 // levels the old kingdom had, never keeping another kingdom's keys.
 TEST_F(SelectClassificationTest, KingdomChangeReplacesTheWholeChain)

@@ -91,7 +91,7 @@ TEST_F(SelectPickersTest, MoistureSelectOfListedRowRoundsTheMean)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
         auto& list = openForItem<frmSelect_WaterConversion>();
-        ui.typeInto(list.txtWaterRatio(frmSelect_WaterConversion::TxtWaterPercent), "-5");   // not a value
+        ui.typeInto(list.txtWaterRatio(frmSelect_WaterConversion::TxtWaterPercent), "");   // no typed value
         clickRow(list, c.row);
         ui.clickToolbarKey(list, "Select");
         EXPECT_EQ(item(1, "WaterConversionID || '|' || WaterPercent || '|' || WaterPercentDS"), c.written);
@@ -130,6 +130,37 @@ TEST_F(SelectPickersTest, TrophicSelectTypedThenListed)
     ui.clickToolbarKey(list, "Select");
     EXPECT_EQ(item(1, "TrophicLevelID || '|' || TrophicLevel || '|' || TrophiclevelDS"), "8|3.2|6");
     EXPECT_EQ(item(2, "TrophicLevelID || '|' || TrophicLevel || '|' || TrophiclevelDS"), "1|2.0|4");
+}
+
+// A typed value the picker cannot use (no number, a decimal comma, 0 or below) is said and
+// nothing is written; the picker stays open for a correction.
+TEST_F(SelectPickersTest, ATypedValueThePickerCannotUseIsSaidAndWritesNothing)
+{
+    const QString before = item(1, "WaterConversionID || '|' || WaterPercent || '|' || TrophicLevelID || '|' || TrophicLevel");
+    for (const char* typed : {"abc", "-2", "0", "1,5", "7x5"}) {
+        SCOPED_TRACE(typed);
+        auto& moisture = openForItem<frmSelect_WaterConversion>();
+        ui.typeInto(moisture.txtWaterRatio(frmSelect_WaterConversion::TxtWaterPercent), QString::fromLatin1(typed));
+        ui.expectBox("Water Content % must be a number greater than 0.", forms::vbExclamation);
+        ui.clickToolbarKey(moisture, "Select");
+        EXPECT_TRUE(moisture.isLoaded());
+        ui.clickToolbarKey(moisture, "Close");
+
+        auto& trophic = openForItem<frmSelect_TrophicLevel>();
+        ui.typeInto(trophic.txtTL, QString::fromLatin1(typed));
+        ui.expectBox("Trophic Level must be a number greater than 0.", forms::vbExclamation);
+        ui.clickToolbarKey(trophic, "Select");
+        EXPECT_TRUE(trophic.isLoaded());
+        ui.clickToolbarKey(trophic, "Close");
+        EXPECT_EQ(ui.pendingBoxes(), 0);
+        EXPECT_EQ(item(1, "WaterConversionID || '|' || WaterPercent || '|' || TrophicLevelID || '|' || TrophicLevel"), before);
+    }
+    // A thousands separator in its place is a number ("1,000" percent is written as typed).
+    auto& moisture = openForItem<frmSelect_WaterConversion>();
+    ui.expectBox("Water content cannot be greater than 100 %.", forms::vbExclamation);
+    ui.typeInto(moisture.txtWaterRatio(frmSelect_WaterConversion::TxtWaterPercent), "1,000");
+    ui.clickToolbarKey(moisture, "Select");
+    EXPECT_EQ(item(1, "WaterConversionID || '|' || WaterPercent || '|' || WaterPercentDS"), "0|1000.0|6");
 }
 
 TEST_F(SelectPickersTest, BrowseModeHidesAssignFrame)

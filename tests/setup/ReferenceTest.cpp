@@ -313,12 +313,13 @@ TEST_F(References, FailuresAreReportedUnderTheHandlersName)
     auto& w = shownFor(31, 12);
     ui.typeInto(w, "txtInput", "nobody by this name");
     ASSERT_TRUE(listed().isEmpty());
-    ui.expectBox("Error in routine ssCmbSearch_DblClick\r\n\r\nNo current record.\r\n3021", forms::vbCritical);
+    // With nothing listed there is no reference to open or select: the user is asked for one.
+    ui.expectBox("Please select a reference.", forms::vbExclamation);
     list()->doubleClick();
     EXPECT_TRUE(ui.modalShows().empty());
-    ui.expectBoxStartingWith("Error in routine  frmSelect_Reference.TB_MDI_ButtonClick\r\n\r\nNo current record.",
-                             forms::vbCritical);
+    ui.expectBox("Please select a reference.", forms::vbExclamation);
     EXPECT_TRUE(ui.clickToolbar(w, 4));   // Select with nothing listed
+    EXPECT_EQ(ui.pendingBoxes(), 0);
     EXPECT_EQ(db.scalar("SELECT ReferenceID FROM tblAE WHERE AEID = 31"), "12");
     EXPECT_TRUE(w.isLoaded());
 

@@ -149,8 +149,10 @@ TEST_F(WeightTest, SaveWeightStoresNumbersAndRefusesTextTheColumnsCannotHold)
         const char* stored;
     } cases[] = {
         {"812.5", "700", "900", "", "812.5|700.0|900.0|real"},
-        {"812.5", "", "900", "Minimum(g) has an empty value", "700.0|600.0|800.0|real"},
-        {"8l2", "700", "900", "Mean has \"8l2\"", "700.0|600.0|800.0|real"},
+        {"812.5", "", "900", "3421\tData type conversion error. Minimum(g) has an empty value", "700.0|600.0|800.0|real"},
+        {"8l2", "700", "900", "Mean must be a number.", "700.0|600.0|800.0|real"},
+        {"812,5", "700", "900", "Mean must be a number.", "700.0|600.0|800.0|real"},
+        {"1,812.5", "1,700", "1,900", "", "1812.5|1700.0|1900.0|real"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mean);
@@ -160,13 +162,12 @@ TEST_F(WeightTest, SaveWeightStoresNumbersAndRefusesTextTheColumnsCannotHold)
         ui->typeInto(w.field(frmDE_Weight::FldMean), c.mean);
         ui->typeInto(w.field(frmDE_Weight::FldMin), c.min);
         ui->typeInto(w.field(frmDE_Weight::FldMax), c.max);
-        if (*c.box) {
-            ui->expectBoxStartingWith(QStringLiteral("3421\tData type conversion error. ") + c.box, forms::vbCritical);
-        }
+        if (QByteArray(c.box).startsWith("3421"))
+            ui->expectBoxStartingWith(QString::fromUtf8(c.box), forms::vbCritical);
+        else if (*c.box)
+            ui->expectBox(QString::fromUtf8(c.box), forms::vbExclamation);
         ASSERT_TRUE(ui->clickToolbarKey(w, "Save"));
-        if (*c.box) {
-            EXPECT_TRUE(ui->boxes().back().prompt.endsWith("Error found in routine SaveWeight"));
-        }
+        EXPECT_EQ(ui->pendingBoxes(), 0);
         w.Unload();
         EXPECT_EQ(Scalar("SELECT Mean || '|' || Min || '|' || Max || '|' || typeof(Mean) FROM tblWeight WHERE WeightID = 1"),
                   c.stored);

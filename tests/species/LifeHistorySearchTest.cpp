@@ -130,7 +130,7 @@ TEST_F(SearchTest, BadTrophicBoundOrUnknownTaxonIsSaidAndNothingIsSearched)
     ASSERT_EQ(Listed(w), QStringList({"Cooper's Hawk"}));
 
     ui.typeInto(w, "txtSearch", "three", frmSearch_LifeHistory::SearchTrophicTo);
-    ui.expectBox("Please enter the trophic level as a number.", forms::vbExclamation);
+    ui.expectBox("Trophic Level to must be a number.", forms::vbExclamation);
     Search(w);
     EXPECT_EQ(Listed(w), QStringList({"Cooper's Hawk"}));
 
