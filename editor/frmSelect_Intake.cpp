@@ -277,5 +277,5 @@ void frmSelect_Intake::SelectAndClose()
     Unload();
     auto& editor = forms::Default<frmTOV>();
     if (editor.isLoaded() && gScenario && gScenario->ScenarioID != 0)
-        editor.PrS_LoadIntakeControls();
+        editor.PrS_LoadIntakeControls(IntakeTypeID);
 }

@@ -164,7 +164,7 @@ void frmSelect_SoilIngestion::SelectIntoCaller()
     // Only into the editor showing the current scenario.
     auto& editor = forms::Default<frmTOV>();
     if (editor.isLoaded() && gScenario && gScenario->ScenarioID != 0)
-        editor.PrS_LoadIntakeControls();
+        editor.PrS_LoadIntakeControls(SoilIntakeType);
 }
 
 // Writes the chosen study into the current scenario's soil row. A study without a mean gives

@@ -117,6 +117,13 @@ void frmTOV::ssTabSB_Click(int PreviousTab)
     if (binding_)
         return;
     clsScenario& s = *gScenario;
+    // The help topic is that of the tab shown, also when a check sends the user back.
+    const auto followShownTab = [this] {
+        const int32_t helpIds[] = {HelpSpecies, HelpWeight, HelpDiet, HelpIntake};
+        const int shown = ssTabSB->Tab();
+        if (shown >= 0 && shown < 4)
+            HelpContextID = helpIds[shown];
+    };
     switch (PreviousTab) {
     case TabSpecies:
         if (s.SpeciesID > 0 || (s.SpeciesID == 0 && s.SpeciesDataSourceID == 2))
@@ -127,6 +134,7 @@ void frmTOV::ssTabSB_Click(int PreviousTab)
             forms::MsgBox(kNamesBlankText, forms::vbExclamation);
             ssTabSB->setTab(TabSpecies);
             txtCommonName->setFocus();
+            followShownTab();
             return;
         }
         if (!vb::Trim(txtWeightWeight->text()).isEmpty()) {
@@ -155,10 +163,7 @@ void frmTOV::ssTabSB_Click(int PreviousTab)
     default:
         break;
     }
-    const int32_t helpIds[] = {HelpSpecies, HelpWeight, HelpDiet, HelpIntake};
-    const int shown = ssTabSB->Tab();
-    if (shown >= 0 && shown < 4)
-        HelpContextID = helpIds[shown];
+    followShownTab();
 }
 
 void frmTOV::txtNotes_DblClick(int Index)

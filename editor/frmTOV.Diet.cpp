@@ -157,6 +157,13 @@ void frmTOV::LoadDietControls()
             // An empty data source reads as none (0): the rest of the tab still loads.
             const vb::Variant source = rs->Fields(QStringLiteral("DietDataSourceID")).Value();
             gScenario->DietDataSourceID = source.isNull() || source.isEmpty() ? 0 : vb::CLng(source);
+            // Read again: what a save compares the diet boxes and data source with.
+            dao::LoadedRow& loaded = gScenario->LoadedWildlife;
+            loaded.Remember(QStringLiteral("DietSex"), vb::Variant(txtDietSex->text()));
+            loaded.Remember(QStringLiteral("DietSeason"), vb::Variant(txtDietSeason->text()));
+            loaded.Remember(QStringLiteral("DietHabitat"), vb::Variant(txtDietHabitat->text()));
+            loaded.Remember(QStringLiteral("DietComments"), vb::Variant(NoteText(NoteDiet)));
+            loaded.Remember(QStringLiteral("DietDataSourceID"), vb::Variant(gScenario->DietDataSourceID));
         }
         rs->Close();
         const vb::Variant notes = gDB->LookupValue(QStringLiteral("tblWildlifeDiet"), QStringLiteral("CollectionNotes"),
@@ -268,7 +275,8 @@ void frmTOV::ssGrdDietItems_KeyDown(int& KeyCode, int Shift)
 }
 
 // The user says on which basis the proportions were entered; that basis is rescaled to sum to 1,
-// the other derived from it by the water contents and rescaled in turn. Cancel changes nothing.
+// the other derived from it by the water contents and rescaled in turn, all or nothing. Cancel
+// changes nothing.
 void frmTOV::cmdSumProportions_Click()
 {
     auto& dialog = forms::Default<frmSelect_DryWetWeight>();
@@ -277,16 +285,11 @@ void frmTOV::cmdSumProportions_Click()
     dialog.Show(forms::vbModal);
     if (!dialog.OK)
         return;
-    if (chkIsWet->isChecked()) {
-        Calculations::CalculateDietPorportion(1);
-        Calculations::ConvertDietProportion(1, QStringLiteral("User"));
-        Calculations::CalculateDietPorportion(0);
+    // The three passes are one unit: a failing one leaves both bases as they were.
+    const bool wet = chkIsWet->isChecked();
+    Calculations::SumProportions(wet ? 1 : 0);
+    if (wet)
         chkIsWet->setChecked(false);
-    } else {
-        Calculations::CalculateDietPorportion(0);
-        Calculations::ConvertDietProportion(0, QStringLiteral("User"));
-        Calculations::CalculateDietPorportion(1);
-    }
     dcDietItems->Refresh();
 }
 

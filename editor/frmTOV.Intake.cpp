@@ -57,6 +57,14 @@ const QString kUnitsDesign[] = {
 const QString kRateToolTip =
     QStringLiteral("Adjusted Rate = a * (Weight(g) * WeightConversionFactor) ^ b * UnitsConversionFactor");
 
+// The columns of an intake row the editor's save writes.
+const QStringList kIntakeColumns = {
+    QStringLiteral("ScenarioID"), QStringLiteral("TOV_SpeciesID"), QStringLiteral("BaseRate"),
+    QStringLiteral("IntakeModelID"), QStringLiteral("Units_CF"), QStringLiteral("Measured_CF"),
+    QStringLiteral("CategoryID"), QStringLiteral("IntakeEquation"), QStringLiteral("AdjustedRate"),
+    QStringLiteral("Units"), QStringLiteral("Comments"), QStringLiteral("DataSourceID"), QStringLiteral("Derivation"),
+};
+
 // Null-safe reads of a stored row: a key or code 0, a text empty.
 int32_t Key(const vb::Variant& v)
 {
@@ -171,16 +179,18 @@ QWidget* frmTOV::buildIntakeTab(QWidget* page)
 // ---------------------------------------------------------------------------------------------
 // Loading
 
-void frmTOV::PrS_LoadIntakeControls()
+void frmTOV::PrS_LoadIntakeControls(int IntakeTypeID)
 {
     Load();
     // A new scenario's comments typed and not yet saved stay; a picker's stored row shows.
-    LoadIntakeRows(gScenario && gScenario->Mode == QLatin1String("Add"));
+    LoadIntakeRows(gScenario && gScenario->Mode == QLatin1String("Add"), IntakeTypeID - 1);
 }
 
 // Shows the scenario's stored intake rows, type by type. With keepEdited a type whose boxes the
-// user typed into since they were last loaded or saved keeps what was typed.
-void frmTOV::LoadIntakeRows(bool keepEdited)
+// user typed into since they were last loaded or saved keeps what was typed, except the tab
+// `picked`: a picker has just written that type's row, which must show (only a comment typed
+// there stays, to be saved with the row).
+void frmTOV::LoadIntakeRows(bool keepEdited, int picked)
 {
     try {
         if (!gScenario || gScenario->ScenarioID == 0)
@@ -193,10 +203,19 @@ void frmTOV::LoadIntakeRows(bool keepEdited)
         }
         for (int tab = TabAir; tab <= TabSediment; ++tab) {
             rs->FindFirst(QStringLiteral("IntakeTypeID = ") + QString::number(tab + 1));
-            if (rs->NoMatch() || (keepEdited && IntakeTabEdited(tab)))
+            if (rs->NoMatch() || (keepEdited && tab != picked && IntakeTabEdited(tab)))
                 continue;
+            auto* notes = qobject_cast<QPlainTextEdit*>(txtNotes(NoteAir + tab));
+            const bool commentTyped = tab == picked && notes && notes->document()->isModified();
+            const QString typedComment = commentTyped ? forms::ControlText(notes) : QString();
             LoadIntakeRate(tab, *rs);
             IntakeTabSaved(tab);
+            intakeLoaded_[tab].Clear();
+            intakeLoaded_[tab].Remember(*rs, kIntakeColumns);
+            if (commentTyped) {
+                setNoteText(NoteAir + tab, typedComment);
+                notes->document()->setModified(true);
+            }
         }
         rs->Close();
     } catch (const vb::Error& e) {
@@ -357,8 +376,11 @@ void frmTOV::SaveIntake(int IntakeTypeID)
         auto rs = gDB->OpenRecordset(QStringLiteral("Select * from tblIntakeTOV where ScenarioID = ? And IntakeTypeID = ?"),
                                      {vb::Variant(gScenario->ScenarioID), vb::Variant(IntakeTypeID)},
                                      dao::RecordsetType::Dynaset);
+        // Only what changed since the row was shown: another program's save of the other
+        // columns stays.
+        dao::LoadedRow& loaded = intakeLoaded_[IntakeTypeID - 1];
+        auto put = [&](const char* column, const vb::Variant& value) { loaded.Put(*rs, QString::fromLatin1(column), value); };
         rs->Edit();
-        auto put = [&rs](const char* column, const vb::Variant& value) { rs->Fields(QString::fromLatin1(column)) = value; };
         put("ScenarioID", vb::Variant(gScenario->ScenarioID));
         put("TOV_SpeciesID", vb::Variant(gScenario->SpeciesID));
         if (userEntered) {
@@ -376,8 +398,10 @@ void frmTOV::SaveIntake(int IntakeTypeID)
         put("Derivation", vb::Variant(CurrentIntake.Derivation));
         rs->Update();
         rs->Close();
+        loaded.Stored();
         IntakeTabSaved(IntakeTypeID - 1);
     } catch (const vb::Error& e) {
+        intakeLoaded_[IntakeTypeID - 1].Discard();
         Utilities::ShowError(e, QStringLiteral("SaveIntake"));
     }
     forms::ResetPointer();
@@ -451,6 +475,8 @@ void frmTOV::EnterHypotheticalIntake()
                                 " AdjustedRate = 0, Units_CF = 1, Measured_CF = 1, IntakeEquation = '', DataSourceID = 2"
                                 " Where tblIntakeTOV.ScenarioID = ? AND tblIntakeTOV.IntakeTypeID = ?"),
                  {vb::Variant(s.ScenarioID), vb::Variant(tab + 1)}, dao::dbFailOnError);
+    // Written here: the next save of the type writes every column again.
+    intakeLoaded_[tab].Clear();
     *DataSourceMember(s, tab) = kUserEntered;
     if (tab == TabSoil) {
         s.SoilIngestionID = 0;

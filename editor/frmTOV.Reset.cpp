@@ -109,8 +109,11 @@ void frmTOV::ClearCurrentScenario()
         Utilities::ShowProcedureError(e, QStringLiteral("frmTOV.ClearCurrentScenario"));
         return;
     }
-    for (int tab = TabAir; tab <= TabSediment; ++tab)
+    for (int tab = TabAir; tab <= TabSediment; ++tab) {
         IntakeTabSaved(tab);
+        // The rows were reset here: their next saves write every column.
+        intakeLoaded_[tab].Clear();
+    }
     if (dcDietItems && !dcDietItems->RecordSource().isEmpty())
         dcDietItems->Refresh();
     // The old pointer file goes only when it is this scenario's own; a missing or foreign file

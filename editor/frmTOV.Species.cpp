@@ -163,6 +163,9 @@ void frmTOV::PrS_LoadWeightControls()
             setNoteText(NoteWeight, (*rs)[QStringLiteral("WtComments")].text());
             const vb::Variant key = (*rs)[QStringLiteral("WeightID")];
             gScenario->WeightID = key.isNull() ? 0 : vb::CLng(key);
+            // Read again: what a save compares the key and the comment box with.
+            gScenario->LoadedWildlife.Remember(QStringLiteral("WeightID"), vb::Variant(gScenario->WeightID));
+            gScenario->LoadedWildlife.Remember(QStringLiteral("WtComments"), vb::Variant(NoteText(NoteWeight)));
             const vb::Variant source = (*rs)[QStringLiteral("WtDataSourceID")];
             SetDataSource(source.isNull() ? 0 : vb::CLng(source), SectionWeight);
         }

@@ -92,6 +92,9 @@ std::optional<ScenarioEditorTexts> frmTOV::EditorTexts() const
     texts.DietSeason = txtDietSeason->text();
     texts.DietHabitat = txtDietHabitat->text();
     texts.DietSex = txtDietSex->text();
+    texts.CommonName = txtCommonName->text();
+    texts.LatinName = txtLatinName->text();
+    texts.Taxon = forms::ControlText(cboTaxon.data());
     return texts;
 }
 
@@ -275,6 +278,8 @@ void frmTOV::BindScenario()
         LoadIntakeRows(false);
     } else {
         BindDietItems();
+        // New on the editor that is already active: no activation follows to fill them.
+        SetDefaultComments(NoteSpecies, NoteSediment);
     }
 }
 
@@ -312,6 +317,8 @@ void frmTOV::ClearSteps()
         label->clear();
     }
     CurrentIntake = IntakeRecord();
+    for (dao::LoadedRow& loaded : intakeLoaded_)
+        loaded.Clear();
 }
 
 // The stored scenario of an opened one ("Edit"); the intake rows' data sources and categories
@@ -357,6 +364,14 @@ void frmTOV::CopyStoredScenario()
                                                           QStringLiteral("ScenarioID = ") + QString::number(s.ScenarioID));
         const QString text = description.text();
         setNoteText(NoteScenario, text == QLatin1String("not found") ? QString() : text);
+        // What was read: the saves write only what changed since. A comment box is taken as it
+        // reads back (its line breaks made CR LF), so that an untouched box is no change.
+        s.LoadedWildlife.Remember(*rs.dao(), clsScenario::WildlifeColumns());
+        const std::pair<int, const char*> notes[] = {
+            {NoteSpecies, "SpeciesComments"}, {NoteWeight, "WtComments"}, {NoteDiet, "DietComments"}};
+        for (const auto& [index, column] : notes)
+            s.LoadedWildlife.Remember(QString::fromLatin1(column), vb::Variant(NoteText(index)));
+        s.LoadedScenario.Remember(QStringLiteral("Comments"), vb::Variant(NoteText(NoteScenario)));
     }
     int32_t* const dataSources[] = {&s.AirDataSourceID, &s.WaterDataSourceID, &s.FoodDataSourceID,
                                     &s.SoilDataSourceID, &s.SedimentDataSourceID};
@@ -409,6 +424,8 @@ void frmTOV::CloseSaves()
     if (gScenario->Mode == QLatin1String("Edit")) {
         SaveIntakeControls();
         try {
+            // The names of the scenario's species, not those another window left in the globals.
+            RefreshNameGlobals();
             gScenario->Save(QStringLiteral("All"));
         } catch (const vb::Error& e) {
             Utilities::ShowError(e, QStringLiteral("Form_QueryUnload"));

@@ -18,6 +18,7 @@
 // (species and weight tabs), frmTOV.Reset.cpp (species-change reset), frmTOV.Steps.cpp (step
 // buttons), frmTOV.Diet.cpp (diet tab), frmTOV.Intake.cpp (intake tab, its
 // saves), frmTOV.DataSource.cpp (data-source colours and locks).
+#include "platform/dao/LoadedRow.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 
@@ -105,7 +106,9 @@ public:
     // scenario is current.
     void PrS_LoadSpeciesControls(int32_t SpeciesID, int32_t DataSourceID);
     void PrS_LoadWeightControls();
-    void PrS_LoadIntakeControls();
+    // Shows the stored intake rows. A picker names the type it has just written (IntakeTypeID
+    // 1 to 5): that type shows its row even when the user typed on its tab.
+    void PrS_LoadIntakeControls(int IntakeTypeID = 0);
     void UpdateSelectIntake(int Index);
     bool WildlifeDietItemsExist();
     // The Diet tab: LoadDietControls fills the diet boxes from the scenario's rows and shows its
@@ -209,7 +212,7 @@ private:
 
     // Intake tab (frmTOV.Intake.cpp).
     QWidget* buildIntakeTab(QWidget* page);
-    void LoadIntakeRows(bool keepEdited);
+    void LoadIntakeRows(bool keepEdited, int picked = -1);
     void LoadIntakeRate(int tab, dao::Recordset& rs);
     void SaveIntakeControls();
     void SaveIntake(int IntakeTypeID);
@@ -226,6 +229,7 @@ private:
     int32_t boundScenarioID_ = 0;
     QString boundMode_;
     bool intakeTyped_[5] = {};     // typed into a box of the intake type since its last load or save
+    dao::LoadedRow intakeLoaded_[5];   // each intake row as last loaded or saved: a save writes what changed
     bool saving_ = false;          // a focus-out save is running (its error box takes the focus)
     bool binding_ = false;         // tabs set while binding: their handlers save nothing
 

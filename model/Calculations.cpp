@@ -186,21 +186,49 @@ float ConvertWetDry(int16_t flag, float p, float w)
     return ModelSupport::SingleThrough(vb::Variant(vb::ToSingle(vb::CDbl(r))), QStringLiteral("0.000"));
 }
 
+namespace {
+
+// The rescale pass; raises what fails.
+void RescalePass(int16_t flag)
+{
+    const double total = vb::CDbl(ProportionTotal(flag));
+    if (total == 1.0)
+        return;
+    const double k = vb::CDbl(vb::Div(vb::Variant(1.0), vb::Variant(total)));
+    const QString& column = flag != 0 ? WetColumn : DryColumn;
+    StorePass(QStringLiteral("UPDATE tblWildlifeDietItems SET ") + column + QStringLiteral(" = RescaledProportion(")
+                  + column + QStringLiteral(", ?) WHERE ScenarioID = ?"),
+              {vb::Variant(k), vb::Variant(ModelSupport::CurrentScenarioID())},
+              [&] { RescaleItemByItem(column, k); });
+}
+
+// The conversion pass; raises what fails.
+void ConvertPass(int16_t flag)
+{
+    const QString& source = flag != 0 ? WetColumn : DryColumn;
+    const QString& target = flag != 0 ? DryColumn : WetColumn;
+    // The listed row's key and mean, read beside the item as the item-by-item pass joins them.
+    const QString listed = QStringLiteral("(SELECT w.%1 FROM tblWaterConversion AS w"
+                                          " WHERE w.WaterConversionID = tblWildlifeDietItems.WaterConversionID)");
+    StorePass(QStringLiteral("UPDATE tblWildlifeDietItems SET ") + target + QStringLiteral(" = ConvertedProportion(?, ")
+                  + source + QStringLiteral(", WaterConversionID, WaterPercent, ") + listed.arg(QStringLiteral("WaterConversionID"))
+                  + QStringLiteral(", ") + listed.arg(QStringLiteral("Mean")) + QStringLiteral(") WHERE ScenarioID = ?"),
+              {vb::Variant(int32_t(flag)), vb::Variant(ModelSupport::CurrentScenarioID())},
+              [&] { ConvertItemByItem(flag, source, target); });
+}
+
+const QString RescaleRoutine = QStringLiteral("CalculateDietPorportion");
+const QString ConvertRoutine = QStringLiteral("ConvertDietProportion");
+
+} // namespace
+
 bool CalculateDietPorportion(int16_t flag)
 {
     try {
-        const double total = vb::CDbl(ProportionTotal(flag));
-        if (total == 1.0)
-            return true;
-        const double k = vb::CDbl(vb::Div(vb::Variant(1.0), vb::Variant(total)));
-        const QString& column = flag != 0 ? WetColumn : DryColumn;
-        StorePass(QStringLiteral("UPDATE tblWildlifeDietItems SET ") + column + QStringLiteral(" = RescaledProportion(")
-                      + column + QStringLiteral(", ?) WHERE ScenarioID = ?"),
-                  {vb::Variant(k), vb::Variant(ModelSupport::CurrentScenarioID())},
-                  [&] { RescaleItemByItem(column, k); });
+        RescalePass(flag);
         return true;
     } catch (const vb::Error& e) {
-        Utilities::ShowError(e, QStringLiteral("CalculateDietPorportion"));
+        Utilities::ShowError(e, RescaleRoutine);
         return false;
     }
 }
@@ -209,21 +237,34 @@ void ConvertDietProportion(int16_t flag, const QString& kind)
 {
     // Only scenario items ("User") are ever converted.
     (void)kind;
-    const QString& source = flag != 0 ? WetColumn : DryColumn;
-    const QString& target = flag != 0 ? DryColumn : WetColumn;
     try {
-        // The listed row's key and mean, read beside the item as the item-by-item pass joins them.
-        const QString listed = QStringLiteral("(SELECT w.%1 FROM tblWaterConversion AS w"
-                                              " WHERE w.WaterConversionID = tblWildlifeDietItems.WaterConversionID)");
-        StorePass(QStringLiteral("UPDATE tblWildlifeDietItems SET ") + target + QStringLiteral(" = ConvertedProportion(?, ")
-                      + source + QStringLiteral(", WaterConversionID, WaterPercent, ") + listed.arg(QStringLiteral("WaterConversionID"))
-                      + QStringLiteral(", ") + listed.arg(QStringLiteral("Mean")) + QStringLiteral(") WHERE ScenarioID = ?"),
-                  {vb::Variant(int32_t(flag)), vb::Variant(ModelSupport::CurrentScenarioID())},
-                  [&] { ConvertItemByItem(flag, source, target); });
+        ConvertPass(flag);
     } catch (const vb::Error& e) {
-        Utilities::ShowError(e, QStringLiteral("ConvertDietProportion"));
+        Utilities::ShowError(e, ConvertRoutine);
     }
     forms::ResetPointer();
+}
+
+bool SumProportions(int16_t flag)
+{
+    const int16_t other = flag != 0 ? 0 : 1;
+    const QString* routine = &RescaleRoutine;
+    bool summed = false;
+    try {
+        ModelSupport::Transaction transaction;
+        RescalePass(flag);
+        routine = &ConvertRoutine;
+        ConvertPass(flag);
+        routine = &RescaleRoutine;
+        RescalePass(other);
+        transaction.Commit();
+        summed = true;
+    } catch (const vb::Error& e) {
+        // The transaction is gone: every proportion is as it was before the command.
+        Utilities::ShowError(e, *routine);
+    }
+    forms::ResetPointer();
+    return summed;
 }
 
 vb::Variant GetAvgTrophicLevel(int32_t key, const QString& table)

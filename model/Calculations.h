@@ -26,6 +26,13 @@ bool CalculateDietPorportion(int16_t flag);
 // pass stops there and the items converted before it keep their new values.
 void ConvertDietProportion(int16_t flag, const QString& kind);
 
+// Sum Proportions as one unit: rescales the basis `flag` names (nonzero wet, 0 dry), derives the
+// other basis from it by the water contents and rescales that one, in one transaction. A step
+// that fails shows its error box (as the step alone does) and runs no later step, and every wet
+// and dry proportion stays as it was before: a diet normalised on one basis only is not stored.
+// True when the three passes were stored.
+bool SumProportions(int16_t flag);
+
 // The unweighted mean trophic level as "0.00" text, "0" when no item has one: of the reference
 // diet `key` for "tblDietItem", else of the scenario `key`'s items. Errors: own box, Empty.
 vb::Variant GetAvgTrophicLevel(int32_t key, const QString& table);

@@ -11,6 +11,8 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/runtime/Error.h"
 
+#include <utility>
+
 namespace Diet {
 
 namespace {
@@ -70,6 +72,10 @@ void ClearScenarioDiet(int32_t scenario)
     gDB->Execute(QStringLiteral("DELETE FROM tblWildlifeDietItems WHERE tblWildlifeDietItems.ScenarioID=") + key,
                  dao::dbFailOnError);
     transaction.Commit();
+    // Written here, not by the editor's save: that save writes these columns again.
+    if (gScenario)
+        gScenario->LoadedWildlife.Forget({QStringLiteral("DietID"), QStringLiteral("DietSeason"), QStringLiteral("DietSex"),
+                                          QStringLiteral("DietHabitat")});
 }
 
 // Columns of a reference diet copied into tblWildlifeDiet, in their order.
@@ -159,12 +165,31 @@ bool IsCurrentScenarioItem(const QString& table, int32_t DietItemID, const QStri
     return vb::CLng(rs->Fields(QStringLiteral("Items")).Value()) > 0;
 }
 
+// The basis of a reference diet's figures (1 wet when its measure term says so; a diet without
+// one counts as dry, 0) and its data source (0 when it has none).
+std::pair<int16_t, int32_t> BasisOfDiet(int32_t DietID)
+{
+    auto rs = gDB->OpenRecordset(QStringLiteral("SELECT tblDiet.DataSourceID, tblMeasureTerm.WeightIsWet FROM tblDiet"
+                                                " LEFT JOIN tblMeasureTerm ON tblDiet.MeasureTermID = tblMeasureTerm.MeasureTermID"
+                                                " WHERE tblDiet.DietID = ?"),
+                                 {vb::Variant(DietID)}, dao::RecordsetType::Snapshot);
+    if (rs->EOF_())
+        return {int16_t{0}, 0};
+    const auto key = [&](const char* column) {
+        const vb::Variant v = rs->Fields(QString::fromLatin1(column)).Value();
+        return v.isNull() || v.isEmpty() || (v.isString() && !vb::IsNumeric(v)) ? 0 : vb::CLng(v);
+    };
+    return {int16_t(key("WeightIsWet") != 0 ? 1 : 0), key("DataSourceID")};
+}
+
 void MarkDietChanged(const QString& scenario)
 {
     ModelSupport::Transaction transaction;
     gDB->Execute(QStringLiteral("Update tblWildlife Set DietDataSourceID =6 Where ScenarioID = ") + scenario);
     gDB->Execute(QStringLiteral("Update tblWildlifeDiet Set DataSourceID = 6 Where ScenarioID = ") + scenario);
     transaction.Commit();
+    if (gScenario)
+        gScenario->LoadedWildlife.Forget({QStringLiteral("DietDataSourceID")});
 }
 
 } // namespace
@@ -244,7 +269,22 @@ bool CopyWildlifeDiet(int32_t DietID)
         ModelSupport::Transaction transaction;
         if (!ReplaceWildlifeDietItems() || !AddWildlifeDiet(DietID) || !AddWildlifeDietItems(DietID))
             return false;
+        const auto [dietType, dataSource] = BasisOfDiet(DietID);
+        // The scenario's row names the diet its items came from in the same unit: a crash
+        // between the two must not leave copied items under another diet's key (or none).
+        gDB->Execute(
+            QStringLiteral("UPDATE tblWildlife SET DietID = ?, DietType = ?, DietDataSourceID = ? WHERE ScenarioID = ?"),
+            {vb::Variant(DietID), vb::Variant(dietType), vb::Variant(dataSource),
+             vb::Variant(ModelSupport::CurrentScenarioID())},
+            dao::dbFailOnError);
         transaction.Commit();
+        gScenario->DietID = DietID;
+        gScenario->DietType = dietType;
+        gScenario->DietDataSourceID = dataSource;
+        dao::LoadedRow& loaded = gScenario->LoadedWildlife;
+        loaded.Remember(QStringLiteral("DietID"), vb::Variant(DietID));
+        loaded.Remember(QStringLiteral("DietType"), vb::Variant(dietType));
+        loaded.Remember(QStringLiteral("DietDataSourceID"), vb::Variant(dataSource));
         return true;
     } catch (const vb::Error& e) {
         Utilities::ShowProcedureError(e, QStringLiteral("modDiet.CopyWildlifeDiet"));

@@ -27,8 +27,11 @@ bool AddWildlifeDiet(int32_t DietID);
 // False after a reported failure.
 bool AddWildlifeDietItems(int32_t DietID);
 
-// The whole copy as the diet picker runs it: replace, copy the diet row, copy the items, in one
-// transaction, so that a failure leaves the scenario's previous diet intact. True when copied.
+// The whole copy as the diet picker runs it: replace, copy the diet row, copy the items and
+// store the diet's key, basis (DietType 1 wet when its measure term says so, else 0) and data
+// source in the scenario's wildlife row, in one transaction, so that the scenario row and its
+// items always agree and a failure leaves the scenario's previous diet intact. True when
+// copied; the current scenario's DietID, DietType and DietDataSourceID are then the diet's.
 bool CopyWildlifeDiet(int32_t DietID);
 
 // Marks the current scenario's diet as changed by the user (data source 6) after the diet-item

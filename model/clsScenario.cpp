@@ -79,6 +79,8 @@ ScenarioFileChoice clsScenario::ChooseFile(const QString& Mode, const QString& F
 
 void clsScenario::Save(const QString& What)
 {
+    const QString keptName = FileName;
+    const QString keptPath = FilePath;
     bool asked = false;
     // While the program closes no dialog opens: the rows are saved without a file.
     if (FileName.isEmpty() && !forms::IsClosing()) {
@@ -94,7 +96,15 @@ void clsScenario::Save(const QString& What)
             asked = true;
         }
     }
-    UpdateScenario(What);
+    try {
+        UpdateScenario(What);
+    } catch (...) {
+        // The rows do not hold the name chosen: forgetting it makes the next save ask again and
+        // write the pointer file, so that the scenario can be reopened from it.
+        FileName = keptName;
+        FilePath = keptPath;
+        throw;
+    }
     if (asked)
         WritePointerFile();
     Mode = QStringLiteral("Edit");
@@ -147,29 +157,53 @@ bool clsScenario::IsPointerFileName(const QString& FilePath, const QString& File
            && !vb::Trim(FileName.chopped(suffix.size())).isEmpty();
 }
 
+const QStringList& clsScenario::WildlifeColumns()
+{
+    static const QStringList columns = {
+        QStringLiteral("ScenarioComments"), QStringLiteral("SpeciesID"),  QStringLiteral("Common"),
+        QStringLiteral("Taxon"),            QStringLiteral("Latin"),      QStringLiteral("SpeciesComments"),
+        QStringLiteral("SpeciesDataSourceID"), QStringLiteral("WeightID"), QStringLiteral("Weight"),
+        QStringLiteral("WtStatus"),         QStringLiteral("WtSex"),      QStringLiteral("WtEstimator"),
+        QStringLiteral("WtComments"),       QStringLiteral("WtDataSourceID"), QStringLiteral("DietID"),
+        QStringLiteral("DietType"),         QStringLiteral("DietComments"), QStringLiteral("DietSeason"),
+        QStringLiteral("DietHabitat"),      QStringLiteral("DietSex"),    QStringLiteral("DietDataSourceID"),
+    };
+    return columns;
+}
+
 void clsScenario::UpdateScenario(const QString& What)
 {
     const QString stamp = AuthorStamp();
     const std::optional<ScenarioEditorTexts> texts =
         Windows().EditorTexts ? Windows().EditorTexts() : std::optional<ScenarioEditorTexts>();
-    // The scenario row and its wildlife row are saved together or not at all.
-    ModelSupport::Transaction transaction;
-    const QString sql = QStringLiteral("Select * from tblScenario where ScenarioID = ") + QString::number(ScenarioID);
-    auto rs = gDB->OpenRecordset(sql, dao::RecordsetType::Dynaset);
-    rs->Edit();
-    rs->Fields(QStringLiteral("Scenario_FilePath")) = vb::Variant(FilePath);
-    rs->Fields(QStringLiteral("Scenario_FileName")) = vb::Variant(FileName);
-    rs->Fields(QStringLiteral("Scenario_ModifiedBy")) = vb::Variant(stamp);
-    rs->Fields(QStringLiteral("Scenario_LastSaved")) = vb::Variant(vb::Today());
-    rs->Fields(QStringLiteral("Scenario_Identifier_1")) = vb::Variant(Identifier);
-    if (texts)
-        rs->Fields(QStringLiteral("Comments")) = vb::Variant(texts->ScenarioComments);
-    rs->Update();
-    rs->Close();
-    // Every scenario this program builds is a wildlife scenario, whatever its file is called.
-    if (ScenarioType == QLatin1String("Wildlife"))
-        SaveWildlife(What);
-    transaction.Commit();
+    // What the rows held before: a save that is not stored leaves them as they were read.
+    const dao::LoadedRow loadedScenario = LoadedScenario;
+    const dao::LoadedRow loadedWildlife = LoadedWildlife;
+    try {
+        // The scenario row and its wildlife row are saved together or not at all.
+        ModelSupport::Transaction transaction;
+        const QString sql = QStringLiteral("Select * from tblScenario where ScenarioID = ") + QString::number(ScenarioID);
+        auto rs = gDB->OpenRecordset(sql, dao::RecordsetType::Dynaset);
+        rs->Edit();
+        rs->Fields(QStringLiteral("Scenario_FilePath")) = vb::Variant(FilePath);
+        rs->Fields(QStringLiteral("Scenario_FileName")) = vb::Variant(FileName);
+        rs->Fields(QStringLiteral("Scenario_ModifiedBy")) = vb::Variant(stamp);
+        rs->Fields(QStringLiteral("Scenario_LastSaved")) = vb::Variant(vb::Today());
+        rs->Fields(QStringLiteral("Scenario_Identifier_1")) = vb::Variant(Identifier);
+        if (texts)
+            LoadedScenario.Put(*rs, QStringLiteral("Comments"), vb::Variant(texts->ScenarioComments));
+        rs->Update();
+        rs->Close();
+        LoadedScenario.Stored();
+        // Every scenario this program builds is a wildlife scenario, whatever its file is called.
+        if (ScenarioType == QLatin1String("Wildlife"))
+            SaveWildlife(What);
+        transaction.Commit();
+    } catch (...) {
+        LoadedScenario = loadedScenario;
+        LoadedWildlife = loadedWildlife;
+        throw;
+    }
     SpeciesChanged = vb::Variant(false);
 }
 
@@ -180,42 +214,50 @@ void clsScenario::SaveWildlife(const QString& What)
     const bool all = What == QLatin1String("All");
     const QString sql = QStringLiteral("Select * from tblWildlife where ScenarioID = ") + QString::number(ScenarioID);
     auto rs = gDB->OpenRecordset(sql, dao::RecordsetType::Dynaset);
-    rs->Edit();
-    auto put = [&rs](const char* column, const vb::Variant& value) { rs->Fields(QString::fromLatin1(column)) = value; };
-    if (all || What == QLatin1String("Species")) {
-        if (texts)
-            put("ScenarioComments", vb::Variant(texts->ScenarioComments));
-        put("SpeciesID", vb::Variant(SpeciesID));
-        put("Common", vb::Variant(gCommonName));
-        put("Taxon", vb::Variant(gTaxon));
-        put("Latin", vb::Variant(gLatinName));
-        if (texts)
-            put("SpeciesComments", vb::Variant(texts->SpeciesComments));
-        put("SpeciesDataSourceID", vb::Variant(SpeciesDataSourceID));
-    }
-    if (all || What == QLatin1String("WT")) {
-        put("WeightID", vb::Variant(WeightID));
-        put("Weight", ModelSupport::StoredSingle(Weight));
-        put("WtStatus", vb::Variant(WtStatus));
-        put("WtSex", vb::Variant(WtSex));
-        put("WtEstimator", vb::Variant(WtEstimator));
-        if (texts)
-            put("WtComments", vb::Variant(texts->WtComments));
-        put("WtDataSourceID", vb::Variant(WtDataSourceID));
-    }
-    if (all || What == QLatin1String("Diet")) {
-        put("DietID", vb::Variant(DietID));
-        put("DietType", vb::Variant(DietType));
-        if (texts) {
-            put("DietComments", vb::Variant(texts->DietComments));
-            put("DietSeason", vb::Variant(texts->DietSeason));
-            put("DietHabitat", vb::Variant(texts->DietHabitat));
-            put("DietSex", vb::Variant(texts->DietSex));
+    auto put = [&](const char* column, const vb::Variant& value) {
+        LoadedWildlife.Put(*rs, QString::fromLatin1(column), value);
+    };
+    try {
+        rs->Edit();
+        if (all || What == QLatin1String("Species")) {
+            if (texts)
+                put("ScenarioComments", vb::Variant(texts->ScenarioComments));
+            put("SpeciesID", vb::Variant(SpeciesID));
+            put("Common", vb::Variant(texts ? texts->CommonName : gCommonName));
+            put("Taxon", vb::Variant(texts ? texts->Taxon : gTaxon));
+            put("Latin", vb::Variant(texts ? texts->LatinName : gLatinName));
+            if (texts)
+                put("SpeciesComments", vb::Variant(texts->SpeciesComments));
+            put("SpeciesDataSourceID", vb::Variant(SpeciesDataSourceID));
         }
-        put("DietDataSourceID", vb::Variant(DietDataSourceID));
+        if (all || What == QLatin1String("WT")) {
+            put("WeightID", vb::Variant(WeightID));
+            put("Weight", ModelSupport::StoredSingle(Weight));
+            put("WtStatus", vb::Variant(WtStatus));
+            put("WtSex", vb::Variant(WtSex));
+            put("WtEstimator", vb::Variant(WtEstimator));
+            if (texts)
+                put("WtComments", vb::Variant(texts->WtComments));
+            put("WtDataSourceID", vb::Variant(WtDataSourceID));
+        }
+        if (all || What == QLatin1String("Diet")) {
+            put("DietID", vb::Variant(DietID));
+            put("DietType", vb::Variant(DietType));
+            if (texts) {
+                put("DietComments", vb::Variant(texts->DietComments));
+                put("DietSeason", vb::Variant(texts->DietSeason));
+                put("DietHabitat", vb::Variant(texts->DietHabitat));
+                put("DietSex", vb::Variant(texts->DietSex));
+            }
+            put("DietDataSourceID", vb::Variant(DietDataSourceID));
+        }
+        rs->Update();
+    } catch (...) {
+        LoadedWildlife.Discard();
+        throw;
     }
-    rs->Update();
     rs->Close();
+    LoadedWildlife.Stored();
 }
 
 bool clsScenario::IsStored(int32_t scenarioID)

@@ -3,6 +3,7 @@
 // diet and intake that the scenario editor and its pickers make. The program keeps exactly
 // one instance, gScenario; every window that works on the current scenario reads and writes
 // these members.
+#include "platform/dao/LoadedRow.h"
 #include "platform/runtime/Variant.h"
 
 #include <QString>
@@ -23,6 +24,11 @@ struct ScenarioEditorTexts {
     QString DietSeason;
     QString DietHabitat;
     QString DietSex;
+    // The species names the editor shows: those of the scenario's own species, whatever another
+    // window (species data entry) has put into the name globals since.
+    QString CommonName;
+    QString LatinName;
+    QString Taxon;
 };
 
 // What the pointer-file dialog handed back.
@@ -88,6 +94,13 @@ public:
     int32_t FoodCategoryID = 0;
     int32_t SoilCategoryID = 0;
     std::shared_ptr<dao::Database> ScenarioDB;
+    // The scenario's tblWildlife and tblScenario rows as the editor read them or a save stored
+    // them: a save writes only the columns whose value differs, so that what another program
+    // stored into the other columns since survives. Empty for a scenario not read (all written).
+    dao::LoadedRow LoadedWildlife;
+    dao::LoadedRow LoadedScenario;
+    // The tblWildlife columns a save writes (the editor remembers them when it reads the row).
+    static const QStringList& WildlifeColumns();
 
     // Resets the object for a new scenario: every key and number 0, every text empty, except
     // the weight defaults WtSex "5" and WtStatus 2. Nothing of the previous scenario may leak
@@ -102,8 +115,10 @@ public:
     // Saves the scenario: What "Species", "WT", "Diet" or "All" names the sections of the
     // wildlife row written (any other text: none). The first save of a scenario without a file
     // name asks for one and writes the pointer file "<name>.TOV"; a cancelled dialog leaves the
-    // name empty (the next save asks again) and the rows are still saved. Mode becomes "Edit".
-    // Errors raise to the calling window, which reports them.
+    // name empty (the next save asks again) and the rows are still saved. The name chosen is
+    // kept only when the rows were stored: after a refused update the next save asks again and
+    // writes the file. Mode becomes "Edit". Errors raise to the calling window, which reports
+    // them.
     void Save(const QString& What);
     // Asks for the pointer file's name in the save dialog (type TOV for a wildlife scenario, RUL
     // otherwise): the chosen name, or "File path not saved" when the dialog was cancelled.
@@ -113,8 +128,9 @@ public:
     // read, the dialog is offered (a file picked there is the one opened). A cancelled dialog
     // leaves the current scenario as it was. Shows the editor for a "*.TOV" file.
     void OpenFile(const QString& FilePath, const QString& FileName, bool Chosen);
-    // Writes the sections of the scenario's tblWildlife row that What names (as Save). Raises
-    // 3021 when the scenario has no wildlife row.
+    // Writes the sections of the scenario's tblWildlife row that What names (as Save): only the
+    // columns that differ from LoadedWildlife. The species names are the editor's (the name
+    // globals when the editor is not loaded). Raises 3021 when the scenario has no wildlife row.
     void SaveWildlife(const QString& What);
 
     // The pointer-file line of the scenario as it stands.

@@ -6,6 +6,7 @@
 #include "editor/frmTOV.h"
 #include "model/Wildlife.h"
 #include "model/clsScenario.h"
+#include "platform/dao/LoadedRow.h"
 #include "platform/forms/BoundControls.h"
 #include "platform/forms/Builders.h"
 #include "platform/forms/DataCombo.h"
@@ -251,15 +252,18 @@ void frmDE_Species::SaveSpecies()
             return;
         const vb::Variant taxon = TypedValue::Number(cboTaxon->BoundText(), QStringLiteral("Taxon"));
         const vb::Variant dataSource = TypedValue::Number(cboDataSource(DsSpecies)->BoundText(), QStringLiteral("Data Source"));
-        rs.Edit();
-        rs.Fields(QStringLiteral("Common")).setValue(vb::Variant(txtCommon->text()));
-        rs.Fields(QStringLiteral("Latin")).setValue(vb::Variant(txtLatin->text()));
-        rs.Fields(QStringLiteral("TaxonID")).setValue(taxon);
-        rs.Fields(QStringLiteral("DataSourceID")).setValue(dataSource);
-        rs.Fields(QStringLiteral("Related")).setValue(vb::Variant(forms::StoredText(txtRef(RefRelated))));
-        rs.Fields(QStringLiteral("GenDiet")).setValue(vb::Variant(forms::StoredText(txtRef(RefGenDiet))));
-        rs.Fields(QStringLiteral("Habitat")).setValue(vb::Variant(forms::StoredText(txtRef(RefHabitat))));
-        rs.Fields(QStringLiteral("Distribution")).setValue(vb::Variant(forms::StoredText(txtRef(RefDistribution))));
+        // Only the columns whose box differs from the row as this window read it: what another
+        // program stored into the others since stays.
+        dao::LoadedRow::EditChanged(*rs.dao(), {
+            {QStringLiteral("Common"), vb::Variant(txtCommon->text())},
+            {QStringLiteral("Latin"), vb::Variant(txtLatin->text())},
+            {QStringLiteral("TaxonID"), taxon},
+            {QStringLiteral("DataSourceID"), dataSource},
+            {QStringLiteral("Related"), vb::Variant(forms::StoredText(txtRef(RefRelated)))},
+            {QStringLiteral("GenDiet"), vb::Variant(forms::StoredText(txtRef(RefGenDiet)))},
+            {QStringLiteral("Habitat"), vb::Variant(forms::StoredText(txtRef(RefHabitat)))},
+            {QStringLiteral("Distribution"), vb::Variant(forms::StoredText(txtRef(RefDistribution)))},
+        });
         rs.Update();
     } catch (const vb::Error& e) {
         if (rs.isSet() && rs.editMode() != dao::EditMode::None)

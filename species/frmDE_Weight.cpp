@@ -3,6 +3,7 @@
 #include "app/Globals.h"
 #include "app/Utilities.h"
 #include "editor/frmTOV.h"
+#include "platform/dao/LoadedRow.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/BoundControls.h"
 #include "platform/forms/Builders.h"
@@ -370,17 +371,20 @@ void frmDE_Weight::SaveWeight()
         const vb::Variant min = TypedValue::Number(txtFields(FldMin)->text(), QStringLiteral("Minimum(g)"));
         const vb::Variant mean = TypedValue::Number(txtFields(FldMean)->text(), QStringLiteral("Mean"));
 
-        rs.Edit();
-        rs.Fields(QStringLiteral("StatusID")).setValue(status);
-        rs.Fields(QStringLiteral("VarianceTypeID")).setValue(varianceType);
-        rs.Fields(QStringLiteral("DataSourceID")).setValue(dataSource);
-        rs.Fields(QStringLiteral("Region")).setValue(vb::Variant(txtRegion->text()));
-        rs.Fields(QStringLiteral("Notes")).setValue(vb::Variant(txtNotes(IdxNotes)->toPlainText()));
-        rs.Fields(QStringLiteral("VarValue")).setValue(varValue);
-        rs.Fields(QStringLiteral("Sample")).setValue(sample);
-        rs.Fields(QStringLiteral("Max")).setValue(max);
-        rs.Fields(QStringLiteral("Min")).setValue(min);
-        rs.Fields(QStringLiteral("Mean")).setValue(mean);
+        // Only the columns whose box differs from the row as this window read it: what another
+        // program stored into the others since stays.
+        dao::LoadedRow::EditChanged(*rs.dao(), {
+            {QStringLiteral("StatusID"), status},
+            {QStringLiteral("VarianceTypeID"), varianceType},
+            {QStringLiteral("DataSourceID"), dataSource},
+            {QStringLiteral("Region"), vb::Variant(txtRegion->text())},
+            {QStringLiteral("Notes"), vb::Variant(forms::StoredText(txtNotes(IdxNotes)))},
+            {QStringLiteral("VarValue"), varValue},
+            {QStringLiteral("Sample"), sample},
+            {QStringLiteral("Max"), max},
+            {QStringLiteral("Min"), min},
+            {QStringLiteral("Mean"), mean},
+        });
         rs.Update();
     } catch (const vb::Error& e) {
         if (rs.isSet() && rs.editMode() != dao::EditMode::None)

@@ -116,9 +116,10 @@ TEST_F(DietCopyTest, ReplacedDietIsTheNewOneOnly)
     ui->expectBox(OverwriteQuestion, forms::vbQuestion, forms::vbYes);
     ASSERT_TRUE(Diet::CopyWildlifeDiet(13));
 
+    // The scenario's row names the new diet; its descriptors are the editor's to fill.
     EXPECT_EQ(Scalar(QStringLiteral("SELECT DietID || '|' || DietSeason || '|' || DietSex || '|' || DietHabitat"
                                     " FROM tblWildlife")),
-              QStringLiteral("0|||"));
+              QStringLiteral("13|||"));
     // The diet row is the new diet's, its empty columns copied as empty.
     EXPECT_EQ(Scalar(QStringLiteral(
                   "SELECT group_concat(quote(DietID) || quote(fldDiet_ID) || quote(SpeciesID) || quote(DataTypeID) ||"
@@ -221,6 +222,49 @@ TEST_F(DietCopyTest, FailedItemCopyKeepsThePreviousDiet)
     EXPECT_EQ(Scalar(QStringLiteral("SELECT DietID FROM tblWildlifeDiet")), QStringLiteral("12"));
     EXPECT_EQ(Scalar(QStringLiteral("SELECT DietID || DietSeason FROM tblWildlife")), QStringLiteral("12Summer"));
     EXPECT_FALSE(forms::IsHourglass());
+}
+
+// The scenario's row names the copied diet, its basis and data source in the copy's own unit:
+// no later save is needed for the row and its items to agree.
+TEST_F(DietCopyTest, TheScenarioRowNamesTheCopiedDietAtOnce)
+{
+    db.exec(QStringLiteral("INSERT INTO tblMeasureTerm (MeasureTermID, Description, WeightIsWet) VALUES (6, 'wet', 1);"));
+    struct Case {
+        int diet;
+        const char* stored;   // DietID|DietType|DietDataSourceID
+    };
+    const Case cases[] = {{12, "12|1|1"}, {13, "13|0|1"}};
+    const int scenario = AddScenario(100, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.diet);
+        if (ItemCount(scenario) > 0)
+            ui->expectBox(OverwriteQuestion, forms::vbQuestion, forms::vbYes);
+        ASSERT_TRUE(Diet::CopyWildlifeDiet(c.diet));
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT DietID || '|' || DietType || '|' || DietDataSourceID FROM tblWildlife"
+                                        " WHERE ScenarioID = %1").arg(scenario)),
+                  QString::fromLatin1(c.stored));
+        EXPECT_EQ(QStringLiteral("%1|%2|%3").arg(gScenario->DietID).arg(gScenario->DietType).arg(gScenario->DietDataSourceID),
+                  QString::fromLatin1(c.stored));
+    }
+}
+
+// A crash or a full disk when the scenario's row is written undoes the copied diet and items:
+// the scenario keeps its previous diet, row and items alike.
+TEST_F(DietCopyTest, ARefusedScenarioRowUndoesTheWholeCopy)
+{
+    const int scenario = AddScenario(100);
+    ASSERT_TRUE(Diet::CopyWildlifeDiet(12));
+    db.exec(QStringLiteral("CREATE TRIGGER refuse_row BEFORE UPDATE OF DietID ON tblWildlife WHEN NEW.DietID = 13"
+                           " BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END"));
+    ui->expectBox(OverwriteQuestion, forms::vbQuestion, forms::vbYes);
+    ui->expectBoxStartingWith(QString(), forms::vbCritical);
+    EXPECT_FALSE(Diet::CopyWildlifeDiet(13));
+    ASSERT_EQ(ui->boxes().size(), 2u);
+    EXPECT_TRUE(ui->boxes()[1].prompt.endsWith(QStringLiteral("Error in modDiet.CopyWildlifeDiet"))) << ui->boxes()[1].prompt.toStdString();
+    EXPECT_EQ(ItemCount(scenario), 5);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT group_concat(DietID) FROM tblWildlifeDiet")), QStringLiteral("12"));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT DietID FROM tblWildlife WHERE ScenarioID = %1").arg(scenario)), QStringLiteral("12"));
+    EXPECT_EQ(gScenario->DietID, 12);
 }
 
 TEST_F(DietCopyTest, UnknownReferenceDietCopiesNothing)

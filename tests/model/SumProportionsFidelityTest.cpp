@@ -104,6 +104,7 @@ TEST_F(ModelTest, SumProportionsOverManyItemsWritesWhatTheRowByRowEditWrote)
         SCOPED_TRACE(wetTyped ? "wet typed" : "dry typed");
         const int before = AddScenario(100, 1);
         const int now = AddScenario(100, 1);
+        const int oneUnit = AddScenario(100, 1);   // the command as the editor runs it
         // Awkward typed values (halves at the third decimal after rescaling among them), a few empty
         // ones, waters from 5 % to 97 %, some typed on the item instead of listed; written at once.
         const int firstWater = Count(QStringLiteral("SELECT coalesce(max(WaterConversionID), 0) FROM tblWaterConversion")) + 1;
@@ -115,7 +116,7 @@ TEST_F(ModelTest, SumProportionsOverManyItemsWritesWhatTheRowByRowEditWrote)
             const bool typedWater = i % 5 == 2;
             sql += QStringLiteral("INSERT INTO tblWaterConversion (WaterConversionID, Item, Mean, DataSourceID)"
                                   " VALUES (%1, 'water', %2, 1);").arg(firstWater + i).arg(water, 0, 'g', 17);
-            for (const int scenario : {before, now})
+            for (const int scenario : {before, now, oneUnit})
                 sql += QStringLiteral("INSERT INTO tblWildlifeDietItems (ScenarioID, DietItemID, DietID, Name,"
                                       " Wet_Proportion, Dry_Proportion, WaterConversionID, WaterPercent)"
                                       " VALUES (%1, %2, 0, 'Item %3', %4, %5, %6, %7);")
@@ -140,16 +141,22 @@ TEST_F(ModelTest, SumProportionsOverManyItemsWritesWhatTheRowByRowEditWrote)
         ASSERT_TRUE(Calculations::CalculateDietPorportion(typedFlag));
         Calculations::ConvertDietProportion(typedFlag, QStringLiteral("User"));
         ASSERT_TRUE(Calculations::CalculateDietPorportion(otherFlag));
+        gScenario->ScenarioID = oneUnit;
+        ASSERT_TRUE(Calculations::SumProportions(typedFlag));
 
         const auto expected = Proportions(before);
         const auto actual = Proportions(now);
+        const auto unitActual = Proportions(oneUnit);
         ASSERT_EQ(actual.size(), size_t(kItems));
+        ASSERT_EQ(unitActual.size(), expected.size());
         ASSERT_EQ(actual.size(), expected.size());
         int nonzero = 0;
         for (size_t i = 0; i < actual.size(); ++i) {
             SCOPED_TRACE(i);
             for (const auto& [got, want] : {std::pair(actual[i].first, expected[i].first),
-                                            std::pair(actual[i].second, expected[i].second)}) {
+                                            std::pair(actual[i].second, expected[i].second),
+                                            std::pair(unitActual[i].first, expected[i].first),
+                                            std::pair(unitActual[i].second, expected[i].second)}) {
                 ASSERT_EQ(got.null, want.null);
                 EXPECT_TRUE(SameBits(got.value, want.value)) << got.value << " against " << want.value;
                 nonzero += got.value != 0 ? 1 : 0;

@@ -33,6 +33,11 @@ public:
         if (!sqlite3_get_autocommit(db_))
             sqlite3_exec(db_, "ROLLBACK;", nullptr, nullptr, nullptr);
     }
+    // The other program stores `statements` at once (its own save, committed).
+    bool save(const QByteArray& statements)
+    {
+        return sqlite3_exec(db_, statements.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
 
 private:
     sqlite3* db_ = nullptr;

@@ -1,0 +1,115 @@
+// A save writes only the columns whose value differs from the row as it was read: another
+// connection's save of the other columns survives; a column never read is always written; a
+// refused update keeps what was read.
+#include "DaoFixture.h"
+
+#include "platform/dao/LoadedRow.h"
+#include "platform/dao/Recordset.h"
+
+using namespace daotest;
+
+namespace {
+
+TEST(SameStoredValue, TellsAStoredValueFromAChangedOne)
+{
+    struct Case {
+        vb::Variant a, b;
+        bool same;
+    };
+    const Case cases[] = {
+        {vb::Variant(vb::Null), vb::Variant(QString()), true},
+        {vb::Variant(), vb::Variant(vb::Null), true},
+        {vb::Variant(vb::Null), vb::Variant(int32_t{0}), false},
+        {vb::Variant(int64_t{12}), vb::Variant(int32_t{12}), true},
+        {vb::Variant(int64_t{12}), vb::Variant(int16_t{13}), false},
+        {vb::Variant(12.3), vb::Variant(12.3f), true},          // a Single at its own precision
+        {vb::Variant(12.3), vb::Variant(12.31f), false},
+        {vb::Variant(0.1), vb::Variant(0.1000000001), false},
+        {vb::Variant(QStringLiteral("Mink")), vb::Variant(QStringLiteral("mink")), false},
+        {vb::Variant(QStringLiteral("a\r\nb")), vb::Variant(QStringLiteral("a\nb")), true},
+        {vb::Variant(int32_t{2}), vb::Variant(QStringLiteral("2")), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Render(c.a).toStdString() + " / " + Render(c.b).toStdString());
+        EXPECT_EQ(dao::SameStoredValue(c.a, c.b), c.same);
+        EXPECT_EQ(dao::SameStoredValue(c.b, c.a), c.same);
+    }
+}
+
+class LoadedRowTest : public DaoTest {
+protected:
+    std::unique_ptr<dao::Recordset> Mallard()
+    {
+        return db->OpenRecordset(QStringLiteral("SELECT * FROM tblSpecies WHERE SpeciesID = 1"), dao::RecordsetType::Dynaset);
+    }
+    // Another program saves into the file.
+    void OtherSaves(const char* sql)
+    {
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &other), SQLITE_OK);
+        RawExec(other, sql);
+        sqlite3_close(other);
+    }
+};
+
+TEST_F(LoadedRowTest, OnlyChangedColumnsAreWrittenAndTheOthersSaveSurvives)
+{
+    dao::LoadedRow loaded;
+    {
+        auto rs = Mallard();
+        loaded.Remember(*rs, {QStringLiteral("Name"), QStringLiteral("Weight"), QStringLiteral("UnitsID")});
+    }
+    OtherSaves("UPDATE tblSpecies SET Name = 'Mallard duck', UnitsID = 3 WHERE SpeciesID = 1");
+    auto rs = Mallard();
+    rs->Edit();
+    EXPECT_FALSE(loaded.Put(*rs, QStringLiteral("Name"), vb::Variant(QStringLiteral("Mallard"))));   // as read
+    EXPECT_TRUE(loaded.Put(*rs, QStringLiteral("Weight"), vb::Variant(1.25)));                      // typed
+    EXPECT_TRUE(loaded.Put(*rs, QStringLiteral("UnitsID"), vb::Variant(int32_t{1})));               // both: later wins
+    EXPECT_TRUE(loaded.Put(*rs, QStringLiteral("Flag"), vb::Variant(int32_t{0})));                  // never read
+    rs->Update();
+    loaded.Stored();
+    EXPECT_EQ(Rows(QStringLiteral("SELECT Name, Weight, UnitsID, Flag FROM tblSpecies WHERE SpeciesID = 1")),
+              QStringLiteral("Mallard duck|1.25|1|False"));
+
+    // What was stored is what the row holds now: the next save writes nothing of it again.
+    OtherSaves("UPDATE tblSpecies SET Weight = 2 WHERE SpeciesID = 1");
+    auto again = Mallard();
+    again->Edit();
+    EXPECT_FALSE(loaded.Put(*again, QStringLiteral("Weight"), vb::Variant(1.25)));
+    again->Update();
+    EXPECT_EQ(Rows(QStringLiteral("SELECT Weight FROM tblSpecies WHERE SpeciesID = 1")), QStringLiteral("2"));
+}
+
+TEST_F(LoadedRowTest, ARefusedUpdateKeepsWhatWasRead)
+{
+    dao::LoadedRow loaded;
+    {
+        auto rs = Mallard();
+        loaded.Remember(*rs, {QStringLiteral("Weight")});
+    }
+    OtherSaves("CREATE TRIGGER refuse BEFORE UPDATE ON tblSpecies BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    auto rs = Mallard();
+    rs->Edit();
+    EXPECT_TRUE(loaded.Put(*rs, QStringLiteral("Weight"), vb::Variant(3.5)));
+    EXPECT_NE(ErrorOf([&] { rs->Update(); }), 0);
+    loaded.Discard();
+    loaded.Stored();
+    // Still a change against the row as read: the next save writes it.
+    EXPECT_TRUE(loaded.Changed(QStringLiteral("Weight"), vb::Variant(3.5)));
+    EXPECT_FALSE(loaded.Changed(QStringLiteral("Weight"), vb::Variant(1.1)));
+    loaded.Forget({QStringLiteral("Weight")});
+    EXPECT_TRUE(loaded.Changed(QStringLiteral("Weight"), vb::Variant(1.1)));
+}
+
+TEST_F(LoadedRowTest, EditChangedComparesWithTheRowItsRecordsetHolds)
+{
+    auto rs = Mallard();
+    ASSERT_EQ(rs->Fields(QStringLiteral("Name")).Value().text(), QStringLiteral("Mallard"));   // shown
+    OtherSaves("UPDATE tblSpecies SET Name = 'Mallard duck' WHERE SpeciesID = 1");
+    dao::LoadedRow::EditChanged(*rs, {{QStringLiteral("Name"), vb::Variant(QStringLiteral("Mallard"))},
+                                      {QStringLiteral("Weight"), vb::Variant(1.5)}});
+    rs->Update();
+    EXPECT_EQ(Rows(QStringLiteral("SELECT Name, Weight FROM tblSpecies WHERE SpeciesID = 1")), QStringLiteral("Mallard duck|1.5"));
+}
+
+} // namespace
