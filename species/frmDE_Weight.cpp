@@ -91,6 +91,8 @@ frmDE_Weight::frmDE_Weight()
                      .loadRoutine = QStringLiteral("frmDE_Weight.FormLoad"),
                      .dataSourceCombo = true,
                      .writeBackOnClose = false,
+                     .newToolTip = "Add New record",
+                     .fieldsFrame = QStringLiteral("fraMeasurement|Measurement"),
                      .size = QSize(820, 600)})
 {
 }
@@ -322,6 +324,9 @@ void frmDE_Weight::OnNew()
         Filter(key, kWrite, QStringLiteral("tblWeight"), QStringLiteral("WeightID"));
         keepSpeciesKey_ = false;
         ShowRow();
+        // The weight left (its typed values stored by the move) goes when it was a new one that
+        // nothing was stored into.
+        Utilities::DiscardNewRecord(QStringLiteral("tblWeight"), left);
         data()->Recordset().FindFirst(QStringLiteral("WeightID = ") + QString::number(key));
         ApplyModeAndLock();
     });
@@ -336,9 +341,6 @@ void frmDE_Weight::OnSelect()
         }
         // The editor shows its stored weight again; the scenario's weight is not changed here.
         auto& editor = forms::Default<frmTOV>();
-        // The weight left (its typed values stored by the move) goes when it was a new one that
-        // nothing was stored into.
-        Utilities::DiscardNewRecord(QStringLiteral("tblWeight"), left);
         if (editor.isLoaded())
             editor.PrS_LoadWeightControls();
         Unload();
