@@ -12,9 +12,11 @@ namespace {
 bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
 // Digits before the point, with "," allowed only between groups of three (the first group one to
-// three digits). Appends the digits to `out`; false when a comma is out of place.
+// three digits, not starting with 0: "0,239" is a decimal comma, not a thousand). Appends the
+// digits to `out`; false when a comma is out of place.
 bool ReadIntegerPart(const QString& s, qsizetype& i, std::string& out)
 {
+    const qsizetype start = i;
     qsizetype group = 0;        // digits since the last comma (or the start)
     bool grouped = false;
     while (i < s.size()) {
@@ -24,7 +26,7 @@ bool ReadIntegerPart(const QString& s, qsizetype& i, std::string& out)
             ++group;
             ++i;
         } else if (c == QLatin1Char(',')) {
-            if (grouped ? group != 3 : (group < 1 || group > 3))
+            if (grouped ? group != 3 : (group < 1 || group > 3 || s.at(start) == QLatin1Char('0')))
                 return false;
             grouped = true;
             group = 0;

@@ -44,6 +44,10 @@ TEST(TypedNumberTest, ReadsDecimalPointAndThousandsGroupsOnly)
         {",5", std::nullopt},
         {"1,", std::nullopt},
         {"1,,000", std::nullopt},
+        {"0,239", std::nullopt},
+        {"0,500", std::nullopt},
+        {"-0,5", std::nullopt},
+        {"01,000", std::nullopt},
         {"1.000,5", std::nullopt},
         {"0.5,0", std::nullopt},
         // not numbers at all
@@ -63,8 +67,9 @@ TEST(TypedNumberTest, ReadsDecimalPointAndThousandsGroupsOnly)
     for (const TypedCase& c : cases) {
         const std::optional<double> got = vb::TypedNumber(QString::fromUtf8(c.text));
         ASSERT_EQ(got.has_value(), c.value.has_value()) << '"' << c.text << '"';
-        if (c.value)
+        if (c.value) {
             EXPECT_DOUBLE_EQ(*got, *c.value) << '"' << c.text << '"';
+        }
     }
 }
 
