@@ -1,9 +1,10 @@
 // Dietary figures of a scenario with 1,000 diet items (MEavg, H2Oavg, TDI and the calculation
-// query), Sum Proportions over 1,000 and 10,000 items and the copy of a 1,000-item reference diet, each
-// beside the raw SQLite statements doing the same work on the same connection. Goal: every
-// figure under 50 ms.
+// query), Sum Proportions over 1,000 and 10,000 items, the copy of a 1,000-item reference diet and
+// the calculations window over 10,000 items, each beside the raw SQLite statements doing the same
+// work on the same connection. Goal: every figure, and the window, under 50 ms.
 #include "app/Globals.h"
 #include "bench/BenchSupport.h"
+#include "editor/frmTOVCalculations.h"
 #include "model/Calculations.h"
 #include "model/Diet.h"
 #include "model/Wildlife.h"
@@ -11,10 +12,13 @@
 #include "model/clsScenario.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/Form.h"
 #include "platform/forms/MsgBox.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QPushButton>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -32,6 +36,7 @@ constexpr int kCopyTarget = 2;     // receives the copied diet
 constexpr int kProportions = 3;    // 1,000 items whose proportions are summed to 1 again and again
 constexpr int kManyProportions = 4; // the same with 10,000 items
 constexpr int kManyItems = 10000;
+constexpr int kWindowScenario = 5; // 10,000 items with AE and GE rows, for the calculations window
 constexpr int kDiet = 1;           // the 1,000-item reference diet
 
 using benchsupport::Exec;
@@ -75,6 +80,18 @@ void FillDatabase(sqlite3* db)
     sql += "INSERT INTO tblWildlifeDietItems (ScenarioID, DietItemID, DietID, Name, WaterConversionID, WaterPercent)"
            " WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(kManyItems) +
            ") SELECT 4, i, 1, 'Item ' || i, 1 + i % 50, 70.0 FROM n;";
+    sql += "INSERT INTO tblIntakeType (IntakeTypeID, Description) VALUES (1, 'Inhalation'), (2, 'Drinking Water'),"
+           " (3, 'Assimilated Food Requirement'), (4, 'Soil'), (5, 'Sediment');"
+           "INSERT INTO tblScenario (ScenarioID, Scenario_Type, Scenario_FileName) VALUES (5, 'Wildlife', 'Bench.TOV');"
+           "INSERT INTO tblWildlife (ScenarioID, Common, Weight, WtSex, DietType) VALUES (5, 'Mink', 850.5, 'Male', 1);"
+           "INSERT INTO tblIntakeTOV (ScenarioID, IntakeTypeID, AdjustedRate, BaseRate, Units, Derivation, Measured_CF)"
+           " VALUES (5, 1, 0.35, 0.35, 'm3/day', 'Model', 1), (5, 2, 0.08, 0.08, 'L/day', 'Model', 1),"
+           " (5, 3, 2770.685, 2500, 'kcal/day', 'Model', 1), (5, 4, 2.5, 2.5, '% dry wt', 'Measured', 1),"
+           " (5, 5, 1.2, 1.2, 'g/day', 'Estimated', 1);";
+    sql += "INSERT INTO tblWildlifeDietItems (ScenarioID, DietItemID, DietID, Name, Wet_Proportion, Dry_Proportion,"
+           " WaterConversionID, WaterPercent, AEID, GrossEnergyID, TrophicLevel, DataSourceID) WITH RECURSIVE n(i) AS"
+           " (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(kManyItems) +
+           ") SELECT 5, i, 1, 'Item ' || i, 0.0001, 0.0001, 1 + i % 50, 70.0, 1 + i % 50, 1 + i % 50, 2.5, 1 FROM n;";
     Exec(db, sql + "COMMIT;");
 }
 
@@ -83,6 +100,11 @@ void SetUpDatabase()
     benchsupport::OpenDatabase(FillDatabase, {.connect = false, .user = false, .dietItem = false});
     gScenario->ScenarioID = kScenario;
     gScenario->DietType = 1;
+    // The calculations window's basis question is answered "wet" at once.
+    forms::setModalHook([](forms::Form& form) {
+        if (form.name() == QLatin1String("frmSelect_DryWetWeight"))
+            qobject_cast<QPushButton*>(forms::FindControl(form.widget(), QStringLiteral("cmdOK"), 0))->click();
+    });
 }
 
 void BM_MEavg(benchmark::State& state)
@@ -266,6 +288,64 @@ void BM_DietCopy_RawSql(benchmark::State& state)
     }
 }
 BENCHMARK(BM_DietCopy_RawSql)->Unit(benchmark::kMillisecond);
+
+// The calculations window over 10,000 items as the Calculations command opens it (without the
+// modal wait): widgets, header, basis, figures, the item grid's first rows and the intake rates.
+void BM_CalculationsWindow(benchmark::State& state)
+{
+    gScenario->ScenarioID = kWindowScenario;
+    auto& calc = forms::Default<frmTOVCalculations>();
+    for (auto _ : state) {
+        if (!calc.TOVCalculationsValid())
+            state.SkipWithError("no items");
+        state.PauseTiming();
+        forms::DiscardAllForms();
+        state.ResumeTiming();
+    }
+    gScenario->ScenarioID = kScenario;
+}
+BENCHMARK(BM_CalculationsWindow)->Unit(benchmark::kMillisecond);
+
+// The same window bound again: its reads alone, without building the widgets.
+void BM_CalculationsWindow_BindOnly(benchmark::State& state)
+{
+    gScenario->ScenarioID = kWindowScenario;
+    auto& calc = forms::Default<frmTOVCalculations>();
+    calc.Load();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(calc.TOVCalculationsValid());
+    forms::DiscardAllForms();
+    gScenario->ScenarioID = kScenario;
+}
+BENCHMARK(BM_CalculationsWindow_BindOnly)->Unit(benchmark::kMillisecond);
+
+// The window's reads with the raw API: the header, the food rate and MEavg for each figure that
+// needs them (FMR, MEavg, TDI, and the TDI of the item query), the item query's first rows (as
+// many as the data layer reads when a list opens) and the intake rates.
+void BM_CalculationsWindow_RawSql(benchmark::State& state)
+{
+    gScenario->ScenarioID = kWindowScenario;
+    RawStatement header(QStringLiteral("SELECT tblScenario.Scenario_FileName, tblWildlife.* FROM tblScenario INNER JOIN"
+                                       " tblWildlife ON tblScenario.ScenarioID = tblWildlife.ScenarioID"
+                                       " WHERE tblWildlife.ScenarioID = 5"));
+    RawStatement fmr(QStringLiteral("SELECT AdjustedRate FROM tblIntakeTOV WHERE ScenarioID = 5 AND IntakeTypeID = 3"));
+    Wildlife::GetMEAvg();
+    RawStatement me(gSQL);
+    RawStatement items(Wildlife::CalculationSQL());
+    RawStatement intake(QStringLiteral("SELECT tblIntakeType.Description, tblIntakeTOV.BaseRate, tblIntakeTOV.Units,"
+                                       " tblIntakeTOV.Derivation, tblIntakeTOV.Measured_CF, tblIntakeTOV.ADJUSTEDRate FROM"
+                                       " tblIntakeTOV INNER JOIN tblIntakeType ON tblIntakeTOV.IntakeTypeID ="
+                                       " tblIntakeType.IntakeTypeID WHERE tblIntakeTOV.ScenarioID = 5 ORDER BY"
+                                       " tblIntakeTOV.IntakeTypeID"));
+    for (auto _ : state) {
+        size_t bytes = header.Run() + items.Run(256) + intake.Run();
+        for (int i = 0; i < 4; ++i)
+            bytes += static_cast<size_t>(fmr.RunNumbers() + me.RunNumbers());
+        benchmark::DoNotOptimize(bytes);
+    }
+    gScenario->ScenarioID = kScenario;
+}
+BENCHMARK(BM_CalculationsWindow_RawSql)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -250,8 +250,9 @@ bool frmTOVCalculations::TOVCalculationsValid()
         dcDietItems->setDatabaseName(gDBPath);
         dcDietItems->setRecordSource(Wildlife::CalculationSQL());
         dcDietItems->Refresh();
+        // One item is enough to know: the grid reads the rest of a long diet as it is scrolled.
         forms::DataRecordset rs = dcDietItems->Recordset();
-        const bool valid = rs.isSet() && rs.RecordCount() >= 1;
+        const bool valid = rs.isSet() && !rs.EOF_();
         ssTabCalc->setTab(valid ? TabDietary : TabIntakeRates);
         ssGrdDietItems->setEnabled(valid);
         dcIntakeRates->setDatabaseName(gDBPath);

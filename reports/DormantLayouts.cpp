@@ -33,7 +33,7 @@ yk_DietItems::yk_DietItems() : ReportLayout(QStringLiteral("yk_DietItems"))
                    + WidePair(3.35, QStringLiteral("Location:"), Field(QStringLiteral("Location"), 0, 0, 0), kPageWidth, 2.0)
                    + WidePair(3.6, QStringLiteral("Basis of Measurement:"), Field(QStringLiteral("Measure_Description"), 0, 0, 0),
                               kPageWidth, 2.0)
-                   + WidePair(3.85, QStringLiteral("Means of Investigation:"), TextField(QStringLiteral("fldDIET_Context"), 0, 0, 0),
+                   + WidePair(3.85, QStringLiteral("Means of Investigation:"), Field(QStringLiteral("fldDIET_Context"), 0, 0, 0),
                               kPageWidth, 2.0)
                    + WidePair(4.1, QStringLiteral("Method of Analysis:"), Field(QStringLiteral("Analysis_Description"), 0, 0, 0),
                               kPageWidth, 2.0),
@@ -54,8 +54,9 @@ void yk_DietItems::ActiveReport_ReportStart()
                             " tblDiet.DataSourceID, tblDiet.CollectionNotes AS Notes, tblDiet.Location,"
                             " tblWildlife.DietComments, tblGender.Description AS Gender_Description,"
                             " tblHabitatType.Type AS Habitat_Type, qryReference.Reference,"
-                            " tblMeasureTerm.Description AS Measure_Description, tblDiet.AnalysisNotes AS Analysis_Description"
-                            " FROM ((((((((tblScenario INNER JOIN tblWildlife ON tblScenario.ScenarioID = tblWildlife.ScenarioID)"
+                            " tblMeasureTerm.Description AS Measure_Description, tblDiet.AnalysisNotes AS Analysis_Description,"
+                            " tblDataType.Description AS fldDIET_Context"
+                            " FROM (((((((((tblScenario INNER JOIN tblWildlife ON tblScenario.ScenarioID = tblWildlife.ScenarioID)"
                             " LEFT JOIN tblSpecies ON tblSpecies.SpeciesID = tblWildlife.SpeciesID)"
                             " LEFT JOIN tblDiet ON tblDiet.DietID = tblWildlife.DietID)"
                             " LEFT JOIN qryReference ON qryReference.ReferenceID = tblDiet.ReferenceID)"
@@ -63,7 +64,8 @@ void yk_DietItems::ActiveReport_ReportStart()
                             " LEFT JOIN tblMeasureTerm ON tblDiet.MeasureTermID = tblMeasureTerm.MeasureTermID)"
                             " LEFT JOIN tblGender ON tblDiet.GenderID = tblGender.GenderID)"
                             " LEFT JOIN tblMonth ON tblMonth.MonthID = tblDiet.BegMonthID)"
-                            " LEFT JOIN tblMonth AS tblMonth_1 ON tblMonth_1.MonthID = tblDiet.EndMonthID"
+                            " LEFT JOIN tblMonth AS tblMonth_1 ON tblMonth_1.MonthID = tblDiet.EndMonthID)"
+                            " LEFT JOIN tblDataType ON tblDataType.DataTypeID = tblDiet.DataTypeID"
                             " WHERE tblScenario.ScenarioID = ")
                  + Key(CurrentScenarioKey()));
     dc.Refresh();
@@ -82,6 +84,8 @@ ykc_detail::ykc_detail() : ReportLayout(QStringLiteral("ykc_detail"))
     const double W = kWidePageWidth;
     const char* const heads[] = {"Type of Intake", "Base Intake Rate", "Units", "Source", "Estimator", "Basis",
                                  "Correction Factor (1-10)", "Notes"};
+    Control pageNumber = TextField(QStringLiteral("fldPageNumber"), 0, 0, 0);
+    pageNumber.summary = Summary::PageNumber;
     ControlList header = TitleBlock(QStringLiteral("Report Type:  INTAKE DETAILS"), W)
                       + ControlList{report::Line(0.65, 0, W)}
                       + LeftPair(0.75, QStringLiteral("Disk File:"), TextField(QStringLiteral("fldFile"), 0, 0, 0))
@@ -89,6 +93,7 @@ ykc_detail::ykc_detail() : ReportLayout(QStringLiteral("ykc_detail"))
                       + LeftPair(1.25, QStringLiteral("Last Modified by:"), TextField(QStringLiteral("fldLastModifiedBy"), 0, 0, 0))
                       + RightPair(0.75, QStringLiteral("Printed on:"), Field(QStringLiteral("=Date()"), 0, 0, 0, QStringLiteral("mmmm d, yyyy")))
                       + RightPair(1.0, QStringLiteral("Last Saved:"), TextField(QStringLiteral("fldLastSaved"), 0, 0, 0))
+                      + RightPair(1.25, QStringLiteral("Page:"), pageNumber)
                       + ControlList{report::Line(1.5, 0, W), Heading(QStringLiteral("Intake"), 1.6)};
     setSection(Section::PageHeader, header, 1.9);
     ControlList detail;

@@ -326,8 +326,12 @@ float yk_intake::GetDailyDryDiet()
 {
     const float TDI = Wildlife::GetFMR_TDI(QStringLiteral("TDI"));
     const float H = Wildlife::GetH2OAvg();
-    if (gScenario && gScenario->DietType != 0)
-        return vb::ToSingle((1.0 - static_cast<double>(H)) * static_cast<double>(TDI));
+    if (gScenario && gScenario->DietType != 0) {
+        // 1 minus a single is a single: the dry fraction is rounded before the product, as the
+        // wet/dry conversion holds its own fraction.
+        const float dry = vb::ToSingle(1.0 - static_cast<double>(H));
+        return vb::ToSingle(static_cast<double>(dry) * static_cast<double>(TDI));
+    }
     return TDI;
 }
 

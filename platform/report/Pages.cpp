@@ -6,9 +6,13 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
+#include <QElapsedTimer>
 #include <algorithm>
 #include <cmath>
+#include <coroutine>
+#include <exception>
 #include <map>
+#include <utility>
 
 namespace report {
 
@@ -140,16 +144,16 @@ private:
         auto it = totals_.find(column);
         if (it != totals_.end())
             return it->second;
+        // A sum over the rows listed is a number even when every value is empty (0); without any
+        // row there is nothing to sum, and the total prints empty.
         double sum = 0;
-        bool any = false;
         for (const auto& row : run_.rows.values) {
             const vb::Variant& v = row[static_cast<size_t>(column)];
             if (v.isNull() || v.isEmpty())
                 continue;
             sum += vb::CDbl(v);
-            any = true;
         }
-        const vb::Variant result = any ? vb::Variant(sum) : vb::Variant(vb::Null);
+        const vb::Variant result = run_.rows.count() > 0 ? vb::Variant(sum) : vb::Variant(vb::Null);
         totals_.emplace(column, result);
         return result;
     }
@@ -228,8 +232,61 @@ Block LayoutControls(Section which, const SectionRun& section, int row, Binder& 
     return block;
 }
 
-// Cuts the bands of a run into pages.
-class Paginator {
+// A layout that stops after each band it places and goes on when resumed, so that a report is
+// laid out only as far as its pages are asked for. A band with a sub-report resumes the
+// sub-report's own steps, band by band.
+class Steps {
+public:
+    struct promise_type {
+        std::exception_ptr error;
+        Steps get_return_object() { return Steps(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        std::suspend_always yield_value(bool) noexcept { return {}; }
+        void return_void() noexcept {}
+        void unhandled_exception() { error = std::current_exception(); }
+    };
+
+    Steps() = default;
+    explicit Steps(std::coroutine_handle<promise_type> handle) : handle_(handle) {}
+    Steps(Steps&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+    Steps& operator=(Steps&& other) noexcept
+    {
+        if (this != &other) {
+            if (handle_)
+                handle_.destroy();
+            handle_ = std::exchange(other.handle_, {});
+        }
+        return *this;
+    }
+    Steps(const Steps&) = delete;
+    Steps& operator=(const Steps&) = delete;
+    ~Steps()
+    {
+        if (handle_)
+            handle_.destroy();
+    }
+
+    // Places the next band; false once every band is placed. An error raised while placing
+    // reaches the caller, and the layout ends there.
+    bool next()
+    {
+        if (!handle_ || handle_.done())
+            return false;
+        handle_.resume();
+        if (auto error = std::exchange(handle_.promise().error, nullptr))
+            std::rethrow_exception(error);
+        return !handle_.done();
+    }
+
+private:
+    std::coroutine_handle<promise_type> handle_;
+};
+
+} // namespace
+
+// Cuts the bands of a run into pages, one band at a time.
+class Pagination::Paginator {
 public:
     Paginator(std::shared_ptr<const ReportRun> run, const PageGeometry& g) : run_(std::move(run)), binder_(*run_), g_(g)
     {
@@ -244,41 +301,63 @@ public:
                                              binder_, 0, 1e9)
                                   .height
                             : 0;
+        steps_ = layOut();
     }
 
-    Document take()
+    // Places the next band; false once the report is laid out.
+    bool step()
+    {
+        if (done_)
+            return false;
+        try {
+            if (steps_.next())
+                return true;
+        } catch (...) {
+            done_ = true;
+            throw;
+        }
+        done_ = true;
+        return false;
+    }
+    bool done() const { return done_; }
+    // Pages that no band still to come can change.
+    int completePages() const { return done_ ? doc_.pageCount() : std::max(0, doc_.pageCount() - 1); }
+    const Document& document() const { return doc_; }
+    Document& document() { return doc_; }
+
+private:
+    Steps layOut()
     {
         const ReportRun& run = *run_;
         const int rows = run.rows.count();
         startPage(0);
         if (run.section(Section::ReportHeader).present)
-            placeSection(run, Section::ReportHeader, rows > 0 ? 0 : -1, binder_);
-        if (run.section(Section::PageHeader).present)
+            for (Steps s = placeSection(run, Section::ReportHeader, rows > 0 ? 0 : -1, binder_); s.next();)
+                co_yield true;
+        if (run.section(Section::PageHeader).present) {
             place(LayoutControls(Section::PageHeader, run.section(Section::PageHeader), rows > 0 ? 0 : -1, binder_,
                                  0, 1e9),
                   -1, false);
+            co_yield true;
+        }
         headerDone_ = true;
         if (run.section(Section::Detail).present) {
             for (int row = 0; row < rows; ++row)
-                placeSection(run, Section::Detail, row, binder_, row);
+                for (Steps s = placeSection(run, Section::Detail, row, binder_, row); s.next();)
+                    co_yield true;
         }
         if (run.section(Section::ReportFooter).present)
-            placeSection(run, Section::ReportFooter, rows > 0 ? rows - 1 : -1, binder_);
+            for (Steps s = placeSection(run, Section::ReportFooter, rows > 0 ? rows - 1 : -1, binder_); s.next();)
+                co_yield true;
         finishPage();
-        // Second pass: the page numbers and the page count.
-        const int count = doc_.pageCount();
-        for (int p = 0; p < count; ++p) {
-            for (PageItem& item : doc_.pages[static_cast<size_t>(p)].items) {
-                if (item.summary == Summary::PageNumber)
-                    item.text = QString::number(p + 1);
-                else if (item.summary == Summary::PageCount)
-                    item.text = QString::number(count);
-            }
-        }
-        return std::move(doc_);
+        // The page count, now that it is known.
+        const QString count = QString::number(doc_.pageCount());
+        for (Page& page : doc_.pages)
+            for (PageItem& item : page.items)
+                if (item.summary == Summary::PageCount)
+                    item.text = count;
     }
 
-private:
     double bodyBottom() const { return g_.paper.height() - g_.margins.bottom() - footerHeight_; }
     double bodyTop() const { return g_.margins.top(); }
 
@@ -294,17 +373,23 @@ private:
         }
     }
 
+    // Ends the page: its footer, and its number wherever the page prints it.
     void finishPage()
     {
+        Page& page = doc_.pages.back();
         if (run_->section(Section::PageFooter).present) {
             Block footer =
                 LayoutControls(Section::PageFooter, run_->section(Section::PageFooter), lastRow_, binder_, 0, 1e9);
             const double top = g_.paper.height() - g_.margins.bottom() - footerHeight_;
             for (PageItem& item : footer.items) {
                 item.rect.translate(g_.margins.left(), top);
-                doc_.pages.back().items.push_back(std::move(item));
+                page.items.push_back(std::move(item));
             }
         }
+        const QString number = QString::number(doc_.pageCount());
+        for (PageItem& item : page.items)
+            if (item.summary == Summary::PageNumber)
+                item.text = number;
     }
 
     void put(Block& block)
@@ -361,7 +446,7 @@ private:
     }
 
     // A section band; a sub-report control in it prints its own bands in its place.
-    void placeSection(const ReportRun& run, Section which, int row, Binder& binder, int detailRow = -1)
+    Steps placeSection(const ReportRun& run, Section which, int row, Binder& binder, int detailRow = -1)
     {
         const SectionRun& section = run.section(which);
         std::vector<size_t> subs;
@@ -369,32 +454,34 @@ private:
             if (section.controls[i].kind == Kind::SubReport && section.controls[i].visible)
                 subs.push_back(i);
         const int rowForPage = &run == run_.get() ? detailRow : -1;
-        if (subs.empty()) {
-            place(LayoutControls(which, section, row, binder, 0, 1e9), rowForPage, true);
-            return;
-        }
         double from = 0;
         for (size_t s : subs) {
             const Control& c = section.controls[s];
             place(LayoutControls(which, section, row, binder, from, c.y), rowForPage, true);
+            co_yield true;
             if (section.subRuns[s])
-                placeSubReport(*section.subRuns[s]);
+                for (Steps sub = placeSubReport(*section.subRuns[s]); sub.next();)
+                    co_yield true;
             from = c.y + c.height;
         }
         place(LayoutControls(which, section, row, binder, from, 1e9), rowForPage, true);
+        co_yield true;
     }
 
-    void placeSubReport(const ReportRun& sub)
+    Steps placeSubReport(const ReportRun& sub)
     {
         Binder binder(sub);
         const int rows = sub.rows.count();
         if (sub.section(Section::ReportHeader).present)
-            placeSection(sub, Section::ReportHeader, rows > 0 ? 0 : -1, binder);
+            for (Steps s = placeSection(sub, Section::ReportHeader, rows > 0 ? 0 : -1, binder); s.next();)
+                co_yield true;
         if (sub.section(Section::Detail).present)
             for (int row = 0; row < rows; ++row)
-                placeSection(sub, Section::Detail, row, binder);
+                for (Steps s = placeSection(sub, Section::Detail, row, binder); s.next();)
+                    co_yield true;
         if (sub.section(Section::ReportFooter).present)
-            placeSection(sub, Section::ReportFooter, rows > 0 ? rows - 1 : -1, binder);
+            for (Steps s = placeSection(sub, Section::ReportFooter, rows > 0 ? rows - 1 : -1, binder); s.next();)
+                co_yield true;
     }
 
     std::shared_ptr<const ReportRun> run_;
@@ -406,10 +493,58 @@ private:
     double y_ = 0;
     bool pageHasBody_ = false;
     bool headerDone_ = false;
+    bool done_ = false;
     int lastRow_ = -1;
+    Steps steps_;   // last: its frame refers to the members above
 };
 
-} // namespace
+Pagination::Pagination(std::shared_ptr<const ReportRun> run, const PageGeometry& geometry)
+    : paginator_(std::make_unique<Paginator>(std::move(run), geometry))
+{
+}
+
+Pagination::~Pagination() = default;
+
+bool Pagination::finished() const
+{
+    return paginator_->done();
+}
+
+int Pagination::completePages() const
+{
+    return paginator_->completePages();
+}
+
+const Document& Pagination::document() const
+{
+    return paginator_->document();
+}
+
+void Pagination::layOutTo(int page)
+{
+    while (paginator_->completePages() <= page && paginator_->step()) {
+    }
+}
+
+void Pagination::layOutFor(std::chrono::milliseconds budget)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (paginator_->step() && clock.elapsed() < budget.count()) {
+    }
+}
+
+void Pagination::finish()
+{
+    while (paginator_->step()) {
+    }
+}
+
+Document Pagination::take()
+{
+    finish();
+    return std::move(paginator_->document());
+}
 
 PageGeometry PageGeometry::Letter(bool landscape)
 {
@@ -432,7 +567,7 @@ Document Paginate(std::shared_ptr<const ReportRun> run)
 
 Document Paginate(std::shared_ptr<const ReportRun> run, const PageGeometry& geometry)
 {
-    return Paginator(std::move(run), geometry).take();
+    return Pagination(std::move(run), geometry).take();
 }
 
 QStringList Document::lines(int page) const

@@ -9,8 +9,14 @@
 //   doc.lines(0);                                            // page 1, line by line
 //   qDebug().noquote() << doc.dump();                        // every page, every text in order
 //
-// Layout runs in two passes: the pages are cut first, then the page numbers and the page count
-// are written into every page ("Page" n "of" m).
+// A preview that shows the first page before the rest is laid out uses a Pagination:
+//   report::Pagination pages(run, report::PageGeometry::Letter(run->landscape));
+//   pages.layOutTo(0);                    // page 1 complete; the bands after it not yet placed
+//   draw pages 0 .. pages.completePages() - 1 of pages.document()
+//   pages.layOutFor(8ms) while the program is idle, until pages.finished()
+//
+// Each page gets its number ("Page" n) when it is complete; the page count ("of" m) is written
+// into every page once the last page is laid out, and prints empty until then.
 #include "platform/report/Report.h"
 
 #include <QMarginsF>
@@ -18,6 +24,8 @@
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <chrono>
+#include <memory>
 #include <vector>
 
 namespace report {
@@ -63,6 +71,33 @@ public:
     QString text(const QString& name) const;
     // Every page's lines under a "Page n" heading.
     QString dump() const;
+};
+
+// Lays out a run on pages as far as they are asked for.
+class Pagination {
+public:
+    Pagination(std::shared_ptr<const ReportRun> run, const PageGeometry& geometry);
+    ~Pagination();
+    Pagination(const Pagination&) = delete;
+    Pagination& operator=(const Pagination&) = delete;
+
+    // Lays out bands until page `page` (from 0) is complete or the report ends.
+    void layOutTo(int page);
+    // Lays out bands for about `budget` (at least one band), or until the report ends.
+    void layOutFor(std::chrono::milliseconds budget);
+    // Lays out the rest.
+    void finish();
+    bool finished() const;
+    // Pages no band still to come can change (every page once finished).
+    int completePages() const;
+    // The pages laid out so far; the last one may still be filling while not finished.
+    const Document& document() const;
+    // Lays out the rest and hands the document over.
+    Document take();
+
+private:
+    class Paginator;
+    std::unique_ptr<Paginator> paginator_;
 };
 
 // Lays out the run on pages of the given geometry (by default Letter, turned for a landscape

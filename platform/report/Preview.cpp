@@ -6,9 +6,14 @@
 #include <QApplication>
 #include <QFont>
 #include <QPageLayout>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPointer>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QTimer>
+#include <chrono>
 #include <cmath>
 
 namespace report {
@@ -44,22 +49,108 @@ PreviewPresenter& Presenter()
     return presenter;
 }
 
-// Qt's own preview: the pages are laid out again for the printer's paper whenever the user
-// changes the page setup.
+bool SameGeometry(const PageGeometry& a, const PageGeometry& b)
+{
+    return a.paper == b.paper && a.margins == b.margins;
+}
+
+// Draws the first `count` pages on the printer (full page); returns the number drawn.
+int PaintPages(const Document& doc, int count, QPrinter& printer)
+{
+    printer.setFullPage(true);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return 0;
+    const double scale = printer.resolution() / 72.0;
+    for (int p = 0; p < count; ++p) {
+        if (p > 0)
+            printer.newPage();
+        PaintPage(doc, p, painter, scale);
+    }
+    painter.end();
+    return count;
+}
+
+// Qt's preview records what is drawn on a printer of its own, in a picture per page; a real
+// printer (the preview's Print command, a PDF file) has an engine of another kind.
+bool DrawsForPreview(QPrinter& printer)
+{
+    return printer.paintEngine() && printer.paintEngine()->type() == QPaintEngine::Picture;
+}
+
+// The pages of one preview. The preview is drawn at once with the first page alone; the rest is
+// laid out in short slices while the program waits for the user, and the preview is drawn again,
+// every page with its page count, when the last page is known. Printing, and a change of paper
+// in the page setup, lays out what it needs at once.
+class PreviewPages : public QObject {
+public:
+    PreviewPages(std::shared_ptr<const ReportRun> run, QPrintPreviewDialog* dialog)
+        : QObject(dialog), run_(std::move(run)), dialog_(dialog)
+    {
+    }
+
+    void paint(QPrinter& printer)
+    {
+        const PageGeometry geometry = PrinterGeometry(printer);
+        if (!pages_ || !SameGeometry(geometry, geometry_)) {
+            pages_ = std::make_unique<Pagination>(run_, geometry);
+            geometry_ = geometry;
+        }
+        if (DrawsForPreview(printer)) {
+            pages_->layOutTo(0);
+            scheduleSlice();
+        } else {
+            pages_->finish();
+        }
+        PaintPages(pages_->document(), pages_->completePages(), printer);
+    }
+
+private:
+    void scheduleSlice()
+    {
+        if (pages_->finished() || sliceScheduled_)
+            return;
+        sliceScheduled_ = true;
+        QTimer::singleShot(0, this, [this] {
+            sliceScheduled_ = false;
+            forms::Guard(run_->name + QStringLiteral(".Preview"), [this] { slice(); });
+        });
+    }
+
+    void slice()
+    {
+        pages_->layOutFor(std::chrono::milliseconds(8));
+        if (!pages_->finished())
+            return scheduleSlice();
+        if (auto* widget = dialog_ ? dialog_->findChild<QPrintPreviewWidget*>() : nullptr)
+            widget->updatePreview();
+    }
+
+    std::shared_ptr<const ReportRun> run_;
+    QPointer<QPrintPreviewDialog> dialog_;
+    std::unique_ptr<Pagination> pages_;
+    PageGeometry geometry_;
+    bool sliceScheduled_ = false;
+};
+
+// Qt's own preview: zoom, paging, page setup and print.
 void QtPreview(const PreviewRequest& request)
 {
     auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
     printer->setPageOrientation(request.run->landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     printer->setDocName(request.title);
+    // Printing to a PDF file proposes the user's report folder and a name of its own per report.
     // A modal preview stands over the window that asked for it (the report chooser).
     QWidget* owner = request.modal && QApplication::activeModalWidget() ? QApplication::activeModalWidget()
                                                                         : forms::mainWindow();
     auto* dialog = new QPrintPreviewDialog(printer.get(), owner);
     dialog->setWindowTitle(request.title);
     dialog->resize(900, 800);
-    auto run = request.run;
-    QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog,
-                     [run, printer](QPrinter* p) { PrintTo(run, *p); });
+    auto* pages = new PreviewPages(request.run, dialog);
+    const QString routine = request.run->name + QStringLiteral(".Preview");
+    QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, pages, [pages, routine](QPrinter* p) {
+        forms::Guard(routine, [&] { pages->paint(*p); });
+    });
     if (request.modal) {
         dialog->exec();
         delete dialog;
@@ -72,6 +163,16 @@ void QtPreview(const PreviewRequest& request)
 }
 
 } // namespace
+
+PageGeometry PrinterGeometry(QPrinter& printer)
+{
+    PageGeometry geometry;
+    geometry.paper = printer.pageLayout().fullRectPoints().size();
+    const QMarginsF printerMargins = printer.pageLayout().marginsPoints();
+    geometry.margins = QMarginsF(std::max(36.0, printerMargins.left()), std::max(36.0, printerMargins.top()),
+                                 std::max(36.0, printerMargins.right()), std::max(36.0, printerMargins.bottom()));
+    return geometry;
+}
 
 void PaintPage(const Document& doc, int page, QPainter& painter, double scale)
 {
@@ -123,24 +224,8 @@ QImage RenderPage(const Document& doc, int page, double dpi)
 
 int PrintTo(std::shared_ptr<const ReportRun> run, QPrinter& printer)
 {
-    printer.setFullPage(true);
-    PageGeometry geometry;
-    geometry.paper = printer.pageLayout().fullRectPoints().size();
-    const QMarginsF printerMargins = printer.pageLayout().marginsPoints();
-    geometry.margins = QMarginsF(std::max(36.0, printerMargins.left()), std::max(36.0, printerMargins.top()),
-                                 std::max(36.0, printerMargins.right()), std::max(36.0, printerMargins.bottom()));
-    const Document doc = Paginate(std::move(run), geometry);
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return 0;
-    const double scale = printer.resolution() / 72.0;
-    for (int p = 0; p < doc.pageCount(); ++p) {
-        if (p > 0)
-            printer.newPage();
-        PaintPage(doc, p, painter, scale);
-    }
-    painter.end();
-    return doc.pageCount();
+    const Document doc = Paginate(std::move(run), PrinterGeometry(printer));
+    return PaintPages(doc, doc.pageCount(), printer);
 }
 
 PreviewPresenter setPreviewPresenter(PreviewPresenter presenter)

@@ -29,6 +29,9 @@ void PaintPage(const Document& doc, int page, QPainter& painter, double scale);
 // A page drawn on a white image at `dpi` dots per inch.
 QImage RenderPage(const Document& doc, int page, double dpi = 96);
 
+// The printer's paper, with half-inch margins or the printer's own where they are wider.
+PageGeometry PrinterGeometry(QPrinter& printer);
+
 // Lays the run out on the printer's paper and prints every page (full page, our own margins).
 // Returns the number of pages printed.
 int PrintTo(std::shared_ptr<const ReportRun> run, QPrinter& printer);

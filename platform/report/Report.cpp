@@ -161,21 +161,26 @@ void DataControl::reset()
     rs_.reset();
 }
 
-Rows DataControl::takeRows()
+Rows DataControl::takeRows(const QStringList& wanted)
 {
     Rows rows;
     dao::Recordset* rs = Recordset();
     if (!rs)
         return rows;
-    const int fields = rs->FieldCount();
-    for (int f = 0; f < fields; ++f)
-        rows.columns << rs->FieldName(f);
+    std::vector<int> fields;
+    for (int f = 0; f < rs->FieldCount(); ++f) {
+        const QString name = rs->FieldName(f);
+        if (wanted.contains(name, Qt::CaseInsensitive) && rows.column(name) < 0) {
+            rows.columns << name;
+            fields.push_back(f);
+        }
+    }
     const int count = rs->StoredRowCount();
     rows.values.reserve(static_cast<size_t>(count));
     for (int r = 0; r < count; ++r) {
         std::vector<vb::Variant> row;
-        row.reserve(static_cast<size_t>(fields));
-        for (int f = 0; f < fields; ++f)
+        row.reserve(fields.size());
+        for (int f : fields)
             row.push_back(rs->StoredValue(r, f));
         rows.values.push_back(std::move(row));
     }
@@ -255,10 +260,17 @@ std::shared_ptr<ReportRun> ReportLayout::snapshot()
     run->landscape = landscape_;
     run->printedOn = QDate::currentDate();
     if (!dataControls_.empty()) {
+        // Only the columns a control shows are kept: a query of every scenario column over
+        // thousands of items would otherwise copy values no band prints.
+        QStringList shown;
+        for (const auto& section : sections_)
+            for (const auto& c : section.current)
+                if (!c.dataField.isEmpty())
+                    shown << c.dataField;
         // A record source that cannot be read shows the shared error box; the report shows
         // without rows.
         forms::Guard(name_ + QStringLiteral(".") + dataControls_.front()->name(),
-                     [&] { run->rows = dataControls_.front()->takeRows(); });
+                     [&] { run->rows = dataControls_.front()->takeRows(shown); });
     }
     for (int s = 0; s < SectionCount; ++s) {
         const SectionDesign& design = sections_[s];

@@ -110,7 +110,8 @@ Control Total(const QString& name, const QString& dataField, double x, double y,
 // "<caption>" n "of" m: the page number and the page count, from x on line y.
 std::vector<Control> PageNumbers(const QString& caption, double y, double x = 5.5);
 
-// The rows of a data control, read once; values are fetched by column index.
+// The rows of a data control, read once, with the columns the layout's controls show; values
+// are fetched by column index.
 struct Rows {
     QStringList columns;
     std::vector<std::vector<vb::Variant>> values;
@@ -135,7 +136,8 @@ public:
     bool refreshed() const { return rs_ != nullptr; }
     // Forgets the rows (a new run reads them again).
     void reset();
-    Rows takeRows();
+    // The rows read, with the columns named in `wanted` (regardless of case) only.
+    Rows takeRows(const QStringList& wanted);
 
 private:
     QString name_, databaseName_, recordSource_;

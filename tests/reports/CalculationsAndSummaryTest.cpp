@@ -136,6 +136,22 @@ TEST_F(CalculationsReport, WithoutItemsTheMessageComesThreeTimesAndNoRowPrints)
     EXPECT_EQ(doc.text(QStringLiteral("lblMEAvg")), QStringLiteral("= 1.  kcal / g wet weight."));
 }
 
+// A total over listed rows whose values on the basis are all empty is a sum of nothing: 0.
+TEST_F(CalculationsReport, TotalsOverRowsWithEmptyValuesPrintZero)
+{
+    SetFMR(300);
+    AddItem(QStringLiteral("Mix"), 50, 2.5, 2.5, 0, 0.911);
+    Exec(QStringLiteral("UPDATE tblWildlifeDietItems SET Wet_Proportion = NULL"));
+    // MEavg over empty proportions is no number: each figure that needs it says so.
+    for (int i = 0; i < 3; ++i)
+        ui->expectBox(ErrorBox(QStringLiteral(" GetMEAvg"), 94, QStringLiteral("Invalid use of Null")), forms::vbCritical);
+    const report::Document doc = Print(report::Instance<yk_calc>());
+    EXPECT_EQ(doc.texts(QStringLiteral("Name")), QStringList{"Mix"});
+    EXPECT_EQ(doc.texts(QStringLiteral("DietProportion")), QStringList{QString()});
+    EXPECT_EQ(doc.text(QStringLiteral("fldTotalProportion")), QStringLiteral("0.00"));
+    EXPECT_EQ(doc.text(QStringLiteral("fldTotalIntake")), QStringLiteral("0.00"));
+}
+
 // Numbers written into the item query never depend on the locale's decimal separator.
 TEST_F(CalculationsReport, ItemisedIntakeIsRightUnderADecimalCommaLocale)
 {

@@ -186,6 +186,15 @@ TEST_F(IntakeReport, SpecSoilExample)
     EXPECT_EQ(doc.text(QStringLiteral("fldAvgWaterPercent")), QStringLiteral("0.75"));
 }
 
+// DD = (1 - H) x TDI with the dry fraction (1 - H) held in single precision before the product.
+TEST_F(IntakeReport, DailyDryDietHoldsTheDryFractionInSinglePrecision)
+{
+    SetDiet(148.1, 33, 33, 1, 10);
+    const report::Document doc = Print(report::Instance<yk_intake>());
+    EXPECT_EQ(doc.text(QStringLiteral("fldAvgWaterPercent")), QStringLiteral("0.33"));
+    EXPECT_EQ(doc.text(QStringLiteral("fldDD")), QStringLiteral("99.227"));
+}
+
 TEST_F(IntakeReport, NotesEquationsAndTheRatesTable)
 {
     Exec(QStringLiteral("UPDATE tblIntakeTOV SET IntakeEquation = 'm3/day = 0.5 * Wt(g)^ 0.7', BaseRate = 1234.5,"

@@ -12,9 +12,13 @@
 
 #include "platform/dao/Database.h"
 
+#include <QApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QImage>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTemporaryDir>
 
@@ -42,6 +46,7 @@ public:
         addDataControl(QStringLiteral("dcRows"));
     }
     QString where = QStringLiteral("1 = 1");
+    QString subWhere = QStringLiteral("ID <= 2");
     bool withSub = false;
     bool fail = false;
 
@@ -55,7 +60,8 @@ protected:
         if (withSub) {
             auto sub = std::make_shared<Sub>();
             sub->DataControlNamed(QStringLiteral("dcSub")).setDatabaseName(gDBPath);
-            sub->DataControlNamed(QStringLiteral("dcSub")).setRecordSource(QStringLiteral("SELECT Name FROM tblRows WHERE ID <= 2 ORDER BY ID DESC"));
+            sub->DataControlNamed(QStringLiteral("dcSub")).setRecordSource(QStringLiteral("SELECT Name FROM tblRows WHERE ") + subWhere
+                                                                          + QStringLiteral(" ORDER BY ID DESC"));
             Controls(QStringLiteral("srpt")).subReport = sub;
         }
         if (fail)
@@ -226,6 +232,102 @@ TEST_F(ReportEngine, APageDrawnShowsItsTexts)
         for (int x = 0; x < page.width(); ++x)
             dark += qGray(page.pixel(x, y)) < 128;
     EXPECT_GT(dark, 100);
+}
+
+// A long report is laid out only as far as its pages are asked for: page 1 is complete, with its
+// number and an empty page count, while the bands after it are not placed yet; the rest laid out
+// later gives the same pages as a layout done at once. Plain rows, and a sub-report whose rows
+// run over several pages.
+TEST_F(ReportEngine, PagesAreLaidOutOnlyAsFarAsAskedAndEndAsOneLayoutAtOnce)
+{
+    AddRows(300);
+    struct Case {
+        const char* name;
+        QString where;
+        bool withSub;
+    };
+    for (const Case& c : {Case{"rows", QStringLiteral("1 = 1"), false}, Case{"sub-report", QStringLiteral("ID = 1"), true}}) {
+        SCOPED_TRACE(c.name);
+        layout.where = c.where;
+        layout.withSub = c.withSub;
+        layout.subWhere = QStringLiteral("1 = 1");
+        auto run = layout.Run();
+        const Document whole = Paginate(run);
+        ASSERT_GE(whole.pageCount(), 5);
+
+        Pagination pages(run, PageGeometry::Letter(false));
+        pages.layOutTo(0);
+        EXPECT_FALSE(pages.finished());
+        EXPECT_EQ(pages.completePages(), 1);
+        EXPECT_EQ(pages.document().pageCount(), 2);
+        EXPECT_EQ(pages.document().lines(0).back(), QStringLiteral("Page 1 of"));
+        pages.layOutTo(2);
+        EXPECT_EQ(pages.completePages(), 3);
+        EXPECT_EQ(pages.document().lines(2).back(), QStringLiteral("Page 3 of"));
+        pages.finish();
+        EXPECT_TRUE(pages.finished());
+        EXPECT_EQ(pages.completePages(), whole.pageCount());
+        EXPECT_EQ(pages.document().dump(), whole.dump());
+    }
+}
+
+// Qt's preview shows page 1 at once and every page, with the page count, once the rest is laid out
+// while the program waits; printing from the preview before then prints every page.
+class QtPreviewOfAReport : public ReportEngine {
+protected:
+    void SetUp() override
+    {
+        ReportEngine::SetUp();
+        ownPresenter = setPreviewPresenter({});
+    }
+    void TearDown() override
+    {
+        if (dialog)
+            delete dialog.data();
+        setPreviewPresenter(ownPresenter);
+        ReportEngine::TearDown();
+    }
+    QPrintPreviewWidget* ShowPreview()
+    {
+        AddRows(400);
+        report::Show(layout, forms::vbModeless);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QPrintPreviewDialog*>(w))
+                dialog = d;
+        return dialog ? dialog->findChild<QPrintPreviewWidget*>() : nullptr;
+    }
+    PreviewPresenter ownPresenter;
+    QPointer<QPrintPreviewDialog> dialog;
+};
+
+TEST_F(QtPreviewOfAReport, ShowsTheFirstPageAtOnceAndTheRestWhenLaidOut)
+{
+    QPrintPreviewWidget* preview = ShowPreview();
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(preview->pageCount(), 1);
+    const QDeadlineTimer deadline(5000);
+    while (preview->pageCount() == 1 && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_GE(preview->pageCount(), 8);
+    EXPECT_EQ(preview->pageCount(), Paginate(layout.Run(), PrinterGeometry(*dialog->printer())).pageCount());
+}
+
+TEST_F(QtPreviewOfAReport, PrintingBeforeTheLastPageIsKnownPrintsEveryPage)
+{
+    QPrintPreviewWidget* preview = ShowPreview();
+    ASSERT_TRUE(preview);
+    ASSERT_EQ(preview->pageCount(), 1);
+    QTemporaryDir dir;
+    QPrinter* printer = dialog->printer();
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(dir.filePath(QStringLiteral("rows.pdf")));
+    preview->print();
+    QFile pdf(dir.filePath(QStringLiteral("rows.pdf")));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    const int expected = Paginate(layout.Run(), PrinterGeometry(*printer)).pageCount();
+    EXPECT_GE(expected, 8);
+    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page "), expected);
 }
 
 } // namespace

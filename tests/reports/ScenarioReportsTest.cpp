@@ -226,6 +226,25 @@ protected:
     int state = 0;
 };
 
+// The two layouts no window opens: the intake details print "Page:" with the page number in their
+// page header; the diet items print the means of investigation of the reference diet's data type.
+TEST_F(DietReport, TheDormantLayoutsPrintThePageCaptionAndTheMeansOfInvestigation)
+{
+    Exec(QStringLiteral("INSERT INTO tblDataType (DataTypeID, Description) VALUES (99, 'Stomach contents')"));
+    Exec(QStringLiteral("INSERT INTO tblDiet (DietID, DataTypeID, DataSourceID) VALUES (77, 99, 1)"));
+    report::Document doc = Print(report::Instance<yk_DietItems>());
+    EXPECT_EQ(doc.text(QStringLiteral("fldDIET_Context")), QStringLiteral("Stomach contents"));
+    EXPECT_TRUE(doc.lines(0).contains(QStringLiteral("Means of Investigation: Stomach contents"))) << doc.dump().toStdString();
+
+    doc = Print(report::Instance<ykc_detail>());
+    QStringList numbers;
+    for (int p = 1; p <= doc.pageCount(); ++p)
+        numbers << QString::number(p);
+    EXPECT_EQ(doc.texts(QStringLiteral("fldPageNumber")), numbers);
+    EXPECT_EQ(doc.texts(QStringLiteral("Page:")).size(), doc.pageCount());
+    EXPECT_TRUE(doc.lines(0).filter(QStringLiteral("Page: 1")).size() == 1) << doc.dump().toStdString();
+}
+
 TEST_F(DietReport, ItemsPrintInNameOrderWithTheirBlocks)
 {
     AddItem(QStringLiteral("Seeds"), 0.25, QStringLiteral("2"));
