@@ -5,11 +5,33 @@
 # ${TESSAMERE_HOME}, by default ~/.local/share/tessamere (under $XDG_DATA_HOME when that is set),
 # outside the source and build trees: rebuilding or deleting build/ never touches the data. The
 # sample database is made there only when there is none; an existing one is never overwritten.
+# The program finds the same folder when it is started directly from build/release.
 set -euo pipefail
 cd "$(dirname "$0")"
+jobs="$(nproc)"
+
+echo "Checking the packages the build needs..."
 ./scripts/deps.sh
+
+if command -v ccache >/dev/null 2>&1; then
+  echo "Configuring the release build in build/release (compiler cache: ccache)..."
+else
+  echo "Configuring the release build in build/release (no compiler cache installed)..."
+fi
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTOV_TESTS=OFF -DTOV_BENCH=OFF >/dev/null
-cmake --build build/release -j"$(nproc)"
+
+echo "Building with $jobs jobs (a first build takes some minutes; later ones only rebuild what changed)..."
+cmake --build build/release -j"$jobs"
+
 app="${TESSAMERE_HOME:-${XDG_DATA_HOME:-$HOME/.local/share}/tessamere}"
+echo "Installing the program into $app..."
 ./scripts/install.sh build/release "$app"
+
+# What the user works with: the database and the user's folders (named after the logon name).
+db="$(find "$app" -maxdepth 1 -iname 'TOV.mdb' -print -quit)"
+user_folder="$app/$(id -un)"
+echo "Database: ${db:-$app/TOV.mdb}"
+echo "Your project, scenario and report files: $user_folder/Project, $user_folder/Scenario and $user_folder/Report"
+echo "  (made at your first start; File > Setup changes them)"
+echo "Starting $app/tessamere"
 exec "$app/tessamere" "$@"

@@ -1,6 +1,7 @@
 #include "app/AppInit.h"
 
 #include "app/Globals.h"
+#include "app/ReportFiles.h"
 #include "app/Utilities.h"
 #include "model/clsDietItem.h"
 #include "platform/dao/Database.h"
@@ -82,6 +83,8 @@ bool Main()
     });
     // F1 opens the help at the focused control's topic (or its window's).
     forms::setContextHelpHandler([](int32_t contextId) { ShowHelpTopic(contextId); });
+    // Printing a report to a PDF file proposes the user's report folder and the report's name.
+    ReportFiles::Install();
     try {
         gDBPath = forms::ResolvePath(forms::JoinPath(forms::AppPath(), QStringLiteral("TOV.mdb")));
         gConnect = ConnectionString(gDBPath);
@@ -108,6 +111,9 @@ bool Main()
 
 void Shutdown()
 {
+    // The main window's size as the user left it, whichever way the program ends.
+    if (forms::FindForm(QStringLiteral("frmMDI")))
+        forms::Default<frmMDI>().KeepWindowSize();
     gProject.reset();
     gScenario.reset();
     gDietItem.reset();

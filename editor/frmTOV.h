@@ -167,6 +167,8 @@ public:
     void ssGrdDietItems_InitColumnProps();
 
 protected:
+    // Escape leaves the scenario editor open: closing it saves and ends the work on the scenario.
+    bool ClosesOnEscape() const override { return false; }
     void buildWidgets(QWidget* top) override;
     void Form_Load() override;
     void Form_Activate() override;

@@ -65,6 +65,8 @@ public:
     static QString ProjectSource(int32_t ProjectID);
 
 protected:
+    // Escape leaves the project editor open: closing it saves the project.
+    bool ClosesOnEscape() const override { return false; }
     void buildWidgets(QWidget* top) override;
     void Form_Load() override;
     void Form_Activate() override;

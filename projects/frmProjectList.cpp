@@ -193,6 +193,12 @@ void frmProjectList::OpenSelectedProject()
 void frmProjectList::ssGrdMain_KeyDown(int& KeyCode, int Shift)
 {
     (void)Shift;
+    // Enter opens the current row's project, as a double click does.
+    if (KeyCode == forms::vbKeyReturn) {
+        KeyCode = 0;
+        ssGrdMain_DblClick();
+        return;
+    }
     if (KeyCode != forms::vbKeyDelete)
         return;
     try {

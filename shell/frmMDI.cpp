@@ -9,6 +9,8 @@
 #include "model/clsScenario.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Builders.h"
+#include "platform/forms/Files.h"
+#include "platform/forms/Os.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/runtime/Error.h"
@@ -25,16 +27,29 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
 #include <QKeySequence>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QVBoxLayout>
+#include <functional>
+#include <utility>
 
 namespace {
 
 // Help topic of Help > Contents.
 constexpr int kContentsHelpID = 1501;
+
+// The main window's first size: the scenario editor whole in its area, on a 1280 x 1024 screen
+// less a panel and the window's frame.
+constexpr int kStartWidth = 1260;
+constexpr int kStartHeight = 940;
+constexpr int kFrameWidth = 8;
+constexpr int kFrameHeight = 40;
 
 // A window that reloads itself while the program closes is unloaded again; a bounded number of
 // rounds, so that a window that insists cannot keep the program alive.
@@ -66,10 +81,83 @@ void frmMDI::buildWidgets(QWidget* top)
     // Child windows larger than the area (a small screen) are reached by scrolling.
     mdiMain->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiMain->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A child window that closes hands the activation to the one the user was in before it.
+    mdiMain->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     layout->addWidget(mdiMain);
-    top->resize(1024, 720);
+    RestoreWindowSize(top);
     buildMenus(bar);
     forms::setMainWindow(top, mdiMain);
+}
+
+QSize frmMDI::StartSize(const QSize& available)
+{
+    // The window frame (title bar and borders) is not part of the size.
+    const QSize frame(kFrameWidth, kFrameHeight);
+    return QSize(kStartWidth, kStartHeight).boundedTo(available - frame);
+}
+
+namespace {
+
+QString SettingsFile() { return forms::JoinPath(forms::AppPath(), QStringLiteral("Tessamere.ini")); }
+
+// One entry per logon name: users who share the application folder keep their own sizes.
+QString SettingsGroup() { return QStringLiteral("MainWindow-") + forms::LogonName(); }
+
+// Only the window's own events: its size and state as the user changes them.
+class SizeWatch : public QObject {
+public:
+    SizeWatch(QObject* parent, std::function<void()> changed) : QObject(parent), changed_(std::move(changed)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == parent() && (event->type() == QEvent::Resize || event->type() == QEvent::WindowStateChange))
+            changed_();
+        return false;
+    }
+
+private:
+    std::function<void()> changed_;
+};
+
+} // namespace
+
+void frmMDI::RestoreWindowSize(QWidget* top)
+{
+    const QScreen* screen = top->screen() ? top->screen() : QGuiApplication::primaryScreen();
+    const QSize available = screen ? screen->availableGeometry().size() : QSize(kStartWidth, kStartHeight);
+    settingsFile_ = SettingsFile();
+    QSettings settings(settingsFile_, QSettings::IniFormat);
+    settings.beginGroup(SettingsGroup());
+    const QSize kept = settings.value(QStringLiteral("Size")).toSize();
+    const bool maximized = settings.value(QStringLiteral("Maximized"), false).toBool();
+    settings.endGroup();
+    lastSize_ = kept.isValid() && !kept.isEmpty() ? kept.boundedTo(available) : StartSize(available);
+    lastMaximized_ = maximized;
+    top->resize(lastSize_);
+    if (maximized)
+        top->setWindowState(top->windowState() | Qt::WindowMaximized);
+    top->installEventFilter(new SizeWatch(top, [this, top] { NoteWindowSize(top); }));
+}
+
+void frmMDI::NoteWindowSize(QWidget* top)
+{
+    if (!top->isVisible())
+        return;
+    lastMaximized_ = top->isMaximized();
+    if (!lastMaximized_ && !top->isFullScreen() && !top->isMinimized())
+        lastSize_ = top->size();
+}
+
+void frmMDI::KeepWindowSize()
+{
+    if (!lastSize_.isValid() || settingsFile_.isEmpty())
+        return;
+    QSettings settings(settingsFile_, QSettings::IniFormat);
+    settings.beginGroup(SettingsGroup());
+    settings.setValue(QStringLiteral("Size"), lastSize_);
+    settings.setValue(QStringLiteral("Maximized"), lastMaximized_);
+    settings.endGroup();
+    settings.sync();
+    settingsFile_.clear();
 }
 
 void frmMDI::buildMenus(QMenuBar* bar)

@@ -5,6 +5,7 @@
 #include "platform/forms/Form.h"
 
 #include <QPointer>
+#include <QSize>
 #include <QString>
 
 class QMdiArea;
@@ -17,6 +18,15 @@ public:
     // Asks for a database file (save-file form, so a new name is accepted); the path as chosen,
     // or "" when the user cancelled.
     QString PuF_GetFile();
+
+    // The main window's size at a user's first start on a screen whose free area is `available`:
+    // room for the scenario editor whole beside nothing else (1260 x 940 on a 1280 x 1024
+    // screen), never more than the screen.
+    static QSize StartSize(const QSize& available);
+    // Keeps the main window's size (and whether it was maximised) as the user left it, for the
+    // user's next start: the settings file "Tessamere.ini" in the application folder. Start-up's
+    // end calls it on every way out.
+    void KeepWindowSize();
 
     // Menu handlers, one per item, named after the item.
     void mnuIniSetup_Click();
@@ -50,6 +60,14 @@ private:
     void ShowProjectList();
     void ShowSetup();
 
+    void RestoreWindowSize(QWidget* top);
+    void NoteWindowSize(QWidget* top);
+
     forms::CommonDialog dlgFindDB;
     QPointer<QMdiArea> mdiMain;
+    // The size the user left the window at (its normal size while maximised).
+    QSize lastSize_;
+    bool lastMaximized_ = false;
+    // The settings file of the application folder the window was opened in ("" once written).
+    QString settingsFile_;
 };

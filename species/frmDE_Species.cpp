@@ -93,10 +93,7 @@ void frmDE_Species::LoadForm()
     dcWeight->writeBackOnUnload(*this);
     dcDiet->writeBackOnUnload(*this);
 
-    ShowSpeciesLabels(QStringLiteral("  "));
-    gTaxon = cboTaxon->Text();
-    gCommonName = txtCommon->text();
-    gLatinName = txtLatin->text();
+    ShowSpeciesHeader();
 
     BindMeasuredIntakes();
     LoadWeights();
@@ -142,6 +139,15 @@ void frmDE_Species::BindLookups()
     ado(dcHabitatType, "Select * From tblHabitatType Order By Type");
     dao(dcMeasureTerm, "Select * From tblMeasureTerm Order by Term");
     dao(dcMaterialAnalyzed, "Select * From tblMaterialAnalyzed Order By Means");
+}
+
+// The header as the load shows it, and the names the weight and intake windows show.
+void frmDE_Species::ShowSpeciesHeader()
+{
+    ShowSpeciesLabels(QStringLiteral("  "));
+    gTaxon = cboTaxon->Text();
+    gCommonName = txtCommon->text();
+    gLatinName = txtLatin->text();
 }
 
 void frmDE_Species::ShowSpeciesLabels(const QString& blanks)
@@ -274,6 +280,8 @@ void frmDE_Species::SaveSpecies()
     }
     StorePendingRowEdits();
     KeepShownRows();
+    // The header above the tabs names the species as now stored.
+    ShowSpeciesHeader();
 }
 
 void frmDE_Species::StorePendingRowEdits()

@@ -150,6 +150,7 @@ private:
     void LoadForm();
     void NewSpecies();
     void BindLookups();
+    void ShowSpeciesHeader();
     void ShowSpeciesLabels(const QString& blanks);
     void SelectSpecies();
     void NewRecord();

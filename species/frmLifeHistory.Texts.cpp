@@ -57,11 +57,14 @@ std::vector<vb::Variant> ReferenceKeys(const forms::DataRecordset& row, const QS
     return keys;
 }
 
-// Appends ". " unless the text already ends with it.
+// Ends a part of a reference with one full stop and a blank: ". " unless the text already ends
+// with it, and only the blank after a part that ends with its own full stop (an author's
+// initial, "Brenner, K. L."), so that no reference reads "L.. 1991".
 void Separate(QString& text)
 {
-    if (!text.endsWith(QLatin1String(". ")))
-        text += QStringLiteral(". ");
+    if (text.endsWith(QLatin1String(". ")))
+        return;
+    text += text.endsWith(QLatin1Char('.')) ? QStringLiteral(" ") : QStringLiteral(". ");
 }
 
 } // namespace
@@ -150,8 +153,9 @@ QString frmLifeHistory::BuildReferenceList(const QString& Criterion)
                                  dao::RecordsetType::Snapshot);
     QString list;
     for (int n = 1; !rs->EOF_(); ++n, rs->MoveNext()) {
-        list += QString::number(n) + QStringLiteral(".  ") + rs->Fields(QStringLiteral("fldRef_Author")).Value().text()
-                + QStringLiteral(". ") + rs->Fields(QStringLiteral("fldRef_Year")).Value().text();
+        list += QString::number(n) + QStringLiteral(".  ") + rs->Fields(QStringLiteral("fldRef_Author")).Value().text();
+        Separate(list);
+        list += rs->Fields(QStringLiteral("fldRef_Year")).Value().text();
         Separate(list);
         list += rs->Fields(QStringLiteral("fldRef_Title")).Value().text();
         Separate(list);

@@ -10,6 +10,7 @@
 
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -29,6 +30,9 @@ void frmLifeHistory::buildWidgets(QWidget* top)
     cmdHelp->setIcon(top->style()->standardIcon(QStyle::SP_DialogHelpButton));
     cmdHelp->setToolTip(QStringLiteral("Help"));
     forms::Handle(cmdHelp.data(), &QToolButton::clicked, top, QStringLiteral("cmdHelp_Click"), [this] { cmdHelp_Click(); });
+    // The browser is modal: a desktop user needs a command to leave it (Escape runs it too).
+    cmdClose = forms::Make<QPushButton>(top, QStringLiteral("cmdClose"), "&Close");
+    forms::Handle(cmdClose.data(), &QPushButton::clicked, top, QStringLiteral("cmdClose_Click"), [this] { cmdClose_Click(); });
 
     dcSpecies = forms::Make<forms::DataControl>(top, QStringLiteral("dcSpecies"));
     forms::Handle(dcSpecies.data(), &forms::DataControl::Reposition, top, QStringLiteral("dcSpecies_Reposition"),
@@ -75,6 +79,7 @@ void frmLifeHistory::buildWidgets(QWidget* top)
     auto* header = new QHBoxLayout;
     header->addWidget(txtDisplay, 1);
     header->addWidget(cmdHelp);
+    header->addWidget(cmdClose);
     auto* layout = new QVBoxLayout(top);
     layout->addLayout(header);
     layout->addWidget(dcSpecies);
@@ -209,3 +214,6 @@ void frmLifeHistory::ssTabLifeHistory_Click(int PreviousTab)
 void frmLifeHistory::InnerTab_Click(int MainTab) { LoadTab(MainTab); }
 
 void frmLifeHistory::cmdHelp_Click() { ShowHelpTopic(HelpContextID); }
+
+// Unloads the browser; the next opening starts from the design selections.
+void frmLifeHistory::cmdClose_Click() { Unload(); }

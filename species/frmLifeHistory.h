@@ -10,7 +10,7 @@
 //   auto& browser = forms::Default<frmLifeHistory>();
 //   browser.SetSpecies(dcSearch->Recordset());   // loads the window, shows the current species
 //   browser.PuS_SetTab(frmLifeHistory::TabSeasonal);
-//   browser.Show(forms::vbModal);                 // closed by its close box
+//   browser.Show(forms::vbModal);                 // closed by Close, Escape or its close box
 //
 // Split by concern: frmLifeHistory.cpp (window, species, tabs), frmLifeHistory.Texts.cpp
 // (narrative texts and reference lists), frmLifeHistory.Measured.cpp (the measured-data tabs);
@@ -27,6 +27,7 @@
 #include <vector>
 
 class QLineEdit;
+class QPushButton;
 class QToolButton;
 namespace dao { class Recordset; }
 namespace forms {
@@ -118,6 +119,7 @@ public:
     void dcSpecies_Reposition();
     void dcFoodHabitsSpecific_Reposition();
     void cmdHelp_Click();
+    void cmdClose_Click();
 
 protected:
     void buildWidgets(QWidget* top) override;
@@ -133,6 +135,7 @@ private:
     QPointer<forms::DataControl> dcSpecies;
     QPointer<QLineEdit> txtDisplay;
     QPointer<QToolButton> cmdHelp;
+    QPointer<QPushButton> cmdClose;
     QPointer<forms::TabControl> ssTabLifeHistory;
     QPointer<forms::TabControl> ssTabDietIntake;
     QPointer<forms::TabControl> ssTabPopulationHabitat;

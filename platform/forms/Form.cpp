@@ -1,17 +1,18 @@
 #include "platform/forms/Form.h"
 
 #include "platform/forms/Application.h"
+#include "platform/forms/Toolbar.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <algorithm>
+#include <map>
 
 namespace forms {
 
@@ -45,6 +46,34 @@ Form* gActiveChild = nullptr;
 Form* gActiveForm = nullptr;
 QPointer<QMdiArea> gWatchedArea;
 
+// The child window that was active when another child window opened over it, and whether it was
+// maximised then: when the opened one closes, the user is back in it as it was (a picker's Select
+// returns to the scenario editor, maximised when it was).
+struct Opener {
+    QPointer<QMdiSubWindow> window;
+    bool maximized = false;
+};
+std::map<const Form*, Opener>& openers()
+{
+    static std::map<const Form*, Opener> map;
+    return map;
+}
+
+void ReturnToOpener(const Form* form)
+{
+    const auto it = openers().find(form);
+    if (it == openers().end())
+        return;
+    const Opener opener = it->second;
+    openers().erase(it);
+    QMdiArea* area = mdiArea();
+    if (!opener.window || !area || !opener.window->isVisible() || IsEnding() || IsClosing())
+        return;
+    if (opener.maximized && !opener.window->isMaximized())
+        opener.window->showMaximized();
+    area->setActiveSubWindow(opener.window);
+}
+
 // The window the user works in once `form` is gone from the screen: the active MDI child, which
 // stays active while floating windows come and go. Without this a modal window opened after a
 // floating one closed would have no opener, and the scenario editor would miss its re-read.
@@ -58,13 +87,20 @@ void leaveActiveForm(const Form* form)
 
 } // namespace
 
-// Turns the title-bar close box into Unload(vbFormControlMenu), so that QueryUnload can refuse.
+// Turns the title-bar close box into Unload(vbFormControlMenu), so that QueryUnload can refuse,
+// and Escape into the window's Close command. Escape reaches the window only when the control
+// that had it let it pass: an open list, a grid cell being edited or a Cancel button keep
+// their own meaning of the key.
 class Form::CloseFilter : public QObject {
 public:
     CloseFilter(Form* form, QObject* parent) : QObject(parent), form_(form) {}
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::Close || watched != form_->top_.data() || !form_->loaded_)
+        if (watched != form_->top_.data() || !form_->loaded_)
+            return false;
+        if (event->type() == QEvent::KeyPress)
+            return escapePressed(static_cast<QKeyEvent*>(event));
+        if (event->type() != QEvent::Close)
             return false;
         event->ignore();
         if (!IsEnding())
@@ -73,40 +109,19 @@ public:
     }
 
 private:
-    Form* form_;
-};
-
-namespace {
-
-ContextHelpHandler gContextHelp;
-
-// F1 is caught once for the whole program, whatever window has the focus (modal ones included).
-class HelpKeyFilter : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override
+    bool escapePressed(QKeyEvent* key)
     {
-        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier || IsEnding()
+            || !form_->ClosesOnEscape())
             return false;
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier || !gContextHelp)
+        if (!form_->RunCloseCommand())
             return false;
-        QWidget* focus = QApplication::focusWidget();
-        const int32_t id = ContextHelpID(focus ? focus : static_cast<QWidget*>(watched));
-        ContextHelpHandler handler = gContextHelp;
-        handler(id);
+        key->accept();
         return true;
     }
-};
 
-void InstallHelpKey()
-{
-    static QPointer<HelpKeyFilter> filter;
-    if (!filter && QCoreApplication::instance()) {
-        filter = new HelpKeyFilter(QCoreApplication::instance());
-        QCoreApplication::instance()->installEventFilter(filter);
-    }
-}
+    Form* form_;
+};
 
 // The window a widget belongs to (its top widget carries the window's name).
 Form* FormOf(const QWidget* widget)
@@ -118,27 +133,6 @@ Form* FormOf(const QWidget* widget)
     return nullptr;
 }
 
-} // namespace
-
-ContextHelpHandler setContextHelpHandler(ContextHelpHandler handler)
-{
-    InstallHelpKey();
-    std::swap(gContextHelp, handler);
-    return handler;
-}
-
-int32_t ContextHelpID(const QWidget* control)
-{
-    Form* form = FormOf(control);
-    for (const QWidget* w = control; w; w = w->parentWidget()) {
-        if (form && w == form->widget())
-            break;
-        const int32_t id = w->property("HelpContextID").toInt();
-        if (id > 0)
-            return id;
-    }
-    return form ? form->FormHelpContextID() : 0;
-}
 
 Form::Form(QString name, FormKind kind) : name_(std::move(name)), kind_(kind)
 {
@@ -162,11 +156,31 @@ void Form::FocusFirstControl()
     }
 }
 
+bool Form::RunCloseCommand()
+{
+    if (!loaded_ || !top_)
+        return false;
+    // Only the window's own controls: the main window holds the child windows in its area.
+    for (auto* bar : top_->findChildren<Toolbar*>(QStringLiteral("TB_MDI"))) {
+        const int position = bar->position(QStringLiteral("Close"));
+        if (position > 0 && FormOf(bar) == this && bar->isVisibleTo(top_) && bar->click(position))
+            return true;
+    }
+    for (auto* button : top_->findChildren<QAbstractButton*>(QStringLiteral("cmdClose"))) {
+        if (FormOf(button) == this && button->isVisibleTo(top_) && button->isEnabled()) {
+            button->click();
+            return true;
+        }
+    }
+    return false;
+}
+
 Form::~Form()
 {
     removeFrom(allForms(), this);
     removeFrom(loadOrder(), this);
     leaveActiveForm(this);
+    openers().erase(this);
 }
 
 QWidget* Form::widget() const { return loaded_ ? top_.data() : nullptr; }
@@ -217,9 +231,14 @@ void Form::showModeless()
     if (kind_ == FormKind::MdiChild && mdiArea() && !isModal()) {
         const bool wasActive = gActiveChild == this && isVisible();
         const bool opening = !subWindow_ || !subWindow_->isVisible();
+        if (opening && gActiveChild && gActiveChild != this && gActiveChild->subWindow_
+            && gActiveChild->subWindow_->isVisible())
+            openers()[this] = {gActiveChild->subWindow_, gActiveChild->subWindow_->isMaximized()};
         placeInMdiArea();
         top_->show();
         subWindow_->show();
+        if (opening)
+            FitIntoMdiArea(subWindow_);
         mdiArea()->setActiveSubWindow(subWindow_);   // may announce the activation itself
         if (opening && !top_->focusWidget())
             FocusFirstControl();
@@ -285,45 +304,6 @@ void Form::showModal()
     }
 }
 
-void PlaceOnScreen(QWidget* window)
-{
-    if (!window || !window->isWindow())
-        return;
-    QWidget* owner = mainWindow();
-    if (owner && owner != window && !window->parentWidget()) {
-        const Qt::WindowFlags flags = window->windowFlags();
-        window->setParent(owner, flags | Qt::Window);
-    }
-    QWidget* over = window->parentWidget() ? window->parentWidget()->window() : nullptr;
-    QScreen* screen = over ? over->screen() : window->screen();
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect available = screen->availableGeometry();
-    if (!window->testAttribute(Qt::WA_Resized))
-        window->adjustSize();
-    // The frame is not known before the first show: the owner's frame stands in for it.
-    QSize frame(0, 0);
-    if (over && over->isVisible())
-        frame = over->frameGeometry().size() - over->size();
-    const QSize fits = available.size() - frame;
-    QSize size = window->size().boundedTo(fits).expandedTo(window->minimumSize().boundedTo(fits));
-    if (size != window->size())
-        window->resize(size);
-    QRect outer(QPoint(0, 0), size + frame);
-    outer.moveCenter(over && over->isVisible() ? over->frameGeometry().center() : available.center());
-    if (outer.right() > available.right())
-        outer.moveRight(available.right());
-    if (outer.bottom() > available.bottom())
-        outer.moveBottom(available.bottom());
-    if (outer.left() < available.left())
-        outer.moveLeft(available.left());
-    if (outer.top() < available.top())
-        outer.moveTop(available.top());
-    window->move(outer.topLeft());
-}
-
 void Form::Hide()
 {
     if (!loaded_ || !top_)
@@ -333,6 +313,7 @@ void Form::Hide()
     else
         top_->hide();
     leaveActiveForm(this);
+    ReturnToOpener(this);
     if (modalLoop_)
         modalLoop_->quit();
 }
@@ -392,6 +373,7 @@ void Form::destroyWidgets()
     top_ = nullptr;
     subWindow_ = nullptr;
     closeFilter_ = nullptr;
+    ReturnToOpener(this);
 }
 
 void Form::Activate()
@@ -501,6 +483,7 @@ bool UnloadAll(int unloadMode)
 
 void DiscardAllForms()
 {
+    openers().clear();   // nothing is activated while every window goes
     for (Form* f : LoadedForms())
         f->destroyWidgets();
     gActiveChild = nullptr;

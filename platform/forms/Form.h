@@ -120,7 +120,16 @@ public:
     // control it focused itself). Show does this when a window opens; callers do it after New.
     void FocusFirstControl();
 
+    // Runs the window's Close command as the user's click does: the toolbar's "Close" button
+    // when it is shown and enabled, else a shown and enabled "cmdClose" button. False (and
+    // nothing happens) when the window offers neither. Escape does this in every window that
+    // closes on Escape, when no control of the window used the key itself.
+    bool RunCloseCommand();
+
 protected:
+    // Whether Escape closes the window the way its Close command does (the default). A window
+    // the user works in for long, whose close ends a piece of work, says no.
+    virtual bool ClosesOnEscape() const { return true; }
     // Builds the window's widgets as children of `top` (called by Load, before Form_Load).
     virtual void buildWidgets(QWidget* top) = 0;
     virtual void Form_Load() {}
@@ -155,11 +164,17 @@ private:
 };
 
 // Places a window of its own before it is shown: owned by the main window when it has no owner
-// (so the window manager keeps it above it), centred over its owner (the main window itself:
-// over its screen), and
-// wholly on that screen, shrunk to fit when larger. Every window of its own is placed so when it
-// is first shown (Form::Show and the help viewer do it).
+// (so the window manager keeps it above it) and, while the main window is shown, centred in its
+// child-window area and wholly inside it (below the menus), shrunk to fit when larger; the main
+// window itself (or a window while it is hidden) centred and wholly on its screen. A window is
+// never shrunk below the size its controls need while the screen has room for it; a maximised
+// window is left as it is. Every window of its own is placed so when it is first shown
+// (Form::Show and the help viewer do it).
 void PlaceOnScreen(QWidget* window);
+// A child window opens wholly inside the main window's area: shrunk to the area when larger
+// (the area scrolls only for a window whose controls need more room than it has) and moved in
+// from its edges. Form::Show does it when a child window opens.
+void FitIntoMdiArea(QMdiSubWindow* subWindow);
 
 // F1 anywhere in the program asks for the help topic of the focused control: its own
 // "HelpContextID" property or the nearest enclosing control's, else its window's
@@ -172,6 +187,9 @@ int32_t ContextHelpID(const QWidget* control);
 
 // Every window instance created so far, by name; nullptr when none was created yet.
 Form* FindForm(const QString& name);
+// The loaded window a widget belongs to (the nearest window whose top widget holds it); nullptr
+// for none.
+Form* FormOf(const QWidget* widget);
 // The loaded windows in load order (a window loaded again moves to the end).
 std::vector<Form*> LoadedForms();
 // How many loads a touch of a closed window's control caused (Load outside Show) since the

@@ -1,6 +1,8 @@
 #include "platform/forms/Os.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QStringList>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -37,10 +39,29 @@ QString AppPath()
 {
     if (!gAppPathOverride.isNull())
         return gAppPathOverride;
-    QString path = QCoreApplication::applicationDirPath();
-    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
-        path.chop(1);
-    return path;
+    static const QString folder = ApplicationFolder(QCoreApplication::applicationDirPath());
+    return folder;
+}
+
+QString ApplicationFolder(const QString& executableFolder)
+{
+    const auto clean = [](const QString& path) {
+        QString folder = QDir::cleanPath(QDir(path).absolutePath());
+        while (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
+            folder.chop(1);
+        return folder;
+    };
+    const QString home = qEnvironmentVariable("TESSAMERE_HOME");
+    if (!home.isEmpty())
+        return clean(home);
+    // Name filters match without regard to case unless told otherwise.
+    if (!QDir(executableFolder).entryList({QStringLiteral("TOV.mdb")}, QDir::Files).isEmpty())
+        return clean(executableFolder);
+    // The XDG rule: a relative XDG_DATA_HOME is ignored.
+    QString data = qEnvironmentVariable("XDG_DATA_HOME");
+    if (data.isEmpty() || QDir::isRelativePath(data))
+        data = QDir::homePath() + QStringLiteral("/.local/share");
+    return clean(data + QStringLiteral("/tessamere"));
 }
 
 void setAppPathOverride(const QString& folder) { gAppPathOverride = folder; }

@@ -2,6 +2,7 @@
 
 #include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
+#include "platform/report/PrintFile.h"
 
 #include <QApplication>
 #include <QFont>
@@ -140,6 +141,9 @@ void QtPreview(const PreviewRequest& request)
     printer->setPageOrientation(request.run->landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     printer->setDocName(request.title);
     // Printing to a PDF file proposes the user's report folder and a name of its own per report.
+    if (!request.printFile.isEmpty())
+        printer->setOutputFileName(request.printFile);
+    // Printing to a PDF file proposes the user's report folder and a name of its own per report.
     // A modal preview stands over the window that asked for it (the report chooser).
     QWidget* owner = request.modal && QApplication::activeModalWidget() ? QApplication::activeModalWidget()
                                                                         : forms::mainWindow();
@@ -241,6 +245,7 @@ void Show(ReportLayout& layout, int mode)
     request.run = layout.Run();
     request.modal = mode == forms::vbModal;
     request.title = request.run->title;
+    request.printFile = PrintFileName(*request.run);
     if (Presenter())
         Presenter()(request);
     else

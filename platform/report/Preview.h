@@ -41,6 +41,7 @@ struct PreviewRequest {
     std::shared_ptr<const ReportRun> run;
     bool modal = true;
     QString title;
+    QString printFile;   // the PDF file the print dialog proposes ("" for Qt's own proposal)
 };
 using PreviewPresenter = std::function<void(const PreviewRequest&)>;
 

@@ -57,8 +57,58 @@ TEST(OsServices, LogonNameAndApplicationFolderAreSetByTheTestAndRealOtherwise)
         EXPECT_EQ(LogonName(), "");   // the failure case callers must handle
     }
     EXPECT_FALSE(LogonName().isEmpty());
-    EXPECT_EQ(AppPath(), QCoreApplication::applicationDirPath());
+    EXPECT_EQ(AppPath(), ApplicationFolder(QCoreApplication::applicationDirPath()));
     EXPECT_FALSE(AppPath().endsWith('/'));
+}
+
+// The program started from its build folder finds the application folder the installed copy
+// uses; a copy in a folder that holds its database keeps that folder.
+TEST_F(OsFiles, TheApplicationFolderIsTheNamedOneTheDatabasesFolderOrThePerUserDefault)
+{
+    const struct Variable {
+        const char* name;
+        QByteArray before;
+        bool set;
+    } saved[] = {{"TESSAMERE_HOME", qgetenv("TESSAMERE_HOME"), qEnvironmentVariableIsSet("TESSAMERE_HOME")},
+                 {"XDG_DATA_HOME", qgetenv("XDG_DATA_HOME"), qEnvironmentVariableIsSet("XDG_DATA_HOME")},
+                 {"HOME", qgetenv("HOME"), qEnvironmentVariableIsSet("HOME")}};
+    QDir().mkpath(path("installed"));
+    QDir().mkpath(path("build"));
+    Write(path("installed/tov.MDB"), "db");
+    const QString home = path("home");
+    const struct {
+        const char* tessamereHome;   // nullptr: not set
+        const char* xdgDataHome;
+        const char* executable;
+        QString folder;
+    } cases[] = {
+        {nullptr, nullptr, "build", home + "/.local/share/tessamere"},
+        {nullptr, "", "build", home + "/.local/share/tessamere"},
+        {nullptr, "relative/data", "build", home + "/.local/share/tessamere"},
+        {nullptr, "/srv/data/", "build", "/srv/data/tessamere"},
+        {"/data/tov/", nullptr, "build", "/data/tov"},
+        {"/data/tov", "/srv/data", "installed", "/data/tov"},
+        {"", nullptr, "installed", path("installed")},
+        {nullptr, "/srv/data", "installed", path("installed")},
+    };
+    for (const auto& c : cases) {
+        qputenv("HOME", home.toLocal8Bit());
+        for (const auto& [name, value] : {std::pair{"TESSAMERE_HOME", c.tessamereHome}, {"XDG_DATA_HOME", c.xdgDataHome}}) {
+            if (value)
+                qputenv(name, value);
+            else
+                qunsetenv(name);
+        }
+        EXPECT_EQ(ApplicationFolder(path(c.executable)), c.folder)
+            << (c.tessamereHome ? c.tessamereHome : "-") << " " << (c.xdgDataHome ? c.xdgDataHome : "-") << " "
+            << c.executable;
+    }
+    for (const Variable& v : saved) {
+        if (v.set)
+            qputenv(v.name, v.before);
+        else
+            qunsetenv(v.name);
+    }
 }
 
 TEST(OsServices, JoinPathUsesOneSlash)

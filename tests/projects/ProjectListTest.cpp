@@ -120,6 +120,27 @@ TEST_F(ProjectListTest, DoubleClickAndSelectOpenTheRowsProjectAndTheListStays)
     EXPECT_TRUE(ui->boxes().empty());
 }
 
+// The keyboard: Enter in the list opens the current row's project as a double click does, and
+// Escape closes the list as its Close command does; the project editor stays open on Escape.
+TEST_F(ProjectListTest, EnterOpensTheRowsProjectAndEscapeClosesTheList)
+{
+    AddProject(QStringLiteral("Alpha"), QStringLiteral("Al"), QStringLiteral("a.PEV"), projectFolder());
+    const int beta = AddProject(QStringLiteral("beta"), QStringLiteral("Bee"), QStringLiteral("b.PEV"), projectFolder());
+    List().Show();
+    SelectRow(QStringLiteral("beta"));
+    QTest::keyClick(Grid()->view(), Qt::Key_Return);
+    ASSERT_TRUE(Editor().isVisible());
+    EXPECT_EQ(gProject->ProjectID, beta);
+    EXPECT_EQ(forms::ControlText(Editor().txtProject(0)), "beta");
+
+    QTest::keyClick(Editor().txtProject(0), Qt::Key_Escape);
+    EXPECT_TRUE(Editor().isVisible()) << "Escape leaves the project editor open";
+    QTest::keyClick(Grid()->view(), Qt::Key_Escape);
+    EXPECT_FALSE(List().isLoaded());
+    EXPECT_TRUE(Editor().isVisible());
+    EXPECT_TRUE(ui->boxes().empty());
+}
+
 TEST_F(ProjectListTest, TheToolbarStartsANewProjectShowsHelpAndCloses)
 {
     List().Show();

@@ -234,6 +234,23 @@ TEST_F(BuiltWindowsHelpTest, EveryIdTheWindowsPassHasATopic)
     EXPECT_TRUE(controlIds.contains(3512) && controlIds.contains(3509));
 }
 
+// "Getting started" tells what each window of the menus does: every one of them is built, and
+// the page links to the topics of the lists, the data entry and the life-history windows.
+TEST_F(HelpFileTest, GettingStartedSaysWhatEveryWindowOfTheMenusDoes)
+{
+    const auto it = topics.find(1501);
+    ASSERT_NE(it, topics.end());
+    const QString text = it->second.text;
+    EXPECT_FALSE(text.contains("not part of this version", Qt::CaseInsensitive));
+    EXPECT_FALSE(text.contains("do nothing", Qt::CaseInsensitive));
+    for (const char* window : {"Wildlife Data Entry", "Allometric Equations", "Assimilation Efficiency", "Gross Energy",
+                               "Moisture", "Soil Ingestion", "Trophic Level", "Measurement Information",
+                               "Life History Search", "Life History Details", "Escape"})
+        EXPECT_TRUE(text.contains(QLatin1String(window))) << window;
+    for (int id : {2575, 5, 11, 2524, 46, 1002, 1073})
+        EXPECT_TRUE(text.contains(QStringLiteral("topic:%1\"").arg(id))) << id;
+}
+
 // The viewer as the user sees it, on the program's own help file.
 TEST_F(HelpFileTest, ViewerScreenshot)
 {

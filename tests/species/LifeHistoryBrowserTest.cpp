@@ -89,6 +89,26 @@ TEST_F(BrowserTest, ReferenceListNumbersTheSourcesByAuthor)
     }
 }
 
+// A part that ends with its own full stop (an author's initial, a title) gets only the blank:
+// one full stop between the parts of a reference.
+TEST_F(BrowserTest, ReferenceListPutsOneFullStopAfterAnInitial)
+{
+    db.exec("INSERT INTO tblReferences (ReferenceID, fldRef_Author, fldRef_Year, fldRef_Title, fldRef_Source) VALUES"
+            " (40, 'Brenner, K. L.', '1991', 'Robins', 'Midw. Orn. Rev.'),"
+            " (41, 'Hale, R.', NULL, 'Voles of the plains.', 'Mammal Notes'),"
+            " (42, NULL, '2003', 'Untitled', 'Notes')");
+    const struct {
+        const char* keys;
+        const char* list;
+    } cases[] = {
+        {" IN ( 40 ) ", "1.  Brenner, K. L. 1991. Robins. Midw. Orn. Rev.\r\n"},
+        {" IN ( 41 ) ", "1.  Hale, R. Voles of the plains. Mammal Notes\r\n"},
+        {" IN ( 42 ) ", "1.  . 2003. Untitled. Notes\r\n"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(frmLifeHistory::BuildReferenceList(QString::fromLatin1(c.keys)), QString::fromLatin1(c.list)) << c.keys;
+}
+
 TEST_F(BrowserTest, TextsOfTheChosenTypeAreSteppedWithTheirOwnReferences)
 {
     auto& b = Browse("12", frmLifeHistory::TabGeneral);

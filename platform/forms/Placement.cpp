@@ -1,0 +1,102 @@
+// Where windows open: a window of its own inside the main window's child-window area, a child
+// window inside that area.
+#include "platform/forms/Form.h"
+
+#include "platform/forms/Application.h"
+
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+
+namespace forms {
+
+namespace {
+
+// Where a window of its own may stand: inside the main window's child-window area (below its
+// menus) while the main window is shown, on the screen otherwise.
+QRect PlacementBounds(const QWidget* window, const QRect& available)
+{
+    const QWidget* owner = mainWindow();
+    if (!owner || owner == window || !owner->isVisible())
+        return available;
+    const QMdiArea* area = mdiArea();
+    const QRect inner = area && area->isVisible() ? QRect(area->mapToGlobal(QPoint(0, 0)), area->size())
+                                                  : owner->geometry();
+    const QRect bounds = inner & available;
+    return bounds.isEmpty() ? available : bounds;
+}
+
+// Moves `outer` into `bounds` as far as it fits (its top left corner stays inside when it is larger).
+QRect KeptInside(QRect outer, const QRect& bounds)
+{
+    if (outer.right() > bounds.right())
+        outer.moveRight(bounds.right());
+    if (outer.bottom() > bounds.bottom())
+        outer.moveBottom(bounds.bottom());
+    if (outer.left() < bounds.left())
+        outer.moveLeft(bounds.left());
+    if (outer.top() < bounds.top())
+        outer.moveTop(bounds.top());
+    return outer;
+}
+
+} // namespace
+
+void PlaceOnScreen(QWidget* window)
+{
+    if (!window || !window->isWindow())
+        return;
+    QWidget* owner = mainWindow();
+    if (owner && owner != window && !window->parentWidget()) {
+        const Qt::WindowFlags flags = window->windowFlags();
+        window->setParent(owner, flags | Qt::Window);
+    }
+    // A window the user maximised keeps the whole screen.
+    if (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
+    QWidget* over = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    QScreen* screen = over ? over->screen() : window->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QRect bounds = PlacementBounds(window, available);
+    if (!window->testAttribute(Qt::WA_Resized))
+        window->adjustSize();
+    // The frame is not known before the first show: the owner's frame stands in for it.
+    QSize frame(0, 0);
+    if (over && over->isVisible())
+        frame = over->frameGeometry().size() - over->size();
+    // Shrunk to the bounds when larger, but never below the size its controls need while the
+    // screen has room for that.
+    const QSize fits = bounds.size() - frame;
+    QSize size = window->size().boundedTo(fits).expandedTo(window->minimumSize().boundedTo(available.size() - frame));
+    if (size != window->size())
+        window->resize(size);
+    QRect outer(QPoint(0, 0), size + frame);
+    outer.moveCenter(bounds != available ? bounds.center()
+                     : over && over->isVisible() ? over->frameGeometry().center()
+                                                 : available.center());
+    outer = KeptInside(KeptInside(outer, bounds), available);
+    window->move(outer.topLeft());
+}
+
+void FitIntoMdiArea(QMdiSubWindow* subWindow)
+{
+    QMdiArea* area = mdiArea();
+    if (!subWindow || !area || subWindow->isMaximized())
+        return;
+    const QRect inside = area->viewport()->rect();
+    if (inside.isEmpty())
+        return;
+    const QSize size = subWindow->size().boundedTo(inside.size()).expandedTo(subWindow->minimumSizeHint());
+    if (size != subWindow->size())
+        subWindow->resize(size);
+    const QRect placed = KeptInside(subWindow->geometry(), inside);
+    if (placed.topLeft() != subWindow->pos())
+        subWindow->move(placed.topLeft());
+}
+
+} // namespace forms
