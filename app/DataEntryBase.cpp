@@ -11,6 +11,7 @@
 #include "shell/frmShowHelp.h"
 
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -24,6 +25,7 @@ bool DataEntryBase::IsVettedSource(const QString& code)
 DataEntryBase::DataEntryBase(Design design) : Form(design.formName), design_(std::move(design)) {}
 
 forms::DataControl* DataEntryBase::data() const { return data_; }
+forms::DataCombo* DataEntryBase::dataSourceCombo() const { return cboDataSource; }
 forms::Toolbar* DataEntryBase::toolbar() const { return TB_MDI; }
 QLineEdit* DataEntryBase::field(int index) const { return txtFields(index); }
 
@@ -42,12 +44,17 @@ void DataEntryBase::buildWidgets(QWidget* top)
 {
     setCaption(design_.caption);
     TB_MDI = forms::buildCommandToolbar(top, design_.toolbarRoutine,
-                                        {{"New", nullptr, [this] { NewRow(); }},
+                                        {{"New", design_.newToolTip, [this] { NewRow(); }},
                                          {"Save", nullptr, [this] { Save(); }},
                                          {"Select", nullptr, [this] { SelectRow(); }},
                                          {"Close", nullptr, [this] { Unload(); }},
                                          {"Help", nullptr, [this] { ShowHelpTopic(HelpContextID); }}});
     data_ = forms::MakeHiddenDataControl(top, design_.dataName);
+    // Every row shown follows the lock rule, not only the one the window opened on.
+    forms::Handle(data_, &forms::DataControl::Reposition, top, design_.dataName + QStringLiteral("_Reposition"), [this] {
+        if (loaded_)
+            ApplyDataSourceLock();
+    });
 
     auto* grid = new QGridLayout;
     int row = 0;
@@ -76,7 +83,14 @@ void DataEntryBase::buildWidgets(QWidget* top)
 
     auto* layout = new QVBoxLayout(top);
     layout->addWidget(TB_MDI);
-    layout->addLayout(grid, 1);
+    if (design_.fieldsFrame.isEmpty()) {
+        layout->addLayout(grid, 1);
+    } else {
+        const QStringList frame = design_.fieldsFrame.split(QLatin1Char('|'));
+        auto* box = forms::Make<QGroupBox>(top, frame.value(0), frame.value(1));
+        box->setLayout(grid);
+        layout->addWidget(box, 1);
+    }
     buildBody(top, grid, layout);
     grid->setRowStretch(grid->rowCount(), 1);
     layout->addWidget(data_);
@@ -98,7 +112,7 @@ void DataEntryBase::buildBody(QWidget* top, QGridLayout* fields, QVBoxLayout* la
 void DataEntryBase::Form_Load()
 {
     HelpContextID = design_.helpContextID;
-    vetted_ = false;
+    loaded_ = false;
     forms::Guard(design_.loadRoutine, [this] {
         if (dcDataSource) {
             dcDataSource->setConnectionString(gConnect);
@@ -109,11 +123,12 @@ void DataEntryBase::Form_Load()
         }
         ShowRow();
         ApplyDataSourceLock();
+        loaded_ = true;
         if (cboDataSource)
             cboDataSource->setLocked(true);
         // Edits of a row that may be changed are stored when the window closes, as with every
-        // bound window; a vetted row has nothing to store.
-        if (!vetted_ && design_.writeBackOnClose)
+        // bound window; the boxes of a vetted row only show, so they have nothing to store.
+        if (design_.writeBackOnClose)
             data_->writeBackOnUnload(*this);
     });
 }
@@ -138,20 +153,25 @@ void DataEntryBase::ShowRow()
 // A row of vetted data (4 or 7) is shown read-only: Save and Select hidden, the text boxes locked
 // and only showing, so that nothing typed reaches the row. The code is read from the shown row
 // itself, which holds it even when the data-source list lacks that code.
+bool DataEntryBase::Vetted() const
+{
+    if (!data_ || !data_->hasCurrentRow())
+        return false;
+    return IsVettedSource(data_->Recordset().Fields(QStringLiteral("DataSourceID")).Value().text());
+}
+
 void DataEntryBase::ApplyDataSourceLock()
 {
-    const QString code = data_->hasCurrentRow() ? data_->Recordset().Fields(QStringLiteral("DataSourceID")).Value().text()
-                                                : QString();
-    vetted_ = IsVettedSource(code);
-    if (vetted_) {
+    const bool vetted = Vetted();
+    if (vetted) {
         forms::setToolbarKeyVisible(TB_MDI, QStringLiteral("Save"), false);
         forms::setToolbarKeyVisible(TB_MDI, QStringLiteral("Select"), false);
     } else {
         forms::setToolbarKeyVisible(TB_MDI, QStringLiteral("Save"), true);
     }
     for (const auto& [index, box] : txtFields) {
-        forms::setLocked(box, vetted_);
-        forms::BindingOf(box)->setMode(vetted_ ? forms::BindMode::ReadOnly : forms::BindMode::WriteBack);
+        forms::setLocked(box, vetted);
+        forms::BindingOf(box)->setMode(vetted ? forms::BindMode::ReadOnly : forms::BindMode::WriteBack);
     }
 }
 

@@ -62,6 +62,8 @@ public:
         QString loadRoutine{};            // the routine Form_Load's errors are reported under
         bool dataSourceCombo = true;    // the read-only "Data Source" combo under the fields
         bool writeBackOnClose = true;   // false: Close discards what was typed since the last Save
+        const char* newToolTip = nullptr;  // the New button's tool tip; none: its key
+        QString fieldsFrame{};          // the frame around the fields ("name|Caption"); "" = none
         QSize size = QSize(560, 260);
     };
 
@@ -87,7 +89,7 @@ public:
     void SelectRow();
 
     // True when the row shown is vetted data (boxes locked, Save hidden).
-    bool Vetted() const { return vetted_; }
+    bool Vetted() const;
 
     const Design& design() const { return design_; }
     forms::DataControl* data() const;
@@ -115,6 +117,9 @@ protected:
     void RoundTrip(const std::function<void()>& showPicker);
     // Shows the row again (texts read from the database).
     void ShowRow();
+    // The "Data Source" combo (nullptr when the design has none); locked and only showing
+    // unless the window unlocks it.
+    forms::DataCombo* dataSourceCombo() const;
 
     void buildWidgets(QWidget* top) final;
     void Form_Load() override;
@@ -127,7 +132,7 @@ private:
     void ApplyDataSourceLock();
 
     Design design_;
-    bool vetted_ = false;
+    bool loaded_ = false;   // the lock follows row moves once the load has shown the first row
     QPointer<forms::Toolbar> TB_MDI;
     QPointer<forms::DataControl> data_;
     QPointer<forms::DataControl> dcDataSource;

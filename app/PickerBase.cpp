@@ -52,6 +52,8 @@ void PickerBase::buildWidgets(QWidget* top)
     list_data_ = forms::MakeHiddenDataControl(top, design_.dataName);
     // A picker: rows are changed in their editor, never in the list.
     list_ = forms::MakeGrid(top, design_.gridName, list_data_, design_.columns, forms::GridEditing::ReadOnly);
+    if (!design_.listCaption.isEmpty())
+        list_->setCaption(design_.listCaption);
     const QString handlers = design_.handlerPrefix + design_.gridName;
     forms::Handle(list_.data(), &forms::Grid::HeadClick, top, handlers + QStringLiteral("_HeadClick"),
                   [this](int col) { List_HeadClick(col); });

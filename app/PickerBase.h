@@ -53,6 +53,7 @@ public:
         int32_t helpContextID = 0;
         QString toolbarRoutine{};        // the routine the toolbar's errors are reported under
         const char* newToolTip = "New record";
+        QString listCaption{};           // the list's caption; "" = none
         bool showRecordPosition = false;   // "Record: n of m" as the list's caption
         QSize size = QSize(720, 520);
     };

@@ -81,6 +81,7 @@ frmSelect_Weight::frmSelect_Weight()
                   .helpContextID = HelpID,
                   .toolbarRoutine = QStringLiteral("frmSelect_Weight.TB_MDI_ButtonClick"),
                   .newToolTip = "Add New record",
+                  .listCaption = QStringLiteral(" Weight Information"),
                   .size = QSize(900, 560)})
 {
 }

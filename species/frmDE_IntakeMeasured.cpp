@@ -36,6 +36,7 @@ frmDE_IntakeMeasured::frmDE_IntakeMeasured()
                      .loadRoutine = QStringLiteral("frmDE_IntakeMeasured.Form_Load"),
                      .dataSourceCombo = true,
                      .writeBackOnClose = false,
+                     .newToolTip = "Add New record",
                      .size = QSize(640, 480)})
 {
 }
@@ -166,9 +167,9 @@ void frmDE_IntakeMeasured::Form_Load()
             if (forms::BoundField* b = forms::BindingOf(w))
                 b->setMode(vetted ? forms::BindMode::ReadOnly : forms::BindMode::WriteBack);
         cmdRef(IdxRefButton)->setEnabled(!vetted);
-        // The reference text and the data source are shown, never typed here.
-        for (QWidget* w : forms::ControlsWithPrefix(widget(), QStringLiteral("cboDataSource")))
-            forms::setLocked(w, true);
+        // The data source of a row that may be changed is chosen here and stored by Save; a
+        // vetted row shows it only. The reference text is never typed.
+        forms::setLocked(dataSourceCombo(), vetted);
         forms::setLocked(txtReference(IdxReference), true);
     });
 }

@@ -91,6 +91,8 @@ frmDE_Weight::frmDE_Weight()
                      .loadRoutine = QStringLiteral("frmDE_Weight.FormLoad"),
                      .dataSourceCombo = true,
                      .writeBackOnClose = false,
+                     .newToolTip = "Add New record",
+                     .fieldsFrame = QStringLiteral("fraMeasurement|Measurement"),
                      .size = QSize(820, 600)})
 {
 }

@@ -116,6 +116,8 @@ TEST_F(WeightPickerTest, TheFiltersNarrowTheSpeciesWeightsByStatusAndGender)
 {
     ShownFor(12);
     EXPECT_EQ(Picker().Caption(), QStringLiteral("Select Weight"));
+    EXPECT_EQ(qobject_cast<forms::Grid*>(ui->control(Picker(), QStringLiteral("ssGrdWeight")))->Caption(),
+              QStringLiteral(" Weight Information"));
     // "Read" (the editor) offers no New.
     EXPECT_FALSE(forms::toolbarKeyVisible(Picker().toolbar(), QStringLiteral("New")));
     EXPECT_TRUE(Option("optStatus", frmSelect_Weight::OptAllStatus)->isChecked());

@@ -135,6 +135,12 @@ TEST_F(WeightTest, TheWeightWindowShowsAVettedWeightLockedAndNeverLetsTheSourceB
     EXPECT_EQ(open.LblSpeciesInfo(0)->text(), "Taxon: Mammals");
     EXPECT_EQ(open.LblSpeciesInfo(1)->text(), "Common name: Mink");
     EXPECT_EQ(open.LblSpeciesInfo(2)->text(), "Scientific name: Mustela vison");
+    auto* measurement = qobject_cast<QGroupBox*>(ui->control(open, "fraMeasurement"));
+    ASSERT_NE(measurement, nullptr);
+    EXPECT_EQ(measurement->title(), "Measurement");
+    EXPECT_TRUE(measurement->isAncestorOf(open.field(frmDE_Weight::FldMean)));
+    EXPECT_TRUE(measurement->isAncestorOf(ui->control(open, "cboDataSource")));
+    EXPECT_EQ(open.toolbar()->toolTip(open.toolbar()->position("New")), "Add New record");
     EXPECT_EQ(ui->cutControls(open), QStringList());
     ui->screenshot(open, "weight.png");
 }
@@ -173,6 +179,31 @@ TEST_F(WeightTest, SaveWeightStoresNumbersAndRefusesTextTheColumnsCannotHold)
                   c.stored);
         EXPECT_EQ(Scalar("SELECT quote(Location) || quote(GenderID) || quote(SpeciesID) FROM tblWeight WHERE WeightID = 1"), others);
     }
+}
+
+// The lock and Save follow the weight shown, whichever row the window opened on.
+TEST_F(WeightTest, TheWeightWindowLocksAndSavesByTheRowShownOnEveryMove)
+{
+    db.exec("INSERT INTO tblWeight (WeightID, SpeciesID, Mean, Min, Max, Sample, VarValue, VarianceTypeID, StatusID,"
+            " DataSourceID) VALUES (5, 13, 4500.0, 4000.0, 5000.0, 3, 1.0, 1, 2, 2)");
+    auto& w = Weight(13, "Browse");   // Otter: the vetted weight 4 first, then the editable 5
+    EXPECT_TRUE(forms::isLocked(w.field(frmDE_Weight::FldMean)));
+    EXPECT_FALSE(forms::toolbarKeyVisible(w.toolbar(), "Save"));
+
+    w.data()->Recordset().MoveNext();
+    EXPECT_EQ(w.data()->Caption(), "Species Weight: 2 of 2");
+    EXPECT_FALSE(forms::isLocked(w.field(frmDE_Weight::FldMean)));
+    EXPECT_TRUE(forms::toolbarKeyVisible(w.toolbar(), "Save"));
+    EXPECT_FALSE(w.Vetted());
+    ui->typeInto(w.field(frmDE_Weight::FldMean), "4600");
+    ASSERT_TRUE(ui->clickToolbarKey(w, "Save"));
+    EXPECT_EQ(Scalar("SELECT Mean FROM tblWeight WHERE WeightID = 5"), "4600.0");
+
+    w.data()->Recordset().MovePrevious();
+    EXPECT_TRUE(w.Vetted());
+    EXPECT_TRUE(forms::isLocked(w.field(frmDE_Weight::FldMean)));
+    w.Save();   // a save reaching a vetted row writes nothing
+    EXPECT_EQ(Scalar("SELECT Mean || '|' || DataSourceID FROM tblWeight WHERE WeightID = 4"), "5000.0|4");
 }
 
 TEST_F(WeightTest, CloseDiscardsAndSelectNeedsARow)
@@ -242,6 +273,25 @@ TEST_F(WeightTest, AMeasuredIntakeSavedWithNothingChosenStoresZerosAndNewAddsNot
     w.Filter(12345, "Read", "", "");
     w.Show();
     EXPECT_EQ(w.data()->Caption(), "Intake: 0 of 0");
+}
+
+TEST_F(WeightTest, TheMeasuredIntakeDataSourceIsChosenForRowsThatMayChangeAndSaved)
+{
+    db.exec("INSERT INTO tblIntakeMeasured (IntakeMeasuredID, SpeciesID, Mean, DataSourceID) VALUES"
+            " (91, 12, 4.0, 1), (92, 12, 5.0, 4)");
+    auto& w = forms::Default<frmDE_IntakeMeasured>();
+    w.Filter(91, "Read", "tblSpecies", "SpeciesID");
+    w.Show();
+    EXPECT_FALSE(forms::isLocked(ui->control(w, "cboDataSource")));
+    ASSERT_TRUE(ui->choose(w, "cboDataSource", "User modified"));
+    ASSERT_TRUE(ui->clickToolbarKey(w, "Save"));
+    EXPECT_EQ(Scalar("SELECT DataSourceID FROM tblIntakeMeasured WHERE IntakeMeasuredID = 91"), "6");
+    w.Unload();
+
+    w.Filter(92, "Read", "tblSpecies", "SpeciesID");
+    w.Show();
+    EXPECT_TRUE(forms::isLocked(ui->control(w, "cboDataSource")));
+    w.Unload();
 }
 
 TEST_F(WeightTest, TheIntakeReferenceButtonStoresTheTypedValuesFirst)
