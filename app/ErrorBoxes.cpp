@@ -1,9 +1,12 @@
 #include "app/ErrorBoxes.h"
 
 #include "app/Globals.h"
+#include "platform/dao/DaoErrors.h"
 #include "platform/forms/MousePointer.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/runtime/Error.h"
+
+#include <QSet>
 
 namespace Utilities {
 
@@ -21,10 +24,30 @@ void SafeBox(const QString& text, const QString& title)
     }
 }
 
+// A database file moved or deleted under the program is said once, in plain words, whichever
+// window's save met it first; later saves are refused without another box.
+bool SaidDatabaseLost(int32_t Number, const QString& Description)
+{
+    static QSet<QString> told;   // the texts said, one per file
+    if (!dao::IsDatabaseLost(Number, Description))
+        return false;
+    if (!told.contains(Description)) {
+        told.insert(Description);
+        try {
+            forms::ResetPointer();
+            forms::MsgBox(Description, forms::vbCritical, gMsgTitle);
+        } catch (...) {
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 void ShowError(const QString& Description, int32_t Number, const QString& RoutineName)
 {
+    if (SaidDatabaseLost(Number, Description))
+        return;
     SafeBox(QStringLiteral("Error in routine ") + RoutineName + CrLf + CrLf + Description + CrLf
                 + QString::number(Number),
             gMsgTitle);
@@ -37,6 +60,8 @@ void ShowError(const vb::Error& Err, const QString& RoutineName)
 
 void ShowProcedureError(int32_t Number, const QString& Description, const QString& Where)
 {
+    if (SaidDatabaseLost(Number, Description))
+        return;
     SafeBox(QString::number(Number) + CrLf + Description + CrLf + QStringLiteral("Error in ") + Where,
             DeveloperTitle);
 }
@@ -48,6 +73,8 @@ void ShowProcedureError(const vb::Error& Err, const QString& Where)
 
 void ShowRoutineError(int32_t Number, const QString& Description, const QString& Routine)
 {
+    if (SaidDatabaseLost(Number, Description))
+        return;
     SafeBox(QString::number(Number) + QStringLiteral("\t") + Description
                 + QStringLiteral("Error found in routine ") + Routine,
             DeveloperTitle);
@@ -60,6 +87,8 @@ void ShowRoutineError(const vb::Error& Err, const QString& Routine)
 
 void ShowSaveError(int32_t Number, const QString& Description, const QString& Routine)
 {
+    if (SaidDatabaseLost(Number, Description))
+        return;
     SafeBox(QString::number(Number) + CrLf + Description + Routine, DeveloperTitle);
 }
 

@@ -11,6 +11,7 @@
 #include <map>
 #include <mutex>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace dao {
@@ -461,7 +462,42 @@ int Connection::BusyTimeout()
     return gBusyTimeout.load();
 }
 
-Connection::Connection(sqlite3* db, QString path) : db_(db), path_(std::move(path)) {}
+namespace {
+
+// The device and inode of a file: the file itself, whatever name it is reached by.
+std::optional<std::pair<quint64, quint64>> FileIdentity(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return std::nullopt;
+    return std::make_pair(quint64(st.st_dev), quint64(st.st_ino));
+}
+
+// Savepoints are begun, released and rolled back whatever happened to the file: a rollback of
+// a command that began before must still run.
+bool IsTransactionControl(const QString& sql)
+{
+    return sql.startsWith(QLatin1String("SAVEPOINT ")) || sql.startsWith(QLatin1String("RELEASE "))
+           || sql.startsWith(QLatin1String("ROLLBACK "));
+}
+
+} // namespace
+
+Connection::Connection(sqlite3* db, QString path) : db_(db), path_(std::move(path))
+{
+    if (const auto id = FileIdentity(path_))
+        fileIdentity_ = *id;
+}
+
+void Connection::ensureFileInPlace()
+{
+    if (!lost_) {
+        const auto id = FileIdentity(path_);
+        lost_ = !id || *id != fileIdentity_;
+    }
+    if (lost_)
+        throw vb::Error(errFileNotFound, DatabaseLostText(path_));
+}
 
 void Connection::closeFile()
 {
@@ -627,8 +663,13 @@ Statement Connection::prepare(const QString& sql, const QString& shownText)
     if (!db_)
         RaiseDao(errObjectClosed);   // closed at the program's end
     retryStartedRowRemovals();
-    if (!openReads_.empty() && !OnlyReads(sql))
-        finishOpenReads();
+    if (!OnlyReads(sql)) {
+        // A write reaches the file the program opened only while its name still leads to it.
+        if (!IsTransactionControl(sql))
+            ensureFileInPlace();
+        if (!openReads_.empty())
+            finishOpenReads();
+    }
     auto it = statements_.constFind(sql);
     if (it != statements_.constEnd() && !(*it)->lent) {
         CachedStatement* entry = it->get();

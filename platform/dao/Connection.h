@@ -176,6 +176,10 @@ public:
 
 private:
     void closeFile();
+    // Raises the lost-database error when the path no longer names the file opened.
+    void ensureFileInPlace();
+    std::pair<quint64, quint64> fileIdentity_{};
+    bool lost_ = false;
     void retryStartedRowRemovals();
     struct StartedRow {
         QString deleteSql;

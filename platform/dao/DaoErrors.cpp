@@ -6,6 +6,21 @@
 
 namespace dao {
 
+namespace {
+const QString kLostHead = QStringLiteral("The database file ");
+const QString kLostTail = QStringLiteral(" was moved or deleted while the program was running; nothing more can be saved.");
+} // namespace
+
+QString DatabaseLostText(const QString& path)
+{
+    return kLostHead + path + kLostTail;
+}
+
+bool IsDatabaseLost(int number, const QString& description)
+{
+    return number == errFileNotFound && description.startsWith(kLostHead) && description.endsWith(kLostTail);
+}
+
 QString DaoErrorText(int number, const QString& arg)
 {
     switch (number) {

@@ -36,6 +36,12 @@ enum DaoErrorNumber {
 // a path, a table, an expression or a field; "" for a number the layer never raises.
 QString DaoErrorText(int number, const QString& arg = QString());
 
+// The error a write gets once the database file was moved, deleted or replaced under the
+// running program (number errFileNotFound): saves through the open connection would go into a
+// file nobody can open again.
+QString DatabaseLostText(const QString& path);
+bool IsDatabaseLost(int number, const QString& description);
+
 // Raises error `number` with its standard text.
 [[noreturn]] void RaiseDao(int number, const QString& arg = QString());
 

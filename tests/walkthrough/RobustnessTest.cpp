@@ -5,6 +5,7 @@
 #include "app/AppInit.h"
 #include "app/Globals.h"
 #include "model/clsProject.h"
+#include "platform/dao/Connection.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
@@ -421,6 +422,52 @@ TEST_F(Robustness, DescriptorSavedWhileTheDatabaseIsLocked)
     // (The empty row the refused beginning leaves is the data layer's: see the disabled test.)
     EXPECT_EQ(Count("SELECT count(*) FROM tblDescriptor WHERE fldDescriptor IS NOT NULL"), rows + 1);
     EXPECT_EQ(ui.pendingBoxes(), 0);
+}
+
+// The database file moved away or replaced while the program runs: a save would go on
+// "successfully" into a file nobody opens again. The first save says so in plain words, no save
+// writes anything, and later saves do not repeat the box.
+void SaveAfterTheDatabaseFileWent(tovtest::FormsHarness& ui, tovtest::TestDatabase& db, bool replaced)
+{
+    const QString path = db.dbPath();
+    const QString elsewhere = path + QStringLiteral(".elsewhere");
+    auto& w = forms::Default<frmDE_Descriptor>();
+    w.Show(forms::vbModeless);
+    ASSERT_TRUE(ui.click(w, QStringLiteral("cmdControl"), 0));   // New
+    ui.typeInto(w, QStringLiteral("txtFields"), 0, QStringLiteral("Never stored"));
+
+    if (replaced) {
+        ASSERT_TRUE(QFile::copy(path, elsewhere));
+        ASSERT_TRUE(QFile::remove(path));
+        ASSERT_TRUE(QFile::rename(elsewhere, path));
+    } else {
+        ASSERT_TRUE(QFile::rename(path, elsewhere));
+    }
+    const QString lost = QStringLiteral("The database file ") + gDBPath
+                         + QStringLiteral(" was moved or deleted while the program was running; nothing more can be saved.");
+    ui.expectBox(lost, forms::vbCritical);
+    ASSERT_TRUE(ui.click(w, QStringLiteral("cmdControl"), 1));   // Save
+    EXPECT_EQ(ui.pendingBoxes(), 0);
+    const size_t boxes = ui.boxes().size();
+    ASSERT_TRUE(ui.click(w, QStringLiteral("cmdControl"), 1));   // Save again: refused, said once
+    EXPECT_EQ(ui.boxes().size(), boxes);
+    w.Unload();
+    dao::Connection::CloseAll();
+    if (!replaced)
+        ASSERT_TRUE(QFile::rename(elsewhere, path));
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM tblDescriptor WHERE fldDescriptor = 'Never stored'"), "0");
+}
+
+TEST_F(Robustness, ADatabaseFileMovedWhileRunningTakesNoMoreSaves)
+{
+    StartAsKnownUser(QStringLiteral("ann"));
+    SaveAfterTheDatabaseFileWent(ui, db, false);
+}
+
+TEST_F(Robustness, ADatabaseFileReplacedWhileRunningTakesNoMoreSaves)
+{
+    StartAsKnownUser(QStringLiteral("ann"));
+    SaveAfterTheDatabaseFileWent(ui, db, true);
 }
 
 } // namespace
