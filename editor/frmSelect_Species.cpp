@@ -196,8 +196,8 @@ void frmSelect_Species::OpenEditor(int32_t key, const QString& mode)
     species.Show(forms::vbModeless);
 }
 
-// The new row is stored before its data-entry window opens; it stays when that window is closed
-// without a save.
+// The new row is stored before its data-entry window opens; it goes again when that window is
+// closed with nothing stored into it.
 void frmSelect_Species::NewRow()
 {
     Unload();
