@@ -122,10 +122,13 @@ void onDblClick(QWidget* control, const QString& routine, std::function<void()> 
 namespace {
 // A message box or a menu taking the focus, or the window losing or regaining activation, is not
 // the user entering or leaving the control.
+// A control being destroyed gives its focus up as well: that is no user leaving it, and by then
+// the control is no longer the kind it was made as, so its handler must not run.
 void onFocusChange(QWidget* control, QEvent::Type type, const QString& routine, std::function<void()> handler)
 {
-    Install(control, [type, routine, handler](QEvent* e) {
-        if (e->type() == type) {
+    const QMetaObject* made = control ? control->metaObject() : nullptr;
+    Install(control, [control, made, type, routine, handler](QEvent* e) {
+        if (e->type() == type && control->metaObject() == made) {
             const auto reason = static_cast<QFocusEvent*>(e)->reason();
             if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
                 Guard(routine, handler);
