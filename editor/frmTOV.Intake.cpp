@@ -201,6 +201,8 @@ void frmTOV::LoadIntakeRows(bool keepEdited, int picked)
             rs->Close();
             return;
         }
+        // The user's default comments are read once for every type shown, not once a type.
+        const QString defaults = Wildlife::GetUserComments();
         for (int tab = TabAir; tab <= TabSediment; ++tab) {
             rs->FindFirst(QStringLiteral("IntakeTypeID = ") + QString::number(tab + 1));
             if (rs->NoMatch() || (keepEdited && tab != picked && IntakeTabEdited(tab)))
@@ -208,7 +210,7 @@ void frmTOV::LoadIntakeRows(bool keepEdited, int picked)
             auto* notes = qobject_cast<QPlainTextEdit*>(txtNotes(NoteAir + tab));
             const bool commentTyped = tab == picked && notes && notes->document()->isModified();
             const QString typedComment = commentTyped ? forms::ControlText(notes) : QString();
-            LoadIntakeRate(tab, *rs);
+            LoadIntakeRate(tab, *rs, defaults);
             IntakeTabSaved(tab);
             intakeLoaded_[tab].Clear();
             intakeLoaded_[tab].Remember(*rs, kIntakeColumns);
@@ -223,10 +225,9 @@ void frmTOV::LoadIntakeRows(bool keepEdited, int picked)
     }
 }
 
-void frmTOV::LoadIntakeRate(int tab, dao::Recordset& rs)
+void frmTOV::LoadIntakeRate(int tab, dao::Recordset& rs, const QString& defaults)
 {
     clsScenario& s = *gScenario;
-    const QString defaults = Wildlife::GetUserComments();
     const vb::Variant comments = rs[QStringLiteral("Comments")];
     const int32_t dataSource = Key(rs[QStringLiteral("DataSourceID")]);
     if (tab == TabSediment) {

@@ -215,7 +215,8 @@ private:
     // Intake tab (frmTOV.Intake.cpp).
     QWidget* buildIntakeTab(QWidget* page);
     void LoadIntakeRows(bool keepEdited, int picked = -1);
-    void LoadIntakeRate(int tab, dao::Recordset& rs);
+    // `defaults` is the user's default comment text, shown for a row without comments.
+    void LoadIntakeRate(int tab, dao::Recordset& rs, const QString& defaults);
     void SaveIntakeControls();
     void SaveIntake(int IntakeTypeID);
     bool IsUserEnteredIntake(int IntakeTypeID);
