@@ -27,10 +27,15 @@ TEST_F(LongListWalkthrough, TwentyThousandProjectsOpenAtOnceAndTheLastOneOpensIn
     EXPECT_LT(rows->rowCount(), 20001) << "the list shows its first rows before the others are read";
     EXPECT_EQ(grid->CellText(0, 1), "Survey 00001");
 
+    // Waiting reads nothing more; the rest arrive as the user scrolls down to them.
+    ui.processEvents();
+    EXPECT_LT(rows->rowCount(), 20001);
     QElapsedTimer clock;
     clock.start();
-    while (rows->rowCount() < 20001 && clock.elapsed() < 10000)
+    while (rows->rowCount() < 20001 && clock.elapsed() < 10000) {
+        grid->view()->scrollToBottom();
         ui.processEvents();
+    }
     ASSERT_EQ(rows->rowCount(), 20001);
 
     grid->setCurrentRow(20000);
