@@ -190,7 +190,8 @@ void frmTOVCalculations::buildWidgets(QWidget* top)
     layout->addWidget(chkIsWet);
     layout->addWidget(dcDietItems);
     layout->addWidget(dcIntakeRates);
-    top->resize(980, 600);
+    // Wide enough for every column of the diet items, inside the main window's first size.
+    top->resize(1160, 600);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -106,8 +106,9 @@ QWidget* frmDE_Species::buildSpeciesTab(QWidget* page)
     txtClassification = forms::Make<QLineEdit>(info, QStringLiteral("txtClassification"));
     txtClassification->setReadOnly(true);
     cmdClassification = forms::Make<QPushButton>(info, QStringLiteral("cmdClassification"), "&Classification");
-    g.add("Common Name:", txtCommon);
-    g.add("Scientific Name:", txtLatin);
+    // The names take a row each: a common or scientific name is read whole.
+    g.add("Common Name:", txtCommon, 2);
+    g.add("Scientific Name:", txtLatin, 2);
     g.add("Taxon:", cboTaxon);
     g.add("Data Source", cboDataSource(DsSpecies));
     g.next();

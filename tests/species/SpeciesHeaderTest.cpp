@@ -30,5 +30,15 @@ TEST_F(SpeciesTest, SaveRefreshesTheHeaderLabelsAndTheSpeciesNames)
     EXPECT_TRUE(ui->boxes().empty());
 }
 
+// At the window's design size a species' names are read whole: room for 30 characters.
+TEST_F(SpeciesTest, TheNameBoxesAreWideEnoughForAName)
+{
+    auto& w = Open(12);
+    ui->processEvents();
+    for (QLineEdit* box : {w.txtCommon.data(), w.txtLatin.data()})
+        EXPECT_GE(box->width(), box->fontMetrics().averageCharWidth() * 30) << box->objectName().toStdString();
+    EXPECT_EQ(ui->cutControls(w), QStringList());
+}
+
 } // namespace
 } // namespace speciestest
