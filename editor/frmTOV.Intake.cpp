@@ -346,10 +346,15 @@ void frmTOV::SaveIntakeControls()
         clsScenario& s = *gScenario;
         for (int tab = TabAir; tab <= TabSediment; ++tab) {
             // A rate that is no typed number was refused as its box was left: nothing is stored.
-            const std::optional<double> typed = vb::TypedNumber(txtIntakeRate(tab)->text());
+            const QString rateText = txtIntakeRate(tab)->text();
+            const std::optional<double> typed = vb::TypedNumber(rateText);
             const double rate = typed.value_or(0.0);
-            if (!(rate > 0))
+            if (!(rate > 0)) {
+                // No rate to store, but a comment the user typed is not lost for that.
+                if (typed || rateText.trimmed().isEmpty())
+                    SaveIntakeComment(tab);
                 continue;
+            }
             const QString comments = NoteText(NoteAir + tab);
             CurrentIntake.Comments = comments.isEmpty() ? Wildlife::GetUserComments() : comments;
             CurrentIntake.AdjustedRate = rate;
@@ -406,6 +411,33 @@ void frmTOV::SaveIntake(int IntakeTypeID)
         Utilities::ShowError(e, QStringLiteral("SaveIntake"));
     }
     forms::ResetPointer();
+}
+
+// Stores only the comment of an intake type whose rate box holds no rate, when the user typed it.
+void frmTOV::SaveIntakeComment(int tab)
+{
+    auto* notes = qobject_cast<QPlainTextEdit*>(txtNotes(NoteAir + tab));
+    if (!notes || !notes->document()->isModified())
+        return;
+    dao::LoadedRow& loaded = intakeLoaded_[tab];
+    try {
+        auto rs = gDB->OpenRecordset(QStringLiteral("Select * from tblIntakeTOV where ScenarioID = ? And IntakeTypeID = ?"),
+                                     {vb::Variant(gScenario->ScenarioID), vb::Variant(tab + 1)},
+                                     dao::RecordsetType::Dynaset);
+        if (rs->EOF_()) {
+            rs->Close();
+            return;
+        }
+        rs->Edit();
+        loaded.Put(*rs, QStringLiteral("Comments"), vb::Variant(NoteText(NoteAir + tab)));
+        rs->Update();
+        rs->Close();
+        loaded.Stored();
+        notes->document()->setModified(false);
+    } catch (const vb::Error& e) {
+        loaded.Discard();
+        Utilities::ShowError(e, QStringLiteral("SaveIntake"));
+    }
 }
 
 bool frmTOV::IsUserEnteredIntake(int IntakeTypeID)

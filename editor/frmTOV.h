@@ -215,6 +215,7 @@ private:
     // Intake tab (frmTOV.Intake.cpp).
     QWidget* buildIntakeTab(QWidget* page);
     void LoadIntakeRows(bool keepEdited, int picked = -1);
+    void SaveIntakeComment(int tab);
     // `defaults` is the user's default comment text, shown for a row without comments.
     void LoadIntakeRate(int tab, dao::Recordset& rs, const QString& defaults);
     void SaveIntakeControls();
