@@ -419,8 +419,8 @@ TEST_F(Faults, AProjectListThatFailsToLoadDoesNotInviteANewProject)
     EXPECT_FALSE(hint->isVisible());
 }
 
-// Windows of their own open owned by the main window, centred over it and wholly on screen,
-// also over a small main window near a screen corner.
+// Windows of their own open owned by the main window, centred in its child area and wholly on
+// screen, also over a small main window near a screen corner.
 TEST_F(Faults, DialogsOpenOverTheMainWindowAndOnScreen)
 {
     StartAsKnownUser(QStringLiteral("ann"));
@@ -434,9 +434,10 @@ TEST_F(Faults, DialogsOpenOverTheMainWindowAndOnScreen)
         EXPECT_EQ(w->parentWidget(), main) << f.name().toStdString();
         const QRect frame = w->frameGeometry();
         EXPECT_TRUE(screen.contains(frame)) << f.name().toStdString();
-        // Centred over the main window, unless the screen's edge moved it.
-        const QPoint offset = frame.center() - main->frameGeometry().center();
-        if (frame.left() > screen.left() && frame.top() > screen.top()) {
+        // Centred in the main window's child area, below its menus, when it fits there.
+        const QRect area(forms::mdiArea()->mapToGlobal(QPoint(0, 0)), forms::mdiArea()->size());
+        const QPoint offset = frame.center() - area.center();
+        if (area.contains(frame)) {
             EXPECT_LE(offset.manhattanLength(), 4) << f.name().toStdString();
         }
         // The screen as the user sees it: the main window and the dialog at their places.
