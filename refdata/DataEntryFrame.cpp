@@ -359,6 +359,7 @@ void DataEntryFrame::Trapped(const QString& routine, SaveBox box, const std::fun
         }
     });
 }
+
 void DataEntryFrame::SetColumn(forms::DataRecordset& rs, const QString& field, const vb::Variant& value,
                                QWidget* control)
 {

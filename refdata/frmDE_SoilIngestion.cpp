@@ -187,10 +187,10 @@ void frmDE_SoilIngestion::OnNew()
 {
     forms::DataRecordset rs = data()->Recordset();
     rs.AddNew();
-    RecordID = CurrentKey();
     // A study the user makes is user-entered data, so it opens editable.
     rs.Fields(QStringLiteral("DataSourceID")).setValue(vb::Variant(Utilities::kUserDataSource));
     data()->UpdateControls();
+    RecordID = CurrentKey();
     ApplyLock();
 }
 

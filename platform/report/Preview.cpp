@@ -143,7 +143,6 @@ void QtPreview(const PreviewRequest& request)
     // Printing to a PDF file proposes the user's report folder and a name of its own per report.
     if (!request.printFile.isEmpty())
         printer->setOutputFileName(request.printFile);
-    // Printing to a PDF file proposes the user's report folder and a name of its own per report.
     // A modal preview stands over the window that asked for it (the report chooser).
     QWidget* owner = request.modal && QApplication::activeModalWidget() ? QApplication::activeModalWidget()
                                                                         : forms::mainWindow();

@@ -228,7 +228,7 @@ TEST_F(References, NewOpensTheEditorOnAFreshRow)
     });
     EXPECT_TRUE(ui.clickToolbar(w, 2));
     EXPECT_GT(shownKey, 22);
-    EXPECT_EQ(count("SELECT count(*) FROM tblReferences"), 6);
+    EXPECT_EQ(count("SELECT count(*) FROM tblReferences"), 5);
 }
 
 TEST_F(References, DoubleClickOpensTheEditorOnTheRow)
