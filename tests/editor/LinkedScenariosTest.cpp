@@ -69,10 +69,14 @@ TEST_F(LinkedScenariosTest, CreatingAScenarioAddsItsRowsAndLinkAndOpensTheEditor
     ASSERT_TRUE(Editor().isVisible());
     EXPECT_EQ(gScenario->Mode, QStringLiteral("Add"));
     EXPECT_EQ(Editor().boundScenarioID(), id);
-    // Closed unsaved: the project editor lists the new scenario.
+    // Closed before it was ever saved under a file name: the scenario goes with its rows and link.
     ui->closeWindow(Editor());
     ui->activate(Project());
-    EXPECT_EQ(List()->Rows(), 1);
+    EXPECT_EQ(List()->Rows(), 0);
+    EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tblScenario")), scenarios);
+    EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tblWildlife WHERE ScenarioID = %1").arg(id)), 0);
+    EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tblIntakeTOV WHERE ScenarioID = %1").arg(id)), 0);
+    EXPECT_EQ(Links(project), 0);
 }
 
 TEST_F(LinkedScenariosTest, EditAndDoubleClickOpenTheRowsScenarioClosingTheOneOpen)

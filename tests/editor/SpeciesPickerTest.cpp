@@ -224,8 +224,8 @@ TEST_F(SpeciesPickerTest, NewAddsASpeciesRowAndOpensItForDataEntry)
     EXPECT_EQ(species.RecordID, added);
     EXPECT_EQ(species.Mode, QStringLiteral("Write"));
     species.Unload();
-    // The row stays though its window was closed without a save.
-    EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tblSpecies WHERE SpeciesID = %1").arg(added)), 1);
+    // Closed without a save: the new row goes again, leaving no blank species in the lists.
+    EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tblSpecies WHERE SpeciesID = %1").arg(added)), 0);
 }
 
 TEST_F(SpeciesPickerTest, BrowseHandsTheEditorsScenarioToTheSearchAndOnlyBrowsesFromTheMenu)

@@ -70,6 +70,10 @@ int NoDiskSyncs(sqlite3* db, const char** error, const void* api)
 {
     (void)error;
     (void)api;
+    // A connection opened for reading only is left alone: the pragma would open the database's
+    // log, which leaves -wal and -shm files beside a file the program must not touch.
+    if (sqlite3_db_readonly(db, "main") == 1)
+        return SQLITE_OK;
     return sqlite3_exec(db, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
 }
 
