@@ -453,8 +453,9 @@ void SaveAfterTheDatabaseFileWent(tovtest::FormsHarness& ui, tovtest::TestDataba
     EXPECT_EQ(ui.boxes().size(), boxes);
     w.Unload();
     dao::Connection::CloseAll();
-    if (!replaced)
+    if (!replaced) {
         ASSERT_TRUE(QFile::rename(elsewhere, path));
+    }
     EXPECT_EQ(db.scalar("SELECT count(*) FROM tblDescriptor WHERE fldDescriptor = 'Never stored'"), "0");
 }
 
