@@ -6,6 +6,7 @@
 #include "platform/dao/Database.h"
 #include "platform/forms/Application.h"
 #include "species/frmDE_Species.h"
+#include "species/frmDE_Weight.h"
 #include "support/ProgramState.h"
 
 #include <QDir>
@@ -55,6 +56,14 @@ void SpeciesTest::TearDown()
 }
 
 QString SpeciesTest::scenarioFolder() const { return db.folder() + QStringLiteral("/tester/Scenario"); }
+
+frmDE_Weight& SpeciesTest::Weight(int key, const QString& mode)
+{
+    auto& w = forms::Default<frmDE_Weight>();
+    w.Filter(key, mode, "tblWeight", "WeightID");
+    w.Show();
+    return w;
+}
 
 frmDE_Species& SpeciesTest::Open(int species, const QString& mode)
 {

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+class frmDE_Weight;
+
 class frmDE_Species;
 class QWidget;
 
@@ -23,6 +25,8 @@ protected:
 
     // Species data entry on `species` in `mode`, shown as its callers show it.
     frmDE_Species& Open(int species, const QString& mode = QStringLiteral("Write"));
+    // The body-weight window on `key` (a weight in mode "Read", else a species), shown.
+    frmDE_Weight& Weight(int key, const QString& mode);
 
     // A stored scenario of `species` with its pointer file, opened in the scenario editor.
     int OpenScenario(int species);

@@ -49,13 +49,6 @@ protected:
         EXPECT_TRUE(w.ssTabSB->clickTab(Tab::TabWeight));
         return w;
     }
-    frmDE_Weight& Weight(int key, const QString& mode)
-    {
-        auto& w = forms::Default<frmDE_Weight>();
-        w.Filter(key, mode, "tblWeight", "WeightID");
-        w.Show();
-        return w;
-    }
 };
 
 TEST_F(WeightTest, TheWeightTabLocksPublishedWeightsAndStoresEditsOfTheOthersWhenMovingOn)

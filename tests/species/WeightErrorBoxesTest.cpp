@@ -15,16 +15,7 @@
 namespace speciestest {
 namespace {
 
-class WeightErrorBoxesTest : public SpeciesTest {
-protected:
-    frmDE_Weight& Weight(int key, const QString& mode)
-    {
-        auto& w = forms::Default<frmDE_Weight>();
-        w.Filter(key, mode, "tblWeight", "WeightID");
-        w.Show();
-        return w;
-    }
-};
+class WeightErrorBoxesTest : public SpeciesTest {};
 
 TEST_F(WeightErrorBoxesTest, LoadAndToolbarErrorsShowTheWindowsOwnBox)
 {
