@@ -1,10 +1,18 @@
 // Start-up to the first window, beside a bare Qt main window. Each start is a process of its
 // own, started from this program: the program's side opens the database and shows the main
-// window and the project list as `main` does; the bare side shows an empty QMainWindow. Both
-// report back at the first paint of what the user waits for (the project list's rows, the bare
-// window's central widget) and end at once, so that the figure is the time to the first window
-// and not the time to tear the process down. The peak memory of each start is its maximum
-// resident set, its CPU time the process's user and system time to that moment.
+// window and the project list as `main` does; the bare side shows a QMainWindow of the size the
+// program's main window takes at a first start on the same screen, with a menu bar of the
+// program's menu titles over an empty central widget. Both report back at the first paint of
+// what the user waits for (the project list's rows, the bare window's central widget) and end at
+// once, so that the figure is the time to the first window and not the time to tear the process
+// down. The peak memory of each start is its maximum resident set, its CPU time the process's
+// user and system time to that moment.
+//
+// The bare window is the yardstick because it does what any main window of that size does
+// before its first paint: it loads the fonts and draws text, and its menu bar loads the standard
+// pictures (and with them the image readers). The "empty" start is the former yardstick, a
+// 1024 x 720 window with no menu bar that draws no text at all, kept so that the two can be
+// compared.
 //
 // The "AtRest" starts stay a second longer with nothing to do after the first paint and then
 // report their resident memory: their CPU time minus that of the plain start is the work done
@@ -16,11 +24,14 @@
 // median (wall and CPU time), all from the same run.
 #include "app/AppInit.h"
 #include "platform/forms/Os.h"
+#include "shell/frmMDI.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QMainWindow>
+#include <QMenuBar>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -104,12 +115,21 @@ int RunChild(int argc, char** argv, const char* mode, int fd, const char* folder
 {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    if (std::strcmp(mode, "bare") == 0) {
+    const bool empty = std::strcmp(mode, "empty") == 0;
+    if (empty || std::strcmp(mode, "bare") == 0) {
         QMainWindow window;
         auto* central = new QWidget(&window);
         central->setObjectName(QStringLiteral("central"));
         window.setCentralWidget(central);
-        window.resize(1024, 720);
+        if (empty) {
+            window.resize(1024, 720);
+        } else {
+            // The program's titles, so that the bar draws as much text as the program's.
+            for (const char* title : {"&File", "Project", "&Data Entry", "Life History", "&Help"})
+                window.menuBar()->addMenu(QString::fromLatin1(title));
+            const QScreen* screen = QGuiApplication::primaryScreen();
+            window.resize(frmMDI::StartSize(screen ? screen->availableGeometry().size() : QSize(1280, 1024)));
+        }
         FirstPaint watch(fd, QStringLiteral("central"), restMs);
         app.installEventFilter(&watch);
         window.show();
@@ -276,6 +296,12 @@ void BM_StartBareWindow(benchmark::State& state)
 }
 BENCHMARK(BM_StartBareWindow)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
+void BM_StartEmptyWindow(benchmark::State& state)
+{
+    Measure(state, "empty", QString(), "empty");
+}
+BENCHMARK(BM_StartEmptyWindow)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
 void BM_StartProgram(benchmark::State& state)
 {
     const int projects = int(state.range(0));
@@ -315,12 +341,17 @@ int main(int argc, char** argv)
     const double bare = Median(Samples()["bare"]);
     const double bareCpu = Median(CpuSamples()["bare"]);
     const double bareRestCpu = Median(CpuSamples()["bare+rest"]);
+    const double empty = Median(Samples()["empty"]);
+    const double emptyCpu = Median(CpuSamples()["empty"]);
     for (const auto& [name, samples] : Samples()) {
         if (name.rfind("program/", 0) == 0) {
             const double cpu = Median(CpuSamples()[name]);
             std::printf("ratio %-16s %.2f wall, %.2f CPU  (median %.1f ms / %.1f ms CPU, bare window %.1f ms / %.1f ms CPU)\n",
                         name.c_str(), Median(samples) / bare, cpu / bareCpu, Median(samples) * 1000, cpu * 1000,
                         bare * 1000, bareCpu * 1000);
+            if (empty > 0)
+                std::printf("      %-16s %.2f wall, %.2f CPU against the empty window (%.1f ms / %.1f ms CPU)\n", "",
+                            Median(samples) / empty, cpu / emptyCpu, empty * 1000, emptyCpu * 1000);
         } else if (name.rfind("program+rest/", 0) == 0) {
             const std::string plain = "program/" + name.substr(std::strlen("program+rest/"));
             std::printf("at rest %-16s CPU %.1f ms after %d ms idle (%.1f ms at the first paint; bare window %.1f ms idle)\n",
