@@ -21,7 +21,9 @@
 //   bench_startup --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
 //
 // The figures named "ratio" at the end are medians of each start over the bare window's
-// median (wall and CPU time), all from the same run.
+// median (wall and CPU time), all from the same run; below them, the median of the CPU ratios of
+// each program start to a bare window started right after it, which a load that comes and goes
+// between the benchmarks does not skew.
 #include "app/AppInit.h"
 #include "platform/forms/Os.h"
 #include "shell/frmMDI.h"
@@ -268,7 +270,16 @@ double Median(std::vector<double> v)
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-void Measure(benchmark::State& state, const char* mode, const QString& folder, const std::string& name, int restMs = 0)
+// The CPU time of each program start over that of a bare window started right after it: on a
+// shared machine whose load comes and goes, neighbouring starts see the same load.
+std::map<std::string, std::vector<double>>& PairedCpuRatios()
+{
+    static std::map<std::string, std::vector<double>> ratios;
+    return ratios;
+}
+
+void Measure(benchmark::State& state, const char* mode, const QString& folder, const std::string& name, int restMs = 0,
+             bool pairWithBare = false)
 {
     double peak = 0;
     std::vector<double> cpu, rest;
@@ -280,6 +291,10 @@ void Measure(benchmark::State& state, const char* mode, const QString& folder, c
         cpu.push_back(s.cpuSeconds);
         rest.push_back(s.restKiB);
         peak = std::max(peak, s.peakKiB);
+        if (pairWithBare) {
+            const Start bare = StartOnce("bare", QString(), 0);
+            PairedCpuRatios()[name].push_back(s.cpuSeconds / bare.cpuSeconds);
+        }
     }
     state.counters["peak_MiB"] = peak / 1024.0;
     state.counters["cpu_ms"] = Median(cpu) * 1000;
@@ -306,7 +321,7 @@ void BM_StartProgram(benchmark::State& state)
 {
     const int projects = int(state.range(0));
     const QString folder = ProgramFolder(projects);
-    Measure(state, "program", folder, "program/" + std::to_string(projects));
+    Measure(state, "program", folder, "program/" + std::to_string(projects), 0, true);
 }
 BENCHMARK(BM_StartProgram)->Arg(0)->Arg(10000)->Arg(100000)->UseManualTime()->Iterations(5)->Unit(
     benchmark::kMillisecond);
@@ -352,6 +367,8 @@ int main(int argc, char** argv)
             if (empty > 0)
                 std::printf("      %-16s %.2f wall, %.2f CPU against the empty window (%.1f ms / %.1f ms CPU)\n", "",
                             Median(samples) / empty, cpu / emptyCpu, empty * 1000, emptyCpu * 1000);
+            std::printf("      %-16s %.2f CPU, median of each start over a bare window started next to it\n", "",
+                        Median(PairedCpuRatios()[name]));
         } else if (name.rfind("program+rest/", 0) == 0) {
             const std::string plain = "program/" + name.substr(std::strlen("program+rest/"));
             std::printf("at rest %-16s CPU %.1f ms after %d ms idle (%.1f ms at the first paint; bare window %.1f ms idle)\n",
