@@ -15,6 +15,7 @@
 #include "shell/frmShowHelp.h"
 
 #include <QStringList>
+#include <QThreadPool>
 
 namespace AppInit {
 
@@ -85,6 +86,13 @@ bool Main()
     forms::setContextHelpHandler([](int32_t contextId) { ShowHelpTopic(contextId); });
     // Printing a report to a PDF file proposes the user's report folder and the report's name.
     ReportFiles::Install();
+    // Qt's raster drawing hands each fill of more than about a hundred lines (the main window's
+    // empty area around a child window, a grid's lines, a scroll bar) to its shared thread pool,
+    // which starts up to a thread per core on first use and again after half a minute idle. The
+    // program's windows are small: starting those threads costs more CPU than the fills they
+    // share (the first paint of the main window with the project list started four of them).
+    // One helper thread draws the same pixels.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     try {
         gDBPath = forms::ResolvePath(forms::JoinPath(forms::AppPath(), QStringLiteral("TOV.mdb")));
         gConnect = ConnectionString(gDBPath);

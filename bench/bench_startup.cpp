@@ -1,10 +1,18 @@
 // Start-up to the first window, beside a bare Qt main window. Each start is a process of its
 // own, started from this program: the program's side opens the database and shows the main
-// window and the project list as `main` does; the bare side shows an empty QMainWindow. Both
-// report back at the first paint of what the user waits for (the project list's rows, the bare
-// window's central widget) and end at once, so that the figure is the time to the first window
-// and not the time to tear the process down. The peak memory of each start is its maximum
-// resident set, its CPU time the process's user and system time to that moment.
+// window and the project list as `main` does; the bare side shows a QMainWindow of the size the
+// program's main window takes at a first start on the same screen, with a menu bar of the
+// program's menu titles over an empty central widget. Both report back at the first paint of
+// what the user waits for (the project list's rows, the bare window's central widget) and end at
+// once, so that the figure is the time to the first window and not the time to tear the process
+// down. The peak memory of each start is its maximum resident set, its CPU time the process's
+// user and system time to that moment.
+//
+// The bare window is the yardstick because it does what any main window of that size does
+// before its first paint: it loads the fonts and draws text, and its menu bar loads the standard
+// pictures (and with them the image readers). The "empty" start is the former yardstick, a
+// 1024 x 720 window with no menu bar that draws no text at all, kept so that the two can be
+// compared.
 //
 // The "AtRest" starts stay a second longer with nothing to do after the first paint and then
 // report their resident memory: their CPU time minus that of the plain start is the work done
@@ -13,14 +21,19 @@
 //   bench_startup --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
 //
 // The figures named "ratio" at the end are medians of each start over the bare window's
-// median (wall and CPU time), all from the same run.
+// median (wall and CPU time), all from the same run; below them, the median of the CPU ratios of
+// each program start to a bare window started right after it, which a load that comes and goes
+// between the benchmarks does not skew.
 #include "app/AppInit.h"
 #include "platform/forms/Os.h"
+#include "shell/frmMDI.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QMainWindow>
+#include <QMenuBar>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -104,12 +117,21 @@ int RunChild(int argc, char** argv, const char* mode, int fd, const char* folder
 {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    if (std::strcmp(mode, "bare") == 0) {
+    const bool empty = std::strcmp(mode, "empty") == 0;
+    if (empty || std::strcmp(mode, "bare") == 0) {
         QMainWindow window;
         auto* central = new QWidget(&window);
         central->setObjectName(QStringLiteral("central"));
         window.setCentralWidget(central);
-        window.resize(1024, 720);
+        if (empty) {
+            window.resize(1024, 720);
+        } else {
+            // The program's titles, so that the bar draws as much text as the program's.
+            for (const char* title : {"&File", "Project", "&Data Entry", "Life History", "&Help"})
+                window.menuBar()->addMenu(QString::fromLatin1(title));
+            const QScreen* screen = QGuiApplication::primaryScreen();
+            window.resize(frmMDI::StartSize(screen ? screen->availableGeometry().size() : QSize(1280, 1024)));
+        }
         FirstPaint watch(fd, QStringLiteral("central"), restMs);
         app.installEventFilter(&watch);
         window.show();
@@ -248,7 +270,16 @@ double Median(std::vector<double> v)
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-void Measure(benchmark::State& state, const char* mode, const QString& folder, const std::string& name, int restMs = 0)
+// The CPU time of each program start over that of a bare window started right after it: on a
+// shared machine whose load comes and goes, neighbouring starts see the same load.
+std::map<std::string, std::vector<double>>& PairedCpuRatios()
+{
+    static std::map<std::string, std::vector<double>> ratios;
+    return ratios;
+}
+
+void Measure(benchmark::State& state, const char* mode, const QString& folder, const std::string& name, int restMs = 0,
+             bool pairWithBare = false)
 {
     double peak = 0;
     std::vector<double> cpu, rest;
@@ -260,6 +291,10 @@ void Measure(benchmark::State& state, const char* mode, const QString& folder, c
         cpu.push_back(s.cpuSeconds);
         rest.push_back(s.restKiB);
         peak = std::max(peak, s.peakKiB);
+        if (pairWithBare) {
+            const Start bare = StartOnce("bare", QString(), 0);
+            PairedCpuRatios()[name].push_back(s.cpuSeconds / bare.cpuSeconds);
+        }
     }
     state.counters["peak_MiB"] = peak / 1024.0;
     state.counters["cpu_ms"] = Median(cpu) * 1000;
@@ -276,11 +311,17 @@ void BM_StartBareWindow(benchmark::State& state)
 }
 BENCHMARK(BM_StartBareWindow)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
+void BM_StartEmptyWindow(benchmark::State& state)
+{
+    Measure(state, "empty", QString(), "empty");
+}
+BENCHMARK(BM_StartEmptyWindow)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
 void BM_StartProgram(benchmark::State& state)
 {
     const int projects = int(state.range(0));
     const QString folder = ProgramFolder(projects);
-    Measure(state, "program", folder, "program/" + std::to_string(projects));
+    Measure(state, "program", folder, "program/" + std::to_string(projects), 0, true);
 }
 BENCHMARK(BM_StartProgram)->Arg(0)->Arg(10000)->Arg(100000)->UseManualTime()->Iterations(5)->Unit(
     benchmark::kMillisecond);
@@ -315,12 +356,19 @@ int main(int argc, char** argv)
     const double bare = Median(Samples()["bare"]);
     const double bareCpu = Median(CpuSamples()["bare"]);
     const double bareRestCpu = Median(CpuSamples()["bare+rest"]);
+    const double empty = Median(Samples()["empty"]);
+    const double emptyCpu = Median(CpuSamples()["empty"]);
     for (const auto& [name, samples] : Samples()) {
         if (name.rfind("program/", 0) == 0) {
             const double cpu = Median(CpuSamples()[name]);
             std::printf("ratio %-16s %.2f wall, %.2f CPU  (median %.1f ms / %.1f ms CPU, bare window %.1f ms / %.1f ms CPU)\n",
                         name.c_str(), Median(samples) / bare, cpu / bareCpu, Median(samples) * 1000, cpu * 1000,
                         bare * 1000, bareCpu * 1000);
+            if (empty > 0)
+                std::printf("      %-16s %.2f wall, %.2f CPU against the empty window (%.1f ms / %.1f ms CPU)\n", "",
+                            Median(samples) / empty, cpu / emptyCpu, empty * 1000, emptyCpu * 1000);
+            std::printf("      %-16s %.2f CPU, median of each start over a bare window started next to it\n", "",
+                        Median(PairedCpuRatios()[name]));
         } else if (name.rfind("program+rest/", 0) == 0) {
             const std::string plain = "program/" + name.substr(std::strlen("program+rest/"));
             std::printf("at rest %-16s CPU %.1f ms after %d ms idle (%.1f ms at the first paint; bare window %.1f ms idle)\n",
