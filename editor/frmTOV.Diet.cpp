@@ -146,6 +146,12 @@ void frmTOV::BindDietItems()
 
 void frmTOV::LoadDietControls()
 {
+    if (LoadDietRecord())
+        ShowDietItems();
+}
+
+bool frmTOV::LoadDietRecord()
+{
     try {
         auto rs = gDB->OpenRecordset(QStringLiteral("SELECT * From tblWildlife WHERE tblWildlife.ScenarioID = ?"),
                                      {vb::Variant(ScenarioKey())}, dao::RecordsetType::Snapshot);
@@ -170,6 +176,17 @@ void frmTOV::LoadDietControls()
                                                    QStringLiteral("ScenarioID = ?"), {vb::Variant(ScenarioKey())});
         setNoteText(NoteDietRecord, TextOf(notes));
         SetDataSource(gScenario->DietDataSourceID, SectionDiet);
+        return true;
+    } catch (const vb::Error& e) {
+        Utilities::ShowError(e, QStringLiteral("frmTOV.LoadDietControls"));
+    }
+    forms::ResetPointer();
+    return false;
+}
+
+void frmTOV::ShowDietItems()
+{
+    try {
         BindDietItems();
     } catch (const vb::Error& e) {
         Utilities::ShowError(e, QStringLiteral("frmTOV.LoadDietControls"));

@@ -190,36 +190,45 @@ void frmTOV::PrS_LoadIntakeControls(int IntakeTypeID)
 // user typed into since they were last loaded or saved keeps what was typed, except the tab
 // `picked`: a picker has just written that type's row, which must show (only a comment typed
 // there stays, to be saved with the row).
-void frmTOV::LoadIntakeRows(bool keepEdited, int picked)
+void frmTOV::LoadIntakeRows(bool keepEdited, int picked, dao::Recordset* stored)
 {
+    // The five types show their data sources from one read of the table.
+    const DataSourcesShown shown(*this);
     try {
         if (!gScenario || gScenario->ScenarioID == 0)
             return;
-        auto rs = gDB->OpenRecordset(QStringLiteral("SELECT tblIntakeTOV.* FROM tblIntakeTOV WHERE tblIntakeTOV.ScenarioID = ?"),
-                                     {vb::Variant(gScenario->ScenarioID)}, dao::RecordsetType::Snapshot);
-        if (rs->BOF() || rs->EOF_()) {
-            rs->Close();
+        std::unique_ptr<dao::Recordset> read;
+        if (!stored) {
+            read = gDB->OpenRecordset(QStringLiteral("SELECT tblIntakeTOV.* FROM tblIntakeTOV WHERE tblIntakeTOV.ScenarioID = ?"),
+                                      {vb::Variant(gScenario->ScenarioID)}, dao::RecordsetType::Snapshot);
+            stored = read.get();
+        }
+        dao::Recordset& rs = *stored;
+        if (rs.BOF() || rs.EOF_()) {
+            if (read)
+                read->Close();
             return;
         }
         // The user's default comments are read once for every type shown, not once a type.
         const QString defaults = Wildlife::GetUserComments();
         for (int tab = TabAir; tab <= TabSediment; ++tab) {
-            rs->FindFirst(QStringLiteral("IntakeTypeID = ") + QString::number(tab + 1));
-            if (rs->NoMatch() || (keepEdited && tab != picked && IntakeTabEdited(tab)))
+            rs.FindFirst(QStringLiteral("IntakeTypeID = ") + QString::number(tab + 1));
+            if (rs.NoMatch() || (keepEdited && tab != picked && IntakeTabEdited(tab)))
                 continue;
             auto* notes = qobject_cast<QPlainTextEdit*>(txtNotes(NoteAir + tab));
             const bool commentTyped = tab == picked && notes && notes->document()->isModified();
             const QString typedComment = commentTyped ? forms::ControlText(notes) : QString();
-            LoadIntakeRate(tab, *rs, defaults);
+            LoadIntakeRate(tab, rs, defaults);
             IntakeTabSaved(tab);
             intakeLoaded_[tab].Clear();
-            intakeLoaded_[tab].Remember(*rs, kIntakeColumns);
+            intakeLoaded_[tab].Remember(rs, kIntakeColumns);
             if (commentTyped) {
                 setNoteText(NoteAir + tab, typedComment);
                 notes->document()->setModified(true);
             }
         }
-        rs->Close();
+        if (read)
+            read->Close();
     } catch (const vb::Error& e) {
         Utilities::ShowError(e, QStringLiteral("PrS_LoadIntakeControls"));
     }
@@ -238,7 +247,7 @@ void frmTOV::LoadIntakeRate(int tab, dao::Recordset& rs, const QString& defaults
         LblEstimator(tab)->setText(QStringLiteral("Estimated"));
         txtIntakeMeasureCF(SedimentCorrection)->setText(GeneralNumber(rs[QStringLiteral("Measured_CF")]));
         setNoteText(NoteSediment, comments.isNull() ? defaults : comments.text());
-        Functions::SetDataQuality(LbLDataSource(LabelSediment), kUserEntered);
+        ShowDataQuality(LbLDataSource(LabelSediment), kUserEntered);
         s.SedimentDataSourceID = kUserEntered;
         return;
     }

@@ -228,7 +228,12 @@ void frmTOV::BindScenario()
         bool& flag;
         ~Done() { flag = false; }
     } done{binding_};
+    // Every step shown takes its data source from one read of the table.
+    const DataSourcesShown shown(*this);
     CloseDietWindows();
+    // The item list of the scenario shown before goes unread: a list still open is read to its
+    // end before the next statement opens.
+    dcDietItems->setRecordset(std::shared_ptr<dao::Recordset>());
     ClearSteps();
     ssTabSB->setTab(TabSpecies);
     SSTab1->setTab(TabDietDescription);
@@ -274,8 +279,13 @@ void frmTOV::BindScenario()
     if (gScenario->Mode == QLatin1String("Edit")) {
         SetDataSource(gScenario->SpeciesDataSourceID, SectionSpecies);
         PrS_LoadWeightControls();
-        LoadDietControls();
-        LoadIntakeRows(false);
+        const bool dietShown = LoadDietRecord();
+        // The intake rows are those just read with the scenario's row.
+        forms::DataRecordset stored = dcScenario->Recordset();
+        LoadIntakeRows(false, -1, stored.isSet() && !stored.BOF() && !stored.EOF_() ? stored.dao() : nullptr);
+        // The item list opens last, so that no other statement of this showing reads it to its end.
+        if (dietShown)
+            ShowDietItems();
     } else {
         BindDietItems();
         // New on the editor that is already active: no activation follows to fill them.
