@@ -150,11 +150,16 @@ void frmTOV::LoadDietControls()
         ShowDietItems();
 }
 
-bool frmTOV::LoadDietRecord()
+bool frmTOV::LoadDietRecord(dao::Recordset* stored)
 {
     try {
-        auto rs = gDB->OpenRecordset(QStringLiteral("SELECT * From tblWildlife WHERE tblWildlife.ScenarioID = ?"),
-                                     {vb::Variant(ScenarioKey())}, dao::RecordsetType::Snapshot);
+        std::unique_ptr<dao::Recordset> read;
+        if (!stored) {
+            read = gDB->OpenRecordset(QStringLiteral("SELECT * From tblWildlife WHERE tblWildlife.ScenarioID = ?"),
+                                      {vb::Variant(ScenarioKey())}, dao::RecordsetType::Snapshot);
+            stored = read.get();
+        }
+        dao::Recordset* const rs = stored;
         if (!rs->EOF_()) {
             txtDietSex->setText(TextOf(rs->Fields(QStringLiteral("DietSex")).Value()));
             txtDietSeason->setText(TextOf(rs->Fields(QStringLiteral("DietSeason")).Value()));
@@ -171,7 +176,8 @@ bool frmTOV::LoadDietRecord()
             loaded.Remember(QStringLiteral("DietComments"), vb::Variant(NoteText(NoteDiet)));
             loaded.Remember(QStringLiteral("DietDataSourceID"), vb::Variant(gScenario->DietDataSourceID));
         }
-        rs->Close();
+        if (read)
+            read->Close();
         const vb::Variant notes = gDB->LookupValue(QStringLiteral("tblWildlifeDiet"), QStringLiteral("CollectionNotes"),
                                                    QStringLiteral("ScenarioID = ?"), {vb::Variant(ScenarioKey())});
         setNoteText(NoteDietRecord, TextOf(notes));

@@ -277,12 +277,13 @@ void frmTOV::BindScenario()
     // The steps of a stored scenario show their rows and data sources at once (the activation
     // that follows does not run when the window is the active one already).
     if (gScenario->Mode == QLatin1String("Edit")) {
+        // The weight, diet and intake steps show the rows just read (no step reads them again).
+        forms::DataRecordset scenario = dcScenario->Recordset();
+        dao::Recordset* const stored = scenario.isSet() && !scenario.BOF() && !scenario.EOF_() ? scenario.dao() : nullptr;
         SetDataSource(gScenario->SpeciesDataSourceID, SectionSpecies);
-        PrS_LoadWeightControls();
-        const bool dietShown = LoadDietRecord();
-        // The intake rows are those just read with the scenario's row.
-        forms::DataRecordset stored = dcScenario->Recordset();
-        LoadIntakeRows(false, -1, stored.isSet() && !stored.BOF() && !stored.EOF_() ? stored.dao() : nullptr);
+        LoadWeight(stored);
+        const bool dietShown = LoadDietRecord(stored);
+        LoadIntakeRows(false, -1, stored);
         // The item list opens last, so that no other statement of this showing reads it to its end.
         if (dietShown)
             ShowDietItems();

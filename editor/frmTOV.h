@@ -200,6 +200,8 @@ private:
     void EnterHypotheticalWeight();
     // The species names of the boxes into the name globals a species save stores.
     void RefreshNameGlobals();
+    // PrS_LoadWeightControls; `stored` is the scenario's wildlife row when the caller has read it.
+    void LoadWeight(dao::Recordset* stored);
 
     // Species-change reset (frmTOV.Reset.cpp).
     void ClearCurrentScenario();
@@ -212,9 +214,9 @@ private:
     void PrS_LoadSelectDietScreen();
     void EnterHypotheticalDiet();
     void BindDietItems();
-    // LoadDietControls in two halves: the diet's record (false when its error was shown) and the
-    // item list.
-    bool LoadDietRecord();
+    // LoadDietControls in two halves: the diet's record (false when its error was shown; `stored`
+    // is the scenario's wildlife row when the caller has read it) and the item list.
+    bool LoadDietRecord(dao::Recordset* stored = nullptr);
     void ShowDietItems();
     void CloseDietWindows();
 
