@@ -75,6 +75,13 @@ void frmTOV::ShowScenario()
 {
     if (forms::IsClosing() || !gScenario)
         return;
+    // The activation that follows a binding in this call finds the rows just read.
+    showingScenario_ = true;
+    justBound_ = false;
+    struct Done {
+        frmTOV& form;
+        ~Done() { form.showingScenario_ = form.justBound_ = false; }
+    } done{*this};
     if (isLoaded() && (boundScenarioID_ != gScenario->ScenarioID || boundMode_ != gScenario->Mode))
         BindScenario();
     Show(forms::vbModeless);
@@ -292,6 +299,7 @@ void frmTOV::BindScenario()
         // New on the editor that is already active: no activation follows to fill them.
         SetDefaultComments(NoteSpecies, NoteSediment);
     }
+    justBound_ = showingScenario_;
 }
 
 void frmTOV::ClearSteps()
@@ -405,11 +413,13 @@ void frmTOV::Form_Activate()
         if (gScenario->Mode == QLatin1String("Add")) {
             // Only empty boxes get the default text: what the user typed stays.
             SetDefaultComments(NoteSpecies, NoteSediment);
-        } else if (gScenario->ScenarioID != 0) {
+        } else if (gScenario->ScenarioID != 0 && !justBound_) {
             // The intake rows may have changed while another window was active; a type the user
-            // typed into and has not saved keeps what was typed.
+            // typed into and has not saved keeps what was typed. Right after the window was bound
+            // to the scenario they are the rows it has just shown.
             LoadIntakeRows(true);
         }
+        justBound_ = false;
     } catch (const vb::Error& e) {
         Utilities::ShowError(e, QStringLiteral("frmTOV_FormActivate"));
     }

@@ -264,6 +264,8 @@ private:
     dao::LoadedRow intakeLoaded_[5];   // each intake row as last loaded or saved: a save writes what changed
     bool saving_ = false;          // a focus-out save is running (its error box takes the focus)
     bool binding_ = false;         // tabs set while binding: their handlers save nothing
+    bool showingScenario_ = false; // ShowScenario runs
+    bool justBound_ = false;       // ... and has bound the window: its activation reads nothing again
     bool showingSources_ = false;  // a DataSourcesShown lives
     bool sourcesUnread_ = false;   // ... and its rows could not be read
     std::shared_ptr<const Functions::DataSources> dataSources_;   // ... and the rows it read

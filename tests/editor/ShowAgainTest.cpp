@@ -7,6 +7,7 @@
 #include "editor/frmTOV.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/Controls.h"
+#include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
 
 #include <QStringList>
@@ -45,6 +46,16 @@ private:
     }
     sqlite3* db_;
     QStringList run_;
+};
+
+// Another child window, active while the editor is shown for another scenario (as the project
+// editor is).
+class frmAway : public forms::Form {
+public:
+    frmAway() : Form(QStringLiteral("frmAway"), forms::FormKind::MdiChild) {}
+
+protected:
+    void buildWidgets(QWidget* top) override { top->resize(100, 100); }
 };
 
 class ShowAgainTest : public EditorTest {
@@ -102,6 +113,30 @@ TEST_F(ShowAgainTest, AnotherScenarioShowsEverySectionsDataSourceFromOneRead)
     EXPECT_EQ(Text(QStringLiteral("LbLDataSource"), frmTOV::LabelSediment), QStringLiteral("Data Source: User entered  "));
     EXPECT_EQ(Text(QStringLiteral("txtIntakeRate"), frmTOV::TabAir), QStringLiteral("1.2500"));
     EXPECT_EQ(Text(QStringLiteral("txtIntakeRate"), frmTOV::TabSoil), QStringLiteral("1.5"));
+}
+
+// Shown from another window, the editor becomes the active window as well: its activation does
+// not read again what the showing has just read.
+TEST_F(ShowAgainTest, ShownFromAnotherWindowTheEditorReadsTheRowsOnce)
+{
+    const int mink = MinkScenario();
+    const int otter = OtterScenario(2, 6, 3);
+    ui->activate(Open(mink));
+    auto& away = forms::Default<frmAway>();
+    away.Show();
+    ui->activate(away);
+    StatementsRun run(gDB->handle());
+    ui->activate(Open(otter));
+    EXPECT_EQ(run.naming(QStringLiteral("tblDataSource")), 1) << run.all().toStdString();
+    EXPECT_EQ(run.naming(QStringLiteral("tblIntakeTOV")), 1) << run.all().toStdString();
+    EXPECT_EQ(Text(QStringLiteral("txtIntakeRate"), frmTOV::TabAir), QStringLiteral("1.2500"));
+    EXPECT_EQ(Colour("txtIntakeRate", frmTOV::TabAir), 0x0000FF);
+    // A later activation reads the intake rows again: another window may have changed them.
+    db.exec(QStringLiteral("UPDATE tblIntakeTOV SET AdjustedRate = 2.5 WHERE ScenarioID = %1 AND IntakeTypeID = 1").arg(otter));
+    ui->activate(away);
+    ui->activate(Editor());
+    EXPECT_EQ(Text(QStringLiteral("txtIntakeRate"), frmTOV::TabAir), QStringLiteral("2.5000"));
+    away.Unload();
 }
 
 // The table is read again for each showing: a colour, lock or name changed in between by another
