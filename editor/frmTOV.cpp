@@ -240,7 +240,8 @@ void frmTOV::BindScenario()
     CloseDietWindows();
     // The item list of the scenario shown before goes unread: a list still open is read to its
     // end before the next statement opens.
-    dcDietItems->setRecordset(std::shared_ptr<dao::Recordset>());
+    if (const dao::Recordset* items = dcDietItems->currentRecordset(); items && items->StillReading())
+        dcDietItems->setRecordset(std::shared_ptr<dao::Recordset>());
     ClearSteps();
     ssTabSB->setTab(TabSpecies);
     SSTab1->setTab(TabDietDescription);
