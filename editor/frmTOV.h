@@ -16,8 +16,8 @@
 //
 // Split by concern: frmTOV.cpp (window, load, activation, closing, commands), frmTOV.Species.cpp
 // (species and weight tabs), frmTOV.Reset.cpp (species-change reset), frmTOV.Steps.cpp (step
-// buttons), frmTOV.Diet.cpp (diet tab), frmTOV.Intake.cpp (intake tab, its
-// saves), frmTOV.DataSource.cpp (data-source colours and locks).
+// buttons), frmTOV.Diet.cpp (diet tab), frmTOV.Intake.cpp (intake tab),
+// frmTOV.IntakeSave.cpp (its saves), frmTOV.DataSource.cpp (data-source colours and locks).
 #include "platform/dao/LoadedRow.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
@@ -220,7 +220,7 @@ private:
     void ShowDietItems();
     void CloseDietWindows();
 
-    // Intake tab (frmTOV.Intake.cpp).
+    // Intake tab (frmTOV.Intake.cpp; the saves in frmTOV.IntakeSave.cpp).
     QWidget* buildIntakeTab(QWidget* page);
     // `stored` is the scenario's intake rows when the caller has read them already.
     void LoadIntakeRows(bool keepEdited, int picked = -1, dao::Recordset* stored = nullptr);
