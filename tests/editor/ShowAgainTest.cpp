@@ -115,6 +115,37 @@ TEST_F(ShowAgainTest, AnotherScenarioShowsEverySectionsDataSourceFromOneRead)
     EXPECT_EQ(Text(QStringLiteral("txtIntakeRate"), frmTOV::TabSoil), QStringLiteral("1.5"));
 }
 
+// The weight and diet steps show the scenario's own row, the weight with its estimator's name,
+// whichever scenario was shown before.
+TEST_F(ShowAgainTest, TheWeightAndDietStepsShowTheScenarioShown)
+{
+    db.exec(QStringLiteral("INSERT INTO tblEstimator (EstimatorID, Description) VALUES (1, 'Mean')"));
+    const int mink = MinkScenario();
+    const int otter = OtterScenario(3, 3, 3);
+    db.exec(QStringLiteral("UPDATE tblWildlife SET WtSex = 'Female', DietSeason = 'Winter' WHERE ScenarioID = %1").arg(otter));
+    ui->activate(Open(mink));
+    struct Case {
+        int scenario;
+        const char* weight;
+        const char* sex;
+        const char* estimator;
+        const char* season;
+    };
+    const Case cases[] = {
+        {otter, "8.50", "Female", "", "Winter"},
+        {mink, "12.30", "Male", "Mean", "Summer"},
+        {otter, "8.50", "Female", "", "Winter"},
+    };
+    for (const Case& c : cases) {
+        Open(c.scenario);
+        EXPECT_EQ(Text(QStringLiteral("txtWeightWeight")), QString::fromLatin1(c.weight)) << c.scenario;
+        EXPECT_EQ(Text(QStringLiteral("txtWeightSex")), QString::fromLatin1(c.sex)) << c.scenario;
+        EXPECT_EQ(Text(QStringLiteral("txtWeightEstimator")), QString::fromLatin1(c.estimator)) << c.scenario;
+        EXPECT_EQ(Text(QStringLiteral("txtDietSeason")), QString::fromLatin1(c.season)) << c.scenario;
+        EXPECT_EQ(Text(QStringLiteral("txtNotes"), frmTOV::NoteWeight), QStringLiteral("weight notes")) << c.scenario;
+    }
+}
+
 // Shown from another window, the editor becomes the active window as well: its activation does
 // not read again what the showing has just read.
 TEST_F(ShowAgainTest, ShownFromAnotherWindowTheEditorReadsTheRowsOnce)
