@@ -183,8 +183,7 @@ TEST_F(ShowAgainTest, ADataSourceChangedBetweenTwoShowingsShowsAtTheNext)
     Open(otter);
     EXPECT_EQ(Colour("txtCommonName"), 128);
     EXPECT_FALSE(Locked("txtCommonName"));
-    EXPECT_EQ(Text(QStringLiteral("LbLDataSource"), frmTOV::SectionSpecies), QStringLiteral("Data Source: Reference  ").replace(
-                                                                                 QStringLiteral("Reference"), QStringLiteral("Reviewed")));
+    EXPECT_EQ(Text(QStringLiteral("LbLDataSource"), frmTOV::SectionSpecies), QStringLiteral("Data Source: Reviewed  "));
     EXPECT_EQ(Colour("txtIntakeRate", frmTOV::TabWater), 128);
     EXPECT_FALSE(Locked("txtIntakeRate", frmTOV::TabWater));
     // And back: the first scenario shows the change as well.
