@@ -25,7 +25,63 @@ std::unique_ptr<dao::Recordset> DataSourceRow(int32_t id)
     return rs;
 }
 
+// Colours and captions the label from a code's row.
+void ShowDataQuality(QLabel* Target, const vb::Variant& ForeColor, const vb::Variant& Description)
+{
+    forms::setForeColor(Target, vb::CLng(ForeColor));
+    Target->setText(QStringLiteral("Data Source: ") + Description.text() + QStringLiteral("  "));
+}
+
+void ReportDataQualityError(const vb::Error& e)
+{
+    Utilities::ShowDeveloperMessage(QString::number(e.Number()) + QStringLiteral("\t") + e.Description()
+                                        + QStringLiteral("Error in code routine SetDataQuality"),
+                                    gMsgTitle);
+}
+
 } // namespace
+
+DataSources DataSources::Read()
+{
+    DataSources sources;
+    auto rs = gDB->OpenRecordset(QStringLiteral("SELECT DataSourceID, ForeColor, IsLocked, Description FROM tblDataSource"),
+                                 dao::RecordsetType::Snapshot);
+    for (; !rs->EOF_(); rs->MoveNext()) {
+        const vb::Variant key = rs->Fields(0).Value();
+        if (key.isNull() || key.isEmpty())
+            continue;
+        sources.rows_.insert(vb::CLng(key), Row{rs->Fields(1).Value(), rs->Fields(2).Value(), rs->Fields(3).Value()});
+    }
+    rs->Close();
+    return sources;
+}
+
+const DataSources::Row* DataSources::Find(int32_t DataSourceID) const
+{
+    const auto it = rows_.constFind(DataSourceID);
+    return it == rows_.constEnd() ? nullptr : &*it;
+}
+
+namespace {
+
+vb::Variant AsLookedUp(const DataSources::Row* row, vb::Variant DataSources::Row::*column)
+{
+    if (!row || (row->*column).isNull() || (row->*column).isEmpty())
+        return vb::Variant(QStringLiteral("not found"));
+    return row->*column;
+}
+
+} // namespace
+
+vb::Variant DataSources::LookupForeColor(int32_t DataSourceID) const
+{
+    return AsLookedUp(Find(DataSourceID), &Row::ForeColor);
+}
+
+vb::Variant DataSources::LookupIsLocked(int32_t DataSourceID) const
+{
+    return AsLookedUp(Find(DataSourceID), &Row::IsLocked);
+}
 
 void SetDataQuality(QLabel* Target, int32_t DataSourceID)
 {
@@ -33,13 +89,22 @@ void SetDataQuality(QLabel* Target, int32_t DataSourceID)
         auto row = DataSourceRow(DataSourceID);
         if (!row || !Target)
             return;
-        forms::setForeColor(Target, vb::CLng(row->Fields(QStringLiteral("ForeColor")).Value()));
-        Target->setText(QStringLiteral("Data Source: ") + row->Fields(QStringLiteral("Description")).Value().text()
-                        + QStringLiteral("  "));
+        ShowDataQuality(Target, row->Fields(QStringLiteral("ForeColor")).Value(),
+                        row->Fields(QStringLiteral("Description")).Value());
     } catch (const vb::Error& e) {
-        Utilities::ShowDeveloperMessage(QString::number(e.Number()) + QStringLiteral("\t") + e.Description()
-                                            + QStringLiteral("Error in code routine SetDataQuality"),
-                                        gMsgTitle);
+        ReportDataQualityError(e);
+    }
+}
+
+void SetDataQuality(QLabel* Target, int32_t DataSourceID, const DataSources& Sources)
+{
+    try {
+        const DataSources::Row* row = Sources.Find(DataSourceID);
+        if (!row || !Target)
+            return;
+        ShowDataQuality(Target, row->ForeColor, row->Description);
+    } catch (const vb::Error& e) {
+        ReportDataQualityError(e);
     }
 }
 

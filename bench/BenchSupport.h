@@ -133,7 +133,14 @@ public:
     RawStatement(const RawStatement&) = delete;
     RawStatement& operator=(const RawStatement&) = delete;
 
-    void Bind(int index, int value) { sqlite3_bind_int(stmt_, index, value); }
+    // A statement left part-way (a first page read) is reset first: SQLite takes no new value
+    // while a statement runs.
+    void Bind(int index, int value)
+    {
+        sqlite3_reset(stmt_);
+        if (sqlite3_bind_int(stmt_, index, value) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(gDB->handle()));
+    }
 
     // Every column of each row read as text; `row` then sees the row. At most `limit` rows when
     // it is not negative (a list showing its first page). Returns the characters read.

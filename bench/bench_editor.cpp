@@ -5,6 +5,7 @@
 #include "app/Globals.h"
 #include "bench/BenchSupport.h"
 #include "editor/frmTOV.h"
+#include "model/Diet.h"
 #include "model/clsDietItem.h"
 #include "model/clsProject.h"
 #include "model/clsScenario.h"
@@ -29,6 +30,8 @@ namespace {
 
 constexpr int kItems = 1000;
 constexpr int kScenario = 1;
+// The rows a list reads when it opens (the data layer's first page).
+constexpr int kListFirstRows = 256;
 
 using benchsupport::Exec;
 using benchsupport::RawStatement;
@@ -122,25 +125,37 @@ void BM_RebindEditor(benchmark::State& state)
 }
 BENCHMARK(BM_RebindEditor)->Unit(benchmark::kMillisecond);
 
-// The rows the editor reads when it opens a stored scenario.
+// The reads that show a stored scenario, each once, for the same two scenarios in turn: the
+// scenario's row joined with its intake rows (which the Intake tab shows as well), the taxa of
+// the taxon box, the items' average trophic level, the description, the weight with its
+// estimator, the diet record's notes, the user's default comments, the data sources (a small
+// table, read whole) and the first rows of the item list as the list reads them when it opens.
 void BM_OpenEditor_RawSql(benchmark::State& state)
 {
     RawStatement join("SELECT tblWildlife.*, tblIntakeTOV.* FROM tblWildlife INNER JOIN tblIntakeTOV ON"
-                      " tblWildlife.ScenarioID = tblIntakeTOV.ScenarioID WHERE tblIntakeTOV.ScenarioID = 1");
+                      " tblWildlife.ScenarioID = tblIntakeTOV.ScenarioID WHERE tblIntakeTOV.ScenarioID = ?1");
     RawStatement taxa("SELECT * FROM tblTaxon");
-    RawStatement level("SELECT Avg(TrophicLevel) FROM tblWildlifeDietItems WHERE ScenarioID = 1");
-    RawStatement description("SELECT Comments FROM tblScenario WHERE ScenarioID = 1");
+    RawStatement level("SELECT Avg(TrophicLevel) FROM tblWildlifeDietItems WHERE ScenarioID = ?1");
+    RawStatement description("SELECT Comments FROM tblScenario WHERE ScenarioID = ?1");
     RawStatement weight("SELECT tblWildlife.WeightID, tblWildlife.Weight, tblWildlife.WtComments, tblWildlife.WtSex,"
                         " tblEstimator.Description, tblWildlife.WtDataSourceID FROM tblWildlife LEFT JOIN tblEstimator ON"
-                        " tblEstimator.EstimatorID = tblWildlife.WtEstimator WHERE tblWildlife.ScenarioID = 1");
-    RawStatement intake("SELECT * FROM tblIntakeTOV WHERE ScenarioID = 1");
+                        " tblEstimator.EstimatorID = tblWildlife.WtEstimator WHERE tblWildlife.ScenarioID = ?1");
+    RawStatement notes("SELECT CollectionNotes FROM tblWildlifeDiet WHERE ScenarioID = ?1");
     RawStatement comments("SELECT Comment FROM tblComments WHERE UserID = 1 ORDER BY rowid");
-    RawStatement sources("SELECT ForeColor, IsLocked, Description FROM tblDataSource WHERE DataSourceID IN (2, 3, 6)");
+    RawStatement sources("SELECT DataSourceID, ForeColor, IsLocked, Description FROM tblDataSource");
+    // The editor's own item statement, its scenario key a parameter.
+    QString itemSql = Diet::GetDietItemsSQL(QStringLiteral("User"), 0);
+    itemSql.replace(QStringLiteral("tblWildlifeDietItems.ScenarioID = 0"), QStringLiteral("tblWildlifeDietItems.ScenarioID = ?1"));
+    RawStatement items(itemSql);
+    RawStatement* const byScenario[] = {&join, &level, &description, &weight, &notes, &items};
+    int scenario = kScenario;
     for (auto _ : state) {
-        size_t bytes = join.Run() + taxa.Run() + level.Run() + description.Run() + weight.Run() + intake.Run();
-        for (int i = 0; i < 6; ++i)   // the steps' data sources, the intake types' default comments
-            bytes += sources.Run() + comments.Run();
+        for (RawStatement* statement : byScenario)
+            statement->Bind(1, scenario);
+        size_t bytes = join.Run() + taxa.Run() + level.Run() + description.Run() + weight.Run() + notes.Run()
+                       + comments.Run() + sources.Run() + items.Run(kListFirstRows);
         benchmark::DoNotOptimize(bytes);
+        scenario = scenario == 2 ? kScenario : 2;
     }
 }
 BENCHMARK(BM_OpenEditor_RawSql)->Unit(benchmark::kMillisecond);

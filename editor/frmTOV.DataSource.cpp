@@ -1,5 +1,6 @@
 // The scenario editor's data-source display: a section's value boxes take the colour of their
-// data source and are locked by its lock flag; its label names the source.
+// data source and are locked by its lock flag; its label names the source. A showing of several
+// sections reads the data-source table once (DataSourcesShown).
 #include "editor/frmTOV.h"
 
 #include "app/Functions.h"
@@ -27,8 +28,46 @@ struct SectionControls {
 
 } // namespace
 
+frmTOV::DataSourcesShown::DataSourcesShown(frmTOV& form) : form_(form), outermost_(!form.showingSources_)
+{
+    form_.showingSources_ = true;
+}
+
+frmTOV::DataSourcesShown::~DataSourcesShown()
+{
+    if (!outermost_)
+        return;
+    form_.showingSources_ = false;
+    form_.sourcesUnread_ = false;
+    form_.dataSources_.reset();
+}
+
+const Functions::DataSources* frmTOV::ShownDataSources()
+{
+    if (!showingSources_)
+        return nullptr;
+    if (!dataSources_ && !sourcesUnread_) {
+        try {
+            dataSources_ = std::make_shared<const Functions::DataSources>(Functions::DataSources::Read());
+        } catch (const vb::Error&) {
+            // Each code is looked up on its own then, and reports its own failure.
+            sourcesUnread_ = true;
+        }
+    }
+    return dataSources_.get();
+}
+
+void frmTOV::ShowDataQuality(QLabel* Target, int32_t DataSourceID)
+{
+    if (const Functions::DataSources* sources = ShownDataSources())
+        Functions::SetDataQuality(Target, DataSourceID, *sources);
+    else
+        Functions::SetDataQuality(Target, DataSourceID);
+}
+
 void frmTOV::SetDataSource(int32_t DataSourceID, int Section)
 {
+    const DataSourcesShown shown(*this);
     try {
         if (Section < SectionSpecies || Section > SectionSoil)
             return;
@@ -36,9 +75,14 @@ void frmTOV::SetDataSource(int32_t DataSourceID, int Section)
         bool locked = true;
         if (DataSourceID != 0) {
             // A code without a row (or without a colour) stops here: "not found" is no number.
-            const QString criteria = QStringLiteral("DataSourceID = ") + QString::number(DataSourceID);
-            colour = vb::CLng(Utilities::Lookup(QStringLiteral("tblDataSource"), QStringLiteral("ForeColor"), criteria));
-            locked = vb::CBool(Utilities::Lookup(QStringLiteral("tblDataSource"), QStringLiteral("IsLocked"), criteria));
+            if (const Functions::DataSources* sources = ShownDataSources()) {
+                colour = vb::CLng(sources->LookupForeColor(DataSourceID));
+                locked = vb::CBool(sources->LookupIsLocked(DataSourceID));
+            } else {
+                const QString criteria = QStringLiteral("DataSourceID = ") + QString::number(DataSourceID);
+                colour = vb::CLng(Utilities::Lookup(QStringLiteral("tblDataSource"), QStringLiteral("ForeColor"), criteria));
+                locked = vb::CBool(Utilities::Lookup(QStringLiteral("tblDataSource"), QStringLiteral("IsLocked"), criteria));
+            }
         }
         SectionControls c;
         switch (Section) {
@@ -78,7 +122,7 @@ void frmTOV::SetDataSource(int32_t DataSourceID, int Section)
             lblSB(27)->setVisible(locked);
             txtWeightEstimator->setVisible(locked);
         }
-        Functions::SetDataQuality(LbLDataSource(Section), DataSourceID);
+        ShowDataQuality(LbLDataSource(Section), DataSourceID);
         if (Section <= SectionDiet)
             cmdMoreInfo(Section)->setVisible(DataSourceID == 6 || locked);
     } catch (const vb::Error& e) {

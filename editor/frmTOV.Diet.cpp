@@ -146,9 +146,20 @@ void frmTOV::BindDietItems()
 
 void frmTOV::LoadDietControls()
 {
+    if (LoadDietRecord())
+        ShowDietItems();
+}
+
+bool frmTOV::LoadDietRecord(dao::Recordset* stored)
+{
     try {
-        auto rs = gDB->OpenRecordset(QStringLiteral("SELECT * From tblWildlife WHERE tblWildlife.ScenarioID = ?"),
-                                     {vb::Variant(ScenarioKey())}, dao::RecordsetType::Snapshot);
+        std::unique_ptr<dao::Recordset> read;
+        if (!stored) {
+            read = gDB->OpenRecordset(QStringLiteral("SELECT * From tblWildlife WHERE tblWildlife.ScenarioID = ?"),
+                                      {vb::Variant(ScenarioKey())}, dao::RecordsetType::Snapshot);
+            stored = read.get();
+        }
+        dao::Recordset* const rs = stored;
         if (!rs->EOF_()) {
             txtDietSex->setText(TextOf(rs->Fields(QStringLiteral("DietSex")).Value()));
             txtDietSeason->setText(TextOf(rs->Fields(QStringLiteral("DietSeason")).Value()));
@@ -165,11 +176,23 @@ void frmTOV::LoadDietControls()
             loaded.Remember(QStringLiteral("DietComments"), vb::Variant(NoteText(NoteDiet)));
             loaded.Remember(QStringLiteral("DietDataSourceID"), vb::Variant(gScenario->DietDataSourceID));
         }
-        rs->Close();
+        if (read)
+            read->Close();
         const vb::Variant notes = gDB->LookupValue(QStringLiteral("tblWildlifeDiet"), QStringLiteral("CollectionNotes"),
                                                    QStringLiteral("ScenarioID = ?"), {vb::Variant(ScenarioKey())});
         setNoteText(NoteDietRecord, TextOf(notes));
         SetDataSource(gScenario->DietDataSourceID, SectionDiet);
+        return true;
+    } catch (const vb::Error& e) {
+        Utilities::ShowError(e, QStringLiteral("frmTOV.LoadDietControls"));
+    }
+    forms::ResetPointer();
+    return false;
+}
+
+void frmTOV::ShowDietItems()
+{
+    try {
         BindDietItems();
     } catch (const vb::Error& e) {
         Utilities::ShowError(e, QStringLiteral("frmTOV.LoadDietControls"));

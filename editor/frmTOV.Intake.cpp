@@ -1,6 +1,7 @@
 // The scenario editor's Intake tab: the five intake rates of the scenario, loaded from its
-// tblIntakeTOV rows and saved back by the editor itself (not through the scenario object).
+// tblIntakeTOV rows (saved back by the editor itself, frmTOV.IntakeSave.cpp).
 #include "editor/frmTOV.h"
+#include "editor/frmTOVIntake.h"
 #include "editor/frmTOVLayout.h"
 
 #include "app/Functions.h"
@@ -14,7 +15,6 @@
 #include "platform/forms/ControlEvents.h"
 #include "platform/forms/MousePointer.h"
 #include "platform/forms/NumberBox.h"
-#include "platform/runtime/TypedNumber.h"
 #include "platform/forms/TabControl.h"
 #include "platform/forms/TextBox.h"
 #include "platform/runtime/Error.h"
@@ -26,6 +26,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+using frmTOVIntake::DataSourceMember;
+using frmTOVIntake::Key;
+using frmTOVIntake::kUserEntered;
 using frmTOVLayout::FieldLabel;
 using frmTOVLayout::StepButtons;
 
@@ -35,7 +38,6 @@ constexpr int64_t kBlue = 0xFF0000;
 constexpr int64_t kWhite = 0xFFFFFF;
 // The sediment rate's colour at load: the colour number 2, practically black.
 constexpr int64_t kSedimentLoadColor = 2;
-constexpr int32_t kUserEntered = 2;
 
 struct IntakeTabDesign {
     const char* caption;
@@ -65,11 +67,6 @@ const QStringList kIntakeColumns = {
     QStringLiteral("Units"), QStringLiteral("Comments"), QStringLiteral("DataSourceID"), QStringLiteral("Derivation"),
 };
 
-// Null-safe reads of a stored row: a key or code 0, a text empty.
-int32_t Key(const vb::Variant& v)
-{
-    return v.isNull() || v.isEmpty() ? 0 : vb::CLng(v);
-}
 
 // A rate rounded to four decimals as it is shown ("0.0000" read back); 0 for an empty one.
 double Rounded(const vb::Variant& v)
@@ -89,12 +86,6 @@ QString GeneralNumber(const vb::Variant& v)
     return v.isNull() || v.isEmpty() ? QString() : vb::CStr(vb::Variant(vb::CSng(v)));
 }
 
-// The data-source member of an intake type (sediment has none).
-int32_t* DataSourceMember(clsScenario& s, int tab)
-{
-    int32_t* members[] = {&s.AirDataSourceID, &s.WaterDataSourceID, &s.FoodDataSourceID, &s.SoilDataSourceID};
-    return tab >= 0 && tab < 4 ? members[tab] : nullptr;
-}
 
 int32_t* CategoryMember(clsScenario& s, int tab)
 {
@@ -190,36 +181,45 @@ void frmTOV::PrS_LoadIntakeControls(int IntakeTypeID)
 // user typed into since they were last loaded or saved keeps what was typed, except the tab
 // `picked`: a picker has just written that type's row, which must show (only a comment typed
 // there stays, to be saved with the row).
-void frmTOV::LoadIntakeRows(bool keepEdited, int picked)
+void frmTOV::LoadIntakeRows(bool keepEdited, int picked, dao::Recordset* stored)
 {
+    // The five types show their data sources from one read of the table.
+    const DataSourcesShown shown(*this);
     try {
         if (!gScenario || gScenario->ScenarioID == 0)
             return;
-        auto rs = gDB->OpenRecordset(QStringLiteral("SELECT tblIntakeTOV.* FROM tblIntakeTOV WHERE tblIntakeTOV.ScenarioID = ?"),
-                                     {vb::Variant(gScenario->ScenarioID)}, dao::RecordsetType::Snapshot);
-        if (rs->BOF() || rs->EOF_()) {
-            rs->Close();
+        std::unique_ptr<dao::Recordset> read;
+        if (!stored) {
+            read = gDB->OpenRecordset(QStringLiteral("SELECT tblIntakeTOV.* FROM tblIntakeTOV WHERE tblIntakeTOV.ScenarioID = ?"),
+                                      {vb::Variant(gScenario->ScenarioID)}, dao::RecordsetType::Snapshot);
+            stored = read.get();
+        }
+        dao::Recordset& rs = *stored;
+        if (rs.BOF() || rs.EOF_()) {
+            if (read)
+                read->Close();
             return;
         }
         // The user's default comments are read once for every type shown, not once a type.
         const QString defaults = Wildlife::GetUserComments();
         for (int tab = TabAir; tab <= TabSediment; ++tab) {
-            rs->FindFirst(QStringLiteral("IntakeTypeID = ") + QString::number(tab + 1));
-            if (rs->NoMatch() || (keepEdited && tab != picked && IntakeTabEdited(tab)))
+            rs.FindFirst(QStringLiteral("IntakeTypeID = ") + QString::number(tab + 1));
+            if (rs.NoMatch() || (keepEdited && tab != picked && IntakeTabEdited(tab)))
                 continue;
             auto* notes = qobject_cast<QPlainTextEdit*>(txtNotes(NoteAir + tab));
             const bool commentTyped = tab == picked && notes && notes->document()->isModified();
             const QString typedComment = commentTyped ? forms::ControlText(notes) : QString();
-            LoadIntakeRate(tab, *rs, defaults);
+            LoadIntakeRate(tab, rs, defaults);
             IntakeTabSaved(tab);
             intakeLoaded_[tab].Clear();
-            intakeLoaded_[tab].Remember(*rs, kIntakeColumns);
+            intakeLoaded_[tab].Remember(rs, kIntakeColumns);
             if (commentTyped) {
                 setNoteText(NoteAir + tab, typedComment);
                 notes->document()->setModified(true);
             }
         }
-        rs->Close();
+        if (read)
+            read->Close();
     } catch (const vb::Error& e) {
         Utilities::ShowError(e, QStringLiteral("PrS_LoadIntakeControls"));
     }
@@ -238,7 +238,7 @@ void frmTOV::LoadIntakeRate(int tab, dao::Recordset& rs, const QString& defaults
         LblEstimator(tab)->setText(QStringLiteral("Estimated"));
         txtIntakeMeasureCF(SedimentCorrection)->setText(GeneralNumber(rs[QStringLiteral("Measured_CF")]));
         setNoteText(NoteSediment, comments.isNull() ? defaults : comments.text());
-        Functions::SetDataQuality(LbLDataSource(LabelSediment), kUserEntered);
+        ShowDataQuality(LbLDataSource(LabelSediment), kUserEntered);
         s.SedimentDataSourceID = kUserEntered;
         return;
     }
@@ -324,129 +324,6 @@ void frmTOV::UpdateSelectIntake(int Index)
     txtIntakeUnits(Index)->setText(CurrentIntake.Units);
     *DataSourceMember(s, Index) = CurrentIntake.DataSourceID;
     Functions::SetDataQuality(LbLDataSource(Index + 3), CurrentIntake.DataSourceID);
-}
-
-// ---------------------------------------------------------------------------------------------
-// Saving
-
-// Saves every intake type whose rate box holds a positive number. A save's error box takes the
-// focus, which must not start the save again.
-void frmTOV::SaveIntakeControls()
-{
-    // Only into the scenario shown: a focus-out while the window closes comes after the
-    // scenario object was cleared.
-    if (saving_ || !isLoaded() || !gScenario || gScenario->ScenarioID == 0 || gScenario->ScenarioID != boundScenarioID_)
-        return;
-    saving_ = true;
-    struct Done {
-        bool& flag;
-        ~Done() { flag = false; }
-    } done{saving_};
-    try {
-        clsScenario& s = *gScenario;
-        for (int tab = TabAir; tab <= TabSediment; ++tab) {
-            // A rate that is no typed number was refused as its box was left: nothing is stored.
-            const QString rateText = txtIntakeRate(tab)->text();
-            const std::optional<double> typed = vb::TypedNumber(rateText);
-            const double rate = typed.value_or(0.0);
-            if (!(rate > 0)) {
-                // No rate to store, but a comment the user typed is not lost for that.
-                if (typed || rateText.trimmed().isEmpty())
-                    SaveIntakeComment(tab);
-                continue;
-            }
-            const QString comments = NoteText(NoteAir + tab);
-            CurrentIntake.Comments = comments.isEmpty() ? Wildlife::GetUserComments() : comments;
-            CurrentIntake.AdjustedRate = rate;
-            if (tab == TabSediment) {
-                CurrentIntake.Units = QStringLiteral("g/day");
-                CurrentIntake.Derivation = QStringLiteral("Estimated");
-                CurrentIntake.DataSourceID = kUserEntered;
-            } else {
-                CurrentIntake.Units = txtIntakeUnits(tab)->text();
-                CurrentIntake.Derivation = LblEstimator(tab)->text();
-                CurrentIntake.DataSourceID = *DataSourceMember(s, tab);
-            }
-            SaveIntake(tab + 1);
-        }
-    } catch (const vb::Error& e) {
-        Utilities::ShowError(e, QStringLiteral("SaveIntakeControls"));
-    }
-    forms::ResetPointer();
-}
-
-void frmTOV::SaveIntake(int IntakeTypeID)
-{
-    try {
-        const bool userEntered = IsUserEnteredIntake(IntakeTypeID);
-        auto rs = gDB->OpenRecordset(QStringLiteral("Select * from tblIntakeTOV where ScenarioID = ? And IntakeTypeID = ?"),
-                                     {vb::Variant(gScenario->ScenarioID), vb::Variant(IntakeTypeID)},
-                                     dao::RecordsetType::Dynaset);
-        // Only what changed since the row was shown: another program's save of the other
-        // columns stays.
-        dao::LoadedRow& loaded = intakeLoaded_[IntakeTypeID - 1];
-        auto put = [&](const char* column, const vb::Variant& value) { loaded.Put(*rs, QString::fromLatin1(column), value); };
-        rs->Edit();
-        put("ScenarioID", vb::Variant(gScenario->ScenarioID));
-        put("TOV_SpeciesID", vb::Variant(gScenario->SpeciesID));
-        if (userEntered) {
-            put("BaseRate", vb::Variant(CurrentIntake.AdjustedRate));
-            put("IntakeModelID", vb::Variant(int32_t{0}));
-            put("Units_CF", vb::Variant(1.0));
-            put("Measured_CF", vb::Variant(1.0));
-            put("CategoryID", vb::Variant(int32_t{0}));
-            put("IntakeEquation", vb::Variant(QString()));
-        }
-        put("AdjustedRate", vb::Variant(CurrentIntake.AdjustedRate));
-        put("Units", vb::Variant(CurrentIntake.Units));
-        put("Comments", vb::Variant(CurrentIntake.Comments));
-        put("DataSourceID", vb::Variant(CurrentIntake.DataSourceID));
-        put("Derivation", vb::Variant(CurrentIntake.Derivation));
-        rs->Update();
-        rs->Close();
-        loaded.Stored();
-        IntakeTabSaved(IntakeTypeID - 1);
-    } catch (const vb::Error& e) {
-        intakeLoaded_[IntakeTypeID - 1].Discard();
-        Utilities::ShowError(e, QStringLiteral("SaveIntake"));
-    }
-    forms::ResetPointer();
-}
-
-// Stores only the comment of an intake type whose rate box holds no rate, when the user typed it.
-void frmTOV::SaveIntakeComment(int tab)
-{
-    auto* notes = qobject_cast<QPlainTextEdit*>(txtNotes(NoteAir + tab));
-    if (!notes || !notes->document()->isModified())
-        return;
-    dao::LoadedRow& loaded = intakeLoaded_[tab];
-    try {
-        auto rs = gDB->OpenRecordset(QStringLiteral("Select * from tblIntakeTOV where ScenarioID = ? And IntakeTypeID = ?"),
-                                     {vb::Variant(gScenario->ScenarioID), vb::Variant(tab + 1)},
-                                     dao::RecordsetType::Dynaset);
-        if (rs->EOF_()) {
-            rs->Close();
-            return;
-        }
-        rs->Edit();
-        loaded.Put(*rs, QStringLiteral("Comments"), vb::Variant(NoteText(NoteAir + tab)));
-        rs->Update();
-        rs->Close();
-        loaded.Stored();
-        notes->document()->setModified(false);
-    } catch (const vb::Error& e) {
-        loaded.Discard();
-        Utilities::ShowError(e, QStringLiteral("SaveIntake"));
-    }
-}
-
-bool frmTOV::IsUserEnteredIntake(int IntakeTypeID)
-{
-    const vb::Variant source =
-        gDB->LookupValue(QStringLiteral("tblIntakeTOV"), QStringLiteral("DataSourceID"),
-                         QStringLiteral("ScenarioID = ? AND IntakeTypeID = ?"),
-                         {vb::Variant(gScenario->ScenarioID), vb::Variant(IntakeTypeID)});
-    return Key(source) == kUserEntered;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -147,29 +147,46 @@ void frmTOV::cboTaxon_Change()
 // The weight step of the scenario's wildlife row, with its estimator's description.
 void frmTOV::PrS_LoadWeightControls()
 {
+    LoadWeight(nullptr);
+}
+
+void frmTOV::LoadWeight(dao::Recordset* stored)
+{
     Load();
     try {
-        auto rs = gDB->OpenRecordset(
-            QStringLiteral("SELECT tblWildlife.ScenarioID, tblWildlife.WeightID, tblWildlife.Weight, tblWildlife.WtComments,"
-                           " tblWildlife.WtSex, tblEstimator.Description AS Estimator, tblWildlife.WtDataSourceID FROM"
-                           " tblEstimator RIGHT JOIN tblWildlife ON tblEstimator.EstimatorID = tblWildlife.WtEstimator"
-                           " WHERE tblWildlife.ScenarioID = ?"),
-            {vb::Variant(gScenario->ScenarioID)}, dao::RecordsetType::Snapshot);
-        if (!rs->EOF_()) {
-            const vb::Variant weight = (*rs)[QStringLiteral("Weight")];
+        std::unique_ptr<dao::Recordset> read;
+        vb::Variant estimator;
+        if (stored) {
+            estimator = gDB->LookupValue(QStringLiteral("tblEstimator"), QStringLiteral("Description"),
+                                         QStringLiteral("EstimatorID = ?"), {(*stored)[QStringLiteral("WtEstimator")]});
+        } else {
+            read = gDB->OpenRecordset(
+                QStringLiteral("SELECT tblWildlife.ScenarioID, tblWildlife.WeightID, tblWildlife.Weight, tblWildlife.WtComments,"
+                               " tblWildlife.WtSex, tblEstimator.Description AS Estimator, tblWildlife.WtDataSourceID FROM"
+                               " tblEstimator RIGHT JOIN tblWildlife ON tblEstimator.EstimatorID = tblWildlife.WtEstimator"
+                               " WHERE tblWildlife.ScenarioID = ?"),
+                {vb::Variant(gScenario->ScenarioID)}, dao::RecordsetType::Snapshot);
+            stored = read.get();
+        }
+        dao::Recordset& rs = *stored;
+        if (!rs.EOF_()) {
+            if (read)
+                estimator = rs[QStringLiteral("Estimator")];
+            const vb::Variant weight = rs[QStringLiteral("Weight")];
             txtWeightWeight->setText(weight.isNull() ? QString() : vb::Format(weight, QStringLiteral("#0.00")).text());
-            txtWeightSex->setText((*rs)[QStringLiteral("WtSex")].text());
-            txtWeightEstimator->setText((*rs)[QStringLiteral("Estimator")].text());
-            setNoteText(NoteWeight, (*rs)[QStringLiteral("WtComments")].text());
-            const vb::Variant key = (*rs)[QStringLiteral("WeightID")];
+            txtWeightSex->setText(rs[QStringLiteral("WtSex")].text());
+            txtWeightEstimator->setText(estimator.text());
+            setNoteText(NoteWeight, rs[QStringLiteral("WtComments")].text());
+            const vb::Variant key = rs[QStringLiteral("WeightID")];
             gScenario->WeightID = key.isNull() ? 0 : vb::CLng(key);
             // Read again: what a save compares the key and the comment box with.
             gScenario->LoadedWildlife.Remember(QStringLiteral("WeightID"), vb::Variant(gScenario->WeightID));
             gScenario->LoadedWildlife.Remember(QStringLiteral("WtComments"), vb::Variant(NoteText(NoteWeight)));
-            const vb::Variant source = (*rs)[QStringLiteral("WtDataSourceID")];
+            const vb::Variant source = rs[QStringLiteral("WtDataSourceID")];
             SetDataSource(source.isNull() ? 0 : vb::CLng(source), SectionWeight);
         }
-        rs->Close();
+        if (read)
+            read->Close();
     } catch (const vb::Error& e) {
         Utilities::ShowError(e, QStringLiteral("PrS_LoadWeightControls"));
     }

@@ -75,6 +75,13 @@ void frmTOV::ShowScenario()
 {
     if (forms::IsClosing() || !gScenario)
         return;
+    // The activation that follows a binding in this call finds the rows just read.
+    showingScenario_ = true;
+    justBound_ = false;
+    struct Done {
+        frmTOV& form;
+        ~Done() { form.showingScenario_ = form.justBound_ = false; }
+    } done{*this};
     if (isLoaded() && (boundScenarioID_ != gScenario->ScenarioID || boundMode_ != gScenario->Mode))
         BindScenario();
     Show(forms::vbModeless);
@@ -228,7 +235,13 @@ void frmTOV::BindScenario()
         bool& flag;
         ~Done() { flag = false; }
     } done{binding_};
+    // Every step shown takes its data source from one read of the table.
+    const DataSourcesShown shown(*this);
     CloseDietWindows();
+    // The item list of the scenario shown before goes unread: a list still open is read to its
+    // end before the next statement opens.
+    if (const dao::Recordset* items = dcDietItems->currentRecordset(); items && items->StillReading())
+        dcDietItems->setRecordset(std::shared_ptr<dao::Recordset>());
     ClearSteps();
     ssTabSB->setTab(TabSpecies);
     SSTab1->setTab(TabDietDescription);
@@ -272,15 +285,22 @@ void frmTOV::BindScenario()
     // The steps of a stored scenario show their rows and data sources at once (the activation
     // that follows does not run when the window is the active one already).
     if (gScenario->Mode == QLatin1String("Edit")) {
+        // The weight, diet and intake steps show the rows just read (no step reads them again).
+        forms::DataRecordset scenario = dcScenario->Recordset();
+        dao::Recordset* const stored = scenario.isSet() && !scenario.BOF() && !scenario.EOF_() ? scenario.dao() : nullptr;
         SetDataSource(gScenario->SpeciesDataSourceID, SectionSpecies);
-        PrS_LoadWeightControls();
-        LoadDietControls();
-        LoadIntakeRows(false);
+        LoadWeight(stored);
+        const bool dietShown = LoadDietRecord(stored);
+        LoadIntakeRows(false, -1, stored);
+        // The item list opens last, so that no other statement of this showing reads it to its end.
+        if (dietShown)
+            ShowDietItems();
     } else {
         BindDietItems();
         // New on the editor that is already active: no activation follows to fill them.
         SetDefaultComments(NoteSpecies, NoteSediment);
     }
+    justBound_ = showingScenario_;
 }
 
 void frmTOV::ClearSteps()
@@ -394,11 +414,13 @@ void frmTOV::Form_Activate()
         if (gScenario->Mode == QLatin1String("Add")) {
             // Only empty boxes get the default text: what the user typed stays.
             SetDefaultComments(NoteSpecies, NoteSediment);
-        } else if (gScenario->ScenarioID != 0) {
+        } else if (gScenario->ScenarioID != 0 && !justBound_) {
             // The intake rows may have changed while another window was active; a type the user
-            // typed into and has not saved keeps what was typed.
+            // typed into and has not saved keeps what was typed. Right after the window was bound
+            // to the scenario they are the rows it has just shown.
             LoadIntakeRows(true);
         }
+        justBound_ = false;
     } catch (const vb::Error& e) {
         Utilities::ShowError(e, QStringLiteral("frmTOV_FormActivate"));
     }

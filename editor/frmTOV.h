@@ -16,8 +16,8 @@
 //
 // Split by concern: frmTOV.cpp (window, load, activation, closing, commands), frmTOV.Species.cpp
 // (species and weight tabs), frmTOV.Reset.cpp (species-change reset), frmTOV.Steps.cpp (step
-// buttons), frmTOV.Diet.cpp (diet tab), frmTOV.Intake.cpp (intake tab, its
-// saves), frmTOV.DataSource.cpp (data-source colours and locks).
+// buttons), frmTOV.Diet.cpp (diet tab), frmTOV.Intake.cpp (intake tab),
+// frmTOV.IntakeSave.cpp (its saves), frmTOV.DataSource.cpp (data-source colours and locks).
 #include "platform/dao/LoadedRow.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
@@ -25,6 +25,7 @@
 #include <QPointer>
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 class QCheckBox;
@@ -35,6 +36,7 @@ class QMenuBar;
 class QPushButton;
 struct ScenarioEditorTexts;
 namespace dao { class Recordset; }
+namespace Functions { class DataSources; }
 namespace forms {
 class DataCombo;
 class DataControl;
@@ -198,6 +200,8 @@ private:
     void EnterHypotheticalWeight();
     // The species names of the boxes into the name globals a species save stores.
     void RefreshNameGlobals();
+    // PrS_LoadWeightControls; `stored` is the scenario's wildlife row when the caller has read it.
+    void LoadWeight(dao::Recordset* stored);
 
     // Species-change reset (frmTOV.Reset.cpp).
     void ClearCurrentScenario();
@@ -210,11 +214,16 @@ private:
     void PrS_LoadSelectDietScreen();
     void EnterHypotheticalDiet();
     void BindDietItems();
+    // LoadDietControls in two halves: the diet's record (false when its error was shown; `stored`
+    // is the scenario's wildlife row when the caller has read it) and the item list.
+    bool LoadDietRecord(dao::Recordset* stored = nullptr);
+    void ShowDietItems();
     void CloseDietWindows();
 
-    // Intake tab (frmTOV.Intake.cpp).
+    // Intake tab (frmTOV.Intake.cpp; the saves in frmTOV.IntakeSave.cpp).
     QWidget* buildIntakeTab(QWidget* page);
-    void LoadIntakeRows(bool keepEdited, int picked = -1);
+    // `stored` is the scenario's intake rows when the caller has read them already.
+    void LoadIntakeRows(bool keepEdited, int picked = -1, dao::Recordset* stored = nullptr);
     void SaveIntakeComment(int tab);
     // `defaults` is the user's default comment text, shown for a row without comments.
     void LoadIntakeRate(int tab, dao::Recordset& rs, const QString& defaults);
@@ -229,6 +238,25 @@ private:
 
     // Data sources (frmTOV.DataSource.cpp).
     void SetDataSource(int32_t DataSourceID, int Section);
+    // While one lives, the data-source rows are read once, at their first use, and every section
+    // shown takes its colour, lock and caption from there; the next one reads them again, so a
+    // change made in between by another window or program shows.
+    class DataSourcesShown {
+    public:
+        explicit DataSourcesShown(frmTOV& form);
+        ~DataSourcesShown();
+        DataSourcesShown(const DataSourcesShown&) = delete;
+        DataSourcesShown& operator=(const DataSourcesShown&) = delete;
+
+    private:
+        frmTOV& form_;
+        bool outermost_;
+    };
+    // The rows read for the showing under way; null outside one or when they could not be read
+    // (each code is then looked up on its own, with that lookup's error boxes).
+    const Functions::DataSources* ShownDataSources();
+    // Functions::SetDataQuality, from the rows read for the showing when there are some.
+    void ShowDataQuality(QLabel* Target, int32_t DataSourceID);
 
     int32_t boundScenarioID_ = 0;
     QString boundMode_;
@@ -236,6 +264,11 @@ private:
     dao::LoadedRow intakeLoaded_[5];   // each intake row as last loaded or saved: a save writes what changed
     bool saving_ = false;          // a focus-out save is running (its error box takes the focus)
     bool binding_ = false;         // tabs set while binding: their handlers save nothing
+    bool showingScenario_ = false; // ShowScenario runs
+    bool justBound_ = false;       // ... and has bound the window: its activation reads nothing again
+    bool showingSources_ = false;  // a DataSourcesShown lives
+    bool sourcesUnread_ = false;   // ... and its rows could not be read
+    std::shared_ptr<const Functions::DataSources> dataSources_;   // ... and the rows it read
 
     // Controls (design names).
     QPointer<QMenuBar> menuBar_;

@@ -80,8 +80,15 @@ void SetPaletteColor(QWidget* w, const QColor& color, bool foreground)
         if (qobject_cast<QLabel*>(w) || qobject_cast<QGroupBox*>(w) || qobject_cast<QAbstractButton*>(w))
             w->setAutoFillBackground(true);
     }
-    w->setPalette(pal);
-    if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->lineEdit())
+    // A colour given again changes nothing; setting the palette would still resolve it against
+    // the inherited one, which costs more than the comparison.
+    auto unchanged = [&pal](const QWidget* target) {
+        return target->testAttribute(Qt::WA_SetPalette) && target->palette() == pal
+               && target->palette().resolveMask() == pal.resolveMask();
+    };
+    if (!unchanged(w))
+        w->setPalette(pal);
+    if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->lineEdit() && !unchanged(combo->lineEdit()))
         combo->lineEdit()->setPalette(pal);
 }
 

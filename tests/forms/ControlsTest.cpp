@@ -133,6 +133,28 @@ TEST_F(Controls, ColourNumbersAreBlueGreenRedWithSystemColoursFromThePalette)
     forms::setForeColor(w().txtName, 0);
 }
 
+// A colour given again, or one that equals the colour the box inherits, is still the box's own:
+// a later change of the surrounding palette does not reach it.
+TEST_F(Controls, AColourGivenIsKeptWhenTheSurroundingPaletteChanges)
+{
+    QWidget parent;
+    auto* box = new QLineEdit(&parent);
+    auto* combo = new QComboBox(&parent);
+    combo->setEditable(true);
+    const QColor inherited = box->palette().color(QPalette::Text);
+    const int64_t inheritedVb = forms::VbFromColor(inherited);
+    for (int64_t colour : {inheritedVb, inheritedVb, int64_t{0xFF0000}, int64_t{0xFF0000}}) {
+        forms::setForeColor(box, colour);
+        forms::setForeColor(combo, colour);
+        QPalette green = parent.palette();
+        green.setColor(QPalette::Text, QColor(0, 255, 0));
+        parent.setPalette(green);
+        EXPECT_EQ(box->palette().color(QPalette::Text), forms::ColorFromVb(colour)) << std::hex << colour;
+        EXPECT_EQ(combo->lineEdit()->palette().color(QPalette::Text), forms::ColorFromVb(colour)) << std::hex << colour;
+        parent.setPalette(QPalette());
+    }
+}
+
 TEST_F(Controls, AppearanceFlatRemovesTheFrameAndALockedFieldIsAlwaysFlat)
 {
     forms::setAppearance(w().txtName, 0);
