@@ -248,9 +248,12 @@ bool frmTOVCalculations::TOVCalculationsValid()
     Wildlife::NoDietItemsSaidOnce once;
     try {
         Load();
-        // The intake rates open first: opening a list reads every list still open on the
-        // connection to its end, and the items of a long diet are read only as the grid is
-        // scrolled.
+        // Opening a list reads every list still open on the connection to its end, and the items
+        // of a long diet are read only as the grid is scrolled: the items shown before (when
+        // the window is bound again) go first, and the intake rates open before the items.
+        if (dcDietItems->Recordset().isSet())
+            dcDietItems->setRecordset(std::shared_ptr<dao::Recordset>());
+        const QString items = Wildlife::CalculationSQL();
         dcIntakeRates->setDatabaseName(gDBPath);
         dcIntakeRates->setRecordSource(
             QStringLiteral("SELECT tblIntakeType.Description, tblIntakeTOV.BaseRate, tblIntakeTOV.Units,"
@@ -260,7 +263,7 @@ bool frmTOVCalculations::TOVCalculationsValid()
             + QString::number(gScenario->ScenarioID) + QStringLiteral(" ORDER BY tblIntakeTOV.IntakeTypeID"));
         dcIntakeRates->Refresh();
         dcDietItems->setDatabaseName(gDBPath);
-        dcDietItems->setRecordSource(Wildlife::CalculationSQL());
+        dcDietItems->setRecordSource(items);
         dcDietItems->Refresh();
         // One item is enough to know.
         forms::DataRecordset rs = dcDietItems->Recordset();

@@ -365,6 +365,10 @@ TEST_F(CalculationsTest, OpeningOverALongDietLeavesTheLaterItemsUnread)
     forms::Grid* diet = GridOf(*ui, calc, "ssGrdDietItems");
     EXPECT_EQ(diet->CellText(0, frmTOVCalculations::ColDietItem), "Item 1");
     EXPECT_EQ(GridOf(*ui, calc, "ssGrdIntake")->Rows(), 5);
+    read.reset();
+    ASSERT_TRUE(calc.TOVCalculationsValid());
+    EXPECT_LT(read.count(), 1000) << "bound again, the unread items shown before are let go, not read";
+    EXPECT_EQ(diet->CellText(0, frmTOVCalculations::ColDietItem), "Item 1");
     EXPECT_EQ(diet->Rows(), 2000);
     calc.Unload();
 }
