@@ -112,6 +112,9 @@ void BM_CalculationsWindow(benchmark::State& state)
         benchmark::DoNotOptimize(calc.TOVCalculationsValid());
         state.PauseTiming();
         forms::DiscardAllForms();
+        // The closed window's widgets (and the list its grid held) go when the program is
+        // back in its event loop, before the user can ask for the window again.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
 }

@@ -185,12 +185,14 @@ void WholeReport(benchmark::State& state)
     int pages = 0;
     for (auto _ : state) {
         const report::Document doc = report::Paginate(report::Instance<Layout>().Run());
-        QPicture picture;
-        QPainter painter(&picture);
-        for (int p = 0; p < doc.pageCount(); ++p)
+        // Each page recorded into a picture of its own and every picture kept, as Qt's preview
+        // records the pages it is given.
+        std::vector<QPicture> pictures(static_cast<size_t>(doc.pageCount()));
+        for (int p = 0; p < doc.pageCount(); ++p) {
+            QPainter painter(&pictures[static_cast<size_t>(p)]);
             report::PaintPage(doc, p, painter, 1.0);
-        painter.end();
-        benchmark::DoNotOptimize(picture.size());
+        }
+        benchmark::DoNotOptimize(pictures.back().size());
         pages = doc.pageCount();
     }
     state.counters["pages"] = pages;

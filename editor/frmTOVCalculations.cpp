@@ -248,14 +248,12 @@ bool frmTOVCalculations::TOVCalculationsValid()
     Wildlife::NoDietItemsSaidOnce once;
     try {
         Load();
-        dcDietItems->setDatabaseName(gDBPath);
-        dcDietItems->setRecordSource(Wildlife::CalculationSQL());
-        dcDietItems->Refresh();
-        // One item is enough to know: the grid reads the rest of a long diet as it is scrolled.
-        forms::DataRecordset rs = dcDietItems->Recordset();
-        const bool valid = rs.isSet() && !rs.EOF_();
-        ssTabCalc->setTab(valid ? TabDietary : TabIntakeRates);
-        ssGrdDietItems->setEnabled(valid);
+        // Opening a list reads every list still open on the connection to its end, and the items
+        // of a long diet are read only as the grid is scrolled: the items shown before (when
+        // the window is bound again) go first, and the intake rates open before the items.
+        if (dcDietItems->Recordset().isSet())
+            dcDietItems->setRecordset(std::shared_ptr<dao::Recordset>());
+        const QString items = Wildlife::CalculationSQL();
         dcIntakeRates->setDatabaseName(gDBPath);
         dcIntakeRates->setRecordSource(
             QStringLiteral("SELECT tblIntakeType.Description, tblIntakeTOV.BaseRate, tblIntakeTOV.Units,"
@@ -264,6 +262,14 @@ bool frmTOVCalculations::TOVCalculationsValid()
                            " WHERE tblIntakeTOV.ScenarioID = ")
             + QString::number(gScenario->ScenarioID) + QStringLiteral(" ORDER BY tblIntakeTOV.IntakeTypeID"));
         dcIntakeRates->Refresh();
+        dcDietItems->setDatabaseName(gDBPath);
+        dcDietItems->setRecordSource(items);
+        dcDietItems->Refresh();
+        // One item is enough to know.
+        forms::DataRecordset rs = dcDietItems->Recordset();
+        const bool valid = rs.isSet() && !rs.EOF_();
+        ssTabCalc->setTab(valid ? TabDietary : TabIntakeRates);
+        ssGrdDietItems->setEnabled(valid);
         return valid;
     } catch (const vb::Error& e) {
         Utilities::ShowProcedureError(e, QStringLiteral("frmTOVCalculations.TOVCalculationsValid"));

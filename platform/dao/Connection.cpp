@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <sqlite3.h>
@@ -89,6 +91,49 @@ QString Utf8Text(const unsigned char* text, int bytes)
 
 } // namespace
 
+namespace {
+
+std::atomic<std::uint64_t> gLocalTimeConversions{0};
+
+// Turning a date and time into local time asks the C library for the zone's offset, and with no
+// TZ set the library looks at the zone file again on every call. A list or a report reads the
+// same saved dates over and over (every item row of a scenario carries the scenario's own), so
+// the texts converted last are remembered, per thread, and forgotten when TZ changes.
+class LocalTimeMemo {
+public:
+    template <typename Convert>
+    QDateTime get(const QString& text, Convert&& convert)
+    {
+        const char* tz = std::getenv("TZ");
+        if ((tz == nullptr) != !tzSet_ || (tz && tz_ != tz)) {
+            known_.clear();
+            tzSet_ = tz != nullptr;
+            tz_ = tz ? QByteArray(tz) : QByteArray();
+        }
+        if (const auto it = known_.constFind(text); it != known_.constEnd())
+            return *it;
+        if (known_.size() >= kLimit)
+            known_.clear();
+        ++gLocalTimeConversions;
+        return *known_.insert(text, convert());
+    }
+
+private:
+    static constexpr qsizetype kLimit = 1024;
+    QHash<QString, QDateTime> known_;
+    QByteArray tz_;
+    bool tzSet_ = false;
+};
+
+thread_local LocalTimeMemo tLocalTimes;
+
+} // namespace
+
+std::uint64_t LocalTimeConversions()
+{
+    return gLocalTimeConversions.load();
+}
+
 QDateTime IsoToDate(const QString& t)
 {
     // yyyy-MM-dd, optionally followed by " HH:mm[:ss]" or "THH:mm[:ss]"
@@ -99,14 +144,16 @@ QDateTime IsoToDate(const QString& t)
     if (!date.isValid())
         return QDateTime();
     if (t.size() == 10)
-        return date.startOfDay();
+        return tLocalTimes.get(t, [&] { return date.startOfDay(); });
     if ((t[10] != u' ' && t[10] != u'T') || t.size() < 16 || t[13] != u':')
         return QDateTime();
     int seconds = 0;
     if (t.size() >= 19 && t[16] == u':')
         seconds = Digits(p + 17, 2);
     const QTime time(Digits(p + 11, 2), Digits(p + 14, 2), seconds);
-    return time.isValid() ? QDateTime(date, time) : QDateTime();
+    if (!time.isValid())
+        return QDateTime();
+    return tLocalTimes.get(t, [&] { return QDateTime(date, time); });
 }
 
 vb::Variant ReadColumn(sqlite3_stmt* stmt, int column, ColumnKind kind)

@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QString>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -40,6 +41,9 @@ void ResultVariant(sqlite3_context* ctx, const vb::Variant& v);
 QString DateToIso(const QDateTime& d);
 // The date of an ISO text; invalid when the text is none.
 QDateTime IsoToDate(const QString& text);
+// How many texts IsoToDate has turned into local time since the program started; a text it
+// converted a moment ago is remembered and not counted again.
+std::uint64_t LocalTimeConversions();
 
 struct TableInfo {
     QString name;          // as the schema spells it

@@ -126,7 +126,7 @@ public:
         const int column = section.columns[index];
         if (column < 0 || row < 0 || row >= run_.rows.count())
             return QString();
-        return shown(run_.rows.values[static_cast<size_t>(row)][static_cast<size_t>(column)], c.format);
+        return shown(run_.rows.value(row, column), c.format);
     }
 
 private:
@@ -147,8 +147,8 @@ private:
         // A sum over the rows listed is a number even when every value is empty (0); without any
         // row there is nothing to sum, and the total prints empty.
         double sum = 0;
-        for (const auto& row : run_.rows.values) {
-            const vb::Variant& v = row[static_cast<size_t>(column)];
+        for (int row = 0; row < run_.rows.count(); ++row) {
+            const vb::Variant v = run_.rows.value(row, column);
             if (v.isNull() || v.isEmpty())
                 continue;
             sum += vb::CDbl(v);

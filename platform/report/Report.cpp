@@ -124,6 +124,13 @@ std::vector<Control> PageNumbers(const QString& caption, double y, double x)
 // ---------------------------------------------------------------------------------------------
 // Rows and data controls
 
+vb::Variant Rows::value(int row, int column) const
+{
+    if (!source_ || row < 0 || row >= count_ || column < 0 || column >= static_cast<int>(fields_.size()))
+        return vb::Variant();
+    return source_->StoredValue(row, fields_[static_cast<size_t>(column)]);
+}
+
 int Rows::column(const QString& name) const
 {
     for (int i = 0; i < columns.size(); ++i)
@@ -167,23 +174,16 @@ Rows DataControl::takeRows(const QStringList& wanted)
     dao::Recordset* rs = Recordset();
     if (!rs)
         return rows;
-    std::vector<int> fields;
     for (int f = 0; f < rs->FieldCount(); ++f) {
         const QString name = rs->FieldName(f);
         if (wanted.contains(name, Qt::CaseInsensitive) && rows.column(name) < 0) {
             rows.columns << name;
-            fields.push_back(f);
+            rows.fields_.push_back(f);
         }
     }
-    const int count = rs->StoredRowCount();
-    rows.values.reserve(static_cast<size_t>(count));
-    for (int r = 0; r < count; ++r) {
-        std::vector<vb::Variant> row;
-        row.reserve(fields.size());
-        for (int f : fields)
-            row.push_back(rs->StoredValue(r, f));
-        rows.values.push_back(std::move(row));
-    }
+    // Every row read now: the rows no longer change, whatever is opened or written later.
+    rows.count_ = rs->RecordCount();
+    rows.source_ = rs_;
     return rows;
 }
 

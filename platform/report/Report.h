@@ -110,14 +110,24 @@ Control Total(const QString& name, const QString& dataField, double x, double y,
 // "<caption>" n "of" m: the page number and the page count, from x on line y.
 std::vector<Control> PageNumbers(const QString& caption, double y, double x = 5.5);
 
-// The rows of a data control, read once, with the columns the layout's controls show; values
-// are fetched by column index.
-struct Rows {
+// The rows of a data control, read to their end once, with the columns the layout's controls
+// show; values are fetched by row and column index. The values stay in the record set as it was
+// read (a snapshot nothing edits), which the run shares with the data control: a copy of every
+// value shown would double the memory a long report takes, and the time to fill it.
+class Rows {
+public:
     QStringList columns;
-    std::vector<std::vector<vb::Variant>> values;
-    int count() const { return static_cast<int>(values.size()); }
+    int count() const { return count_; }
+    // The value of a column (an index into `columns`) in a row; Empty outside the rows.
+    vb::Variant value(int row, int column) const;
     // Index of a column, regardless of case; the first of two equal names; -1 when absent.
     int column(const QString& name) const;
+
+private:
+    friend class DataControl;
+    std::shared_ptr<const dao::Recordset> source_;
+    std::vector<int> fields_;   // per column, its field in the record set
+    int count_ = 0;
 };
 
 // A layout's data control: the database and record source of its rows; never printed.

@@ -7,9 +7,11 @@
 #include "editor/frmTOV.h"
 #include "editor/frmTOVCalculations.h"
 #include "model/clsScenario.h"
+#include "platform/dao/Database.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/Toolbar.h"
+#include "support/TestDatabase.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -341,6 +343,34 @@ TEST_F(CalculationsTest, PrintOpensTheReportChooserOverTheWindow)
     });
     frmTOVCalculations::ShowForCurrentScenario();
     EXPECT_TRUE(stillOpen);
+}
+
+// Over a long diet the window opens with the first screenful of items read; the grid reads the
+// rest as it is scrolled, and every item is there then.
+TEST_F(CalculationsTest, OpeningOverALongDietLeavesTheLaterItemsUnread)
+{
+    const int id = FoodScenario(100.0);
+    db.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000)"
+                           " INSERT INTO tblWildlifeDietItems (ScenarioID, DietItemID, DietID, Name, Wet_Proportion,"
+                           " Dry_Proportion, AEID, GrossEnergyID) SELECT %1, i, 31, 'Item ' || i, 0.001, 0.001, 1, 1"
+                           " FROM n")
+                .arg(id));
+    Current(id);
+    AnswerBasis(true);
+    auto& calc = forms::Default<frmTOVCalculations>();
+    tovtest::RowsRead read(gDB->handle());
+    ASSERT_TRUE(calc.TOVCalculationsValid());
+    // The count holds every result row of the connection, the schema facts read once included.
+    EXPECT_LT(read.count(), 1000) << "the items past the first screenful are not read when the window opens";
+    forms::Grid* diet = GridOf(*ui, calc, "ssGrdDietItems");
+    EXPECT_EQ(diet->CellText(0, frmTOVCalculations::ColDietItem), "Item 1");
+    EXPECT_EQ(GridOf(*ui, calc, "ssGrdIntake")->Rows(), 5);
+    read.reset();
+    ASSERT_TRUE(calc.TOVCalculationsValid());
+    EXPECT_LT(read.count(), 1000) << "bound again, the unread items shown before are let go, not read";
+    EXPECT_EQ(diet->CellText(0, frmTOVCalculations::ColDietItem), "Item 1");
+    EXPECT_EQ(diet->Rows(), 2000);
+    calc.Unload();
 }
 
 // The editor's Calculations command saves the species step, checks the items and opens the

@@ -203,6 +203,26 @@ TEST_F(ReportEngine, ARunKeepsItsPagesWhenTheLayoutRunsAgain)
     EXPECT_EQ(Paginate(second).text(QStringLiteral("fldFirst")), QStringLiteral("Changed"));
 }
 
+// Past the rows a list reads when it opens: every row of a run is the row as the run read it,
+// also after the table changed, the layout ran again and other lists opened.
+TEST_F(ReportEngine, ALongRunKeepsEveryRowAsItWasRead)
+{
+    AddRows(600);
+    auto first = layout.Run();
+    Exec(QStringLiteral("UPDATE tblRows SET Name = 'Changed', Amount = 1; DELETE FROM tblRows WHERE ID > 300"));
+    auto second = layout.Run();
+    auto other = gDB->OpenRecordset(QStringLiteral("SELECT * FROM tblRows"));
+    const Document before = Paginate(first);
+    const QStringList names = before.texts(QStringLiteral("Name"));
+    ASSERT_EQ(names.size(), 600);
+    EXPECT_EQ(names.front(), QStringLiteral("Row 1"));
+    EXPECT_EQ(names.back(), QStringLiteral("Row 600"));
+    EXPECT_EQ(before.text(QStringLiteral("fldTotal")), QStringLiteral("270,450.00")) << "1.5 * (1 + ... + 600)";
+    const Document after = Paginate(second);
+    EXPECT_EQ(after.texts(QStringLiteral("Name")).size(), 300);
+    EXPECT_EQ(after.text(QStringLiteral("fldTotal")), QStringLiteral("300.00"));
+}
+
 TEST_F(ReportEngine, PrintedToAPdfFileWithThePreviewsPrinterSettings)
 {
     AddRows(120);
