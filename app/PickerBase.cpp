@@ -24,7 +24,7 @@ forms::Grid* PickerBase::listGrid() const { return list_; }
 bool PickerBase::ListIsEmpty() const
 {
     const dao::Recordset* rs = list_data_->currentRecordset();
-    return rs == nullptr || rs->RecordCount() == 0;
+    return rs == nullptr || rs->IsEmpty();
 }
 forms::Toolbar* PickerBase::toolbar() const { return TB_MDI; }
 

@@ -205,7 +205,7 @@ void RefListBase::PreselectAssigned()
     if (list_.selectShownByMode || AssignedID <= 0)
         return;
     const dao::Recordset* rs = listData()->currentRecordset();
-    if (rs == nullptr || rs->RecordCount() == 0)
+    if (rs == nullptr || rs->IsEmpty())
         return;
     if (!Preselect(AssignedID))
         listGrid()->SelBookmarks().RemoveAll();   // not listed at this level: nothing highlighted
