@@ -162,12 +162,8 @@ QString RefListBase::MapSortKey(const QString& SortKey) const
 
 int32_t RefListBase::CallerLevelKey(int level) const
 {
-    auto caller = refdata::OpenCallerRow(Table, KeyField, RecordID);
-    if (!caller)
-        vb::Raise(3021, QStringLiteral("No current record."));
-    const vb::Variant key = caller->Fields(QString::fromLatin1(kLevelKeys[level])).Value();
-    caller->Close();
-    return key.isNull() || key.isEmpty() ? 0 : vb::CLng(key);
+    const vb::Variant key = refdata::CallerRowValue(Table, KeyField, RecordID, QString::fromLatin1(kLevelKeys[level]));
+    return key.isNull() ? 0 : vb::CLng(key);
 }
 
 QString RefListBase::ListSQL(const QString& OrderBy) const
