@@ -8,6 +8,7 @@
 #include "platform/dao/Database.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/Grid.h"
 #include "platform/forms/GridCombo.h"
 #include "refdata/frmFind_Classification.h"
 #include "refdata/frmSelect_AE.h"

@@ -145,7 +145,7 @@ void DataControl::Refresh()
         return;
     auto db = dao::Database::Open(databaseName_);
     rs_ = std::shared_ptr<dao::Recordset>(db->OpenRecordset(recordSource_, dao::RecordsetType::Snapshot));
-    if (rs_->RecordCount() > 0)
+    if (!rs_->IsEmpty())
         rs_->MoveFirst();
 }
 
@@ -175,6 +175,7 @@ Rows DataControl::takeRows(const QStringList& wanted)
             fields.push_back(f);
         }
     }
+    rs->ReadAllRows();     // a report takes every row of its list
     const int count = rs->StoredRowCount();
     rows.values.reserve(static_cast<size_t>(count));
     for (int r = 0; r < count; ++r) {
