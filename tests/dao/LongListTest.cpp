@@ -157,6 +157,12 @@ TEST_F(LongListTest, ACountReadsNoRowsAndIsTheNumberOfRowsTheListGives)
 // count is still that of the rows as of opening, row for row what the list then reads.
 TEST_F(LongListTest, ACountAfterAnotherProgramWroteIsThatOfTheRowsAsOfOpening)
 {
+    sqlite3_stmt* mode = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db->handle(), "PRAGMA journal_mode", -1, &mode, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(mode), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(mode, 0)), "wal") << "the program's journal mode";
+    sqlite3_finalize(mode);
+
     auto rs = db->OpenRecordset(kByName);
     rs->setAbsolutePosition(300);      // past the first rows read, not to the end
     ASSERT_TRUE(rs->StillReading());
