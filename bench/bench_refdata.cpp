@@ -111,19 +111,35 @@ QString FamilySQL(const RefListBase& list)
 }
 
 template <class List>
-void ShowForItem()
+void ShowForItem(int32_t assigned = 50007)
 {
     auto& list = forms::Default<List>();
     list.SelectMode = true;
-    list.Filter(5, QStringLiteral("ReadOnly"), QStringLiteral("tblWildlifeDietItems"), QStringLiteral("DietItemID"), 50007);
+    list.Filter(5, QStringLiteral("ReadOnly"), QStringLiteral("tblWildlifeDietItems"), QStringLiteral("DietItemID"), assigned);
     list.Show(forms::vbModeless);
 }
 
+// The key of the row at `position` of the list in its load order.
+template <class List>
+int32_t KeyAt(int position)
+{
+    const RefListBase& list = forms::Default<List>();
+    const QString sql = QStringLiteral("SELECT ") + list.design().keyField + QStringLiteral(" FROM (") + LoadSQL(list)
+                        + QStringLiteral(") LIMIT 1 OFFSET ") + QString::number(position);
+    int32_t key = 0;
+    RawStatement(sql).Run([&](sqlite3_stmt* st) { key = sqlite3_column_int(st, 0); });
+    return key;
+}
+
+// For the item, whose value (key 50007) sits at 93 % of the AE, GE, moisture and trophic-level
+// lists in their load order; with a
+// non-negative argument, for a value at that position of the list instead.
 template <class List>
 void BM_List_Open(benchmark::State& state)
 {
+    const int32_t assigned = state.range(0) < 0 ? 50007 : KeyAt<List>(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        ShowForItem<List>();
+        ShowForItem<List>(assigned);
         state.PauseTiming();
         Discard();
         state.ResumeTiming();
@@ -233,7 +249,7 @@ void BM_List_Count_RawSql(benchmark::State& state)
 
 #define LIST_BENCHMARKS(List)                                                                                    \
     BENCHMARK_TEMPLATE(BM_List_OpenBrowse, List)->Unit(benchmark::kMillisecond);                                  \
-    BENCHMARK_TEMPLATE(BM_List_Open, List)->Unit(benchmark::kMillisecond);                                        \
+    BENCHMARK_TEMPLATE(BM_List_Open, List)->Arg(-1)->Arg(100)->Unit(benchmark::kMillisecond);                                    \
     BENCHMARK_TEMPLATE(BM_List_Open_RawSql, List)->Unit(benchmark::kMillisecond);                                 \
     BENCHMARK_TEMPLATE(BM_List_FirstPage_RawSql, List)->Unit(benchmark::kMillisecond);                            \
     BENCHMARK_TEMPLATE(BM_List_Count_RawSql, List)->Unit(benchmark::kMillisecond);                                \
