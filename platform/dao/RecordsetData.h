@@ -81,6 +81,7 @@ struct RecordsetData : OpenRead {
     std::optional<vb::Error> readError; // a read that failed where no caller could be told
     // The number of rows of the statement while it is still being read, once a count asked for it.
     std::optional<int> counted;
+    bool reservedForCount = false;     // memory for the counted rows is reserved
     Bookmark nextId = 1;
     int cur = -1;                      // -1 before the first row, rowCount() after the last
     bool currentDeleted = false;       // the current row was deleted and no move followed

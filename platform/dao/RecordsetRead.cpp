@@ -24,6 +24,7 @@ void Release(RecordsetData& d)
         d.reading->abandon();
     d.reading.reset();
     d.counted.reset();
+    d.reservedForCount = false;
     d.conn->removeOpenRead(&d);
 }
 
@@ -145,6 +146,16 @@ int FetchRows(RecordsetData& d, int count)
     }
     // Rows come in after those in memory: an index over them no longer covers every row.
     d.findIndex.reset();
+    // Reading on past the first page of a list whose rows were counted: room for all of them
+    // at once, so that the rows are not copied again and again as the store grows (memory
+    // reserved and not yet written costs no resident memory).
+    if (d.counted && !d.reservedForCount && d.rowCount() > 0) {
+        d.reservedForCount = true;
+        const size_t rows = size_t(*d.counted);
+        const size_t textPerRow = d.rows.textBytes() / size_t(d.rowCount()) + 1;
+        d.rows.reserve(rows, rows * textPerRow + rows * textPerRow / 4);
+        d.ids.reserve(rows);
+    }
     sqlite3_stmt* stmt = d.reading->get();
     const ColumnKind* kinds = d.shape->cellKinds.data();
     int read = 0;
