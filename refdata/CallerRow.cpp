@@ -50,23 +50,6 @@ std::unique_ptr<dao::Recordset> OpenCallerRow(const QString& Table, const QStrin
     return rs;
 }
 
-vb::Variant CallerRowValue(const QString& Table, const QString& KeyField, int32_t RecordID, const QString& Column)
-{
-    RequirePlainName(Table);
-    RequirePlainName(KeyField);
-    RequirePlainName(Column);
-    QString criteria = KeyField + QStringLiteral(" = ?");
-    std::vector<vb::Variant> params{vb::Variant(RecordID)};
-    if (Table.compare(kScenarioItems, Qt::CaseInsensitive) == 0) {
-        criteria += QStringLiteral(" AND ScenarioID = ?");
-        params.emplace_back(CurrentScenarioID());
-    }
-    const vb::Variant value = gDB->LookupValue(Table, Column, criteria, params);
-    if (value.isEmpty())
-        vb::Raise(3021, QStringLiteral("No current record."));
-    return value;
-}
-
 bool HasColumn(const dao::Recordset& rs, const QString& column)
 {
     for (int i = 0; i < rs.FieldCount(); ++i)

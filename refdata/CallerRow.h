@@ -11,8 +11,6 @@
 //   auto rs = refdata::OpenCallerRow(Table, KeyField, RecordID);   // null when there is no row
 //   rs->Edit(); rs->Fields("AEID").setValue(chosen); rs->Update(); rs->Close();
 //   refdata::CallerRowWritten(Table, RecordID);
-#include "platform/runtime/Variant.h"
-
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -26,11 +24,6 @@ namespace refdata {
 // The caller's row as an updatable record set; null when no such row exists (for a scenario
 // item: no such item in the current scenario).
 std::unique_ptr<dao::Recordset> OpenCallerRow(const QString& Table, const QString& KeyField, int32_t RecordID);
-
-// One column of the caller's row, read without opening a record set, so that a long list still
-// being read is not read to its end first (the value is that of the moment the list opened, as
-// its rows are). Raises 3021 "No current record." when no such row exists.
-vb::Variant CallerRowValue(const QString& Table, const QString& KeyField, int32_t RecordID, const QString& Column);
 
 // True when the record set has a column of this name (compared without regard to case).
 bool HasColumn(const dao::Recordset& rs, const QString& column);

@@ -162,21 +162,29 @@ QString RefListBase::MapSortKey(const QString& SortKey) const
 
 int32_t RefListBase::CallerLevelKey(int level) const
 {
-    const vb::Variant key = refdata::CallerRowValue(Table, KeyField, RecordID, QString::fromLatin1(kLevelKeys[level]));
-    return key.isNull() ? 0 : vb::CLng(key);
+    auto caller = refdata::OpenCallerRow(Table, KeyField, RecordID);
+    if (!caller)
+        vb::Raise(3021, QStringLiteral("No current record."));
+    const vb::Variant key = caller->Fields(QString::fromLatin1(kLevelKeys[level])).Value();
+    caller->Close();
+    return key.isNull() || key.isEmpty() ? 0 : vb::CLng(key);
+}
+
+bool RefListBase::FilterNeedsCallerRow() const
+{
+    return !list_.filterTable.isEmpty() && optFilter.count() > 0
+           && Utilities::GetSelectedOption(optFilter) >= OptKingdom && RecordID >= 1;
 }
 
 QString RefListBase::ListSQL(const QString& OrderBy) const
 {
     QString sql = list_.selectText;
-    if (!list_.filterTable.isEmpty() && optFilter.count() > 0) {
+    if (FilterNeedsCallerRow()) {
         const int level = Utilities::GetSelectedOption(optFilter);
-        if (level >= OptKingdom && RecordID >= 1) {
-            const int32_t key = CallerLevelKey(level);
-            if (key > 0)
-                sql += QStringLiteral(" WHERE ") + list_.filterTable + QStringLiteral(".")
-                       + QString::fromLatin1(kLevelKeys[level]) + QStringLiteral("=") + QString::number(key);
-        }
+        const int32_t key = CallerLevelKey(level);
+        if (key > 0)
+            sql += QStringLiteral(" WHERE ") + list_.filterTable + QStringLiteral(".")
+                   + QString::fromLatin1(kLevelKeys[level]) + QStringLiteral("=") + QString::number(key);
     }
     return sql + OrderBy;
 }
@@ -192,6 +200,11 @@ QString RefListBase::DefaultOrder() const
 void RefListBase::LoadData(const QString& SortKey)
 {
     sortKey_ = SortKey;
+    // A filter level reads the caller's row for its key, as it is now. The list shown is
+    // replaced: it lets go of its rows first, else opening the caller's row would read their
+    // unread rest.
+    if (FilterNeedsCallerRow())
+        listData()->ReleaseRows();
     List(ListSQL(QStringLiteral(" ORDER BY ") + MapSortKey(SortKey)));
     PreselectAssigned();
 }

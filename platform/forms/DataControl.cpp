@@ -463,6 +463,16 @@ void DataControl::Refresh()
     notifyRowChanged();
 }
 
+void DataControl::ReleaseRows()
+{
+    if (!writeBack(vbDataActionClose))
+        return;
+    if (releaseOwnRows()) {
+        notifyRowsChanged();
+        notifyRowChanged();
+    }
+}
+
 bool DataControl::releaseOwnRows()
 {
     // Shared with another control, or held by code (a DataRecordset kept, a record set handed

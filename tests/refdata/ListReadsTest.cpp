@@ -134,5 +134,17 @@ TEST_F(ListReadsTest, PickingForAnItemReadsUpToTheCallersRowOnly)
         expectCallersRowChosen(1000);
         EXPECT_LT(read.count(), 2000);
     }
+
+    // Another program moves the item and a thousand rows to another family while the list is
+    // shown: the next level chosen takes the item's family as it is now.
+    ui.click(list.optFilter(RefListBase::OptNoFilter));
+    ASSERT_TRUE(list.listData()->currentRecordset()->StillReading());
+    db.exec(QStringLiteral("UPDATE tblAE SET FamilyID = 52 WHERE AEID <= 1000;"
+                           "UPDATE tblWildlifeDietItems SET FamilyID = 52 WHERE DietItemID = 5"));
+    read.reset();
+    ui.click(list.optFilter(RefListBase::OptFamily));
+    ui.processEvents();
+    EXPECT_EQ(list.listData()->currentRecordset()->RecordCount(), 1000);
+    EXPECT_LT(read.count(), 2000);
     list.Unload();
 }
