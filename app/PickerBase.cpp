@@ -24,7 +24,7 @@ forms::Grid* PickerBase::listGrid() const { return list_; }
 bool PickerBase::ListIsEmpty() const
 {
     const dao::Recordset* rs = list_data_->currentRecordset();
-    return rs == nullptr || rs->RecordCount() == 0;
+    return rs == nullptr || rs->IsEmpty();
 }
 forms::Toolbar* PickerBase::toolbar() const { return TB_MDI; }
 
@@ -105,6 +105,9 @@ void PickerBase::List(const QString& sql)
 
 bool PickerBase::Preselect(int32_t key)
 {
+    // No row has key 0 (none assigned): the list is not searched, which would read it whole.
+    if (key <= 0)
+        return false;
     forms::DataRecordset rs = list_data_->Recordset();
     rs.FindFirst(design_.keyField + QStringLiteral(" = ") + QString::number(key));
     if (rs.NoMatch())

@@ -245,7 +245,7 @@ int16_t GetSelectedOption(const forms::ControlArray<QRadioButton>& Options)
 
 QString RecordPositionText(const dao::Recordset* Recordset)
 {
-    if (!Recordset || Recordset->RecordCount() < 1)
+    if (!Recordset || Recordset->IsEmpty())
         return QStringLiteral("Record: 0 of 0");
     return QStringLiteral("Record: ") + QString::number(Recordset->AbsolutePosition() + 1)
            + QStringLiteral(" of ") + vb::Str(vb::Variant(static_cast<int32_t>(Recordset->RecordCount())));

@@ -161,6 +161,20 @@ void BM_SpeciesPicker_SortClick_RawSql(benchmark::State& state)
 }
 BENCHMARK(BM_SpeciesPicker_SortClick_RawSql)->Unit(benchmark::kMillisecond);
 
+// The two orders the sort bench alternates, their first page only: SQLite sorts every row
+// before it gives the first one.
+void BM_SpeciesPicker_SortClick_FirstPage_RawSql(benchmark::State& state)
+{
+    RawStatement byLatin(frmSelect_Species::LoadSpeciesSQL(QStringLiteral("Latin")));
+    RawStatement byTaxon(frmSelect_Species::LoadSpeciesSQL(QStringLiteral("Taxon")));
+    bool latin = true;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize((latin ? byLatin : byTaxon).Run(256));
+        latin = !latin;
+    }
+}
+BENCHMARK(BM_SpeciesPicker_SortClick_FirstPage_RawSql)->Unit(benchmark::kMillisecond);
+
 // ---------------------------------------------------------------------------------------------
 // Weight picker
 

@@ -8,6 +8,7 @@
 #include "platform/dao/Database.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/Grid.h"
 #include "platform/forms/GridCombo.h"
 #include "refdata/frmFind_Classification.h"
 #include "refdata/frmSelect_AE.h"
@@ -110,19 +111,35 @@ QString FamilySQL(const RefListBase& list)
 }
 
 template <class List>
-void ShowForItem()
+void ShowForItem(int32_t assigned = 50007)
 {
     auto& list = forms::Default<List>();
     list.SelectMode = true;
-    list.Filter(5, QStringLiteral("ReadOnly"), QStringLiteral("tblWildlifeDietItems"), QStringLiteral("DietItemID"), 50007);
+    list.Filter(5, QStringLiteral("ReadOnly"), QStringLiteral("tblWildlifeDietItems"), QStringLiteral("DietItemID"), assigned);
     list.Show(forms::vbModeless);
 }
 
+// The key of the row at `position` of the list in its load order.
+template <class List>
+int32_t KeyAt(int position)
+{
+    const RefListBase& list = forms::Default<List>();
+    const QString sql = QStringLiteral("SELECT ") + list.design().keyField + QStringLiteral(" FROM (") + LoadSQL(list)
+                        + QStringLiteral(") LIMIT 1 OFFSET ") + QString::number(position);
+    int32_t key = 0;
+    RawStatement(sql).Run([&](sqlite3_stmt* st) { key = sqlite3_column_int(st, 0); });
+    return key;
+}
+
+// For the item, whose value (key 50007) sits at 93 % of the AE, GE, moisture and trophic-level
+// lists in their load order; with a
+// non-negative argument, for a value at that position of the list instead.
 template <class List>
 void BM_List_Open(benchmark::State& state)
 {
+    const int32_t assigned = state.range(0) < 0 ? 50007 : KeyAt<List>(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        ShowForItem<List>();
+        ShowForItem<List>(assigned);
         state.PauseTiming();
         Discard();
         state.ResumeTiming();
@@ -183,20 +200,61 @@ void BM_List_FirstPage_RawSql(benchmark::State& state)
         benchmark::DoNotOptimize(raw.Run(256));
 }
 
+// The family condition's list and the whole list again, as the filter bench alternates them:
+// every row (argument -1) or the first page (256).
 template <class List>
 void BM_List_FamilyFilter_RawSql(benchmark::State& state)
 {
-    RawStatement raw(FamilySQL(forms::Default<List>()));
+    RawStatement family(FamilySQL(forms::Default<List>()));
+    RawStatement whole(LoadSQL(forms::Default<List>()));
+    const int limit = static_cast<int>(state.range(0));
+    bool isFamily = true;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize((isFamily ? family : whole).Run(limit));
+        isFamily = !isFamily;
+    }
+}
+
+// The statements of the sort click's two columns, alternated as the click bench does: every row
+// (argument -1) or the first page (256); an order without an index sorts every row either way.
+template <class List>
+void BM_List_SortClick_RawSql(benchmark::State& state)
+{
+    ShowForItem<List>();
+    auto& list = forms::Default<List>();
+    const auto sorted = [&](int column) {
+        return list.listDesign().selectText + QStringLiteral(" ORDER BY ")
+               + list.MapSortKey(list.listGrid()->Columns(column).DataField());
+    };
+    RawStatement first(sorted(0));
+    RawStatement second(sorted(1));
+    Discard();
+    const int limit = static_cast<int>(state.range(0));
+    bool one = true;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize((one ? first : second).Run(limit));
+        one = !one;
+    }
+}
+
+// The count of the whole list the select-mode caption shows.
+template <class List>
+void BM_List_Count_RawSql(benchmark::State& state)
+{
+    RawStatement raw(QStringLiteral("SELECT count(*) FROM (") + forms::Default<List>().listDesign().selectText
+                     + QStringLiteral(")"));
     for (auto _ : state)
         benchmark::DoNotOptimize(raw.Run());
 }
 
 #define LIST_BENCHMARKS(List)                                                                                    \
     BENCHMARK_TEMPLATE(BM_List_OpenBrowse, List)->Unit(benchmark::kMillisecond);                                  \
-    BENCHMARK_TEMPLATE(BM_List_Open, List)->Unit(benchmark::kMillisecond);                                        \
+    BENCHMARK_TEMPLATE(BM_List_Open, List)->Arg(-1)->Arg(100)->Unit(benchmark::kMillisecond);                                    \
     BENCHMARK_TEMPLATE(BM_List_Open_RawSql, List)->Unit(benchmark::kMillisecond);                                 \
     BENCHMARK_TEMPLATE(BM_List_FirstPage_RawSql, List)->Unit(benchmark::kMillisecond);                            \
-    BENCHMARK_TEMPLATE(BM_List_SortClick, List)->Unit(benchmark::kMillisecond);
+    BENCHMARK_TEMPLATE(BM_List_Count_RawSql, List)->Unit(benchmark::kMillisecond);                                \
+    BENCHMARK_TEMPLATE(BM_List_SortClick, List)->Unit(benchmark::kMillisecond);                                   \
+    BENCHMARK_TEMPLATE(BM_List_SortClick_RawSql, List)->Arg(-1)->Arg(256)->Unit(benchmark::kMillisecond);
 
 LIST_BENCHMARKS(frmSelect_AE)
 LIST_BENCHMARKS(frmSelect_GE)
@@ -204,9 +262,9 @@ LIST_BENCHMARKS(frmSelect_WaterConversion)
 LIST_BENCHMARKS(frmSelect_TrophicLevel)
 LIST_BENCHMARKS(frmSelect_IntakeModel)
 BENCHMARK_TEMPLATE(BM_List_FamilyFilter, frmSelect_AE)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_List_FamilyFilter_RawSql, frmSelect_AE)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_List_FamilyFilter_RawSql, frmSelect_AE)->Arg(-1)->Arg(256)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_List_FamilyFilter, frmSelect_TrophicLevel)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_List_FamilyFilter_RawSql, frmSelect_TrophicLevel)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_List_FamilyFilter_RawSql, frmSelect_TrophicLevel)->Arg(-1)->Arg(256)->Unit(benchmark::kMillisecond);
 
 // ---------------------------------------------------------------------------------------------
 // Classification picker and search

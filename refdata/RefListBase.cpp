@@ -170,17 +170,21 @@ int32_t RefListBase::CallerLevelKey(int level) const
     return key.isNull() || key.isEmpty() ? 0 : vb::CLng(key);
 }
 
+bool RefListBase::FilterNeedsCallerRow() const
+{
+    return !list_.filterTable.isEmpty() && optFilter.count() > 0
+           && Utilities::GetSelectedOption(optFilter) >= OptKingdom && RecordID >= 1;
+}
+
 QString RefListBase::ListSQL(const QString& OrderBy) const
 {
     QString sql = list_.selectText;
-    if (!list_.filterTable.isEmpty() && optFilter.count() > 0) {
+    if (FilterNeedsCallerRow()) {
         const int level = Utilities::GetSelectedOption(optFilter);
-        if (level >= OptKingdom && RecordID >= 1) {
-            const int32_t key = CallerLevelKey(level);
-            if (key > 0)
-                sql += QStringLiteral(" WHERE ") + list_.filterTable + QStringLiteral(".")
-                       + QString::fromLatin1(kLevelKeys[level]) + QStringLiteral("=") + QString::number(key);
-        }
+        const int32_t key = CallerLevelKey(level);
+        if (key > 0)
+            sql += QStringLiteral(" WHERE ") + list_.filterTable + QStringLiteral(".")
+                   + QString::fromLatin1(kLevelKeys[level]) + QStringLiteral("=") + QString::number(key);
     }
     return sql + OrderBy;
 }
@@ -196,6 +200,11 @@ QString RefListBase::DefaultOrder() const
 void RefListBase::LoadData(const QString& SortKey)
 {
     sortKey_ = SortKey;
+    // A filter level reads the caller's row for its key, as it is now. The list shown is
+    // replaced: it lets go of its rows first, else opening the caller's row would read their
+    // unread rest.
+    if (FilterNeedsCallerRow())
+        listData()->ReleaseRows();
     List(ListSQL(QStringLiteral(" ORDER BY ") + MapSortKey(SortKey)));
     PreselectAssigned();
 }
@@ -205,7 +214,7 @@ void RefListBase::PreselectAssigned()
     if (list_.selectShownByMode || AssignedID <= 0)
         return;
     const dao::Recordset* rs = listData()->currentRecordset();
-    if (rs == nullptr || rs->RecordCount() == 0)
+    if (rs == nullptr || rs->IsEmpty())
         return;
     if (!Preselect(AssignedID))
         listGrid()->SelBookmarks().RemoveAll();   // not listed at this level: nothing highlighted

@@ -120,6 +120,8 @@ protected:
 
     // The caller row's key of the chosen filter level (0 when none).
     int32_t CallerLevelKey(int level) const;
+    // True when the chosen filter level takes its key from the caller's row.
+    bool FilterNeedsCallerRow() const;
     bool selectShown() const;
 
 private:

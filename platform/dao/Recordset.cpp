@@ -413,8 +413,14 @@ void Recordset::MovePrevious()
 int Recordset::RecordCount() const
 {
     CheckOpen(*d_);
-    FetchAll(*d_);
-    return d_->rowCount();
+    return CountRows(*d_);
+}
+
+bool Recordset::IsEmpty() const
+{
+    CheckOpen(*d_);
+    // A row in memory answers at once; a list still being read has rows after those.
+    return d_->rowCount() == 0 && CountRows(*d_) == 0;
 }
 
 int Recordset::AbsolutePosition() const
@@ -674,6 +680,12 @@ int Recordset::ReadMoreRows(int count)
 {
     CheckOpen(*d_);
     return FetchRows(*d_, count);
+}
+
+void Recordset::ReadAllRows()
+{
+    CheckOpen(*d_);
+    FetchAll(*d_);
 }
 
 vb::Variant Recordset::StoredValue(int row, int field) const

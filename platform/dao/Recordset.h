@@ -42,7 +42,10 @@ public:
     void MoveLast();
     void MoveNext();
     void MovePrevious();
+    // The rows of the whole list, exact, without reading the rows not read yet.
     int RecordCount() const;
+    // No rows at all; answered without a count when a row is in memory.
+    bool IsEmpty() const;
     int AbsolutePosition() const;            // 0-based; -1 without a current row
     void setAbsolutePosition(int pos);
     Bookmark bookmark() const;
@@ -76,11 +79,12 @@ public:
 
     // Rows as stored, read without moving the current row (a grid draws only the rows in view).
     // A long list is read as far as the calls on it need: the rows stored so far, and whether
-    // more are still to come (every call that needs them reads them first: RecordCount,
-    // MoveLast, a move or a find past the rows read, a write to the file).
+    // more are still to come (every call that needs them reads them first: MoveLast, a move or
+    // a find past the rows read, a clone, a write to the file; RecordCount counts them unread).
     int StoredRowCount() const;
     bool StillReading() const;
     int ReadMoreRows(int count);                        // reads up to `count` more; returns how many
+    void ReadAllRows();
     vb::Variant StoredValue(int row, int field) const;  // Empty out of range
     Bookmark StoredBookmark(int row) const;             // 0 out of range
     int StoredRowOf(Bookmark b) const;                  // -1 when no stored row has it

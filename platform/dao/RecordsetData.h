@@ -79,6 +79,9 @@ struct RecordsetData : OpenRead {
     // read before anything writes to the file, so the rows are those of the moment of opening.
     std::optional<Statement> reading;
     std::optional<vb::Error> readError; // a read that failed where no caller could be told
+    // The number of rows of the statement while it is still being read, once a count asked for it.
+    std::optional<int> counted;
+    bool reservedForCount = false;     // memory for the counted rows is reserved
     Bookmark nextId = 1;
     int cur = -1;                      // -1 before the first row, rowCount() after the last
     bool currentDeleted = false;       // the current row was deleted and no move followed
@@ -136,6 +139,12 @@ int FetchRows(RecordsetData& d, int count);
 // Reads on until row `row` (0-based) is in memory; false when the rows end before it.
 bool FetchUntil(RecordsetData& d, int row);
 void FetchAll(RecordsetData& d);
+// The number of rows of the list: counted by SQLite while the rows are still being read, else
+// the rows in memory.
+int CountRows(RecordsetData& d);
+// The statement that counts the rows of `sql` (its last ORDER BY left out when nothing depends
+// on it).
+QString CountStatement(const QString& sql);
 // True while rows remain to be read.
 inline bool StillReading(const RecordsetData& d) { return d.reading.has_value() || d.readError.has_value(); }
 // Stops reading: the rows not read yet are dropped with the statement (Close, Requery).

@@ -6,6 +6,8 @@ namespace dao {
 
 namespace {
 
+constexpr int kFindRows = 256;
+
 class StoredRow : public RowValues {
 public:
     StoredRow(const RecordsetData& d, int row) : d_(d), row_(row) {}
@@ -101,8 +103,14 @@ int FindRow(RecordsetData& d, const QString& criteria, int start, int step)
         if (row != -2)
             return row;
     }
-    // A forward find in a list still being read reads on until a row matches.
-    for (int r = start; r >= 0 && (r < d.rowCount() || (step > 0 && FetchUntil(d, r))); r += step)
+    // A forward find in a list still being read reads on until a row matches, a page at a
+    // time, so that it stops soon after the row it finds.
+    const auto readOn = [&d](int row) {
+        while (row >= d.rowCount() && StillReading(d))
+            FetchRows(d, kFindRows);
+        return row < d.rowCount();
+    };
+    for (int r = start; r >= 0 && (r < d.rowCount() || (step > 0 && readOn(r))); r += step)
         if (d.criteria->matches(StoredRow(d, r)))
             return r;
     return -1;

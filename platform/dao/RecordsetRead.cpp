@@ -23,6 +23,8 @@ void Release(RecordsetData& d)
     if (!d.conn->db())
         d.reading->abandon();
     d.reading.reset();
+    d.counted.reset();
+    d.reservedForCount = false;
     d.conn->removeOpenRead(&d);
 }
 
@@ -30,6 +32,65 @@ void RaiseReadError(RecordsetData& d)
 {
     if (d.readError)
         throw *d.readError;
+}
+
+bool WordChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$');
+}
+
+// True when the word `word` (ASCII, upper case) starts at `at` in `sql` and ends there too.
+bool WordAt(const QString& sql, qsizetype at, QLatin1StringView word)
+{
+    if (at > 0 && WordChar(sql.at(at - 1)))
+        return false;
+    if (at + word.size() > sql.size() || QStringView(sql).mid(at, word.size()).compare(word, Qt::CaseInsensitive) != 0)
+        return false;
+    return at + word.size() == sql.size() || !WordChar(sql.at(at + word.size()));
+}
+
+// Where the statement's own ORDER BY starts (outside parentheses, quotes and comments), when
+// leaving it out cannot change which rows come: nothing but the sort keys follows it (no LIMIT,
+// no bound value); -1 otherwise.
+qsizetype TrailingOrderBy(const QString& sql)
+{
+    qsizetype order = -1;
+    bool keep = false;       // something after the last ORDER BY depends on the order
+    int depth = 0;
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar c = sql.at(i);
+        const auto skipTo = [&](QChar close) {
+            const qsizetype end = sql.indexOf(close, i + 1);
+            i = end < 0 ? sql.size() : end;
+        };
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`')) {
+            skipTo(c);       // a doubled quote reopens at once: the scan goes on the same
+        } else if (c == QLatin1Char('[')) {
+            skipTo(QLatin1Char(']'));
+        } else if (c == QLatin1Char('-') && i + 1 < sql.size() && sql.at(i + 1) == QLatin1Char('-')) {
+            skipTo(QLatin1Char('\n'));
+        } else if (c == QLatin1Char('/') && i + 1 < sql.size() && sql.at(i + 1) == QLatin1Char('*')) {
+            const qsizetype end = sql.indexOf(QLatin1String("*/"), i + 2);
+            i = end < 0 ? sql.size() : end + 1;
+        } else if (c == QLatin1Char('(')) {
+            ++depth;
+        } else if (c == QLatin1Char(')')) {
+            --depth;
+        } else if (order >= 0 && (c == QLatin1Char('?') || c == QLatin1Char(':') || c == QLatin1Char('@'))) {
+            keep = true;
+        } else if (depth == 0 && WordAt(sql, i, QLatin1StringView("ORDER"))) {
+            qsizetype by = i + 5;
+            while (by < sql.size() && sql.at(by).isSpace())
+                ++by;
+            if (WordAt(sql, by, QLatin1StringView("BY"))) {
+                order = i;
+                keep = false;
+            }
+        } else if (depth == 0 && order >= 0 && WordAt(sql, i, QLatin1StringView("LIMIT"))) {
+            keep = true;
+        }
+    }
+    return keep ? -1 : order;
 }
 
 } // namespace
@@ -85,6 +146,16 @@ int FetchRows(RecordsetData& d, int count)
     }
     // Rows come in after those in memory: an index over them no longer covers every row.
     d.findIndex.reset();
+    // Reading on past the first page of a list whose rows were counted: room for all of them
+    // at once, so that the rows are not copied again and again as the store grows (memory
+    // reserved and not yet written costs no resident memory).
+    if (d.counted && !d.reservedForCount && d.rowCount() > 0) {
+        d.reservedForCount = true;
+        const size_t rows = size_t(*d.counted);
+        const size_t textPerRow = d.rows.textBytes() / size_t(d.rowCount()) + 1;
+        d.rows.reserve(rows, rows * textPerRow + rows * textPerRow / 4);
+        d.ids.reserve(rows);
+    }
     sqlite3_stmt* stmt = d.reading->get();
     const ColumnKind* kinds = d.shape->cellKinds.data();
     int read = 0;
@@ -126,6 +197,49 @@ void StopReading(RecordsetData& d)
 {
     Release(d);
     d.readError.reset();
+}
+
+QString CountStatement(const QString& sql)
+{
+    QString body = sql;
+    while (!body.isEmpty() && (body.back().isSpace() || body.back() == QLatin1Char(';')))
+        body.chop(1);
+    // The order costs a sort, or a walk of an index that visits the rows out of their place in
+    // the file, and changes nothing in the count.
+    const qsizetype order = TrailingOrderBy(body);
+    if (order > 0)
+        body.truncate(order);
+    return QStringLiteral("SELECT count(*) FROM (") + body + QStringLiteral("\n)");
+}
+
+// While the statement of a list is still being read it holds the connection's read transaction,
+// so another statement on the same connection sees the same rows: the count is that of the rows
+// as of opening, and the rows themselves need not be read. Nothing in memory has changed them
+// meanwhile, since every write on the connection reads the open lists to their end first.
+int CountRows(RecordsetData& d)
+{
+    if (!d.reading) {
+        FetchAll(d);    // raises a read that failed
+        return d.rowCount();
+    }
+    if (d.counted)
+        return *d.counted;
+    try {
+        Statement count = d.conn->prepare(CountStatement(d.shape->sql), d.source);
+        // Preparing may have written (a started row removed at last), which reads every open
+        // list to its end: the rows in memory are then the count.
+        if (d.reading) {
+            count.bind(d.params);
+            if (count.step(d.source)) {
+                d.counted = int(sqlite3_column_int64(count.get(), 0));
+                return *d.counted;
+            }
+        }
+    } catch (const vb::Error&) {
+        // A statement SQLite cannot count in a subquery: the rows are counted as they are read.
+    }
+    FetchAll(d);
+    return d.rowCount();
 }
 
 } // namespace dao

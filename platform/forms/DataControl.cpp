@@ -377,7 +377,7 @@ void DataControl::buildBar()
 // The navigation bar stops at the first and the last row (no BOF/EOF action is set anywhere).
 void DataControl::navigate(int action)
 {
-    if (!link_->rs || link_->rs->RecordCount() == 0)
+    if (!link_->rs || link_->rs->IsEmpty())
         return;
     DataRecordset r = Recordset();
     switch (action) {
@@ -461,6 +461,16 @@ void DataControl::Refresh()
     attach(std::move(link));
     notifyRowsChanged();
     notifyRowChanged();
+}
+
+void DataControl::ReleaseRows()
+{
+    if (!writeBack(vbDataActionClose))
+        return;
+    if (releaseOwnRows()) {
+        notifyRowsChanged();
+        notifyRowChanged();
+    }
 }
 
 bool DataControl::releaseOwnRows()

@@ -137,6 +137,11 @@ public:
     // Writes pending bound edits, re-runs the record source, moves to the first row and raises
     // Reposition (also when no row came back). Errors of the database layer reach the caller.
     void Refresh();
+    // Lets go of the rows shown (unless another control or code holds them), as a refresh does
+    // before it opens its list, for a refresh whose statement needs reads of its own first: any
+    // record set opened meanwhile would read the rows shown to their end, and they are replaced.
+    // The bound controls show no row until the refresh.
+    void ReleaseRows();
     DataRecordset Recordset() const;
     void setRecordset(const DataRecordset& rs);                  // share another control's rows
     void setRecordset(std::shared_ptr<dao::Recordset> rs);       // rows opened by code

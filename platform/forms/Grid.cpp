@@ -641,7 +641,7 @@ int Grid::Rows() const
     if (!r)
         return 0;
     if (r->StillReading()) {
-        r->RecordCount();        // the number of rows of the list: all of them are read
+        r->ReadAllRows();        // the number of rows of the list: all of them are read
         model_->announceRows();
     }
     return storedRows(*r);
@@ -682,7 +682,7 @@ void Grid::readAllForAddRow() const
 {
     dao::Recordset* r = rs();
     if (bound() && r && r->StillReading() && model_->addRowShown())
-        r->RecordCount();
+        r->ReadAllRows();
 }
 
 bool Grid::onAddRow() const

@@ -152,7 +152,7 @@ void DataControl::Refresh()
         return;
     auto db = dao::Database::Open(databaseName_);
     rs_ = std::shared_ptr<dao::Recordset>(db->OpenRecordset(recordSource_, dao::RecordsetType::Snapshot));
-    if (rs_->RecordCount() > 0)
+    if (!rs_->IsEmpty())
         rs_->MoveFirst();
 }
 
@@ -181,8 +181,10 @@ Rows DataControl::takeRows(const QStringList& wanted)
             rows.fields_.push_back(f);
         }
     }
-    // Every row read now: the rows no longer change, whatever is opened or written later.
-    rows.count_ = rs->RecordCount();
+    // Every row read now (a report takes every row of its list): the rows no longer change,
+    // whatever is opened or written later.
+    rs->ReadAllRows();
+    rows.count_ = rs->StoredRowCount();
     rows.source_ = rs_;
     return rows;
 }

@@ -4,6 +4,8 @@
 #include "DaoFixture.h"
 
 #include "platform/dao/Recordset.h"
+#include "support/OtherProgram.h"
+#include "support/TestDatabase.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -65,8 +67,8 @@ TEST_F(LongListTest, OpensWithItsFirstRowsAndCountsMovesAndPositionsCoverTheWhol
     EXPECT_EQ(rs->AbsolutePosition(), 3000);
 
     EXPECT_EQ(rs->RecordCount(), kRows);
-    EXPECT_FALSE(rs->StillReading());
     rs->MoveLast();
+    EXPECT_FALSE(rs->StillReading());
     EXPECT_EQ(rs->AbsolutePosition(), kRows - 1);
     EXPECT_EQ(Name(*rs), names.last());
     rs->MoveNext();
@@ -121,6 +123,93 @@ TEST_F(LongListTest, FindsReadOnUntilARowMatches)
     none->FindFirst(QStringLiteral("Name = 'nobody'"));
     EXPECT_TRUE(none->NoMatch());
     EXPECT_EQ(none->AbsolutePosition(), 0);
+}
+
+// The count of a list still being read comes from SQLite, not from reading the rows: it reads
+// none of them, and it is the number of rows the list gives when read to its end.
+TEST_F(LongListTest, ACountReadsNoRowsAndIsTheNumberOfRowsTheListGives)
+{
+    auto rs = db->OpenRecordset(kByName);
+    const int stored = rs->StoredRowCount();
+    {
+        tovtest::RowsRead read(db->handle());
+        EXPECT_FALSE(rs->IsEmpty());
+        EXPECT_EQ(read.count(), 0) << "a row in memory says the list is not empty";
+        EXPECT_EQ(rs->RecordCount(), kRows);
+        EXPECT_EQ(rs->RecordCount(), kRows);
+        EXPECT_LE(read.count(), 1) << "only the count's own row";
+    }
+    EXPECT_TRUE(rs->StillReading());
+    EXPECT_EQ(rs->StoredRowCount(), stored);
+    // Positions and moves still reach every row.
+    rs->setAbsolutePosition(kRows - 1);
+    EXPECT_EQ(Name(*rs), names.last());
+    rs->MoveLast();
+    EXPECT_EQ(rs->StoredRowCount(), kRows);
+    EXPECT_EQ(rs->RecordCount(), kRows);
+
+    auto none = db->OpenRecordset(QStringLiteral("SELECT ManyID FROM tblMany WHERE N < 0 ORDER BY Name"));
+    EXPECT_TRUE(none->IsEmpty());
+    EXPECT_EQ(none->RecordCount(), 0);
+}
+
+// Another program adds and removes rows between the opening of the list and its count: the
+// count is still that of the rows as of opening, row for row what the list then reads.
+TEST_F(LongListTest, ACountAfterAnotherProgramWroteIsThatOfTheRowsAsOfOpening)
+{
+    sqlite3_stmt* mode = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db->handle(), "PRAGMA journal_mode", -1, &mode, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(mode), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(mode, 0)), "wal") << "the program's journal mode";
+    sqlite3_finalize(mode);
+
+    auto rs = db->OpenRecordset(kByName);
+    rs->setAbsolutePosition(300);      // past the first rows read, not to the end
+    ASSERT_TRUE(rs->StillReading());
+    tovtest::OtherProgram other(path);
+    ASSERT_TRUE(other.save("INSERT INTO tblMany (Name, N) VALUES ('Aardvark', 0), ('Zebra', 0);"
+                           "DELETE FROM tblMany WHERE N > 4000;"));
+    const int counted = rs->RecordCount();
+    EXPECT_EQ(counted, kRows);
+    ASSERT_TRUE(rs->StillReading());
+    QStringList walked;
+    for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext())
+        walked << Name(*rs);
+    EXPECT_EQ(walked.size(), counted);
+    EXPECT_EQ(walked, names);
+    EXPECT_EQ(db->OpenRecordset(kByName)->RecordCount(), kRows - 1000 + 2) << "a list opened now sees the writes";
+}
+
+// Statements whose order decides their rows, or whose order takes a bound value: each count
+// is the number of rows the statement gives when read to its end.
+TEST_F(LongListTest, CountsAreThoseOfTheRowsReadWhateverTheStatementsOrderDoes)
+{
+    struct Case {
+        const char* sql;
+        std::vector<vb::Variant> params;
+        int rows;
+    };
+    const Case cases[] = {
+        {"SELECT ManyID, Name FROM tblMany ORDER BY Name LIMIT 300", {}, 300},
+        {"SELECT ManyID, Name FROM tblMany ORDER BY Name LIMIT 300 OFFSET 4900", {}, 100},
+        {"SELECT ManyID, Name FROM tblMany ORDER BY Name LIMIT ?", {vb::Variant(700)}, 700},
+        {"SELECT ManyID, Name FROM tblMany WHERE N > ? ORDER BY abs(N - ?), Name", {vb::Variant(1000), vb::Variant(3)}, 4000},
+        {"SELECT ManyID, Name FROM (SELECT * FROM tblMany ORDER BY N LIMIT 3000) ORDER BY Name;  ", {}, 3000},
+        {"SELECT ManyID, 'x ORDER BY y' AS [order by], Name FROM tblMany -- ORDER BY Name LIMIT 1\n ORDER BY Name", {}, kRows},
+        {"SELECT ManyID, row_number() OVER (ORDER BY N) AS R FROM tblMany WHERE N % 2 = 0 ORDER BY R DESC", {}, kRows / 2},
+        {"SELECT ManyID FROM tblMany WHERE N <= 1000 UNION ALL SELECT ManyID FROM tblMany ORDER BY 1", {}, kRows + 1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        auto rs = db->OpenRecordset(QString::fromUtf8(c.sql), c.params, dao::RecordsetType::Snapshot);
+        const int counted = rs->RecordCount();
+        EXPECT_EQ(counted, c.rows);
+        if (c.rows > 256) {
+            EXPECT_TRUE(rs->StillReading()) << "counted without reading the rows";
+        }
+        rs->ReadAllRows();
+        EXPECT_EQ(rs->StoredRowCount(), counted);
+    }
 }
 
 // Whatever is written after the list opened, it keeps the rows it opened with, as a list read

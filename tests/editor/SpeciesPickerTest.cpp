@@ -8,6 +8,8 @@
 #include "editor/frmSelect_Species.h"
 #include "editor/frmTOV.h"
 #include "model/clsScenario.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Grid.h"
@@ -102,6 +104,32 @@ TEST_F(SpeciesPickerTest, AHeadingClickListsEverySpeciesAgainSortedByThatColumn)
     EXPECT_EQ(byTaxon.last(), 32);
     Picker().listGrid()->clickHeader(frmSelect_Species::ColLatin);
     EXPECT_EQ(Listed(), (QList<int>{30, 15, 20, 12, 31, 34, 32}));
+}
+
+// The picker holds no species of the caller's to find again: opened for the editor over a long
+// list, neither the opening nor a heading click reads the list past the rows on screen.
+TEST_F(SpeciesPickerTest, OverALongListOpeningAndAHeadingClickReadOnlyTheFirstRows)
+{
+    constexpr int kMany = 3000;
+    db.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1)"
+                           " INSERT INTO tblSpecies (SpeciesID, Common, Latin, TaxonID, DataSourceID)"
+                           " SELECT 1000 + i, 'Species ' || ((i * 7919) % 3001), 'Genus ' || ((i * 1031) % 3011), 1, 4 FROM n;")
+                .arg(kMany));
+    Picker().Caller = QStringLiteral("TOV");
+    Picker().Filter(1, QStringLiteral("ReadOnly"), QStringLiteral("tblWildlife"), QStringLiteral("ScenarioID"));
+    tovtest::RowsRead read(gDB->handle());
+    Picker().Show(forms::vbModeless);
+    ui->processEvents();
+    for (int column : {frmSelect_Species::ColLatin, frmSelect_Species::ColTaxon, frmSelect_Species::ColCommon}) {
+        SCOPED_TRACE(column);
+        read.reset();
+        Picker().listGrid()->clickHeader(column);
+        ui->processEvents();
+        EXPECT_LT(Picker().listData()->currentRecordset()->StoredRowCount(), kMany / 4);
+        EXPECT_LT(read.count(), kMany / 4);
+    }
+    Picker().listGrid()->clickHeader(frmSelect_Species::ColLatin);
+    EXPECT_EQ(Listed().size(), kMany + 7) << "the whole list is still there to scroll to";
 }
 
 TEST_F(SpeciesPickerTest, SelectFromTheEditorLoadsTheSpeciesIntoTheScenarioAndWritesNoRowItself)
