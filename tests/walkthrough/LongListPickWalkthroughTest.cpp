@@ -81,10 +81,11 @@ TEST_F(LongListPickWalkthrough, AnItemsAssimilationEfficiencyPickedFromALongList
     const QString item = QStringLiteral("ScenarioID = %1 AND Name = 'Grass and forb seeds'").arg(id);
     const QString family = Scalar(QStringLiteral("SELECT FamilyID FROM tblWildlifeDietItems WHERE ") + item);
     ASSERT_FALSE(family.isEmpty());
+    // Two rows in three of the item's family, the others of another.
     db.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1)"
                            " INSERT INTO tblAE (AEID, ConsumerName, FoodName, Mean, FamilyID)"
-                           " SELECT 10000 + i, printf('Aa consumer %04d', i), 'Food ' || ((i * 31) % 3001), 75.0, %2"
-                           " FROM n;")
+                           " SELECT 10000 + i, printf('Aa consumer %04d', i), 'Food ' || ((i * 31) % 3001), 75.0,"
+                           " CASE WHEN i % 3 = 0 THEN %2 + 1 ELSE %2 END FROM n;")
                 .arg(kMany)
                 .arg(family));
     const int assigned = 10004;
@@ -92,6 +93,7 @@ TEST_F(LongListPickWalkthrough, AnItemsAssimilationEfficiencyPickedFromALongList
     const int total = Count(QStringLiteral("SELECT count(*) FROM tblAE"));
     const QString inFamily = QStringLiteral("FamilyID = ") + family;
     const int familyTotal = Count(QStringLiteral("SELECT count(*) FROM tblAE WHERE ") + inFamily);
+    ASSERT_LT(familyTotal, kMany);
 
     // The diet item in the items list, its editor, and the editor's AE button.
     ASSERT_TRUE(ui.selectTab(Scenario(), QStringLiteral("SSTab1"), frmTOV::TabDietItems));
@@ -133,21 +135,17 @@ TEST_F(LongListPickWalkthrough, AnItemsAssimilationEfficiencyPickedFromALongList
             }
             ui.click(list.optFilter(RefListBase::OptFamily));
             ui.processEvents();
+            // A filter level lists by consumer again.
             {
                 SCOPED_TRACE("family level");
                 EXPECT_TRUE(list.optFilter(RefListBase::OptFamily)->isChecked());
-                const int position = grid->CurrentRow();
-                EXPECT_EQ(grid->CellText(position, kAEIDColumn).toInt(), assigned);
-                EXPECT_EQ(list.fraFilter->title(),
-                          QStringLiteral("Filter  - Record: %1 / %2").arg(position + 1).arg(familyTotal));
+                expectChosen(AEPosition("ConsumerName", assigned, inFamily), familyTotal);
             }
             ui.click(list.optFilter(RefListBase::OptNoFilter));
             ui.processEvents();
             {
                 SCOPED_TRACE("no filter again");
-                const int position = grid->CurrentRow();
-                EXPECT_EQ(grid->CellText(position, kAEIDColumn).toInt(), assigned);
-                EXPECT_EQ(list.fraFilter->title(), QStringLiteral("Filter  - Record: %1 / %2").arg(position + 1).arg(total));
+                expectChosen(AEPosition("ConsumerName", assigned), total);
             }
             EXPECT_LT(read.count(), total) << "the whole list was read";
 
