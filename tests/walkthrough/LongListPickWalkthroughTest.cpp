@@ -27,6 +27,7 @@
 #include <QGroupBox>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QTableView>
 
 namespace {
 
@@ -149,9 +150,13 @@ TEST_F(LongListPickWalkthrough, AnItemsAssimilationEfficiencyPickedFromALongList
             }
             EXPECT_LT(read.count(), total) << "the whole list was read";
 
-            // Another row: the one below the item's.
+            // Another row: the Down key moves to the one below the item's.
             const int next = grid->CurrentRow() + 1;
-            grid->setCurrentRow(next);
+            grid->view()->setFocus();
+            ui.keyDown(grid->view(), 40);
+            ui.processEvents();
+            EXPECT_EQ(grid->CurrentRow(), next);
+            EXPECT_EQ(list.fraFilter->title(), QStringLiteral("Filter  - Record: %1 / %2").arg(next + 1).arg(total));
             picked = grid->CellText(next, kAEIDColumn).toInt();
             ui.screenshot(list, QStringLiteral("30_long_ae_list.png"));
             ui.clickToolbarKey(list, QStringLiteral("Select"));
