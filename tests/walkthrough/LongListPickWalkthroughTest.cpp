@@ -302,6 +302,11 @@ TEST_F(LongListPickWalkthrough, CalculationsAndTheirReportOverAFewThousandItems)
                   .arg(doc.text(QStringLiteral("fldTotalProportion")), doc.text(QStringLiteral("fldTotalIntake")))
                   .arg(items),
               sums);
+    EXPECT_EQ(doc.text(QStringLiteral("fldTotalProportion")),
+              Scalar(QStringLiteral("SELECT printf('%.2f', sum(Wet_Proportion)) FROM tblWildlifeDietItems WHERE ScenarioID = %1")
+                         .arg(id)));
+    EXPECT_TRUE(doc.text(QStringLiteral("lbl5")).endsWith(QStringLiteral("= ") + tdiText + QStringLiteral(" g / d.")))
+        << doc.text(QStringLiteral("lbl5")).toStdString();
     const auto onLastPage = [&](const QString& text) {
         for (const QString& line : last)
             if (line.contains(text))
