@@ -98,13 +98,7 @@ TEST_F(LongListPickWalkthrough, AnItemsAssimilationEfficiencyPickedFromALongList
 
     // The diet item in the items list, its editor, and the editor's AE button.
     ASSERT_TRUE(ui.selectTab(Scenario(), QStringLiteral("SSTab1"), frmTOV::TabDietItems));
-    auto* items = static_cast<forms::Grid*>(ui.control(Scenario(), QStringLiteral("ssGrdDietItems")));
-    ASSERT_NE(items, nullptr);
-    int seeds = -1;
-    for (int col = 0; col < items->ColumnCount() && seeds < 0; ++col)
-        seeds = RowShowing(items, col, QStringLiteral("Grass and forb seeds"));
-    ASSERT_GE(seeds, 0);
-    items->setCurrentRow(seeds);
+    ASSERT_NO_FATAL_FAILURE(ChooseDietItem(QStringLiteral("Grass and forb seeds")));
 
     int picked = 0;
     bool sawPicker = false;

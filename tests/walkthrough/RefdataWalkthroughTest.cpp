@@ -60,13 +60,7 @@ TEST_F(RefdataWalkthrough, BrowseTheMoistureListThenTypeAnItemsWaterContent)
     const float before = Wildlife::GetH2OAvg();
 
     // The seed item's water content typed in the moisture picker of the diet-item editor.
-    auto* items = static_cast<forms::Grid*>(ui.control(Scenario(), QStringLiteral("ssGrdDietItems")));
-    ASSERT_NE(items, nullptr);
-    int seeds = -1;
-    for (int col = 0; col < items->ColumnCount() && seeds < 0; ++col)
-        seeds = RowShowing(items, col, QStringLiteral("Grass and forb seeds"));
-    ASSERT_GE(seeds, 0);
-    items->setCurrentRow(seeds);
+    ASSERT_NO_FATAL_FAILURE(ChooseDietItem(QStringLiteral("Grass and forb seeds")));
     QString waterText;
     ui.onModal(QStringLiteral("frmDE_DietItem"), [this, &waterText](forms::Form& editor) {
         ui.onModal(QStringLiteral("frmSelect_WaterConversion"), [this](forms::Form& f) {

@@ -45,6 +45,17 @@ protected:
                 return row;
         return -1;
     }
+    // The scenario editor's diet item showing `food` in any column becomes the current item.
+    void ChooseDietItem(const QString& food)
+    {
+        auto* items = static_cast<forms::Grid*>(ui.control(Scenario(), QStringLiteral("ssGrdDietItems")));
+        ASSERT_NE(items, nullptr);
+        int row = -1;
+        for (int col = 0; col < items->ColumnCount() && row < 0; ++col)
+            row = RowShowing(items, col, food);
+        ASSERT_GE(row, 0) << food.toStdString();
+        items->setCurrentRow(row);
+    }
     // The list row of `key` (column 0 holds the key) becomes the current row.
     static void Choose(PickerBase& picker, int key)
     {
