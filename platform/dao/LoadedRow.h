@@ -3,7 +3,9 @@
 // whose value changed since the row was read. Another program on the same file (or another
 // window of this one) may have stored other columns of the row in the meantime: a save that wrote
 // every column would silently put the old values back. Where both changed the same column, the
-// later save wins.
+// file no longer holds the value the window read: before it writes, the save finds each such
+// column (ChangedInFile, EditChangedInFile) and lets the user choose between the window's value
+// and the stored one (the question is the caller's: this layer knows no window).
 //
 // A column never remembered counts as changed (it is written), so a row the window did not read
 // (a new one) is stored whole, and forgetting a column is always safe: code that writes a column
@@ -21,6 +23,9 @@
 // A window over a record set it keeps open compares with the row as that record set holds it
 // (the row as the window read it, or as it last stored it through it):
 //   dao::LoadedRow::EditChanged(*rs.dao(), {{"Common", vb::Variant(txtCommon->text())}, ...});
+//   for (const dao::StoredChange& c : dao::LoadedRow::EditChangedInFile(*rs.dao()))
+//       if (!KeepYourValue(c))                               // asked by the window's layer
+//           dao::LoadedRow::TakeStoredInEdit(*rs.dao(), c);
 //   rs.Update();
 #include "platform/runtime/Variant.h"
 
@@ -33,6 +38,15 @@
 namespace dao {
 
 class Recordset;
+
+// A column a save is about to write whose value in the file is no longer the one it was read
+// with: someone else stored it since.
+struct StoredChange {
+    QString column;
+    vb::Variant stored;   // what the file holds now
+    vb::Variant yours;    // what this save would write
+};
+using ColumnValues = std::vector<std::pair<QString, vb::Variant>>;
 
 // True when two values are the same stored value: Null, Empty and "" alike; numbers by value (a
 // Single against its own precision); everything else by its text, case included (a name whose
@@ -69,6 +83,20 @@ public:
     // Edits the current row of `rs` and puts each column whose value differs from the row as
     // `rs` holds it.
     static void EditChanged(Recordset& rs, const std::vector<std::pair<QString, vb::Variant>>& columns);
+
+    // Of `values` about to be put into the row `stored` holds (a record set just opened on it,
+    // so it holds the row as the file has it now): each column whose stored value differs from
+    // the remembered one and from the value to put. A column not remembered is not looked at:
+    // a row this window did not read is written whole.
+    std::vector<StoredChange> ChangedInFile(Recordset& stored, const ColumnValues& values) const;
+
+    // For a record set kept open while its row is shown: each column set in the edit of its
+    // current row whose value in the file differs from the row as the record set holds it, and
+    // from the value set. Nothing for a row being added. Reads the row from the file by its key.
+    static std::vector<StoredChange> EditChangedInFile(Recordset& rs);
+    // The stored value is taken instead of the one set: the column leaves the edit (it is not
+    // written) and the row as the record set holds it shows the stored value.
+    static void TakeStoredInEdit(Recordset& rs, const StoredChange& change);
 
 private:
     static QString Key(const QString& column) { return column.toLower(); }

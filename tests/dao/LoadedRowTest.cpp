@@ -1,6 +1,7 @@
 // A save writes only the columns whose value differs from the row as it was read: another
 // connection's save of the other columns survives; a column never read is always written; a
-// refused update keeps what was read.
+// refused update keeps what was read. A column both changed is found before the save writes,
+// so that the stored value can be taken instead of overwritten.
 #include "DaoFixture.h"
 
 #include "platform/dao/LoadedRow.h"
@@ -110,6 +111,104 @@ TEST_F(LoadedRowTest, EditChangedComparesWithTheRowItsRecordsetHolds)
                                       {QStringLiteral("Weight"), vb::Variant(1.5)}});
     rs->Update();
     EXPECT_EQ(Rows(QStringLiteral("SELECT Name, Weight FROM tblSpecies WHERE SpeciesID = 1")), QStringLiteral("Mallard duck|1.5"));
+}
+
+// What another connection stored since the row was read is found column by column: only a
+// column this save changes too, to another value than the stored one.
+TEST_F(LoadedRowTest, ChangedInFileFindsOnlyTheColumnsBothChanged)
+{
+    dao::LoadedRow loaded;
+    {
+        auto rs = Mallard();
+        loaded.Remember(*rs, {QStringLiteral("Name"), QStringLiteral("Weight"), QStringLiteral("UnitsID")});
+    }
+    OtherSaves("UPDATE tblSpecies SET Name = 'Mallard duck', Weight = 2, UnitsID = 3 WHERE SpeciesID = 1");
+    auto rs = Mallard();
+    const dao::ColumnValues values = {
+        {QStringLiteral("Name"), vb::Variant(QStringLiteral("Teal"))},   // both changed: found
+        {QStringLiteral("Weight"), vb::Variant(1.1)},                   // as read: the other's stays
+        {QStringLiteral("UnitsID"), vb::Variant(int32_t{3})},            // both made it 3: nothing lost
+        {QStringLiteral("Flag"), vb::Variant(int32_t{0})},               // never read: written whole
+    };
+    rs->Edit();   // an edit begun on the row does not hide the row as the file holds it
+    const std::vector<dao::StoredChange> changes = loaded.ChangedInFile(*rs, values);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].column, QStringLiteral("Name"));
+    EXPECT_EQ(Render(changes[0].stored), QStringLiteral("Mallard duck"));
+    EXPECT_EQ(Render(changes[0].yours), QStringLiteral("Teal"));
+}
+
+// A record set kept open while its row is shown (a data control's): the edit is compared with
+// the row as the file holds it now, read by the row's key.
+class EditChangedInFileTest : public LoadedRowTest {
+protected:
+    // The other program stores a name and a weight while `rs` shows the Mallard; this window then
+    // sets a name and a unit in its edit.
+    std::vector<dao::StoredChange> BothSave(dao::Recordset& rs)
+    {
+        OtherSaves("UPDATE tblSpecies SET Name = 'Mallard duck', Weight = 2 WHERE SpeciesID = 1");
+        rs.Edit();
+        rs.Fields(QStringLiteral("Name")).setValue(vb::Variant(QStringLiteral("Teal")));
+        rs.Fields(QStringLiteral("UnitsID")).setValue(vb::Variant(int32_t{3}));
+        return dao::LoadedRow::EditChangedInFile(rs);
+    }
+    QString Stored() { return Rows(QStringLiteral("SELECT Name, Weight, UnitsID FROM tblSpecies WHERE SpeciesID = 1")); }
+};
+
+TEST_F(EditChangedInFileTest, KeepingTheValueSetWritesItAndTheOthersColumnsStay)
+{
+    auto rs = Mallard();
+    const std::vector<dao::StoredChange> changes = BothSave(*rs);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].column, QStringLiteral("Name"));
+    EXPECT_EQ(Render(changes[0].stored), QStringLiteral("Mallard duck"));
+    rs->Update();
+    EXPECT_EQ(Stored(), QStringLiteral("Teal|2|3"));
+    // Stored now as this save wrote it: the next edit finds nothing.
+    rs->Edit();
+    rs->Fields(QStringLiteral("Name")).setValue(vb::Variant(QStringLiteral("Teal duck")));
+    EXPECT_TRUE(dao::LoadedRow::EditChangedInFile(*rs).empty());
+    rs->CancelUpdate();
+}
+
+TEST_F(EditChangedInFileTest, TakingTheStoredValueWritesNothingOfItAndTheRowShowsIt)
+{
+    auto rs = Mallard();
+    const std::vector<dao::StoredChange> changes = BothSave(*rs);
+    ASSERT_EQ(changes.size(), 1u);
+    dao::LoadedRow::TakeStoredInEdit(*rs, changes[0]);
+    EXPECT_EQ(Render(rs->Fields(QStringLiteral("Name")).Value()), QStringLiteral("Mallard duck"));
+    rs->Update();
+    EXPECT_EQ(Stored(), QStringLiteral("Mallard duck|2|3"));   // the unit this window set is stored
+    EXPECT_EQ(Render(rs->Fields(QStringLiteral("Name")).Value()), QStringLiteral("Mallard duck"));
+    // The row as held is the stored one: a later edit of the name is this window's own change.
+    OtherSaves("UPDATE tblSpecies SET Weight = 3 WHERE SpeciesID = 1");
+    rs->Edit();
+    rs->Fields(QStringLiteral("Name")).setValue(vb::Variant(QStringLiteral("Teal")));
+    EXPECT_TRUE(dao::LoadedRow::EditChangedInFile(*rs).empty());
+    rs->Update();
+    EXPECT_EQ(Stored(), QStringLiteral("Teal|3|3"));
+}
+
+TEST_F(EditChangedInFileTest, NothingIsFoundForANewRowOrARowGoneOrAnEditOfTheSameValue)
+{
+    auto rs = Mallard();
+    rs->AddNew();
+    rs->Fields(QStringLiteral("Name")).setValue(vb::Variant(QStringLiteral("Teal")));
+    EXPECT_TRUE(dao::LoadedRow::EditChangedInFile(*rs).empty());
+    rs->CancelUpdate();
+
+    OtherSaves("UPDATE tblSpecies SET Name = 'Teal' WHERE SpeciesID = 1");
+    rs->Edit();
+    rs->Fields(QStringLiteral("Name")).setValue(vb::Variant(QStringLiteral("Teal")));
+    EXPECT_TRUE(dao::LoadedRow::EditChangedInFile(*rs).empty());
+    rs->CancelUpdate();
+
+    OtherSaves("DELETE FROM tblSpecies WHERE SpeciesID = 1");
+    rs->Edit();
+    rs->Fields(QStringLiteral("Name")).setValue(vb::Variant(QStringLiteral("Wigeon")));
+    EXPECT_TRUE(dao::LoadedRow::EditChangedInFile(*rs).empty());
+    EXPECT_NE(ErrorOf([&] { rs->Update(); }), 0);   // the update says the row is gone
 }
 
 } // namespace
