@@ -25,13 +25,7 @@ cmake --build build/release -j"$jobs"
 
 app="${TESSAMERE_HOME:-${XDG_DATA_HOME:-$HOME/.local/share}/tessamere}"
 echo "Installing the program into $app..."
+# It names the database and the user's folders.
 ./scripts/install.sh build/release "$app"
-
-# What the user works with: the database and the user's folders (named after the logon name).
-db="$(find "$app" -maxdepth 1 -iname 'TOV.mdb' -print -quit)"
-user_folder="$app/$(id -un)"
-echo "Database: ${db:-$app/TOV.mdb}"
-echo "Your project, scenario and report files: $user_folder/Project, $user_folder/Scenario and $user_folder/Report"
-echo "  (made at your first start; File > Setup changes them)"
 echo "Starting $app/tessamere"
 exec "$app/tessamere" "$@"

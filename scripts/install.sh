@@ -2,7 +2,9 @@
 # install.sh BUILD_DIR APP_DIR: installs the program built in BUILD_DIR into the application
 # folder APP_DIR (the program's folder: its database TOV.mdb and the users' folders live there).
 # The program files are replaced; the database and the users' folders are never touched. When
-# APP_DIR holds no database, the sample database is made there, and the script says so.
+# APP_DIR holds no database, the sample database is made there, and the script says so. It names
+# the database once, and the user's folders (saying they are made at the first start while they
+# are not there yet).
 set -euo pipefail
 build="$1"
 app="$2"
@@ -37,6 +39,12 @@ existing="$(find "$app" -maxdepth 1 -iname 'TOV.mdb' -print -quit)"
 if [ -n "$existing" ]; then
   echo "Database: $existing (kept as it is)"
 else
-  "$app/tov-newdb" "$app/TOV.mdb"
+  "$app/tov-newdb" "$app/TOV.mdb" >/dev/null   # its errors still show
   echo "No database in $app: made the sample database $app/TOV.mdb"
 fi
+
+# Where the user's files go: a folder named after the logon name, which the program makes at the
+# user's first start (its Setup window can point the three elsewhere later).
+user_folder="$app/$(id -un)"
+echo "Your project, scenario and report files: $user_folder/Project, $user_folder/Scenario and $user_folder/Report"
+[ -d "$user_folder" ] || echo "  (made at your first start; File > Setup changes them)"

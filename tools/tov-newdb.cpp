@@ -174,13 +174,43 @@ bool reserve(const fs::path& target)
     return true;
 }
 
+void printUsage(std::ostream& out)
+{
+    out << "usage: " << kTool << " PATH\n"
+        << "Writes a new database at PATH from schema.sql and sample.sql.\n"
+        << "An existing file at PATH is never overwritten. A PATH that starts with \"-\" is\n"
+        << "written as ./-name.\n";
+}
+
+// Anything that starts with "-" is an option, and the tool has none but the help: "--help"
+// prints the usage, any other option prints it as an error. Neither writes a file.
+bool isOption(const char* argument)
+{
+    return argument[0] == '-';
+}
+
+bool isHelp(const char* argument)
+{
+    return std::strcmp(argument, "--help") == 0 || std::strcmp(argument, "-h") == 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2 || argv[1][0] == '\0') {
-        std::cerr << "usage: " << kTool << " PATH\n"
-                  << "Writes a new database at PATH from schema.sql and sample.sql.\n";
+    for (int i = 1; i < argc; ++i) {
+        if (isHelp(argv[i])) {
+            printUsage(std::cout);
+            return 0;
+        }
+    }
+    bool hasOption = false;
+    for (int i = 1; i < argc; ++i)
+        hasOption = hasOption || isOption(argv[i]);
+    if (argc != 2 || argv[1][0] == '\0' || hasOption) {
+        if (hasOption)
+            std::cerr << kTool << ": unknown option; nothing written.\n";
+        printUsage(std::cerr);
         return 2;
     }
     const fs::path target(argv[1]);

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -86,6 +87,36 @@ TEST_F(NewDbToolTest, WithoutAPathShowsUsage)
     const auto result = runTool({});
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_TRUE(result.output.contains("usage: tov-newdb PATH")) << result.output.toStdString();
+}
+
+// Run in an empty folder, an option is never taken for a path: "--help" prints the usage, any
+// other option is refused with it, and no file appears (before, "--help" became a database).
+TEST_F(NewDbToolTest, OptionsPrintTheUsageAndWriteNothing)
+{
+    struct Case {
+        QStringList args;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {{"--help"}, 0},
+        {{"-h"}, 0},
+        {{path("TOV.mdb"), "--help"}, 0},
+        {{"--version"}, 2},
+        {{"-x"}, 2},
+        {{"-", path("TOV.mdb")}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        QProcess process;
+        process.setWorkingDirectory(folder.path());
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(dbtest::toolPath(), c.args);
+        ASSERT_TRUE(process.waitForFinished(60000));
+        const QString output = QString::fromUtf8(process.readAll());
+        EXPECT_EQ(process.exitCode(), c.exitCode) << output.toStdString();
+        EXPECT_TRUE(output.contains("usage: tov-newdb PATH")) << output.toStdString();
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    }
 }
 
 } // namespace

@@ -17,6 +17,19 @@ out="$("$src/scripts/install.sh" "$build" "$app" 2>&1)" || fail "first install f
 [ -s "$app/TOV.mdb" ] || fail "no database after the first install"
 for f in tessamere tov-newdb ZAPH6.HLP; do [ -e "$app/$f" ] || fail "$f not installed"; done
 
+# Each start names the database once; the note that the user's folders are made at the first
+# start shows only while they are not there.
+count() { grep -c -- "$1" <<<"$2"; }
+[ "$(count "TOV.mdb" "$out")" -eq 1 ] || fail "the first install named the database more than once: $out"
+user_folder="$app/$(id -un)"
+[[ "$out" == *"Your project, scenario and report files: $user_folder/Project,"* ]] || fail "no user folders named: $out"
+[ "$(count "(made at your first start; File > Setup changes them)" "$out")" -eq 1 ] || fail "no first-start note: $out"
+mkdir -p "$user_folder/Project"   # the program's first start
+out="$("$src/scripts/install.sh" "$build" "$app" 2>&1)" || fail "second install failed: $out"
+[ "$(count "TOV.mdb" "$out")" -eq 1 ] || fail "a later install named the database more than once: $out"
+[ "$(count "made at your first start" "$out")" -eq 0 ] || fail "a later install said the folders are made: $out"
+[[ "$out" == *"Your project, scenario and report files: $user_folder/Project,"* ]] || fail "later install names no folders: $out"
+
 # The user's work: a changed database and a pointer file in the user's folder.
 echo "the user's data" > "$app/TOV.mdb"
 mkdir -p "$app/jdoe/Project"
