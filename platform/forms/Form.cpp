@@ -340,8 +340,14 @@ bool Form::runUnloadHandlers(int unloadMode)
     Guard(name_ + QStringLiteral(".Form_QueryUnload"), [&] { Form_QueryUnload(cancel, unloadMode); });
     if (cancel && !IsClosing())
         return false;
-    for (const auto& hook : unloadHooks_)
-        Guard(name_ + QStringLiteral(".Unload"), hook);
+    // A snapshot: a hook may register others (they run at the next unload).
+    const auto hooks = unloadHooks_;
+    for (const auto& hook : hooks) {
+        bool keep = false;
+        Guard(name_ + QStringLiteral(".Unload"), [&] { keep = !hook(); });
+        if (keep && !IsClosing())
+            return false;
+    }
     cancel = 0;
     Guard(name_ + QStringLiteral(".Form_Unload"), [&] { Form_Unload(cancel); });
     return !cancel || IsClosing();
@@ -405,7 +411,25 @@ void Form::setCaption(const QString& caption)
         top_->setWindowTitle(caption);
 }
 
-void Form::addUnloadHook(std::function<void()> hook) { unloadHooks_.push_back(std::move(hook)); }
+void Form::addUnloadHook(std::function<void()> hook)
+{
+    unloadHooks_.push_back([hook = std::move(hook)] {
+        hook();
+        return true;
+    });
+}
+
+void Form::addUnloadCheck(std::function<bool()> check) { unloadHooks_.push_back(std::move(check)); }
+
+bool Form::CloseWindow()
+{
+    if (!loaded_)
+        return true;
+    const bool wasVisible = isVisible();
+    if (!RunCloseCommand())
+        Unload(vbFormControlMenu);
+    return !loaded_ || (wasVisible && !isVisible());
+}
 
 void Form::placeInMdiArea()
 {

@@ -93,10 +93,16 @@ public:
     // not run Form_Load.
     void Show(int mode = vbModeless);
     void Hide();
-    // Unloads the window: Form_QueryUnload (may cancel), the unload hooks in order,
-    // Form_Unload (may cancel), then the widgets go. Returns false when a handler cancelled.
-    // While the main window closes (IsClosing) a cancel is ignored so that the program ends.
+    // Unloads the window: Form_QueryUnload (may cancel), the unload hooks in order (a check
+    // may cancel), Form_Unload (may cancel), then the widgets go. Returns false when a handler
+    // or a check cancelled: the window stays loaded as it was. While the main window closes
+    // (IsClosing) a cancel is ignored so that the program ends.
     bool Unload(int unloadMode = vbFormCode);
+    // Closes the window as the user does: its Close command (RunCloseCommand) when it offers
+    // one, else the title-bar close box (Unload(vbFormControlMenu)). True when the window is
+    // gone (unloaded, or hidden by its command); false when it stays, e.g. after a refused value
+    // whose message was shown and whose box has the focus. A window not loaded is closed.
+    bool CloseWindow();
     // Brings the window to the front and makes it the active window (fires Form_Activate when
     // it was not the active one).
     void Activate();
@@ -108,6 +114,10 @@ public:
     // Runs `hook` when the window unloads, after Form_QueryUnload did not cancel and before
     // Form_Unload; hooks registered during one load run in order and are cleared after unload.
     void addUnloadHook(std::function<void()> hook);
+    // The same for a hook that may keep the window: false cancels the unload (the hooks after it
+    // and Form_Unload do not run), as a cancel of Form_QueryUnload does. The hook has told the
+    // user why.
+    void addUnloadCheck(std::function<bool()> check);
 
     // True while the window is shown modally.
     bool isModal() const { return modalLoop_ != nullptr; }
@@ -158,7 +168,7 @@ private:
     QPointer<QWidget> top_;
     QPointer<QMdiSubWindow> subWindow_;
     QEventLoop* modalLoop_ = nullptr;
-    std::vector<std::function<void()>> unloadHooks_;
+    std::vector<std::function<bool()>> unloadHooks_;
     class CloseFilter;
     CloseFilter* closeFilter_ = nullptr;
 };

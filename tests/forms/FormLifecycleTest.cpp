@@ -108,6 +108,43 @@ TEST_F(FormLifecycle, QueryUnloadCancelKeepsTheWindowExceptWhileTheProgramCloses
     EXPECT_EQ(w().log.mid(w().log.size() - 3), QStringList({"QueryUnload 4", "hook", "Unload"}));
 }
 
+// A check that refuses (an edit that cannot be stored as typed) keeps the window loaded as a
+// QueryUnload cancel does: nothing after it runs, and the next unload runs every hook again.
+// While the program closes it cannot hold the window.
+TEST_F(FormLifecycle, AnUnloadCheckThatRefusesKeepsTheWindowAndStopsTheRest)
+{
+    w().Show();
+    bool accept = false;
+    w().addUnloadHook([&] { w().log << "hook"; });
+    w().addUnloadCheck([&] {
+        w().log << "check";
+        return accept;
+    });
+    w().addUnloadHook([&] { w().log << "after"; });
+    EXPECT_FALSE(w().Unload());
+    EXPECT_TRUE(w().isLoaded());
+    EXPECT_TRUE(w().isVisible());
+    EXPECT_EQ(w().log.mid(2), QStringList({"QueryUnload 1", "hook", "check"}));
+
+    w().log.clear();
+    ui.closeWindow(w());   // the title-bar close box
+    EXPECT_TRUE(w().isVisible());
+    EXPECT_FALSE(w().CloseWindow()) << "its Close command leaves it open";
+    EXPECT_EQ(w().log.first(), "QueryUnload 0");
+
+    w().log.clear();
+    accept = true;
+    EXPECT_TRUE(w().Unload());
+    EXPECT_EQ(w().log, QStringList({"QueryUnload 1", "hook", "check", "after", "Unload"}));
+    EXPECT_TRUE(w().CloseWindow()) << "a window not loaded is closed";
+
+    w().Show();
+    w().addUnloadCheck([] { return false; });
+    forms::setClosing(true);
+    EXPECT_TRUE(forms::UnloadAll());
+    EXPECT_FALSE(w().isLoaded());
+}
+
 TEST_F(FormLifecycle, UnloadAllGoesInLoadOrderAndAReloadedWindowMovesToTheEnd)
 {
     auto& a = Default<formstest::frmChildA>();
