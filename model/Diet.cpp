@@ -59,6 +59,13 @@ bool ScenarioHasItems(int32_t scenario)
     return vb::CLng(rs->Fields(QStringLiteral("Items")).Value()) > 0;
 }
 
+bool ScenarioHasDietRow(int32_t scenario)
+{
+    auto rs = gDB->OpenRecordset(QStringLiteral("SELECT Count(*) AS DietRows FROM tblWildlifeDiet WHERE ScenarioID = ?"),
+                                 {vb::Variant(scenario)}, dao::RecordsetType::Snapshot);
+    return vb::CLng(rs->Fields(QStringLiteral("DietRows")).Value()) > 0;
+}
+
 void ClearScenarioDiet(int32_t scenario)
 {
     const QString key = QString::number(scenario);
@@ -216,6 +223,11 @@ bool ReplaceWildlifeDietItems()
         forms::SetHourglass();
         const int32_t scenario = ModelSupport::CurrentScenarioID();
         if (!ScenarioHasItems(scenario)) {
+            // Nothing to ask about, but a diet whose items were all deleted still has its row:
+            // it goes too, or the scenario would hold two diet rows once the next is copied, and
+            // its notes and data source would stand for the new diet.
+            if (ScenarioHasDietRow(scenario))
+                ClearScenarioDiet(scenario);
             result = true;
         } else if (forms::MsgBox(QStringLiteral("Do you want to overwrite existing Diet ?"),
                                  forms::vbYesNo + forms::vbQuestion + forms::vbDefaultButton2, QString())

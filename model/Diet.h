@@ -16,7 +16,9 @@ QString GetDietItemsSQL(const QString& kind, int32_t key);
 // Clears the current scenario's diet before another is copied in. With items present it asks
 // "Do you want to overwrite existing Diet ?" (No: False, nothing changed); Yes empties the
 // wildlife row's diet columns and deletes the scenario's diet and items in one transaction.
-// True when the caller may go on. A failure is reported and leaves the diet as it was.
+// Without items nothing is asked, and a diet row left by a diet whose items were deleted is
+// cleared the same way. True when the caller may go on. A failure is reported and leaves the
+// diet as it was.
 bool ReplaceWildlifeDietItems();
 
 // Copies reference diet DietID's row into the current scenario. False after a reported failure.
