@@ -7,7 +7,10 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/forms/MousePointer.h"
+#include "platform/forms/MsgBox.h"
 #include "platform/runtime/Error.h"
+
+#include <optional>
 
 namespace Calculations {
 
@@ -217,6 +220,23 @@ void ConvertPass(int16_t flag)
               [&] { ConvertItemByItem(flag, source, target); });
 }
 
+// The name of the first item (by name) whose water content is unknown: no listed moisture row
+// and no percent of its own. Converting it is impossible; counting it as 0 % water would convert
+// a wet item as if it were dry. None when every item has one.
+std::optional<QString> ItemWithoutWater()
+{
+    auto rs = gDB->OpenRecordset(
+        QStringLiteral("SELECT tblWildlifeDietItems.Name") + ListedWaterJoin
+            + QStringLiteral(" WHERE tblWildlifeDietItems.ScenarioID = ? AND tblWildlifeDietItems.WaterPercent IS NULL"
+                             " AND (tblWildlifeDietItems.WaterConversionID IS NULL OR tblWildlifeDietItems.WaterConversionID = 0"
+                             " OR tblWaterConversion.WaterConversionID IS NULL)"
+                             " ORDER BY tblWildlifeDietItems.Name"),
+        {vb::Variant(ModelSupport::CurrentScenarioID())}, dao::RecordsetType::Snapshot);
+    if (rs->EOF_())
+        return std::nullopt;
+    return rs->Fields(QStringLiteral("Name")).Value().text();
+}
+
 const QString RescaleRoutine = QStringLiteral("CalculateDietPorportion");
 const QString ConvertRoutine = QStringLiteral("ConvertDietProportion");
 
@@ -251,6 +271,14 @@ bool SumProportions(int16_t flag)
     const QString* routine = &RescaleRoutine;
     bool summed = false;
     try {
+        if (const auto item = ItemWithoutWater()) {
+            forms::ResetPointer();
+            forms::MsgBox(QStringLiteral("The diet item \"") + *item
+                              + QStringLiteral("\" has no water content. Give it one in the diet-item editor, then sum"
+                                               " the proportions again."),
+                          forms::vbExclamation);
+            return false;
+        }
         ModelSupport::Transaction transaction;
         RescalePass(flag);
         routine = &ConvertRoutine;

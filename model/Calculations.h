@@ -30,7 +30,9 @@ void ConvertDietProportion(int16_t flag, const QString& kind);
 // other basis from it by the water contents and rescales that one, in one transaction. A step
 // that fails shows its error box (as the step alone does) and runs no later step, and every wet
 // and dry proportion stays as it was before: a diet normalised on one basis only is not stored.
-// True when the three passes were stored.
+// An item without a water content (no listed moisture row, no percent of its own) is refused
+// before any pass, with a message naming it, and nothing changes. True when the three passes
+// were stored.
 bool SumProportions(int16_t flag);
 
 // The unweighted mean trophic level as "0.00" text, "0" when no item has one: of the reference

@@ -617,6 +617,52 @@ TEST_F(ModelTest, FailedConversionStopsAtTheFailingItem)
     ExpectColumn(Column(QStringLiteral("Wet_Proportion"), scenario), {0.1, 0.1});
 }
 
+// An item whose water content is unknown cannot be converted: Sum Proportions names it before
+// any pass and changes nothing, on either basis. A typed percent without a listed row is a
+// water content, and the command goes on.
+TEST_F(ModelTest, SumProportionsRefusesAnItemWithoutWaterContent)
+{
+    struct Case {
+        const char* what;
+        const char* waterColumns;   // the typed item's WaterConversionID and WaterPercent
+        bool refused;
+    };
+    const Case cases[] = {
+        {"no moisture key", "WaterConversionID = NULL, WaterPercent = NULL", true},
+        {"moisture key 0", "WaterConversionID = 0, WaterPercent = NULL", true},
+        {"listed row gone", "WaterConversionID = 9999, WaterPercent = NULL", true},
+        {"typed percent", "WaterConversionID = 0, WaterPercent = 50", false},
+    };
+    for (const Case& c : cases) {
+        for (int16_t flag : {int16_t(0), int16_t(1)}) {
+            SCOPED_TRACE(std::string(c.what) + (flag ? ", wet" : ", dry"));
+            const int scenario = AddScenario(100, flag);
+            AddItem(scenario, {QStringLiteral("Acorns"), 2, 2, 50, {}, {}, {}, {}});
+            const int typed = AddItem(scenario, {QStringLiteral("Beetles"), 1, 1, {}, {}, {}, {}, {}});
+            db.exec(QStringLiteral("UPDATE tblWildlifeDietItems SET %1 WHERE ScenarioID = %2 AND DietItemID = %3")
+                        .arg(QString::fromLatin1(c.waterColumns))
+                        .arg(scenario)
+                        .arg(typed));
+            forms::SetHourglass();
+            if (c.refused)
+                ui->expectBox(QStringLiteral("The diet item \"Beetles\" has no water content. Give it one in the diet-item"
+                                             " editor, then sum the proportions again."),
+                              forms::vbExclamation);
+            EXPECT_EQ(Calculations::SumProportions(flag), !c.refused);
+            EXPECT_EQ(ui->pendingBoxes(), 0);
+            EXPECT_FALSE(forms::IsHourglass());
+            if (c.refused) {
+                ExpectColumn(Column(QStringLiteral("Wet_Proportion"), scenario), {2, 1});
+                ExpectColumn(Column(QStringLiteral("Dry_Proportion"), scenario), {2, 1});
+            } else {
+                // The basis the user named rescaled to sum to 1.
+                ExpectColumn(Column(flag ? QStringLiteral("Wet_Proportion") : QStringLiteral("Dry_Proportion"), scenario),
+                             {0.667, 0.333});
+            }
+        }
+    }
+}
+
 TEST_F(ModelTest, ConversionTouchesOnlyTheCurrentScenario)
 {
     const int other = AddScenario(100, 1);
