@@ -124,7 +124,9 @@ bool PreviewFileInfo(const QString& FullName)
 {
     try {
         const bool projectFile = FullName.endsWith(QStringLiteral("PEV"), Qt::CaseInsensitive);
-        const QString line = Utilities::GF_GetFileContent(FullName);
+        // A file that cannot be read (no right to read it, empty) simply has no preview: the
+        // user is choosing among files, and the box would come at each click.
+        const QString line = forms::ReadFirstLine(FullName);
         int32_t key = 0;
         const int p2 = KeyEnd(line, key);
         if (projectFile) {

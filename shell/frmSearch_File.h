@@ -96,7 +96,7 @@ namespace Functions {
 // Reads the pointer file FullName: stores the key of its first line in gProject (a name ending
 // in "PEV", any case) or gScenario, and shows the fields after the key in the dialog's
 // description box, each followed by CR LF (four for a project file, two for a scenario file).
-// False when the file cannot be read or parsed; a key already stored stays stored.
+// False, with no box, when the file cannot be read or parsed; a key already stored stays stored.
 bool PreviewFileInfo(const QString& FullName);
 
 } // namespace Functions

@@ -13,11 +13,13 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <unistd.h>
 
 namespace projecttest {
 namespace {
@@ -227,20 +229,35 @@ TEST_F(SearchFileTest, OpeningAProjectFilePreviewsItAndHandsItsKeyToTheProject)
     EXPECT_EQ(gScenario->ScenarioID, 0);
 }
 
-// The details shown always belong to the file named: a file that cannot be previewed leaves
-// no description of the file clicked before it.
+// The details shown always belong to the file named: a file that cannot be previewed (a line
+// without a key, an empty file, a file the user may not read) leaves no description of the file
+// clicked before it, and no box: the user is only looking through the files.
 TEST_F(SearchFileTest, AFileThatCannotBePreviewedClearsTheDescriptionOfTheOneBefore)
 {
     WriteFile(projectFolder(), QStringLiteral("broken.PEV"), QStringLiteral("no key here"));
-    OnDialog([&](forms::Form& d) {
-        ClickFile(d, QStringLiteral("Lake.PEV"));
-        EXPECT_FALSE(Text(d, "txtInfo").isEmpty());
-        ClickFile(d, QStringLiteral("broken.PEV"));
-        EXPECT_EQ(Text(d, "txtInfo"), "");
-        EXPECT_EQ(Text(d, "txtSelectedFile"), "");
-        ui->click(d, QStringLiteral("cmdControl"), 1);
-    });
-    Dialog().OpenForm(QStringLiteral("Open"), QStringLiteral("PEV"));
+    QFile empty(projectFolder() + QStringLiteral("/empty.PEV"));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    const QString locked = WriteFile(projectFolder(), QStringLiteral("locked.PEV"), kProjectLine);
+    ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::Permissions()));
+    // A user with every right (root) reads it all the same: then it previews.
+    const bool lockedReadable = ::access(QFile::encodeName(locked).constData(), R_OK) == 0;
+    for (const char* file : {"broken.PEV", "empty.PEV", "locked.PEV"}) {
+        SCOPED_TRACE(file);
+        if (QString::fromLatin1(file) == QLatin1String("locked.PEV") && lockedReadable)
+            continue;
+        OnDialog([&](forms::Form& d) {
+            ClickFile(d, QStringLiteral("Lake.PEV"));
+            EXPECT_FALSE(Text(d, "txtInfo").isEmpty());
+            ClickFile(d, QString::fromLatin1(file));
+            EXPECT_EQ(Text(d, "txtInfo"), "");
+            EXPECT_EQ(Text(d, "txtSelectedFile"), "");
+            ui->click(d, QStringLiteral("cmdControl"), 1);
+        });
+        Dialog().OpenForm(QStringLiteral("Open"), QStringLiteral("PEV"));
+        EXPECT_TRUE(ui->boxes().empty());
+    }
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 TEST_F(SearchFileTest, DoubleClickingAScenarioFileOpensItUnderItsRealName)
@@ -287,9 +304,10 @@ TEST_F(SearchFileTest, PreviewStoresWhatItReadBeforeAFailure)
     }
     EXPECT_FALSE(Dialog().isLoaded()) << "a preview outside the dialog does not load it";
 
-    ui->expectBoxStartingWith(QStringLiteral("Error in routine GF_GetFileContent\r\n\r\n"), forms::vbCritical);
+    // A file that is not there previews nothing, and says nothing.
     EXPECT_FALSE(Functions::PreviewFileInfo(scenarioFolder() + QStringLiteral("/missing.TOV")));
     EXPECT_EQ(gScenario->ScenarioID, 99);
+    EXPECT_TRUE(ui->boxes().empty());
 }
 
 TEST_F(SearchFileTest, CloseAndTheTitleBarCloseRestoreTheKeysAFileClickStored)
