@@ -15,13 +15,16 @@
 #include "platform/forms/TabControl.h"
 #include "platform/runtime/Error.h"
 #include "reports/frmReports.h"
+#include "shell/frmMDI.h"
 #include "shell/frmShowHelp.h"
 #include "shell/frmZoom.h"
 
 #include <QLineEdit>
+#include <algorithm>
 
 namespace {
 
+const QString kSavedText = QStringLiteral("Scenario has been saved successfully");
 const QString kNamesBlankText = QStringLiteral("Species Common and Scientific Name cannot be blank! Cannot save ...");
 const QString kNoDietItemsText =
     QStringLiteral("No Diet Items exist in this scenario. Dietary calculations will not be done.");
@@ -33,6 +36,13 @@ void frmTOV::SaveScenario(const QString& What)
     RefreshNameGlobals();
     gScenario->Save(What);
     boundMode_ = gScenario->Mode;
+    if (!StoredBySave(gScenario->ScenarioID))
+        storedBySave_.push_back(gScenario->ScenarioID);
+}
+
+bool frmTOV::StoredBySave(int32_t ScenarioID) const
+{
+    return std::find(storedBySave_.begin(), storedBySave_.end(), ScenarioID) != storedBySave_.end();
 }
 
 void frmTOV::SaveWildlife(const QString& What)
@@ -53,7 +63,7 @@ void frmTOV::TB_MDI_ButtonClick(const QString& Key)
     } else if (Key == QLatin1String("Close")) {
         Unload();
     } else if (Key == QLatin1String("Save")) {
-        SaveScenario(QStringLiteral("All"));
+        SaveCommand();
     } else if (Key == QLatin1String("Print")) {
         // The report chooser lists the reports of the current scenario.
         frmReports::ShowChooser();
@@ -62,6 +72,65 @@ void frmTOV::TB_MDI_ButtonClick(const QString& Key)
     } else if (Key == QLatin1String("Help")) {
         ShowHelp();
     }
+}
+
+// Save stores what Close stores: what was typed on the Intake tab with the whole scenario. A
+// weight that is no number stops it before anything is written (the weight's data source would
+// change without it). A rate that is no number is said and not stored; the comment typed beside
+// it is.
+void frmTOV::SaveCommand()
+{
+    if (!WeightAccepted())
+        return;
+    const bool intakeSaved = SaveIntakeControls(true);
+    TakeTypedWeight();
+    SaveScenario(QStringLiteral("All"));
+    // Said last, so that the focus ends in the refused box.
+    if (IntakeRatesAccepted() && intakeSaved)
+        frmMDI::ShowStatus(kSavedText);
+}
+
+// The weight and the rates the user typed are numbers, or the user is told (the box's tab shown,
+// the focus in the box) and false is returned.
+bool frmTOV::TypedNumbersAccepted()
+{
+    return WeightAccepted() && IntakeRatesAccepted();
+}
+
+bool frmTOV::WeightAccepted()
+{
+    // As leaving the Weight tab checks it.
+    if (vb::Trim(txtWeightWeight->text()).isEmpty() || forms::TypedNumberValue(txtWeightWeight->text()))
+        return true;
+    ShowTabsQuietly(TabWeight, -1);
+    forms::RefuseNumber(QStringLiteral("Weight(g)"), txtWeightWeight);
+    return false;
+}
+
+// A hypothetical weight typed on the Weight tab, not left yet, is the scenario's, as leaving the
+// tab would make it: a save of the whole scenario stores it with its data source.
+void frmTOV::TakeTypedWeight()
+{
+    if (gScenario->WtDataSourceID != 2)
+        return;
+    const std::optional<vb::Variant> weight = forms::TypedNumberValue(txtWeightWeight->text());
+    if (!weight || weight->isNull())
+        return;
+    gScenario->Weight = vb::ToSingle(weight->rawDouble());
+    gScenario->WtSex = txtWeightSex->text();
+}
+
+// Shows a tab (and an intake tab, unless -1) without the saves and checks of a tab change.
+void frmTOV::ShowTabsQuietly(int Tab, int IntakeTab)
+{
+    const bool wasBinding = binding_;
+    binding_ = true;
+    ssTabSB->setTab(Tab);
+    if (IntakeTab >= 0)
+        ssTabIntake->setTab(IntakeTab);
+    binding_ = wasBinding;
+    const int32_t helpIds[] = {HelpSpecies, HelpWeight, HelpDiet, HelpIntake};
+    HelpContextID = helpIds[Tab];
 }
 
 void frmTOV::Calculations()
@@ -94,11 +163,11 @@ void frmTOV::mnuFileOptions_Click(int Index)
         Unload();
         break;
     case MnuSave:
-        SaveScenario(QStringLiteral("All"));
+        SaveCommand();
         break;
     case MnuExit:
-        // Ends at once: nothing is saved and no closing step runs.
-        forms::End();
+        // As the main window's File > Exit: this window closes as its Close does, then the rest.
+        forms::Default<frmMDI>().mnuExit_Click();
         break;
     default:
         // Save As and Print do nothing.

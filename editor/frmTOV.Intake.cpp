@@ -352,17 +352,38 @@ void frmTOV::ssTabIntake_Click(int PreviousTab)
     SaveIntakeControls();
 }
 
+namespace {
+// The rate box's name in its message: the label without its colon.
+QString RateName(int tab)
+{
+    QString name = QString::fromLatin1(kTabs[tab].rateLabel);
+    name.chop(1);
+    return name;
+}
+} // namespace
+
 void frmTOV::txtIntakeRate_LostFocus(int Index)
 {
     QLineEdit* box = txtIntakeRate(Index);
-    if (!box->isReadOnly()) {
-        QString name = QString::fromLatin1(kTabs[Index].rateLabel);
-        name.chop(1);   // the label without its colon names the box
-        if (!forms::ReadNumberBox(box, name))
-            return;
-    }
+    if (!box->isReadOnly() && !forms::ReadNumberBox(box, RateName(Index)))
+        return;
     CurrentIntake.IntakeTypeID = Index + 1;
     SaveIntakeControls();
+}
+
+// A rate box the user can type into whose text is no number: its tab is shown and the user told,
+// the focus in the box.
+bool frmTOV::IntakeRatesAccepted()
+{
+    for (int tab = TabAir; tab <= TabSediment; ++tab) {
+        QLineEdit* box = txtIntakeRate(tab);
+        if (box->isReadOnly() || forms::TypedNumberValue(box->text()))
+            continue;
+        ShowTabsQuietly(TabIntake, tab);
+        forms::RefuseNumber(RateName(tab), box);
+        return false;
+    }
+    return true;
 }
 
 void frmTOV::txtNotes_LostFocus(int Index)

@@ -24,17 +24,18 @@ using frmTOVIntake::kUserEntered;
 
 // Saves every intake type whose rate box holds a positive number. A save's error box takes the
 // focus, which must not start the save again.
-void frmTOV::SaveIntakeControls()
+bool frmTOV::SaveIntakeControls(bool besideRefused)
 {
     // Only into the scenario shown: a focus-out while the window closes comes after the
     // scenario object was cleared.
     if (saving_ || !isLoaded() || !gScenario || gScenario->ScenarioID == 0 || gScenario->ScenarioID != boundScenarioID_)
-        return;
+        return true;
     saving_ = true;
     struct Done {
         bool& flag;
         ~Done() { flag = false; }
     } done{saving_};
+    bool saved = true;
     try {
         clsScenario& s = *gScenario;
         for (int tab = TabAir; tab <= TabSediment; ++tab) {
@@ -44,8 +45,8 @@ void frmTOV::SaveIntakeControls()
             const double rate = typed.value_or(0.0);
             if (!(rate > 0)) {
                 // No rate to store, but a comment the user typed is not lost for that.
-                if (typed || rateText.trimmed().isEmpty())
-                    SaveIntakeComment(tab);
+                if (typed || rateText.trimmed().isEmpty() || besideRefused)
+                    saved = SaveIntakeComment(tab) && saved;
                 continue;
             }
             const QString comments = NoteText(NoteAir + tab);
@@ -60,16 +61,19 @@ void frmTOV::SaveIntakeControls()
                 CurrentIntake.Derivation = LblEstimator(tab)->text();
                 CurrentIntake.DataSourceID = *DataSourceMember(s, tab);
             }
-            SaveIntake(tab + 1);
+            saved = SaveIntake(tab + 1) && saved;
         }
     } catch (const vb::Error& e) {
+        saved = false;
         Utilities::ShowError(e, QStringLiteral("SaveIntakeControls"));
     }
     forms::ResetPointer();
+    return saved;
 }
 
-void frmTOV::SaveIntake(int IntakeTypeID)
+bool frmTOV::SaveIntake(int IntakeTypeID)
 {
+    bool saved = true;
     try {
         const bool userEntered = IsUserEnteredIntake(IntakeTypeID);
         auto rs = gDB->OpenRecordset(QStringLiteral("Select * from tblIntakeTOV where ScenarioID = ? And IntakeTypeID = ?"),
@@ -100,18 +104,20 @@ void frmTOV::SaveIntake(int IntakeTypeID)
         loaded.Stored();
         IntakeTabSaved(IntakeTypeID - 1);
     } catch (const vb::Error& e) {
+        saved = false;
         intakeLoaded_[IntakeTypeID - 1].Discard();
         Utilities::ShowError(e, QStringLiteral("SaveIntake"));
     }
     forms::ResetPointer();
+    return saved;
 }
 
 // Stores only the comment of an intake type whose rate box holds no rate, when the user typed it.
-void frmTOV::SaveIntakeComment(int tab)
+bool frmTOV::SaveIntakeComment(int tab)
 {
     auto* notes = qobject_cast<QPlainTextEdit*>(txtNotes(NoteAir + tab));
     if (!notes || !notes->document()->isModified())
-        return;
+        return true;
     dao::LoadedRow& loaded = intakeLoaded_[tab];
     try {
         auto rs = gDB->OpenRecordset(QStringLiteral("Select * from tblIntakeTOV where ScenarioID = ? And IntakeTypeID = ?"),
@@ -119,7 +125,7 @@ void frmTOV::SaveIntakeComment(int tab)
                                      dao::RecordsetType::Dynaset);
         if (rs->EOF_()) {
             rs->Close();
-            return;
+            return true;
         }
         rs->Edit();
         loaded.Put(*rs, QStringLiteral("Comments"), vb::Variant(NoteText(NoteAir + tab)));
@@ -130,7 +136,9 @@ void frmTOV::SaveIntakeComment(int tab)
     } catch (const vb::Error& e) {
         loaded.Discard();
         Utilities::ShowError(e, QStringLiteral("SaveIntake"));
+        return false;
     }
+    return true;
 }
 
 bool frmTOV::IsUserEnteredIntake(int IntakeTypeID)

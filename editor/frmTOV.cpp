@@ -51,6 +51,22 @@ int32_t KeyOf(const vb::Variant& v)
     return v.isNull() || v.isEmpty() ? 0 : vb::CLng(v);
 }
 
+// While one lives (made with true), the program counts as closing (forms::IsClosing).
+class ProgramClosing {
+public:
+    explicit ProgramClosing(bool closing) : was_(forms::IsClosing())
+    {
+        if (closing)
+            forms::setClosing(true);
+    }
+    ~ProgramClosing() { forms::setClosing(was_); }
+    ProgramClosing(const ProgramClosing&) = delete;
+    ProgramClosing& operator=(const ProgramClosing&) = delete;
+
+private:
+    bool was_;
+};
+
 } // namespace
 
 frmTOV::frmTOV() : Form(QStringLiteral("frmTOV"), forms::FormKind::MdiChild) {}
@@ -223,6 +239,7 @@ void frmTOV::buildToolbarAndMenus(QWidget* top, QMenuBar* bar)
 
 void frmTOV::Form_Load()
 {
+    storedBySave_.clear();
     BindScenario();
 }
 
@@ -427,18 +444,27 @@ void frmTOV::Form_Activate()
     forms::ResetPointer();
 }
 
+// A typed weight or rate that is no number keeps the window open, as leaving its tab does, and
+// nothing is saved (the closing save would store the step's other changes without it).
 void frmTOV::Form_QueryUnload(int& Cancel, int UnloadMode)
 {
-    (void)Cancel;
-    (void)UnloadMode;
+    if (!TypedNumbersAccepted()) {
+        Cancel = 1;
+        return;
+    }
     CloseDietWindows();
-    CloseSaves();
+    {
+        // The main window closing every window is the program closing: the closing save starts
+        // nothing new (no project shown again, no dialog), as when the program ends.
+        const ProgramClosing closing(UnloadMode == forms::vbFormMDIForm);
+        CloseSaves();
+    }
     boundScenarioID_ = 0;
     boundMode_.clear();
 }
 
-// Closing never stops: a failing save is reported and the window still closes. While the
-// program closes, no project is shown again and no dialog opens.
+// Closing never stops once the typed numbers are accepted: a failing save is reported and the
+// window still closes. While the program closes, no project is shown again and no dialog opens.
 void frmTOV::CloseSaves()
 {
     if (!gScenario)
@@ -446,9 +472,8 @@ void frmTOV::CloseSaves()
     if (gScenario->Mode == QLatin1String("Edit")) {
         SaveIntakeControls();
         try {
-            // The names of the scenario's species, not those another window left in the globals.
-            RefreshNameGlobals();
-            gScenario->Save(QStringLiteral("All"));
+            TakeTypedWeight();
+            SaveScenario(QStringLiteral("All"));
         } catch (const vb::Error& e) {
             Utilities::ShowError(e, QStringLiteral("Form_QueryUnload"));
         }

@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QCheckBox;
 class QGroupBox;
@@ -146,6 +147,9 @@ public:
 
     // The scenario (key and mode) the window shows; 0 when none.
     int32_t boundScenarioID() const { return boundScenarioID_; }
+    // True when a save of this window stored the scenario since the window was loaded: the rows
+    // of a created scenario are the user's from then on, whatever its file name.
+    bool StoredBySave(int32_t ScenarioID) const;
 
     // Handlers (design names).
     void TB_MDI_ButtonClick(const QString& Key);
@@ -185,6 +189,11 @@ private:
     void ShowHelp();
     void Calculations();
     void CloseSaves();
+    void SaveCommand();
+    bool TypedNumbersAccepted();
+    bool WeightAccepted();
+    void TakeTypedWeight();
+    void ShowTabsQuietly(int Tab, int IntakeTab);
     void SaveScenario(const QString& What);
     void SaveWildlife(const QString& What);
     bool ValidateWeight();
@@ -224,11 +233,15 @@ private:
     QWidget* buildIntakeTab(QWidget* page);
     // `stored` is the scenario's intake rows when the caller has read them already.
     void LoadIntakeRows(bool keepEdited, int picked = -1, dao::Recordset* stored = nullptr);
-    void SaveIntakeComment(int tab);
     // `defaults` is the user's default comment text, shown for a row without comments.
     void LoadIntakeRate(int tab, dao::Recordset& rs, const QString& defaults);
-    void SaveIntakeControls();
-    void SaveIntake(int IntakeTypeID);
+    // False when a save failed (its error box was shown). A comment beside a rate that is no
+    // number is stored only when `besideRefused` says so (Save; leaving a box keeps it for the
+    // rate's correction).
+    bool SaveIntakeControls(bool besideRefused = false);
+    bool SaveIntake(int IntakeTypeID);
+    bool SaveIntakeComment(int tab);
+    bool IntakeRatesAccepted();
     bool IsUserEnteredIntake(int IntakeTypeID);
     void PrS_LoadSelectIntakeScreen();
     void EnterHypotheticalIntake();
@@ -260,6 +273,7 @@ private:
 
     int32_t boundScenarioID_ = 0;
     QString boundMode_;
+    std::vector<int32_t> storedBySave_;   // scenarios a save stored since the window was loaded
     bool intakeTyped_[5] = {};     // typed into a box of the intake type since its last load or save
     dao::LoadedRow intakeLoaded_[5];   // each intake row as last loaded or saved: a save writes what changed
     bool saving_ = false;          // a focus-out save is running (its error box takes the focus)

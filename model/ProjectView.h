@@ -41,6 +41,8 @@ public:
     virtual void Clear() = 0;
     // Shows the editor (modeless).
     virtual void Show() = 0;
+    // The project's row was just stored: lists of projects shown elsewhere show it as stored.
+    virtual void ProjectStored(int32_t ProjectID) { (void)ProjectID; }
 
     // Asks for a project pointer file ("PEV") in the file dialog: Mode "Open" or "Save ".
     virtual ChosenFile ChoosePointerFile(const QString& Mode) = 0;

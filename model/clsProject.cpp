@@ -16,18 +16,6 @@ namespace {
 const QString kRequiredNameText = QStringLiteral("Please add a value for all required field(s)-(Project Name)");
 const QString kSavedText = QStringLiteral("Project has been saved successfully");
 
-// The linked scenarios of a project, as the editor lists them.
-QString LinkedScenarioSource(int32_t projectID)
-{
-    return QStringLiteral("SELECT tblScenario.ScenarioID, tblScenario.Scenario_Type, tblScenario.Scenario_FilePath,"
-                          " tblScenario.Scenario_FileName, tblScenario.Scenario_LastSaved,"
-                          " tblScenario.Scenario_Identifier_1")
-           + QStringLiteral(" FROM tblScenario INNER JOIN jtblProjectScenario ON tblScenario.ScenarioID ="
-                            " jtblProjectScenario.ScenarioID")
-           + QStringLiteral(" WHERE jtblProjectScenario.ProjectID = ") + QString::number(projectID);
-}
-
-
 // A field of the pointer file's one line: the description box holds several lines, and the file
 // dialog reads only the first line of the file.
 QString OneLine(QString text)
@@ -43,6 +31,16 @@ QString OneLine(QString text)
 ProjectView& clsProject::view() const
 {
     return View ? *View : ProjectEditorView();
+}
+
+QString clsProject::LinkedScenarioSource(int32_t projectID)
+{
+    return QStringLiteral("SELECT tblScenario.ScenarioID, tblScenario.Scenario_Type, tblScenario.Scenario_FilePath,"
+                          " tblScenario.Scenario_FileName, tblScenario.Scenario_LastSaved,"
+                          " tblScenario.Scenario_Identifier_1")
+           + QStringLiteral(" FROM tblScenario INNER JOIN jtblProjectScenario ON tblScenario.ScenarioID ="
+                            " jtblProjectScenario.ScenarioID")
+           + QStringLiteral(" WHERE jtblProjectScenario.ProjectID = ") + QString::number(projectID);
 }
 
 QString clsProject::ProjectSource(int32_t ProjectID)
@@ -170,6 +168,7 @@ void clsProject::Save()
         else
             UpdateRow(path, fileName);
         Mode = QStringLiteral("Edit");
+        view().ProjectStored(ProjectID);
         // The file is written before the user is told the project is saved: the row is never
         // left behind without its file while the box waits.
         if (WritePointerFile(path, fileName)) {

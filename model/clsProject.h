@@ -59,6 +59,8 @@ public:
 
     // The statement of the stored row of a project key.
     static QString ProjectSource(int32_t ProjectID);
+    // The statement of a project's linked scenarios, as the editor lists them.
+    static QString LinkedScenarioSource(int32_t projectID);
 
     // The pointer-file line of the project as it stands.
     QString PointerLine() const;

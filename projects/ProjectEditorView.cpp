@@ -6,6 +6,7 @@
 #include "platform/forms/DataCombo.h"
 #include "platform/forms/DataControl.h"
 #include "projects/frmProject.h"
+#include "projects/frmProjectList.h"
 #include "shell/frmSearch_File.h"
 
 #include <QPushButton>
@@ -44,10 +45,7 @@ public:
     void ShowProject(int32_t ProjectID) override { editor().BindProject(ProjectID); }
     void ShowLinkedScenarios(const QString& source) override
     {
-        forms::DataControl* scenarios = editor().dcScenario();
-        scenarios->setDatabaseName(gDBPath);
-        scenarios->setRecordSource(source);
-        scenarios->Refresh();
+        editor().ShowScenarioList(source);
         editor().widget()->update();
     }
     void SetScenarioCommands(bool enabled) override
@@ -57,6 +55,7 @@ public:
     }
     void Clear() override { editor().ClearProject(); }
     void Show() override { editor().Show(forms::vbModeless); }
+    void ProjectStored(int32_t ProjectID) override { forms::Default<frmProjectList>().ShowStoredProject(ProjectID); }
 
     ChosenFile ChoosePointerFile(const QString& Mode) override
     {

@@ -24,30 +24,23 @@ namespace {
 
 constexpr int kDuplicateKey = 3022;
 
-// The scenario editor, closed as the user closes it when it is open.
-void CloseScenarioEditor()
+// The scenario editor, closed as the user closes it when it is open. False when it refused (a
+// typed value it cannot store, said in its message): it keeps its scenario and nothing else opens.
+bool CloseScenarioEditor()
 {
     auto& editor = forms::Default<frmTOV>();
-    if (editor.isLoaded())
-        editor.Unload();
+    return !editor.isLoaded() || editor.Unload();
 }
 
-// Removes the scenario `key` with its rows and its project links when it was never saved under a
-// file name, all or nothing. A scenario the user saved under a name (or that is already gone) is
-// left alone. True when it was removed.
-bool RemoveUnnamedScenario(int32_t key)
+// Removes the scenario `key` with its rows and its project links, all or nothing.
+void RemoveScenario(int32_t key)
 {
     const std::vector<vb::Variant> id = {vb::Variant(key)};
     dao::Transaction transaction(*gDB);
-    const int removed = gDB->Execute(QStringLiteral("DELETE FROM tblScenario WHERE ScenarioID = ?"
-                                                    " AND (Scenario_FileName IS NULL OR Scenario_FileName = '')"),
-                                     id, dao::dbFailOnError);
-    if (removed == 0)
-        return false;
-    for (const char* table : {"tblWildlife", "tblIntakeTOV", "tblWildlifeDiet", "tblWildlifeDietItems", "jtblProjectScenario"})
+    for (const char* table : {"tblScenario", "tblWildlife", "tblIntakeTOV", "tblWildlifeDiet", "tblWildlifeDietItems",
+                              "jtblProjectScenario"})
         gDB->Execute(QStringLiteral("DELETE FROM %1 WHERE ScenarioID = ?").arg(QString::fromUtf8(table)), id, dao::dbFailOnError);
     transaction.Commit();
-    return true;
 }
 
 } // namespace
@@ -84,7 +77,8 @@ void frmProject::OpenSelectedScenario()
             forms::MsgBox(QStringLiteral("Please select a scenario..."), forms::vbInformation);
             return;
         }
-        CloseScenarioEditor();
+        if (!CloseScenarioEditor())
+            return;
         gScenario->Clear();
         gScenario->ScenarioID = row.ScenarioID;
         gScenario->FilePath = row.FilePath;
@@ -103,28 +97,31 @@ void frmProject::OpenScenarioFile()
         forms::MsgBox(QStringLiteral("Please select a scenario..."), forms::vbInformation);
         return;
     }
-    CloseScenarioEditor();
+    if (!CloseScenarioEditor())
+        return;
     gScenario->ScenarioID = row.ScenarioID;
     gScenario->OpenFile(row.FilePath, row.FileName, false);
 }
 
 // The new scenario and its rows are stored at once, so that every window can show and change it;
-// when its editor closes before the scenario was saved under a file name, it goes again, and the
-// project's list no longer shows it.
+// when its editor closes and no save stored the scenario meanwhile, it goes again, and the
+// project's list no longer shows it. A scenario a save stored stays, with or without a file name.
 void frmProject::CreateScenario()
 {
+    if (!CloseScenarioEditor())
+        return;
     forms::SetHourglass();
-    CloseScenarioEditor();
     gScenario = std::make_shared<clsScenario>();
     gScenario->AddNew(QStringLiteral("Wildlife"));
     const int32_t key = gScenario->ScenarioID;
     auto& editor = forms::Default<frmTOV>();
     if (key != 0 && editor.isLoaded()) {
-        editor.addUnloadHook([this, key] {
-            if (!RemoveUnnamedScenario(key))
+        editor.addUnloadHook([this, &editor, key] {
+            if (editor.StoredBySave(key))
                 return;
-            if (isLoaded() && dcScenario_ && !dcScenario_->RecordSource().isEmpty())
-                dcScenario_->Refresh();
+            RemoveScenario(key);
+            if (isLoaded())
+                RefreshScenarioList();
         });
     }
     forms::ResetPointer();
@@ -141,8 +138,26 @@ void frmProject::LinkScenario(bool Link)
             gDB->Execute(QStringLiteral("DELETE FROM jtblProjectScenario WHERE ProjectID = ? AND ScenarioID = ?"),
                          {vb::Variant(projectID), vb::Variant(row.ScenarioID)}, dao::dbFailOnError);
     }
-    if (!dcScenario_->RecordSource().isEmpty())
-        dcScenario_->Refresh();
+    RefreshScenarioList();
+}
+
+// The list is that of the current project, also for a project saved for the first time since
+// the editor opened (its list was never bound).
+void frmProject::RefreshScenarioList()
+{
+    ShowScenarioList(clsProject::LinkedScenarioSource(gProject ? gProject->ProjectID : 0));
+}
+
+void frmProject::ShowScenarioList(const QString& source)
+{
+    Load();
+    const int32_t chosen = SelectedScenario().ScenarioID;
+    dcScenario_->setDatabaseName(gDBPath);
+    dcScenario_->setRecordSource(source);
+    dcScenario_->Refresh();
+    forms::DataRecordset rs = dcScenario_->Recordset();
+    if (chosen != 0 && rs.isSet() && !(rs.BOF() && rs.EOF_()))
+        rs.FindFirst(QStringLiteral("ScenarioID = ") + QString::number(chosen));   // not found: the first row stays
 }
 
 void frmProject::LinkPickedScenario(int32_t projectID)

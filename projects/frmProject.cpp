@@ -281,8 +281,7 @@ void frmProject::EnableProjectMenu(bool Enabled)
 void frmProject::Form_Activate()
 {
     // The linked scenarios may have changed while another window was active.
-    if (dcScenario_ && !dcScenario_->RecordSource().isEmpty())
-        dcScenario_->Refresh();
+    RefreshScenarioList();
 }
 
 void frmProject::Form_Unload(int& Cancel)

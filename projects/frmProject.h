@@ -55,6 +55,10 @@ public:
     // Closes the window without saving the project (the project it showed was deleted).
     void UnloadWithoutSaving();
 
+    // Lists the scenarios `source` returns as the linked scenarios. The scenario chosen in the
+    // list stays chosen (by key) when the new list holds it, so that a command acts on it.
+    void ShowScenarioList(const QString& source);
+
     // Help topics: the window, the linked-scenario list with the link button, the description.
     static constexpr int32_t HelpContextID = 3522;
     int32_t FormHelpContextID() const override { return HelpContextID; }
@@ -97,6 +101,8 @@ private:
     void LinkScenario(bool Link);
     void LinkPickedScenario(int32_t projectID);
     void ScenarioCalculations();
+    // The current project's linked scenarios shown again (ShowScenarioList).
+    void RefreshScenarioList();
 
     bool skipSave_ = false;
 

@@ -155,6 +155,17 @@ void frmProjectList::Form_Activate()
         dcMain->Refresh();
 }
 
+void frmProjectList::ShowStoredProject(int32_t ProjectID)
+{
+    if (!isLoaded())
+        return;
+    dcMain->Refresh();
+    forms::DataRecordset rs = dcMain->Recordset();
+    if (rs.isSet() && !(rs.BOF() && rs.EOF_()))
+        rs.FindFirst(QStringLiteral("ProjectID = ") + QString::number(ProjectID));
+    readAt_ = dcMain->database()->Changes();
+}
+
 void frmProjectList::dcMain_Reposition()
 {
     try {

@@ -20,6 +20,10 @@ class frmProjectList : public forms::Form {
 public:
     frmProjectList();
 
+    // A project's row was just stored: an open list shows it at once, as its current row (an
+    // empty list's invitation to add a project goes). Nothing when the list is not loaded.
+    void ShowStoredProject(int32_t ProjectID);
+
     // Help topic of the window.
     static constexpr int32_t HelpContextID = 2575;
     int32_t FormHelpContextID() const override { return HelpContextID; }

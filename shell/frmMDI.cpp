@@ -31,6 +31,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
+#include <QStatusBar>
 #include <QKeySequence>
 #include <QMdiArea>
 #include <QMenu>
@@ -50,6 +51,9 @@ constexpr int kStartWidth = 1260;
 constexpr int kStartHeight = 940;
 constexpr int kFrameWidth = 8;
 constexpr int kFrameHeight = 40;
+
+// How long a status message stays.
+constexpr int kStatusMilliseconds = 10000;
 
 // A window that reloads itself while the program closes is unloaded again; a bounded number of
 // rounds, so that a window that insists cannot keep the program alive.
@@ -84,6 +88,9 @@ void frmMDI::buildWidgets(QWidget* top)
     // A child window that closes hands the activation to the one the user was in before it.
     mdiMain->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     layout->addWidget(mdiMain);
+    sbStatus = new QStatusBar(top);
+    sbStatus->setObjectName(QStringLiteral("sbStatus"));
+    layout->addWidget(sbStatus);
     RestoreWindowSize(top);
     buildMenus(bar);
     forms::setMainWindow(top, mdiMain);
@@ -276,10 +283,32 @@ void frmMDI::ShowSetup()
     forms::Default<frmSetup>().Show(forms::vbModeless);
 }
 
+void frmMDI::ShowStatus(const QString& Text)
+{
+    auto& main = forms::Default<frmMDI>();
+    if (main.isLoaded() && main.sbStatus)
+        main.sbStatus->showMessage(Text, kStatusMilliseconds);
+}
+
+// The main window's close (its close box, File > Exit): each window first closes as the user's
+// close would, so that what it saves on closing is saved; one that refuses keeps the program
+// running.
 void frmMDI::Form_Unload(int& Cancel)
 {
-    (void)Cancel;
+    if (!forms::IsClosing() && !CloseOtherWindows()) {
+        Cancel = 1;
+        return;
+    }
     MDIForm_Unload();
+}
+
+bool frmMDI::CloseOtherWindows()
+{
+    const std::vector<forms::Form*> loaded = forms::LoadedForms();
+    for (auto form = loaded.rbegin(); form != loaded.rend(); ++form)
+        if (*form != this && (*form)->isLoaded() && !(*form)->Unload(forms::vbFormMDIForm))
+            return false;
+    return true;
 }
 
 void frmMDI::MDIForm_Unload()
@@ -328,6 +357,10 @@ void frmMDI::mnuIniSetup_Click()
 
 void frmMDI::mnuExit_Click()
 {
+    // The main window itself is closed only once every other window has closed; without a main
+    // window (loaded) the others are closed all the same.
+    if (!CloseOtherWindows() || !Unload())
+        return;
     forms::End();
 }
 

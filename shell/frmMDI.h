@@ -10,6 +10,7 @@
 
 class QMdiArea;
 class QMenuBar;
+class QStatusBar;
 
 class frmMDI : public forms::Form {
 public:
@@ -28,7 +29,14 @@ public:
     // end calls it on every way out.
     void KeepWindowSize();
 
-    // Menu handlers, one per item, named after the item.
+    // Says `Text` in the main window's status line for a while (a save done, not worth a box).
+    // Nothing while the main window is not loaded.
+    static void ShowStatus(const QString& Text);
+
+    // Menu handlers, one per item, named after the item. File > Exit (also the scenario
+    // editor's) closes every other window through its own close, as the user's close would (the
+    // scenario editor saves), then ends the program; a window that refuses to close (a value it
+    // cannot store, said in its message) stays and the program goes on.
     void mnuIniSetup_Click();
     void mnuExit_Click();
     void mnuProject_Click();
@@ -52,6 +60,9 @@ protected:
 
 private:
     void buildMenus(QMenuBar* bar);
+    // Closes every loaded window but this one through its own close, the latest opened first;
+    // false as soon as one refused (it stays open, the rest with it).
+    bool CloseOtherWindows();
     void MDIForm_Load();
     void MDIForm_Unload();
     void RegisterNewUser();
@@ -65,6 +76,7 @@ private:
 
     forms::CommonDialog dlgFindDB;
     QPointer<QMdiArea> mdiMain;
+    QPointer<QStatusBar> sbStatus;
     // The size the user left the window at (its normal size while maximised).
     QSize lastSize_;
     bool lastMaximized_ = false;

@@ -14,6 +14,9 @@
 #include "platform/runtime/Variant.h"
 
 #include <QLabel>
+#include <functional>
+#include <string>
+#include <vector>
 #include <QLineEdit>
 
 namespace editortest {
@@ -195,16 +198,126 @@ TEST_F(EditorWindowTest, AFailingClosingSaveIsReportedAndTheWindowCloses)
     EXPECT_EQ(gScenario->ScenarioID, 0);
 }
 
-TEST_F(EditorWindowTest, FileExitEndsWithoutSaving)
+// File > Exit closes the editor as its Close does (the rate and the description typed are
+// stored; the program closing, no dialog opens and no project is shown again), then ends the
+// program. A rate that is no number stops the exit with its message: nothing is stored, the
+// program goes on.
+TEST_F(EditorWindowTest, FileExitClosesTheEditorAsItsCloseDoesUnlessANumberIsRefused)
+{
+    const int id = MinkScenario();   // no pointer file: a save outside the exit would ask for one
+    frmTOV& editor = Open(id);
+    ui->activate(editor);
+    Type(QStringLiteral("txtNotes"), frmTOV::NoteScenario, QStringLiteral("described"));
+    Type(QStringLiteral("txtIntakeRate"), frmTOV::TabFood, QStringLiteral("9x"));
+    const QString before = IntakeRows(id);
+    ui->expectBox(QStringLiteral("Diet Intake Rate must be a number."), forms::vbExclamation);
+    ASSERT_TRUE(ui->clickMenu(editor, QStringLiteral("mnuFileOptions"), frmTOV::MnuExit));
+    EXPECT_EQ(ui->pendingBoxes(), 0);
+    EXPECT_FALSE(ui->endCalled());
+    EXPECT_TRUE(editor.isLoaded());
+    EXPECT_EQ(IntakeRows(id), before);
+    EXPECT_TRUE(Scalar(QStringLiteral("SELECT Comments FROM tblScenario WHERE ScenarioID = %1").arg(id)).isEmpty());
+
+    Type(QStringLiteral("txtIntakeRate"), frmTOV::TabFood, QStringLiteral("9"));
+    ASSERT_TRUE(ui->clickMenu(editor, QStringLiteral("mnuFileOptions"), frmTOV::MnuExit));
+    EXPECT_TRUE(ui->endCalled());
+    EXPECT_FALSE(editor.isLoaded());
+    EXPECT_EQ(Intake(id, 3, "AdjustedRate"), QStringLiteral("9.0"));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT Comments FROM tblScenario WHERE ScenarioID = %1").arg(id)), QStringLiteral("described"));
+    EXPECT_TRUE(ui->modalShows().empty());
+    EXPECT_FALSE(forms::IsClosing()) << "the closing state ends with the editor's close";
+}
+
+// A hypothetical weight or a rate typed that is no number: Close (each way) is refused as leaving
+// the step's tab is, the box's tab shown again, and nothing of the scenario changes (the weight's
+// estimator, key and data source stay as stored). Once the number is fixed, Close stores it.
+TEST_F(EditorWindowTest, CloseAfterARefusedNumberIsRefusedAndChangesNothing)
+{
+    const struct {
+        const char* step;
+        int tab;
+        const char* box;
+        int index;
+        const char* message;
+        const char* storedColumn;   // of the fixed number: weight row column or soil rate
+    } steps[] = {
+        {"weight", frmTOV::TabWeight, "txtWeightWeight", -1, "Weight(g) must be a number.", "Weight"},
+        {"soil rate", frmTOV::TabIntake, "txtIntakeRate", frmTOV::TabSoil, "Soil Intake Rate must be a number.", "AdjustedRate"},
+    };
+    const std::vector<std::pair<const char*, std::function<void(frmTOV&)>>> closes = {
+        {"toolbar Close", [this](frmTOV& e) { EXPECT_TRUE(ui->clickToolbarKey(e, QStringLiteral("Close"))); }},
+        {"title-bar close", [this](frmTOV& e) { ui->closeWindow(e); }},
+        {"File > Close", [this](frmTOV& e) { EXPECT_TRUE(ui->clickMenu(e, QStringLiteral("mnuFileOptions"), frmTOV::MnuClose)); }},
+    };
+    const QString weightColumns = QStringLiteral("SELECT WtEstimator || '/' || WeightID || '/' || WtDataSourceID || '/' || Weight"
+                                                 " FROM tblWildlife WHERE ScenarioID = %1");
+    for (const auto& step : steps) {
+        for (const auto& [way, close] : closes) {
+            SCOPED_TRACE(std::string(step.step) + ", " + way);
+            const int id = MinkScenario(QStringLiteral("Mink.TOV"));
+            frmTOV& editor = Open(id, QStringLiteral("Mink.TOV"));
+            ui->activate(editor);
+            ASSERT_TRUE(ui->selectTab(editor, QStringLiteral("ssTabSB"), step.tab));
+            if (step.tab == frmTOV::TabWeight) {
+                ASSERT_TRUE(ui->click(editor, QStringLiteral("cmdSelect"), frmTOV::HypotheticalWeight));
+            }
+            // The soil rate is typed while the air tab is shown (its box never left).
+            Type(QString::fromLatin1(step.box), step.index, QStringLiteral("7x5"));
+            Type(QStringLiteral("txtNotes"), frmTOV::NoteScenario, QStringLiteral("described"));
+            const QString weightBefore = Scalar(weightColumns.arg(id));
+            const QString intakeBefore = IntakeRows(id);
+            ui->expectBox(QString::fromLatin1(step.message), forms::vbExclamation);
+            close(editor);
+            EXPECT_EQ(ui->pendingBoxes(), 0);
+            ASSERT_TRUE(editor.isLoaded());
+            EXPECT_EQ(Tabs(editor, "ssTabSB")->Tab(), step.tab);
+            if (step.index >= 0) {
+                EXPECT_EQ(Tabs(editor, "ssTabIntake")->Tab(), step.index);
+            }
+            EXPECT_EQ(Text(QString::fromLatin1(step.box), step.index), QStringLiteral("7x5"));
+            EXPECT_EQ(Scalar(weightColumns.arg(id)), weightBefore);
+            EXPECT_EQ(IntakeRows(id), intakeBefore);
+            EXPECT_TRUE(Scalar(QStringLiteral("SELECT Comments FROM tblScenario WHERE ScenarioID = %1").arg(id)).isEmpty());
+
+            Type(QString::fromLatin1(step.box), step.index, QStringLiteral("7.5"));
+            DialogCancels();   // closing shows the project again: none is current, so it asks for one
+            close(editor);
+            EXPECT_FALSE(editor.isLoaded());
+            if (step.tab == frmTOV::TabWeight) {
+                EXPECT_EQ(Scalar(weightColumns.arg(id)), QStringLiteral("6/0/2/7.5"));
+            } else {
+                EXPECT_EQ(Intake(id, 4, step.storedColumn), QStringLiteral("7.5"));
+                EXPECT_EQ(Scalar(weightColumns.arg(id)), weightBefore);
+            }
+            EXPECT_EQ(Scalar(QStringLiteral("SELECT Comments FROM tblScenario WHERE ScenarioID = %1").arg(id)),
+                      QStringLiteral("described"));
+        }
+    }
+}
+
+// Save stores what is typed on the Intake tab, a comment beside no new rate included (a crash
+// after Save loses nothing), with the scenario. A rate that is no number is said, its tab shown,
+// and it alone is not stored.
+TEST_F(EditorWindowTest, SaveStoresTheIntakeTabsTypingWithTheScenario)
 {
     const int id = MinkScenario(QStringLiteral("Mink.TOV"));
     frmTOV& editor = Open(id, QStringLiteral("Mink.TOV"));
     ui->activate(editor);
-    Type(QStringLiteral("txtIntakeRate"), frmTOV::TabAir, QStringLiteral("9"));
-    const QString before = Scalar(QStringLiteral("SELECT group_concat(AdjustedRate || Comments, '|') FROM tblIntakeTOV"));
-    ASSERT_TRUE(ui->clickMenu(editor, QStringLiteral("mnuFileOptions"), frmTOV::MnuExit));
-    EXPECT_TRUE(ui->endCalled());
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT group_concat(AdjustedRate || Comments, '|') FROM tblIntakeTOV")), before);
+    ASSERT_TRUE(ui->selectTab(editor, QStringLiteral("ssTabSB"), frmTOV::TabIntake));
+    Type(QStringLiteral("txtNotes"), frmTOV::NoteAir, QStringLiteral("air typed then saved"));
+    Type(QStringLiteral("txtIntakeRate"), frmTOV::TabFood, QStringLiteral("305"));
+    Type(QStringLiteral("txtIntakeRate"), frmTOV::TabSoil, QStringLiteral("abc"));
+    Type(QStringLiteral("txtNotes"), frmTOV::NoteScenario, QStringLiteral("described"));
+    ui->expectBox(QStringLiteral("Soil Intake Rate must be a number."), forms::vbExclamation);
+    ASSERT_TRUE(ui->clickToolbarKey(editor, QStringLiteral("Save")));
+    EXPECT_EQ(ui->pendingBoxes(), 0);
+    EXPECT_EQ(Tabs(editor, "ssTabIntake")->Tab(), frmTOV::TabSoil);
+    EXPECT_EQ(Intake(id, 4, "AdjustedRate"), QStringLiteral("2.5"));
+    EXPECT_EQ(Intake(id, 1, "Comments"), QStringLiteral("air typed then saved"));
+    EXPECT_EQ(Intake(id, 1, "AdjustedRate"), QStringLiteral("0.5"));
+    EXPECT_EQ(Intake(id, 3, "AdjustedRate"), QStringLiteral("305.0"));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT Comments FROM tblScenario WHERE ScenarioID = %1").arg(id)), QStringLiteral("described"));
+    EXPECT_TRUE(editor.isLoaded());
 }
 
 TEST_F(EditorWindowTest, AddModeActivationFillsOnlyEmptyCommentBoxes)

@@ -13,6 +13,7 @@
 #include "projects/frmProject.h"
 
 #include <QFile>
+#include <functional>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -21,6 +22,8 @@ namespace {
 
 // The project editor's scenario buttons (cmdScenario).
 constexpr int kLink = 0, kUnlink = 1, kCreate = 3, kEdit = 6;
+
+const QString kNameFile = QStringLiteral("Please enter a file name for the scenario file.");
 
 class LinkedScenariosTest : public EditorTest {
 protected:
@@ -51,6 +54,17 @@ protected:
     {
         return Count(QStringLiteral("SELECT count(*) FROM jtblProjectScenario WHERE ProjectID = %1").arg(project));
     }
+    // The scenario's rows: scenario, wildlife, intake rows, project links.
+    QString RowsOf(int scenario) const
+    {
+        return Scalar(QStringLiteral("SELECT (SELECT count(*) FROM tblScenario WHERE ScenarioID = %1) || '/' ||"
+                                     " (SELECT count(*) FROM tblWildlife WHERE ScenarioID = %1) || '/' ||"
+                                     " (SELECT count(*) FROM tblIntakeTOV WHERE ScenarioID = %1) || '/' ||"
+                                     " (SELECT count(*) FROM jtblProjectScenario WHERE ScenarioID = %1)")
+                          .arg(scenario));
+    }
+    // The key of the list's current row (0: none).
+    int ChosenInList() { return List()->Rows() == 0 ? 0 : List()->CellValue(List()->CurrentRow(), 4).toLong(); }
 };
 
 TEST_F(LinkedScenariosTest, CreatingAScenarioAddsItsRowsAndLinkAndOpensTheEditor)
@@ -77,6 +91,83 @@ TEST_F(LinkedScenariosTest, CreatingAScenarioAddsItsRowsAndLinkAndOpensTheEditor
     EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tblWildlife WHERE ScenarioID = %1").arg(id)), 0);
     EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tblIntakeTOV WHERE ScenarioID = %1").arg(id)), 0);
     EXPECT_EQ(Links(project), 0);
+}
+
+// A created scenario that a save stored (its file dialog cancelled, so it has no file name) is the
+// user's: it stays with its rows and link however its editor goes; one that no save stored goes.
+TEST_F(LinkedScenariosTest, ACreatedScenarioASaveStoredStaysWithoutAFileNameWhenItsEditorGoes)
+{
+    const int project = ShowProject({});
+    const std::vector<std::pair<const char*, std::function<void()>>> waysOut = {
+        {"toolbar Close", [this] { EXPECT_TRUE(ui->clickToolbarKey(Editor(), QStringLiteral("Close"))); }},
+        {"title-bar close", [this] { ui->closeWindow(Editor()); }},
+        {"the project editor creates another", [this] { EXPECT_TRUE(Command(kCreate)); }},
+    };
+    for (const auto& [way, leave] : waysOut) {
+        SCOPED_TRACE(way);
+        ASSERT_TRUE(Command(kCreate));   // the unsaved scenario of the way before goes here
+        const int id = gScenario->ScenarioID;
+        Type(QStringLiteral("txtNotes"), frmTOV::NoteScenario, QStringLiteral("kept"));
+        ui->expectBox(kNameFile, forms::vbInformation);
+        DialogCancels();
+        ASSERT_TRUE(ui->clickToolbarKey(Editor(), QStringLiteral("Save")));
+        // Closing saves again, and asks again for the name.
+        ui->expectBox(kNameFile, forms::vbInformation);
+        DialogCancels();
+        leave();
+        EXPECT_EQ(RowsOf(id), QStringLiteral("1/1/5/1"));
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT Comments FROM tblScenario WHERE ScenarioID = %1").arg(id)),
+                  QStringLiteral("kept"));
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT ifnull(Scenario_FileName, '') FROM tblScenario WHERE ScenarioID = %1").arg(id)),
+                  QString());
+        EXPECT_EQ(ui->pendingBoxes(), 0);
+    }
+    // The last way created one that no save stored: it goes with its editor.
+    const int unsaved = gScenario->ScenarioID;
+    ui->closeWindow(Editor());
+    EXPECT_EQ(RowsOf(unsaved), QStringLiteral("0/0/0/0"));
+    EXPECT_EQ(Links(project), 3);
+}
+
+// Every refresh of the list keeps the scenario chosen in it: coming back to the project editor
+// from another window, Edit opens the scenario chosen, not the first one.
+TEST_F(LinkedScenariosTest, TheChosenScenarioStaysChosenWhenTheListIsShownAgain)
+{
+    const int a = MinkScenario(QStringLiteral("Mink.TOV"));
+    const int b = StoredScenario(QStringLiteral("Otter"), 15, {{1}, {2}, {3}, {4}, {5}}, QStringLiteral("Otter.TOV"));
+    const int project = ShowProject({a, b});
+    SelectRow(b);
+    ASSERT_EQ(ChosenInList(), b);
+    // Another window, then back: the project editor's activation shows the list again.
+    Open(a, QStringLiteral("Mink.TOV"));
+    ui->activate(Editor());
+    ui->activate(Project());
+    EXPECT_EQ(ChosenInList(), b);
+    // Unlinking another scenario keeps it chosen too.
+    SelectRow(a);
+    ASSERT_TRUE(Command(kUnlink));
+    EXPECT_EQ(Links(project), 1);
+    EXPECT_EQ(ChosenInList(), b);
+    ASSERT_TRUE(Command(kEdit));
+    EXPECT_EQ(Editor().boundScenarioID(), b);
+}
+
+// A project saved for the first time in the editor: Link shows the link in the list at once.
+TEST_F(LinkedScenariosTest, LinkInAProjectJustSavedShowsTheLinkAtOnce)
+{
+    const int a = MinkScenario(QStringLiteral("Mink.TOV"));
+    gScenario->ScenarioID = 0;
+    gProject->AddNew();
+    ui->typeInto(Project(), QStringLiteral("txtProject"), 0, QStringLiteral("Fen"));
+    SaveDialogTypes(QStringLiteral("Fen.PEV"));
+    ui->expectBox(QStringLiteral("Project has been saved successfully"), forms::vbInformation);
+    ASSERT_TRUE(ui->clickToolbarKey(Project(), QStringLiteral("Save")));
+    ASSERT_NE(gProject->ProjectID, 0);
+    DialogPicks(QStringLiteral("Mink.TOV"));
+    ASSERT_TRUE(Command(kLink));
+    EXPECT_EQ(Links(gProject->ProjectID), 1);
+    ASSERT_EQ(List()->Rows(), 1);
+    EXPECT_EQ(ChosenInList(), a);
 }
 
 TEST_F(LinkedScenariosTest, EditAndDoubleClickOpenTheRowsScenarioClosingTheOneOpen)

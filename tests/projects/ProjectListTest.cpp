@@ -73,11 +73,28 @@ TEST_F(ProjectListTest, AnEmptyListShowsItsLabelUntilAProjectIsSaved)
     SaveDialogTypes(QStringLiteral("First"));
     ui->expectBox(QStringLiteral("Project has been saved successfully"), forms::vbInformation);
     ASSERT_TRUE(ui->clickToolbarKey(Editor(), QStringLiteral("Save")));
-    forms::ActivateForm(List());
+    // At once, while the list stays behind the editor.
     EXPECT_TRUE(Label()->isHidden());
     EXPECT_EQ(Names(), QStringList{"First"});
     List().widget()->layout()->activate();
     EXPECT_LT(Grid()->y(), gridTopEmpty) << "the grid moves up into the label's place";
+}
+
+// A save of the open project shows in the list behind the editor at once: its new name, as the
+// current row, so that Select opens the project just saved.
+TEST_F(ProjectListTest, AProjectSavedShowsInTheListAtOnceAsItsCurrentRow)
+{
+    AddProject(QStringLiteral("Alpha"), QStringLiteral("Al"), QStringLiteral("a.PEV"), projectFolder());
+    const int key = ProjectWithFile(QStringLiteral("Moor"), QStringLiteral("Moor.PEV"));
+    List().Show();
+    SelectRow(QStringLiteral("Alpha"));
+    gProject->ProjectID = key;
+    gProject->FileName = QStringLiteral("Moor.PEV");
+    gProject->OpenFile();
+    ui->typeInto(Editor(), QStringLiteral("txtProject"), 0, QStringLiteral("Zed Moor"));
+    ASSERT_TRUE(ui->clickToolbarKey(Editor(), QStringLiteral("Save")));
+    EXPECT_EQ(Names(), (QStringList{"Alpha", "Zed Moor"}));
+    EXPECT_EQ(Grid()->CurrentRow(), 1);
 }
 
 TEST_F(ProjectListTest, ProjectsAreListedByNameWithoutRegardToCase)

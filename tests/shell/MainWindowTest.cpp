@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -154,7 +155,7 @@ TEST_F(MainWindowTest, AboutClosesOnAClickOnThePicture)
     EXPECT_FALSE(forms::FindForm("frmSplash")->isLoaded());
 }
 
-TEST_F(MainWindowTest, ExitEndsAtOnceAndWritesNothing)
+TEST_F(MainWindowTest, ExitWithNothingOpenEndsAndWritesNothing)
 {
     const QString before = db.scalar("SELECT COUNT(*) FROM tblUser");
     EXPECT_TRUE(ui.clickMenu(main(), "mnuExit"));
@@ -245,10 +246,11 @@ TEST_F(MainWindowTest, DatabaseChooserReturnsThePathAsChosen)
 class frmReopener : public forms::Form {
 public:
     frmReopener() : Form(QStringLiteral("frmReopener")) {}
-    bool sawClosing = false;
+    int unloadMode = -1;
 
 protected:
     void buildWidgets(QWidget*) override {}
+    void Form_QueryUnload(int&, int UnloadMode) override { unloadMode = UnloadMode; }
     void Form_Unload(int&) override;
 };
 
@@ -264,19 +266,61 @@ protected:
 
 void frmReopener::Form_Unload(int&)
 {
-    sawClosing = forms::IsClosing();
     forms::Default<frmLate>().Show();
 }
 
+// Each window closes as the user's close would, told that the main window closes it (its
+// UnloadMode), so that it starts nothing new; a window opened meanwhile is unloaded as well.
 TEST_F(MainWindowTest, ClosingTheMainWindowUnloadsEveryWindowAndLeavesNoneOpen)
 {
     forms::Default<frmReopener>().Show();
     ui.closeWindow(main());
     ui.processEvents();
-    EXPECT_TRUE(forms::Default<frmReopener>().sawClosing);
+    EXPECT_EQ(forms::Default<frmReopener>().unloadMode, forms::vbFormMDIForm);
     EXPECT_EQ(forms::Default<frmLate>().unloads, 1);   // reopened during shutdown, unloaded again
     EXPECT_TRUE(forms::LoadedForms().empty());
     EXPECT_FALSE(ui.endCalled());   // a normal close: every close handler ran
+}
+
+// A window that refuses to close while it holds a value it cannot store (as a data-entry window
+// with a refused number does, after saying so).
+class frmRefuser : public forms::Form {
+public:
+    frmRefuser() : Form(QStringLiteral("frmRefuser")) {}
+    bool refuse = true;
+
+protected:
+    void buildWidgets(QWidget*) override {}
+    void Form_QueryUnload(int& Cancel, int) override { Cancel = refuse ? 1 : 0; }
+};
+
+// File > Exit and the main window's close box close every window through its own close: one
+// that refuses keeps the program running with every window still open; once it lets go, the
+// program ends.
+TEST_F(MainWindowTest, ExitAndTheCloseBoxStopAtAWindowThatRefusesToClose)
+{
+    auto& refuser = forms::Default<frmRefuser>();
+    auto& late = forms::Default<frmLate>();
+    late.Show();
+    refuser.Show();
+    const std::vector<std::pair<const char*, std::function<void()>>> ways = {
+        {"File > Exit", [this] { EXPECT_TRUE(ui.clickMenu(main(), "mnuExit")); }},
+        {"close box", [this] { ui.closeWindow(main()); }},
+    };
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
+        refuser.refuse = true;
+        leave();
+        EXPECT_TRUE(main().isLoaded());
+        EXPECT_TRUE(refuser.isLoaded());
+        EXPECT_TRUE(late.isLoaded()) << "opened before the refusing window, it is closed after it";
+        EXPECT_FALSE(ui.endCalled());
+        EXPECT_FALSE(forms::IsClosing());
+    }
+    refuser.refuse = false;
+    EXPECT_TRUE(ui.clickMenu(main(), "mnuExit"));
+    EXPECT_TRUE(ui.endCalled());
+    EXPECT_TRUE(forms::LoadedForms().empty());
 }
 
 } // namespace

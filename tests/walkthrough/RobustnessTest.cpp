@@ -173,7 +173,7 @@ TEST_F(Robustness, SaveWhileTheDatabaseIsLockedIsReportedAndLeavesTheProgramUsab
 }
 
 // The project editor closed with its title-bar box in the middle of an edit saves what was
-// typed (closing saves); File > Exit writes nothing.
+// typed (closing saves); File > Exit closes it the same way, so what was typed since is saved too.
 TEST_F(Robustness, ClosingInTheMiddleOfAnEdit)
 {
     StartAsKnownUser(QStringLiteral("ann"));
@@ -188,10 +188,11 @@ TEST_F(Robustness, ClosingInTheMiddleOfAnEdit)
     ui.processEvents();
     OpenThroughMenu(QStringLiteral("Fen.PEV"));
     ASSERT_TRUE(Editor().isVisible());
-    ui.typeInto(Editor(), QStringLiteral("txtProject"), 6, QStringLiteral("never written"));
+    ui.typeInto(Editor(), QStringLiteral("txtProject"), 6, QStringLiteral("written on exit"));
     ASSERT_TRUE(ui.clickMenu(Main(), QStringLiteral("mnuExit")));
     EXPECT_TRUE(ui.endCalled());
-    EXPECT_EQ(db.scalar("SELECT Comments FROM tblProject WHERE Name = 'Fen'"), kHostile);
+    EXPECT_FALSE(Editor().isLoaded());
+    EXPECT_EQ(db.scalar("SELECT Comments FROM tblProject WHERE Name = 'Fen'"), QStringLiteral("written on exit"));
 }
 
 // The main window closed with its title-bar box while a saved project is being edited: closing
@@ -444,7 +445,7 @@ void SaveAfterTheDatabaseFileWent(tovtest::FormsHarness& ui, tovtest::TestDataba
         ASSERT_TRUE(QFile::rename(path, elsewhere));
     }
     const QString lost = QStringLiteral("The database file ") + gDBPath
-                         + QStringLiteral(" was moved or deleted while the program was running; nothing more can be saved.");
+                         + QStringLiteral(" was moved, deleted or replaced while the program was running; nothing more can be saved.");
     ui.expectBox(lost, forms::vbCritical);
     ASSERT_TRUE(ui.click(w, QStringLiteral("cmdControl"), 1));   // Save
     EXPECT_EQ(ui.pendingBoxes(), 0);

@@ -233,16 +233,20 @@ TEST_F(Walkthrough, SetupHelpAndAbout)
     EXPECT_TRUE(List().isLoaded());
 }
 
-// 4. File > Exit ends at once: an open, changed project is not written.
-TEST_F(Walkthrough, ExitEndsWithoutWriting)
+// 4. File > Exit closes each window as its own close does: a new project's editor asks for the
+// project's file; cancelled, nothing is written and the program ends.
+TEST_F(Walkthrough, ExitClosesTheProjectEditorAsItsCloseDoes)
 {
     StartAsKnownUser(QStringLiteral("ann"));
     ASSERT_TRUE(ui.clickToolbar(List(), 2));
     ui.typeInto(Editor(), QStringLiteral("txtProject"), 0, QStringLiteral("Never saved"));
+    ui.onModal(QStringLiteral("frmSearch_File"), [this](forms::Form& dialog) {
+        ui.click(dialog, QStringLiteral("cmdControl"), 1);   // Cancel
+    });
     ASSERT_TRUE(ui.clickMenu(Main(), QStringLiteral("mnuExit")));
     EXPECT_TRUE(ui.endCalled());
     EXPECT_EQ(Count("SELECT count(*) FROM tblProject"), 0);
-    EXPECT_TRUE(ui.modalShows().empty());
+    EXPECT_EQ(ui.modalShows(), std::vector<QString>{QStringLiteral("frmSearch_File")});
     EXPECT_EQ(ui.boxes().size(), 1u);   // the welcome box of the first start only
 }
 
