@@ -450,7 +450,20 @@ std::shared_ptr<Connection> Connection::Open(const QString& path)
         throw vb::Error(3000 + SQLITE_CANTOPEN,
                         QStringLiteral("This program needs SQLite 3.39.0 or later; this system has %1.")
                             .arg(QString::fromUtf8(sqlite3_libversion())));
-    const QString resolved = ResolveExisting(path);
+    QString resolved;
+    try {
+        resolved = ResolveExisting(path);
+    } catch (const vb::Error&) {
+        // The file open under this name was moved or deleted while the program runs: its
+        // connection still reads it and refuses writes with the lost-database error, as for
+        // every window that reads through it, instead of a "Could not find file" at each use.
+        std::lock_guard<std::mutex> lock(gRegistryMutex);
+        const QString wanted = QFileInfo(path).absoluteFilePath();
+        for (const auto& entry : gRegistry)
+            if (auto open = entry.second.lock(); open && QFileInfo(open->path_).absoluteFilePath() == wanted)
+                return open;
+        throw;
+    }
     const QString key = QFileInfo(resolved).canonicalFilePath();
     std::lock_guard<std::mutex> lock(gRegistryMutex);
     auto it = gRegistry.find(key);

@@ -119,7 +119,8 @@ protected:
 class Connection {
 public:
     // The shared connection of the file at `path` (resolved without regard to the letter case
-    // of its name); raises 3024 for a missing file and 3044 for a missing folder.
+    // of its name); raises 3024 for a missing file and 3044 for a missing folder, except for a
+    // file open here that was moved or deleted since: its connection is given.
     static std::shared_ptr<Connection> Open(const QString& path);
     // How long a statement waits for a file another program holds before it is refused, in
     // milliseconds (5000 unless changed); a connection takes the value current when it opens.

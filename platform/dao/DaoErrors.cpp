@@ -8,7 +8,8 @@ namespace dao {
 
 namespace {
 const QString kLostHead = QStringLiteral("The database file ");
-const QString kLostTail = QStringLiteral(" was moved or deleted while the program was running; nothing more can be saved.");
+const QString kLostTail =
+    QStringLiteral(" was moved, deleted or replaced while the program was running; nothing more can be saved.");
 } // namespace
 
 QString DatabaseLostText(const QString& path)
