@@ -2,6 +2,9 @@
 
 #include "shell/frmSelect_Reference.h"
 
+#include "platform/forms/DataControl.h"
+#include "platform/runtime/Variant.h"
+
 namespace {
 constexpr int32_t kReferenceHelpID = 2575;
 } // namespace
@@ -24,5 +27,7 @@ frmDE_Reference::frmDE_Reference()
 
 void frmDE_Reference::AfterSave()
 {
-    forms::Default<frmSelect_Reference>().RefreshList();
+    if (data()->hasCurrentRow())
+        forms::Default<frmSelect_Reference>().ShowStored(
+            vb::CLng(data()->Recordset().Fields(design().keyField).Value()));
 }

@@ -20,6 +20,6 @@ public:
     int32_t& ReferenceID = ID;
 
 protected:
-    // The picker's list shows the stored source.
+    // The picker shows the stored source as its current row.
     void AfterSave() override;
 };

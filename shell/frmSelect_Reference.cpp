@@ -2,6 +2,7 @@
 
 #include "app/Globals.h"
 #include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
 #include "platform/forms/BoundControls.h"
 #include "platform/forms/Builders.h"
 #include "platform/forms/Controls.h"
@@ -177,6 +178,18 @@ void frmSelect_Reference::cboSpecies_Click()
     List(SpeciesReferencesSQL(vb::CLng(vb::Variant(cboSpecies->Value()))));
 }
 
+void frmSelect_Reference::ShowStored(int32_t ReferenceID)
+{
+    if (!isLoaded())
+        return;
+    RefreshList();
+    if (Preselect(ReferenceID))
+        return;
+    chkSpeciesFilter->setChecked(false);
+    cmdSearch_Click();
+    Preselect(ReferenceID);
+}
+
 namespace {
 bool ReferenceChosen(const forms::DataControl* list)
 {
@@ -197,6 +210,17 @@ void frmSelect_Reference::List_DblClick()
 {
     if (ReferenceChosen(listData()))
         PickerBase::List_DblClick();
+}
+
+void frmSelect_Reference::NewRow()
+{
+    const int32_t key = AddNewRow();
+    OpenEditor(key, QStringLiteral("DE"));
+    // The editor removed the source again when nothing was stored into it.
+    auto rs = gDB->OpenRecordset(QStringLiteral("SELECT ReferenceID FROM tblReferences WHERE ReferenceID = ?"),
+                                 {vb::Variant(key)}, dao::RecordsetType::Snapshot);
+    if (!rs->EOF_())
+        ShowStored(key);
 }
 
 void frmSelect_Reference::OpenEditor(int32_t key, const QString& mode)

@@ -40,10 +40,19 @@ public:
     void chkSpeciesFilter_Click();
     void cboSpecies_Click();
 
+    // After the reference editor stored source `ReferenceID`: the list is read again and that
+    // source becomes its current and highlighted row, so that Select writes it (every source
+    // is listed again when the search or species filter shown leaves it out). Nothing happens
+    // while the picker is not loaded.
+    void ShowStored(int32_t ReferenceID);
+
     // Select and double click need a listed reference: with none current (a search that found
     // nothing) the user is asked to choose one and nothing is written.
     void SelectIntoCaller() override;
     void List_DblClick() override;
+    // New: the editor on a fresh source; a source stored there (by Save or when the editor
+    // closed) becomes the list's current row, one never stored leaves the list as it was.
+    void NewRow() override;
 
 protected:
     QString ListSQL(const QString& OrderBy) const override { return AllSourcesSQL(OrderBy); }

@@ -231,6 +231,61 @@ TEST_F(References, NewOpensTheEditorOnAFreshRow)
     EXPECT_EQ(count("SELECT count(*) FROM tblReferences"), 5);
 }
 
+// What the editor stored becomes the picker's current and highlighted source, so that Select
+// writes it; an editor that stored nothing leaves the caller's source current. A source the
+// list shown leaves out (an author search) is shown among all the sources.
+TEST_F(References, TheSourceStoredInTheEditorIsTheOneSelected)
+{
+    enum class Open { New, DoubleClick15 };
+    enum class Editor { SaveThenClose, TypeThenClose, CloseAtOnce };
+    struct Case {
+        const char* what;
+        const char* search;   // typed into the author search first ("" none)
+        Open open;
+        Editor editor;
+        int written;          // the ReferenceID Select writes; 0: the new source's
+    };
+    const Case cases[] = {
+        {"New, Save, Close", "", Open::New, Editor::SaveThenClose, 0},
+        {"New, typed, Close", "", Open::New, Editor::TypeThenClose, 0},
+        {"New, Close", "", Open::New, Editor::CloseAtOnce, 12},
+        {"New under an author search, Save", "Brown", Open::New, Editor::SaveThenClose, 0},
+        {"an existing source saved", "", Open::DoubleClick15, Editor::SaveThenClose, 15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        db.exec("UPDATE tblAE SET ReferenceID = 12 WHERE AEID = 31");
+        const int before = count("SELECT count(*) FROM tblReferences");
+        auto& w = shownFor(31, 12);
+        if (*c.search)
+            ui.typeInto(w, "txtInput", QString::fromLatin1(c.search));
+        int32_t edited = 0;
+        ui.onModal("frmDE_Reference", [&](forms::Form& editor) {
+            edited = forms::Default<frmDE_Reference>().ReferenceID;
+            if (c.editor != Editor::CloseAtOnce)
+                ui.typeInto(editor, "txtFields", 0, "Zimmer, K.");
+            if (c.editor == Editor::SaveThenClose) {
+                EXPECT_TRUE(ui.clickToolbar(editor, 4));
+            }
+            EXPECT_TRUE(ui.clickToolbar(editor, 8));
+        });
+        if (c.open == Open::New) {
+            EXPECT_TRUE(ui.clickToolbar(w, 2));
+        } else {
+            list()->setCurrentRow(static_cast<int>(listed().indexOf(15)));
+            list()->doubleClick();
+        }
+        const int expected = c.written != 0 ? c.written : edited;
+        EXPECT_EQ(count("SELECT count(*) FROM tblReferences"), before + (c.written == 0 ? 1 : 0));
+        EXPECT_EQ(currentReference(), expected);
+        ASSERT_EQ(list()->SelBookmarks().Count(), 1);
+        EXPECT_EQ(list()->RowOfBookmark(list()->SelBookmarks()(0)), listed().indexOf(expected));
+        EXPECT_TRUE(ui.clickToolbar(w, 4));
+        EXPECT_FALSE(w.isLoaded());
+        EXPECT_EQ(count("SELECT ReferenceID FROM tblAE WHERE AEID = 31"), expected);
+    }
+}
+
 TEST_F(References, DoubleClickOpensTheEditorOnTheRow)
 {
     shownFor(31, 12);
