@@ -549,13 +549,18 @@ Connection::Connection(sqlite3* db, QString path) : db_(db), path_(std::move(pat
         fileIdentity_ = *id;
 }
 
-void Connection::ensureFileInPlace()
+bool Connection::fileInPlace()
 {
     if (!lost_) {
         const auto id = FileIdentity(path_);
         lost_ = !id || *id != fileIdentity_;
     }
-    if (lost_)
+    return !lost_;
+}
+
+void Connection::ensureFileInPlace()
+{
+    if (!fileInPlace())
         throw vb::Error(errFileNotFound, DatabaseLostText(path_));
 }
 
@@ -564,11 +569,22 @@ void Connection::closeFile()
     if (!db_)
         return;
     retryStartedRowRemovals();   // never throws: a removal still refused is given up
+    closeReaders();
     for (const auto& c : statements_)
         sqlite3_finalize(c->stmt);
     statements_.clear();
     sqlite3_close_v2(db_);
     db_ = nullptr;
+}
+
+std::vector<std::shared_ptr<Connection>> Connection::OpenConnections()
+{
+    std::lock_guard<std::mutex> lock(gRegistryMutex);
+    std::vector<std::shared_ptr<Connection>> open;
+    for (auto& [key, weak] : gRegistry)
+        if (auto conn = weak.lock())
+            open.push_back(conn);
+    return open;
 }
 
 void Connection::CloseAll()
@@ -604,7 +620,10 @@ void Connection::defineFunction(const QString& name, int args, SqlFunction body)
     const QString key = name.toLower() + u'/' + QString::number(args);
     if (programFunctions_.count(key) != 0)
         return;
-    auto def = std::make_unique<ProgramFunction>(ProgramFunction{this, std::move(body)});
+    for (const auto& weak : readers_)
+        if (const auto reader = weak.lock(); reader && reader->db_)
+            reader->defineFunction(name, args, body);
+    auto def = std::make_unique<ProgramFunction>(ProgramFunction{this, std::move(body), name, args});
     auto call = [](sqlite3_context* ctx, int argc, sqlite3_value** argv) {
         const auto* f = static_cast<const ProgramFunction*>(sqlite3_user_data(ctx));
         GuardedOn(f->conn, ctx, [&] {

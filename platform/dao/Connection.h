@@ -106,8 +106,9 @@ private:
 };
 
 // A read left open on the connection: a recordset reading a long list as far as its callers
-// need. Before a statement that writes, and before every transaction statement, each open read
-// reads its rows to the end, so that a recordset holds the rows as they were when it opened.
+// need, on the program's connection itself (a list opened inside a transaction). Before a
+// statement that writes, and before every transaction statement, each open read reads its rows
+// to the end, so that a recordset holds the rows as they were when it opened.
 class OpenRead {
 public:
     virtual void readToEnd() noexcept = 0;
@@ -116,7 +117,7 @@ protected:
     ~OpenRead() = default;
 };
 
-class Connection {
+class Connection : public std::enable_shared_from_this<Connection> {
 public:
     // The shared connection of the file at `path` (resolved without regard to the letter case
     // of its name); raises 3024 for a missing file and 3044 for a missing folder, except for a
@@ -157,6 +158,26 @@ public:
     void removeOpenRead(OpenRead* read);
     void finishOpenReads();
 
+    // The connection a list reads its rows on. Outside a transaction it is a connection of its
+    // own to the same file, which the list keeps while it reads: in WAL mode its read holds the
+    // rows of the list's moment while this connection writes and opens other lists, and no write
+    // waits for it. Inside a transaction (whose writes only this connection sees), for a
+    // statement that asks the connection about itself (last_insert_rowid(), changes()), or once
+    // the file's name no longer leads to the file opened, it is this connection. A list gives its
+    // reader back with releaseReader when it has read its last row, is read again or is closed;
+    // a reader given back holds no read and is kept for the next list (one at most), the others
+    // are closed. All of them close with this connection.
+    std::shared_ptr<Connection> readerForList(const QString& sql);
+    void releaseReader(std::shared_ptr<Connection> reader);
+    // True for a connection that lists read on beside the program's own.
+    bool isReader() const { return readerOf_ != nullptr; }
+    // The readers of this connection open now, the one kept for the next list included.
+    int readersOpen() const;
+    // Test hook: SQLite's trace (sqlite3_trace_v2 with `mask`, `callback` and `context`) on the
+    // connection of `db` and on every reader of it, open now or opened later; mask 0 removes it.
+    static void TraceWithReaders(sqlite3* db, unsigned mask, int (*callback)(unsigned, void*, void*, void*),
+                                 void* context);
+
     // Schema facts of a table or view; nullptr when there is none of that name.
     std::shared_ptr<const TableInfo> table(const QString& name);
 
@@ -181,6 +202,8 @@ public:
 
 private:
     void closeFile();
+    // False once the path no longer names the file opened (and from then on).
+    bool fileInPlace();
     // Raises the lost-database error when the path no longer names the file opened.
     void ensureFileInPlace();
     std::pair<quint64, quint64> fileIdentity_{};
@@ -192,6 +215,18 @@ private:
     };
     std::vector<StartedRow> startedRows_;   // removals refused so far, oldest first
     std::vector<OpenRead*> openReads_;
+    // Readers (see readerForList): every one alive, and the one kept for the next list.
+    Connection* readerOf_ = nullptr;
+    std::vector<std::weak_ptr<Connection>> readers_;
+    std::shared_ptr<Connection> idleReader_;
+    struct Trace {
+        unsigned mask = 0;
+        int (*callback)(unsigned, void*, void*, void*) = nullptr;
+        void* context = nullptr;
+    } trace_;
+    std::shared_ptr<Connection> openReader();
+    static std::vector<std::shared_ptr<Connection>> OpenConnections();
+    void closeReaders();
     bool retrying_ = false;
     Connection(sqlite3* db, QString path);
     void registerFunctions();
@@ -206,6 +241,8 @@ private:
     struct ProgramFunction {
         Connection* conn;
         SqlFunction body;
+        QString name;
+        int args = 0;
     };
     std::map<QString, std::unique_ptr<ProgramFunction>> programFunctions_;
     quint64 useCounter_ = 0;

@@ -534,6 +534,9 @@ void Recordset::AddNew()
     CheckUpdatable(*d_);
     CancelPending(*d_);
     RecordsetData& d = *d_;
+    // The new row goes after the last: the rows still to come are read first (a list reading
+    // on a connection of its own would not see the new row there).
+    FetchAll(d);
     d.buffer.assign(size_t(d.width()), vb::Variant(vb::Null));
     d.dirty.assign(size_t(d.width()), 0);
     d.mode = EditMode::Add;

@@ -75,8 +75,11 @@ struct RecordsetData : OpenRead {
     RowStore rows;
     std::vector<Bookmark> ids;         // one per row, increasing
     // A long list is read a page at a time, as far as the calls on it need: the statement that
-    // reads the rows after those in memory stays open until the last row is in. Every row is
-    // read before anything writes to the file, so the rows are those of the moment of opening.
+    // reads the rows after those in memory stays open until the last row is in, on a connection
+    // of the list's own (Connection::readerForList), so the rows are those of the moment of
+    // opening whatever the program writes meanwhile. A list opened inside a transaction reads on
+    // the program's connection, and every row is read before anything else runs there.
+    std::shared_ptr<Connection> readConn;   // while reading
     std::optional<Statement> reading;
     std::optional<vb::Error> readError; // a read that failed where no caller could be told
     // The number of rows of the statement while it is still being read, once a count asked for it.

@@ -20,12 +20,16 @@ void Release(RecordsetData& d)
     if (!d.reading)
         return;
     // A connection closed at the program's end has finalized the statements of its cache.
-    if (!d.conn->db())
+    if (!d.readConn->db())
         d.reading->abandon();
     d.reading.reset();
     d.counted.reset();
     d.reservedForCount = false;
-    d.conn->removeOpenRead(&d);
+    if (d.readConn == d.conn)
+        d.conn->removeOpenRead(&d);
+    else
+        d.conn->releaseReader(std::move(d.readConn));
+    d.readConn.reset();
 }
 
 void RaiseReadError(RecordsetData& d)
@@ -115,7 +119,9 @@ void RecordsetData::readToEnd() noexcept
 void LoadRows(RecordsetData& d)
 {
     StopReading(d);
-    d.conn->finishOpenReads();
+    d.readConn = d.conn->readerForList(d.shape->sql);
+    if (d.readConn == d.conn)
+        d.conn->finishOpenReads();
     const RecordsetShape& shape = *d.shape;
     d.rows.clear();
     d.ids.clear();
@@ -124,14 +130,19 @@ void LoadRows(RecordsetData& d)
     const size_t expected = shape.lastRowCount.load(std::memory_order_relaxed);
     d.rows.reserve(expected, shape.lastTextBytes.load(std::memory_order_relaxed));
     d.ids.reserve(expected);
-    d.reading.emplace(d.conn->prepare(shape.sql, d.source));
     try {
+        d.reading.emplace(d.readConn->prepare(shape.sql, d.source));
         d.reading->bind(d.params);
     } catch (...) {
-        Release(d);
+        if (d.reading)
+            Release(d);
+        else
+            d.conn->releaseReader(std::move(d.readConn));
+        d.readConn.reset();
         throw;
     }
-    d.conn->addOpenRead(&d);
+    if (d.readConn == d.conn)
+        d.conn->addOpenRead(&d);
     FetchRows(d, kFirstRows);
 }
 
@@ -140,7 +151,7 @@ int FetchRows(RecordsetData& d, int count)
     RaiseReadError(d);
     if (!d.reading)
         return 0;
-    if (!d.conn->db()) {
+    if (!d.readConn->db()) {
         Release(d);
         RaiseDao(errObjectClosed);
     }
@@ -212,10 +223,11 @@ QString CountStatement(const QString& sql)
     return QStringLiteral("SELECT count(*) FROM (") + body + QStringLiteral("\n)");
 }
 
-// While the statement of a list is still being read it holds the connection's read transaction,
+// While the statement of a list is still being read it holds its connection's read transaction,
 // so another statement on the same connection sees the same rows: the count is that of the rows
-// as of opening, and the rows themselves need not be read. Nothing in memory has changed them
-// meanwhile, since every write on the connection reads the open lists to their end first.
+// as of opening, and the rows themselves need not be read. A list that reads on the program's
+// connection is read to its end before anything writes there; one that reads on a connection of
+// its own sees nothing written since it opened.
 int CountRows(RecordsetData& d)
 {
     if (!d.reading) {
@@ -225,7 +237,7 @@ int CountRows(RecordsetData& d)
     if (d.counted)
         return *d.counted;
     try {
-        Statement count = d.conn->prepare(CountStatement(d.shape->sql), d.source);
+        Statement count = d.readConn->prepare(CountStatement(d.shape->sql), d.source);
         // Preparing may have written (a started row removed at last), which reads every open
         // list to its end: the rows in memory are then the count.
         if (d.reading) {

@@ -1,7 +1,7 @@
 // A list longer than the rows a recordset reads when it opens: counts, positions, moves, finds and
 // bookmarks are those of the whole list, and the rows stay those of the moment of opening
 // whatever is written afterwards, by the program or by another one.
-#include "DaoFixture.h"
+#include "LongListFixture.h"
 
 #include "platform/dao/Recordset.h"
 #include "support/OtherProgram.h"
@@ -12,44 +12,6 @@
 
 namespace daotest {
 namespace {
-
-constexpr int kRows = 5000;
-
-// 5,000 rows whose names sort in another order than their keys, with an index on the name as
-// the program's lists have.
-const char* const kLongSchema = R"sql(
-CREATE TABLE tblMany (ManyID INTEGER PRIMARY KEY AUTOINCREMENT, Name TEXT COLLATE NOCASE, N INTEGER);
-CREATE INDEX idxMany_Name ON tblMany (Name);
-WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000)
-INSERT INTO tblMany (Name, N) SELECT printf('Name %05d', (i * 7919) % 5003), i FROM n;
-)sql";
-
-const QString kByName = QStringLiteral("SELECT ManyID, Name, N FROM tblMany ORDER BY Name");
-
-class LongListTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        path = dir.filePath(QStringLiteral("long.db"));
-        CreateDatabase(path, kLongSchema);
-        db = dao::Database::Open(path);
-        // The names in list order, as SQLite itself gives them.
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db->handle(), "SELECT Name FROM tblMany ORDER BY Name", -1, &st, nullptr);
-        while (sqlite3_step(st) == SQLITE_ROW)
-            names << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-        sqlite3_finalize(st);
-        ASSERT_EQ(names.size(), kRows);
-    }
-
-    static QString Name(dao::Recordset& rs) { return rs.Fields(QStringLiteral("Name")).Value().text(); }
-
-    QTemporaryDir dir;
-    QString path;
-    std::shared_ptr<dao::Database> db;
-    QStringList names;
-};
 
 TEST_F(LongListTest, OpensWithItsFirstRowsAndCountsMovesAndPositionsCoverTheWholeList)
 {
@@ -218,9 +180,13 @@ TEST_F(LongListTest, RowsStayThoseOfTheOpeningWhateverIsWrittenAfterwards)
 {
     auto rs = db->OpenRecordset(kByName);
     ASSERT_TRUE(rs->StillReading());
-    db->Execute(QStringLiteral("UPDATE tblMany SET Name = 'A' || Name WHERE N > 2500"));
-    db->Execute(QStringLiteral("DELETE FROM tblMany WHERE N <= 100"));
-    EXPECT_FALSE(rs->StillReading()) << "a write reads the open list to its end first";
+    {
+        tovtest::RowsRead read(db->handle());
+        db->Execute(QStringLiteral("UPDATE tblMany SET Name = 'A' || Name WHERE N > 2500"));
+        db->Execute(QStringLiteral("DELETE FROM tblMany WHERE N <= 100"));
+        EXPECT_EQ(read.count(), 0) << "a write reads none of the open list";
+    }
+    EXPECT_TRUE(rs->StillReading());
 
     // Another program's commit is not seen by a list opened before it, and is by one opened after.
     sqlite3* raw = nullptr;

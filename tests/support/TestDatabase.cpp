@@ -1,5 +1,7 @@
 #include "support/TestDatabase.h"
 
+#include "platform/dao/Connection.h"
+
 #include <QFile>
 #include <sqlite3.h>
 #include <stdexcept>
@@ -87,12 +89,12 @@ void SkipDiskSyncs()
 
 RowsRead::RowsRead(sqlite3* db) : db_(db)
 {
-    sqlite3_trace_v2(db_, SQLITE_TRACE_ROW, &RowsRead::onEvent, this);
+    dao::Connection::TraceWithReaders(db_, SQLITE_TRACE_ROW, &RowsRead::onEvent, this);
 }
 
 RowsRead::~RowsRead()
 {
-    sqlite3_trace_v2(db_, 0, nullptr, nullptr);
+    dao::Connection::TraceWithReaders(db_, 0, nullptr, nullptr);
 }
 
 int RowsRead::onEvent(unsigned event, void* self, void* statement, void* detail)

@@ -18,8 +18,9 @@ namespace tovtest {
 // that stores many times no longer waits for the disk at each commit. Called once, at the start.
 void SkipDiskSyncs();
 
-// Counts the result rows SQLite produces on one connection while it lives (every statement's
-// rows: the lists' and the lookups' alike), so that a test can tell how much of a list was read.
+// Counts the result rows SQLite produces on one connection while it lives, and on the
+// connections the program's lists read on beside it (every statement's rows: the lists' and the
+// lookups' alike), so that a test can tell how much of a list was read.
 class RowsRead {
 public:
     explicit RowsRead(sqlite3* db);

@@ -1,0 +1,116 @@
+// The connections lists read on beside the program's own (see Connection::readerForList).
+//
+// A list reads its first page when it opens and the rest as its callers need it. While it reads,
+// its statement holds a read of the file; on the program's own connection that read would have to
+// end before anything else could run there with the rows of its own moment, so every other list
+// and every write read the open lists to their end first. A reader of its own keeps the list's
+// read apart: in WAL mode the list goes on seeing the rows of its opening while the program
+// writes and opens other lists, and no write waits for it.
+#include "platform/dao/Connection.h"
+
+#include "platform/dao/Database.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <sqlite3.h>
+
+namespace dao {
+
+std::shared_ptr<Connection> Connection::openReader()
+{
+    // A name that no longer leads to the file opened (moved, deleted or replaced) would open
+    // another file or none: the lists go on reading the file through this connection.
+    if (!fileInPlace())
+        return nullptr;
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(path_).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                                   nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_close_v2(db);
+        return nullptr;
+    }
+    std::shared_ptr<Connection> reader(new Connection(db, path_));
+    if (reader->fileIdentity_ != fileIdentity_)
+        return nullptr;   // replaced between the check and the open: closed as it goes
+    reader->readerOf_ = this;
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, BusyTimeout());
+    // A reader only reads: whatever reaches it by mistake cannot change the file.
+    sqlite3_exec(db, "PRAGMA query_only = 1", nullptr, nullptr, nullptr);
+    reader->registerFunctions();
+    for (const auto& [key, f] : programFunctions_)
+        reader->defineFunction(f->name, f->args, f->body);
+    if (trace_.mask != 0)
+        sqlite3_trace_v2(db, trace_.mask, trace_.callback, trace_.context);
+    std::erase_if(readers_, [](const std::weak_ptr<Connection>& r) { return r.expired(); });
+    readers_.push_back(reader);
+    return reader;
+}
+
+namespace {
+
+// The functions whose answer is this connection's own state: another connection has its own.
+bool AsksTheConnection(const QString& sql)
+{
+    static const QRegularExpression kOwnState(QStringLiteral("\\b(last_insert_rowid|changes|total_changes)\\s*\\("),
+                                              QRegularExpression::CaseInsensitiveOption);
+    return sql.contains(kOwnState);
+}
+
+} // namespace
+
+std::shared_ptr<Connection> Connection::readerForList(const QString& sql)
+{
+    // Inside a transaction only this connection sees its own writes.
+    if (isReader() || !db_ || depth_ > 0 || sqlite3_get_autocommit(db_) == 0 || AsksTheConnection(sql))
+        return shared_from_this();
+    if (idleReader_ && idleReader_->db_)
+        return std::move(idleReader_);
+    idleReader_.reset();
+    std::shared_ptr<Connection> reader = openReader();
+    return reader ? reader : shared_from_this();
+}
+
+void Connection::releaseReader(std::shared_ptr<Connection> reader)
+{
+    if (!reader || reader.get() == this)
+        return;
+    // Kept for the next list: a list opens in the time of a prepared statement, not of a new
+    // connection that reads the schema first. It holds no read (its statements are reset).
+    if (db_ && reader->db_ && !idleReader_)
+        idleReader_ = std::move(reader);
+}
+
+int Connection::readersOpen() const
+{
+    int open = 0;
+    for (const auto& weak : readers_)
+        if (const auto reader = weak.lock(); reader && reader->db_)
+            ++open;
+    return open;
+}
+
+void Connection::closeReaders()
+{
+    idleReader_.reset();
+    for (const auto& weak : readers_)
+        if (const auto reader = weak.lock())
+            reader->closeFile();
+    readers_.clear();
+}
+
+void Connection::TraceWithReaders(sqlite3* db, unsigned mask, int (*callback)(unsigned, void*, void*, void*),
+                                  void* context)
+{
+    sqlite3_trace_v2(db, mask, callback, context);
+    for (const auto& conn : OpenConnections()) {
+        if (conn->db_ != db)
+            continue;
+        conn->trace_ = {mask, callback, context};
+        for (const auto& weak : conn->readers_)
+            if (const auto reader = weak.lock(); reader && reader->db_)
+                sqlite3_trace_v2(reader->db_, mask, callback, context);
+    }
+}
+
+} // namespace dao
