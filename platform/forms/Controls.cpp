@@ -1,5 +1,7 @@
 #include "platform/forms/Controls.h"
 
+#include "platform/forms/TextBox.h"
+
 #include "platform/runtime/Error.h"
 
 #include <QAbstractButton>
@@ -130,6 +132,10 @@ void setControlName(QObject* control, const QString& name, int index)
         return;
     control->setObjectName(name);
     control->setProperty(kIndexProperty, index >= 0 ? QVariant(index) : QVariant());
+    // A line box takes the whole text typed or given to it, as the multi-line box does: Qt's
+    // default length would keep only the first 32,767 characters, without a word.
+    if (auto* line = qobject_cast<QLineEdit*>(control))
+        line->setMaxLength(kUnlimitedLength);
 }
 
 int ControlIndex(const QObject* control)

@@ -100,6 +100,27 @@ TEST_F(Builders, ControlsCarryTheirDesignNamesAndIndexes)
     EXPECT_TRUE(w().dcMain->isHidden());
 }
 
+// Every way of making a named line box leaves it taking the whole text: Qt's own default keeps
+// only the first 32,767 characters, given or typed.
+TEST_F(Builders, EveryNamedLineBoxTakesTextPastQtsDefaultLength)
+{
+    const QString longText = QString(40000, QLatin1Char('x')) + QStringLiteral("end");
+    forms::ControlArray<QLineEdit> txtFields;
+    QWidget* top = w().widget();
+    const std::pair<const char*, QLineEdit*> boxes[] = {
+        {"Make", forms::Make<QLineEdit>(top, QStringLiteral("txtMade"))},
+        {"Named", forms::Named(new QLineEdit(top), QStringLiteral("txtNamed"))},
+        {"control array", txtFields.add(3, new QLineEdit(top), QStringLiteral("txtFields"))},
+    };
+    for (const auto& [how, box] : boxes) {
+        SCOPED_TRACE(how);
+        box->setText(longText);
+        EXPECT_EQ(box->text(), longText);
+        ui.typeInto(box, longText + QStringLiteral(" typed"));
+        EXPECT_EQ(box->text().size(), longText.size() + 6);
+    }
+}
+
 TEST_F(Builders, GridTakesItsColumnsFromTheTableAndIsAReadOnlyListThatFillsItsWidth)
 {
     forms::Grid& g = *w().ssGrdMain;
