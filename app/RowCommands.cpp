@@ -44,7 +44,9 @@ void RowCommands::ClearFlags()
 // over the current row.
 void RowCommands::NewRow()
 {
-    table_->Recordset().AddNew();
+    // The edits of the row shown were refused (the user was told): it stays, with them.
+    if (!table_->Recordset().AddNew())
+        return;
     adding_ = true;
     hooks_.showMode(EditMode);
     if (hooks_.afterNew)

@@ -144,6 +144,7 @@ void RefListBase::Form_Load()
         // The list is loaded once, below: the default option's own handler would load it first.
         const QSignalBlocker quiet(optFilter(OptNoFilter));
         optFilter(OptNoFilter)->setChecked(true);
+        listedLevel_ = OptNoFilter;
     }
     forms::Guard(design().formName + QStringLiteral(".LoadData"), [this] {
         LoadData(list_.loadSortKey);
@@ -197,15 +198,29 @@ QString RefListBase::DefaultOrder() const
 // Every build of the list (load, filter level, heading) finds the caller's row again: Select
 // writes the current row, and a rebuilt list is current on its first row, which is another
 // reference row than the one the caller holds.
+//
+// A list that cannot be built (the caller's row gone, a statement that fails) leaves the list
+// shown before: the error is reported and the user goes on with it.
 void RefListBase::LoadData(const QString& SortKey)
 {
-    sortKey_ = SortKey;
-    // A filter level reads the caller's row for its key, as it is now. The list shown is
-    // replaced: it lets go of its rows first, else opening the caller's row would read their
-    // unread rest.
-    if (FilterNeedsCallerRow())
+    const QString order = QStringLiteral(" ORDER BY ") + MapSortKey(SortKey);
+    QString sql;
+    if (FilterNeedsCallerRow()) {
+        // A filter level reads the caller's row for its key, as it is now. The list shown lets
+        // go of its rows first, else opening the caller's row would read their unread rest; it
+        // shows them again when the caller's row cannot be read.
         listData()->ReleaseRows();
-    List(ListSQL(QStringLiteral(" ORDER BY ") + MapSortKey(SortKey)));
+        try {
+            sql = ListSQL(order);
+        } catch (...) {
+            listData()->RestoreRows();
+            throw;
+        }
+    } else {
+        sql = ListSQL(order);
+    }
+    List(sql);   // a refresh that fails shows the rows it was to replace
+    sortKey_ = SortKey;
     PreselectAssigned();
 }
 
@@ -226,10 +241,17 @@ void RefListBase::List_HeadClick(int ColIndex)
                  [this, ColIndex] { LoadData(listGrid()->Columns(ColIndex).DataField()); });
 }
 
+// A level whose list cannot be built leaves the list shown and its option chosen.
 void RefListBase::optFilter_Click(int Index)
 {
-    (void)Index;
-    forms::Guard(design().formName + QStringLiteral(".LoadData"), [this] { LoadData(FilterSortKey()); });
+    if (forms::Guard(design().formName + QStringLiteral(".LoadData"), [this] { LoadData(FilterSortKey()); })) {
+        listedLevel_ = Index;
+        return;
+    }
+    if (QRadioButton* listed = optFilter(listedLevel_)) {
+        const QSignalBlocker quiet(listed);
+        listed->setChecked(true);
+    }
 }
 
 // The frame caption shows the position; the classification box the current row's taxonomy.
@@ -302,6 +324,7 @@ void RefListBase::Form_Activate()
         SetSelectModeView(SelectMode);
         const QSignalBlocker quiet(optFilter(OptNoFilter));
         optFilter(OptNoFilter)->setChecked(true);
+        listedLevel_ = OptNoFilter;
     }
     forms::Guard(design().formName + QStringLiteral(".LoadData"), [this] { LoadData(list_.loadSortKey); });
 }

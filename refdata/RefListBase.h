@@ -131,4 +131,5 @@ private:
     ListDesign list_;
     bool reopenModal_ = false;
     QString sortKey_;
+    int listedLevel_ = OptNoFilter;   // the filter level of the list shown
 };

@@ -1,6 +1,7 @@
 #include "platform/forms/DataControl.h"
 
 #include "platform/forms/Application.h"
+#include "platform/forms/DataControlLink.h"
 #include "platform/forms/Form.h"
 
 #include <QHBoxLayout>
@@ -8,324 +9,9 @@
 #include <QRegularExpression>
 #include <QToolButton>
 #include <algorithm>
+#include <utility>
 
 namespace forms {
-
-// One record set and the data controls that show it. Several controls share a link when code
-// assigns one control's Recordset to another; a move through any of them moves them all.
-struct RecordsetLink {
-    RecordsetLink() : serial(++lastSerial) {}
-    static inline int lastSerial = 0;
-    const int serial;
-    std::shared_ptr<dao::Recordset> rs;
-    std::vector<QPointer<DataControl>> controls;
-    bool writingBack = false;
-
-    std::vector<DataControl*> live() const
-    {
-        std::vector<DataControl*> out;
-        for (const auto& c : controls)
-            if (c)
-                out.push_back(c.data());
-        return out;
-    }
-    std::vector<BoundParticipant*> participants() const
-    {
-        std::vector<BoundParticipant*> out;
-        for (DataControl* c : live())
-            out.insert(out.end(), c->participants_.begin(), c->participants_.end());
-        return out;
-    }
-    void rowChanged()
-    {
-        for (DataControl* c : live())
-            c->notifyRowChanged();
-    }
-    void rowsChanged()
-    {
-        for (DataControl* c : live())
-            c->notifyRowsChanged();
-    }
-    bool writeBack(int action, const QString& routine);
-    // A move through the link: the edits of the row being left are stored first; a refused
-    // store keeps the row (and its edits) and skips the move.
-    template <class Move>
-    void move(int action, const QString& routine, Move&& doMove)
-    {
-        if (!rs)
-            vb::Raise(91);
-        if (!writeBack(action, routine))
-            return;
-        doMove(*rs);
-        rowChanged();
-    }
-};
-
-namespace {
-
-bool askValidate(const RecordsetLink& link, int action)
-{
-    bool save = true;
-    for (DataControl* c : link.live())
-        emit c->Validate(action, save);
-    return save;
-}
-
-std::vector<BoundParticipant*> changedParticipants(const RecordsetLink& link)
-{
-    std::vector<BoundParticipant*> changed;
-    for (BoundParticipant* p : link.participants()) {
-        p->takePendingInput();
-        if (p->hasChanges())
-            changed.push_back(p);
-    }
-    return changed;
-}
-
-QString routineOf(const DataControl* dc)
-{
-    return dc ? dc->objectName() : QString();
-}
-
-} // namespace
-
-bool RecordsetLink::writeBack(int action, const QString& routine)
-{
-    if (!rs || writingBack)
-        return true;
-    std::vector<BoundParticipant*> changed = changedParticipants(*this);
-    const bool pending = rs->editMode() != dao::EditMode::None;
-    if (changed.empty() && !pending)
-        return true;
-    writingBack = true;
-    struct Reset { bool& flag; ~Reset() { flag = false; } } reset{writingBack};
-
-    for (BoundParticipant* p : changed)
-        if (!p->inputAcceptable())
-            return false;
-    if (!askValidate(*this, action)) {
-        for (BoundParticipant* p : changed)
-            p->discardChanges();
-        return true;
-    }
-    std::erase_if(changed, [](BoundParticipant* p) {
-        if (p->beforeUpdate())
-            return false;
-        p->discardChanges();
-        return true;
-    });
-    if (changed.empty() && rs->editMode() == dao::EditMode::None)
-        return true;
-    if (rs->editMode() == dao::EditMode::None && (rs->BOF() || rs->EOF_())) {
-        // Edits typed while no row is current have nowhere to go.
-        for (BoundParticipant* p : changed)
-            p->discardChanges();
-        return true;
-    }
-    bool started = false;
-    const bool stored = Guard(routine, [&] {
-        try {
-            if (rs->editMode() == dao::EditMode::None) {
-                rs->Edit();
-                started = true;
-            }
-            for (BoundParticipant* p : changed)
-                p->writeChanges(*rs);
-            rs->Update();
-        } catch (...) {
-            if (started) {
-                try {
-                    rs->CancelUpdate();
-                } catch (...) {
-                    // the store's own error is the one to report
-                }
-            }
-            throw;
-        }
-    });
-    if (!stored)
-        return false;
-    for (BoundParticipant* p : changed)
-        p->changesWritten();
-    return true;
-}
-
-// ---------------------------------------------------------------------------------------------
-// DataRecordset
-
-bool DataRecordset::isSet() const { return link_ && link_->rs; }
-
-dao::Recordset& DataRecordset::rs() const
-{
-    if (!isSet())
-        vb::Raise(91);
-    return *link_->rs;
-}
-
-dao::Recordset* DataRecordset::dao() const { return isSet() ? link_->rs.get() : nullptr; }
-
-namespace {
-QString linkRoutine(const RecordsetLink& link)
-{
-    auto live = link.live();
-    return live.empty() ? QString() : routineOf(live.front());
-}
-} // namespace
-
-bool DataRecordset::BOF() const { return rs().BOF(); }
-bool DataRecordset::EOF_() const { return rs().EOF_(); }
-int DataRecordset::RecordCount() const { return rs().RecordCount(); }
-int DataRecordset::AbsolutePosition() const { return rs().AbsolutePosition(); }
-dao::Bookmark DataRecordset::bookmark() const { return rs().bookmark(); }
-dao::Bookmark DataRecordset::LastModified() const { return rs().LastModified(); }
-bool DataRecordset::NoMatch() const { return rs().NoMatch(); }
-int DataRecordset::FieldCount() const { return rs().FieldCount(); }
-dao::Field DataRecordset::Fields(const QString& name) const { return rs().Fields(name); }
-dao::Field DataRecordset::Fields(int index) const { return rs().Fields(index); }
-QString DataRecordset::FieldName(int index) const { return rs().FieldName(index); }
-dao::EditMode DataRecordset::editMode() const { return rs().editMode(); }
-std::unique_ptr<dao::Recordset> DataRecordset::Clone() const { return rs().Clone(); }
-bool DataRecordset::Updatable() const { return rs().Updatable(); }
-QString DataRecordset::Source() const { return rs().Source(); }
-void DataRecordset::Edit() { rs().Edit(); }
-
-void DataRecordset::setAbsolutePosition(int pos)
-{
-    rs();
-    link_->move(vbDataActionBookmark, linkRoutine(*link_), [pos](dao::Recordset& r) { r.setAbsolutePosition(pos); });
-}
-
-void DataRecordset::setBookmark(dao::Bookmark b)
-{
-    rs();
-    link_->move(vbDataActionBookmark, linkRoutine(*link_), [b](dao::Recordset& r) { r.setBookmark(b); });
-}
-
-void DataRecordset::MoveFirst()
-{
-    rs();
-    link_->move(vbDataActionMoveFirst, linkRoutine(*link_), [](dao::Recordset& r) { r.MoveFirst(); });
-}
-
-void DataRecordset::MoveLast()
-{
-    rs();
-    link_->move(vbDataActionMoveLast, linkRoutine(*link_), [](dao::Recordset& r) { r.MoveLast(); });
-}
-
-void DataRecordset::MoveNext()
-{
-    rs();
-    link_->move(vbDataActionMoveNext, linkRoutine(*link_), [](dao::Recordset& r) { r.MoveNext(); });
-}
-
-void DataRecordset::MovePrevious()
-{
-    rs();
-    link_->move(vbDataActionMovePrevious, linkRoutine(*link_), [](dao::Recordset& r) { r.MovePrevious(); });
-}
-
-namespace {
-// A find raises Reposition only when it found a row (a failed find leaves the row as it was).
-template <class Find>
-void findThrough(RecordsetLink& link, Find&& find)
-{
-    if (!link.writeBack(vbDataActionFind, linkRoutine(link)))
-        return;
-    find(*link.rs);
-    if (!link.rs->NoMatch())
-        link.rowChanged();
-}
-} // namespace
-
-void DataRecordset::FindFirst(const QString& criteria)
-{
-    rs();
-    findThrough(*link_, [&](dao::Recordset& r) { r.FindFirst(criteria); });
-}
-
-void DataRecordset::FindNext(const QString& criteria)
-{
-    rs();
-    findThrough(*link_, [&](dao::Recordset& r) { r.FindNext(criteria); });
-}
-
-void DataRecordset::FindPrevious(const QString& criteria)
-{
-    rs();
-    findThrough(*link_, [&](dao::Recordset& r) { r.FindPrevious(criteria); });
-}
-
-void DataRecordset::FindLast(const QString& criteria)
-{
-    rs();
-    findThrough(*link_, [&](dao::Recordset& r) { r.FindLast(criteria); });
-}
-
-void DataRecordset::Find(const QString& criteria)
-{
-    rs();
-    link_->move(vbDataActionFind, linkRoutine(*link_), [&](dao::Recordset& r) {
-        if (r.BOF() || r.EOF_())
-            return;
-        // Search from the current row on: step back one row and look for the next match.
-        const int start = r.AbsolutePosition();
-        if (start <= 0)
-            r.FindFirst(criteria);
-        else {
-            r.setAbsolutePosition(start - 1);
-            r.FindNext(criteria);
-        }
-        if (r.NoMatch()) {
-            r.MoveLast();
-            r.MoveNext();     // not found: EOF, as the ADO search leaves it
-        }
-    });
-}
-
-void DataRecordset::AddNew()
-{
-    rs();
-    if (!link_->writeBack(vbDataActionAddNew, linkRoutine(*link_)))
-        return;
-    link_->rs->AddNew();
-    link_->rowChanged();
-}
-
-void DataRecordset::Update()
-{
-    rs();
-    // The edits of the bound controls go into the row with the code's own values.
-    std::vector<BoundParticipant*> changed = changedParticipants(*link_);
-    for (BoundParticipant* p : changed)
-        p->writeChanges(*link_->rs);
-    link_->rs->Update();
-    for (BoundParticipant* p : changed)
-        p->changesWritten();
-    link_->rowsChanged();
-}
-
-void DataRecordset::CancelUpdate()
-{
-    rs().CancelUpdate();
-    link_->rowChanged();
-}
-
-void DataRecordset::Delete()
-{
-    rs().Delete();
-    link_->rowsChanged();
-}
-
-void DataRecordset::Requery()
-{
-    rs();
-    if (!link_->writeBack(vbDataActionClose, linkRoutine(*link_)))
-        return;
-    link_->rs->Requery();
-    link_->rowsChanged();
-    link_->rowChanged();
-}
 
 // ---------------------------------------------------------------------------------------------
 // DataControl
@@ -427,38 +113,49 @@ void DataControl::attach(std::shared_ptr<RecordsetLink> link)
     link_->controls.push_back(this);
 }
 
+// The rows shown stay until the new ones are open, so that a refresh whose statement fails
+// leaves the list as it was. A list of this control's own that is still being read is the one
+// exception: opening another list first reads every list still open on the connection to its
+// end, so it is set aside before (let go, its statement and position remembered) and opened
+// again where it was when the new list cannot be opened. Rows kept through the open are
+// complete lists (nothing left to read) or lists another user holds; they go once the new ones
+// are shown.
 void DataControl::Refresh()
 {
     if (!writeBack(vbDataActionClose))
         return;
     if (!db_ || db_->Name() != databaseName_)
         db_ = dao::Database::Open(databaseName_);
-    // Opening a list first reads every list still open on the connection to its end. The list
-    // this control showed is of no use once the new one opens: when nothing else holds it, it
-    // goes first, so that a refresh never reads the unread rest of the list it replaces.
-    const bool released = releaseOwnRows();
+    if (releasable() && link_->rs->StillReading())
+        setRowsAside();
     std::shared_ptr<dao::Recordset> rs;
     try {
-        rs = db_->OpenRecordset(recordSource_);
-        if (!rs->EOF_())   // any row at all (a count would read a long list to its end)
-            rs->MoveFirst();
+        rs = openRows(recordSource_);
     } catch (...) {
-        if (released) {
-            // The bound controls showed the rows let go: they show none now. The failed open
-            // is the error to report, not what a control does with no rows.
-            try {
-                notifyRowsChanged();
-                notifyRowChanged();
-            } catch (...) {
-            }
-        }
+        restoreRowsSetAside();
         throw;
     }
-    // A refresh re-runs this control's own source: a record set shared with another control
-    // stays with that control.
+    setAside_ = {};
+    showOpenedRows(std::move(rs), recordSource_);
+}
+
+std::shared_ptr<dao::Recordset> DataControl::openRows(const QString& source) const
+{
+    std::shared_ptr<dao::Recordset> rs = db_->OpenRecordset(source);
+    if (!rs->EOF_())   // any row at all (a count would read a long list to its end)
+        rs->MoveFirst();
+    return rs;
+}
+
+// A refresh re-runs this control's own source: a record set shared with another control stays
+// with that control.
+void DataControl::showOpenedRows(std::shared_ptr<dao::Recordset> rs, const QString& source)
+{
     auto link = std::make_shared<RecordsetLink>();
     link->rs = std::move(rs);
     attach(std::move(link));
+    openedSerial_ = link_->serial;
+    openedSource_ = source;
     notifyRowsChanged();
     notifyRowChanged();
 }
@@ -467,13 +164,19 @@ void DataControl::ReleaseRows()
 {
     if (!writeBack(vbDataActionClose))
         return;
-    if (releaseOwnRows()) {
+    if (releasable()) {
+        setRowsAside();
         notifyRowsChanged();
         notifyRowChanged();
     }
 }
 
-bool DataControl::releaseOwnRows()
+void DataControl::RestoreRows()
+{
+    restoreRowsSetAside();
+}
+
+bool DataControl::releasable() const
 {
     // Shared with another control, or held by code (a DataRecordset kept, a record set handed
     // in by setRecordset): the rows stay with their other users.
@@ -482,8 +185,40 @@ bool DataControl::releaseOwnRows()
     for (const auto& c : link_->controls)
         if (c && c != this)
             return false;
-    link_->rs.reset();
     return true;
+}
+
+void DataControl::setRowsAside()
+{
+    // Only rows this control opened can be opened again: rows handed in by code may have been
+    // read with values bound to their statement.
+    const bool own = link_->serial == openedSerial_;
+    setAside_ = {true, own ? openedSource_ : QString(), link_->rs->AbsolutePosition()};
+    link_->rs.reset();
+}
+
+// Never raises: it runs on the way out of a failed refresh, whose error is the one to report.
+void DataControl::restoreRowsSetAside()
+{
+    const SetAside previous = std::exchange(setAside_, SetAside{});
+    if (!previous.taken)
+        return;   // the rows shown were kept
+    try {
+        if (!previous.source.isEmpty()) {
+            std::shared_ptr<dao::Recordset> rs = openRows(previous.source);
+            if (previous.position > 0 && previous.position < rs->RecordCount())
+                rs->setAbsolutePosition(previous.position);
+            showOpenedRows(std::move(rs), previous.source);
+            return;
+        }
+    } catch (...) {
+        // the list cannot be opened again either: the controls show no rows
+    }
+    try {
+        notifyRowsChanged();
+        notifyRowChanged();
+    } catch (...) {
+    }
 }
 
 DataRecordset DataControl::Recordset() const { return DataRecordset(link_); }
@@ -525,12 +260,16 @@ void DataControl::UpdateControls()
         p->discardChanges();
 }
 
+// Text a control refuses as typed (a number box holding no number) keeps the window: the user
+// was told and has the box to correct, as after a refused Save or row move. A row the database
+// refuses has been reported and the window closes: the refusal may last (a file moved away),
+// and a window that can never close would hold the program.
 void DataControl::writeBackOnUnload(Form& form)
 {
     QPointer<DataControl> self(this);
-    form.addUnloadHook([self] {
-        if (self)
-            self->writeBack(vbDataActionUnload);
+    form.addUnloadCheck([self] {
+        return !self || !self->link_
+               || self->link_->writeBack(vbDataActionUnload, self->objectName()) != WriteBackResult::InputRefused;
     });
 }
 
@@ -555,7 +294,10 @@ bool DataControl::hasCurrentRow() const
     return rs && !rs->BOF() && !rs->EOF_();
 }
 
-bool DataControl::writeBack(int action) { return !link_ || link_->writeBack(action, objectName()); }
+bool DataControl::writeBack(int action)
+{
+    return !link_ || link_->writeBack(action, objectName()) == WriteBackResult::Stored;
+}
 
 void DataControl::notifyRowChanged()
 {

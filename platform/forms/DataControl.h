@@ -98,7 +98,9 @@ public:
     vb::Variant operator[](const QString& name) const { return Fields(name).Value(); }
     QString FieldName(int index) const;
 
-    void AddNew();      // pending edits written first; the new row becomes current (Reposition)
+    // Pending edits written first; the new row becomes current (Reposition). False when the
+    // edits were refused (the user was told): no row was begun and the edits stay pending.
+    bool AddNew();
     void Edit();
     void Update();      // bound edits go into the row with it
     void CancelUpdate();// bound controls show the stored row again
@@ -135,13 +137,19 @@ public:
     void setRecordSource(const QString& source) { recordSource_ = source; }
 
     // Writes pending bound edits, re-runs the record source, moves to the first row and raises
-    // Reposition (also when no row came back). Errors of the database layer reach the caller.
+    // Reposition (also when no row came back). Errors of the database layer reach the caller;
+    // the rows shown before stay shown then (a list still being read is opened again where it
+    // was).
     void Refresh();
     // Lets go of the rows shown (unless another control or code holds them), as a refresh does
-    // before it opens its list, for a refresh whose statement needs reads of its own first: any
-    // record set opened meanwhile would read the rows shown to their end, and they are replaced.
-    // The bound controls show no row until the refresh.
+    // before it opens its list when they are still being read, for a refresh whose statement
+    // needs reads of its own first: any record set opened meanwhile would read the rows shown to
+    // their end. The bound controls show no row until the refresh. The control remembers where
+    // the rows were: a refresh that fails, or RestoreRows, shows them again.
     void ReleaseRows();
+    // Shows the rows ReleaseRows let go again, where they were, when the refresh that was to
+    // replace them cannot be made. Nothing when no rows were let go. Never raises.
+    void RestoreRows();
     DataRecordset Recordset() const;
     void setRecordset(const DataRecordset& rs);                  // share another control's rows
     void setRecordset(std::shared_ptr<dao::Recordset> rs);       // rows opened by code
@@ -154,8 +162,10 @@ public:
     bool UpdateRecord();
     // Shows the stored values of the current row again in every bound control.
     void UpdateControls();
-    // Registers the write-back with the window: the hook runs when the window unloads (after
-    // QueryUnload did not cancel), never when the program ends at once.
+    // Registers the write-back with the window: it runs when the window unloads (after
+    // QueryUnload did not cancel), never when the program ends at once. An edit a bound control
+    // refuses as typed (text in a number box) cancels the unload: the window stays with every
+    // typed value and the refused box has the focus.
     void writeBackOnUnload(Form& form);
 
     // The database opened for this control (shared with every other user of the file).
@@ -184,8 +194,24 @@ private:
     void notifyRowChanged();
     void notifyRowsChanged();
     void attach(std::shared_ptr<RecordsetLink> link);
-    // Lets go of this control's own record set (none other shows or holds it); true when it did.
-    bool releaseOwnRows();
+    // True when the rows shown are this control's alone (no other control or code holds them).
+    bool releasable() const;
+    // Lets go of the releasable rows shown, remembering their statement and position.
+    void setRowsAside();
+    void restoreRowsSetAside();
+    std::shared_ptr<dao::Recordset> openRows(const QString& source) const;
+    void showOpenedRows(std::shared_ptr<dao::Recordset> rs, const QString& source);
+
+    // The rows let go until a refresh shows others: `source` is empty for rows this control
+    // did not open itself.
+    struct SetAside {
+        bool taken = false;
+        QString source;
+        int position = -1;
+    };
+    SetAside setAside_;
+    int openedSerial_ = 0;       // the link of the rows the last refresh opened ...
+    QString openedSource_;       // ... and their statement
 
     QString databaseName_, connectionString_, connect_, recordSource_;
     std::shared_ptr<dao::Database> db_;

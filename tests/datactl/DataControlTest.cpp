@@ -23,7 +23,7 @@ public:
     frmDataTest() : Form(QStringLiteral("frmDataTest")) {}
     QString dbPath;
     QPointer<DataControl> dcSpecies;
-    QPointer<QLineEdit> txtCommon, txtLatin;
+    QPointer<QLineEdit> txtCommon, txtLatin, txtWeight;
     QPointer<QCheckBox> chkVetted;
 
 protected:
@@ -36,9 +36,12 @@ protected:
         txtCommon->setObjectName(QStringLiteral("txtCommon"));
         txtLatin = new QLineEdit(top);
         txtLatin->setObjectName(QStringLiteral("txtLatin"));
+        txtWeight = new QLineEdit(top);
+        txtWeight->setObjectName(QStringLiteral("txtWeight"));
         chkVetted = new QCheckBox(QStringLiteral("Vetted"), top);
         chkVetted->setObjectName(QStringLiteral("chkVetted"));
         for (QWidget* w : {static_cast<QWidget*>(txtCommon.data()), static_cast<QWidget*>(txtLatin.data()),
+                           static_cast<QWidget*>(txtWeight.data()),
                            static_cast<QWidget*>(chkVetted.data()), static_cast<QWidget*>(dcSpecies.data())})
             layout->addWidget(w);
     }
@@ -50,6 +53,7 @@ protected:
         forms::Bind(txtCommon, dcSpecies, QStringLiteral("Common"));
         forms::Bind(txtLatin, dcSpecies, QStringLiteral("Latin"));
         forms::Bind(chkVetted, dcSpecies, QStringLiteral("Vetted"));
+        forms::BindNumber(txtWeight, dcSpecies, QStringLiteral("Weight"), QStringLiteral("Weight"));
         dcSpecies->writeBackOnUnload(*this);
     }
 };
@@ -206,6 +210,65 @@ TEST_F(DataFixture, UnloadWritesPendingEditsButEndWritesNothing)
     forms::setTerminator(previous);
     forms::ResetApplicationState();
     EXPECT_EQ(stored("Latin", 2), QStringLiteral("Neovison vison"));
+}
+
+// Text a number box refuses keeps the window on unload, as it keeps the row on a move: every
+// typed value stays, the box has the focus, nothing is stored until the number is fixed. A row
+// the database refuses is reported and the window goes (the refusal may be for good).
+TEST_F(DataFixture, UnloadWithARefusedNumberKeepsTheWindowAndEveryTypedValue)
+{
+    auto& f = testWindow(db.dbPath());
+    ui.typeInto(f.txtCommon, QStringLiteral("Mallard (wild)"));
+    ui.typeInto(f.txtWeight, QStringLiteral("2,5"));
+    ui.expectBox(QStringLiteral("Weight must be a number."), forms::vbExclamation);
+    EXPECT_FALSE(f.Unload());
+    EXPECT_EQ(ui.pendingBoxes(), 0);
+    ASSERT_TRUE(f.isLoaded());
+    EXPECT_EQ(f.txtCommon->text(), QStringLiteral("Mallard (wild)"));
+    EXPECT_EQ(f.txtWeight->text(), QStringLiteral("2,5"));
+    EXPECT_EQ(f.widget()->focusWidget(), f.txtWeight.data());
+    EXPECT_EQ(stored("Common", 1), QStringLiteral("Mallard"));
+    EXPECT_EQ(stored("Weight", 1), QStringLiteral("1.082"));
+
+    ui.typeInto(f.txtWeight, QStringLiteral("2.5"));
+    ASSERT_TRUE(f.Unload());
+    EXPECT_EQ(stored("Common", 1), QStringLiteral("Mallard (wild)"));
+    EXPECT_EQ(stored("Weight", 1), QStringLiteral("2.5"));
+
+    auto& g = testWindow(db.dbPath());
+    auto* txtTaxon = new QLineEdit(g.widget());
+    forms::Bind(txtTaxon, g.dcSpecies, QStringLiteral("TaxonID"));
+    ui.typeInto(txtTaxon, QStringLiteral("birds"));
+    ui.expectBoxStartingWith(QStringLiteral("Error in routine dcSpecies\r\n\r\n"), forms::vbCritical);
+    EXPECT_TRUE(g.Unload());
+    EXPECT_EQ(ui.pendingBoxes(), 0);
+    EXPECT_EQ(stored("TaxonID", 1), QStringLiteral("1"));
+}
+
+// A refresh whose statement fails leaves the rows shown as they were: the same rows, the same
+// current row, the bound boxes showing it, no Reposition; the next refresh that works replaces them.
+TEST_F(DataFixture, AFailedRefreshKeepsTheRowsShownWhereTheyWere)
+{
+    auto dc = control(QStringLiteral("Select * from tstSpecies Order By SpeciesID"));
+    QLineEdit txtCommon;
+    forms::Bind(&txtCommon, dc.get(), QStringLiteral("Common"));
+    dc->Recordset().MoveNext();
+    const dao::Recordset* shown = dc->currentRecordset();
+    int repositions = 0, reloads = 0;
+    QObject::connect(dc.get(), &DataControl::Reposition, [&] { ++repositions; });
+    QObject::connect(dc.get(), &DataControl::rowsReloaded, [&] { ++reloads; });
+
+    dc->setRecordSource(QStringLiteral("Select * from tstMissing"));
+    EXPECT_THROW(dc->Refresh(), vb::Error);
+    EXPECT_EQ(dc->currentRecordset(), shown);
+    EXPECT_EQ(dc->Recordset().AbsolutePosition(), 1);
+    EXPECT_EQ(txtCommon.text(), QStringLiteral("Mink"));
+    EXPECT_EQ(repositions + reloads, 0);
+
+    dc->setRecordSource(QStringLiteral("Select * from tstSpecies Order By Common Desc"));
+    dc->Refresh();
+    EXPECT_EQ(txtCommon.text(), QStringLiteral("Robin"));
+    EXPECT_EQ(repositions, 1);
 }
 
 TEST_F(DataFixture, ValidateMayDeclineTheWrite)

@@ -165,21 +165,31 @@ TEST_F(LongGridTest, ARefreshOverAnUnreadLongListDoesNotReadIt)
     }
 }
 
-// A refresh that fails after its list was let go leaves the grid empty, not on freed rows; the
-// next refresh shows the rows again.
-TEST_F(LongGridTest, AFailedRefreshLeavesTheGridEmpty)
+// A refresh that fails shows the list it was to replace, where it was: the list still being
+// read was let go before the statement ran (so that its unread rest is never read) and is opened
+// again at its row; the next refresh shows the new rows.
+TEST_F(LongGridTest, AFailedRefreshShowsTheListItReplacedWhereItWas)
 {
+    grid.setCurrentRow(4000);
+    const QString current = grid.CellText(4000, 0);
+    ASSERT_TRUE(dc->Recordset().dao()->StillReading());
     dc->setRecordSource(QStringLiteral("Select * from tstMissing"));
-    EXPECT_THROW(dc->Refresh(), vb::Error);
-    EXPECT_EQ(dc->currentRecordset(), nullptr);
-    EXPECT_EQ(shownRows(), 0);
-    EXPECT_EQ(grid.CurrentRow(), -1);
+    {
+        const auto rows = rowsRead();
+        EXPECT_THROW(dc->Refresh(), vb::Error);
+        EXPECT_LT(rows.count(), kRows - 1000) << "the list let go was read to its end";
+    }
+    ASSERT_NE(dc->currentRecordset(), nullptr);
     ui.processEvents();
-
-    dc->setRecordSource(QStringLiteral("Select * from tstSpecies Order By Common"));
-    dc->Refresh();
-    EXPECT_EQ(grid.CellText(0, 0), "Mallard");
     EXPECT_EQ(grid.Rows(), kRows);
+    EXPECT_EQ(grid.CurrentRow(), 4000);
+    EXPECT_EQ(grid.CellText(4000, 0), current);
+    EXPECT_EQ(dc->Recordset().Fields(QStringLiteral("Common")).Value().text(), current);
+
+    dc->setRecordSource(QStringLiteral("Select * from tstSpecies Where Weight < 3 Order By Common"));
+    dc->Refresh();
+    EXPECT_EQ(grid.Rows(), 4);
+    EXPECT_EQ(grid.CellText(0, 0), "Mallard");
 }
 
 } // namespace
