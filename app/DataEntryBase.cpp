@@ -113,6 +113,8 @@ void DataEntryBase::Form_Load()
 {
     HelpContextID = design_.helpContextID;
     loaded_ = false;
+    // A row its list's New added just before: it goes again when nothing is stored into it.
+    newRows_.Adopt(design_.table, ID);
     forms::Guard(design_.loadRoutine, [this] {
         if (dcDataSource) {
             dcDataSource->setConnectionString(gConnect);
@@ -175,15 +177,13 @@ void DataEntryBase::ApplyDataSourceLock()
     }
 }
 
-// A new row (added by New, before the window opened on it) that the window closes on with nothing
-// stored into it goes again: the closing write-back has stored what was typed by now.
+// The new rows the window closes on with nothing stored into them go again: the closing
+// write-back has stored what was typed by now (a refused one kept the window open).
 void DataEntryBase::Form_Unload(int& Cancel)
 {
     (void)Cancel;
     forms::ResetPointer();
-    if (ID != 0)
-        forms::Guard(design_.formName + QStringLiteral(".Form_Unload"),
-                     [this] { Utilities::DiscardNewRecord(design_.table, ID); });
+    forms::Guard(design_.formName + QStringLiteral(".Form_Unload"), [this] { newRows_.DiscardUnstored(); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -200,7 +200,9 @@ void DataEntryBase::SelectRow()
 }
 
 // Stores the values typed into the boxes. A database that refuses them (held by another
-// program) raises; the typed values stay pending for the next Save or the close.
+// program) raises; the typed values stay pending for the next Save or the close. Only a row
+// that was stored is the user's now: after a refused store a new row stays new, so that the
+// close removes it when nothing else was stored into it.
 void DataEntryBase::Save()
 {
     // Decided by the row shown now: the window may have opened on another one.
@@ -209,17 +211,19 @@ void DataEntryBase::Save()
     // A number box holding text that is no number: told, nothing written.
     if (!forms::CheckBoundNumbers(widget()))
         return;
-    StoreRow();
+    if (!StoreRow())
+        return;
     if (data_->hasCurrentRow())
-        Utilities::KeepNewRecord(design_.table, vb::CLng(data_->Recordset().Fields(design_.keyField).Value()));
+        newRows_.Keep(design_.table, vb::CLng(data_->Recordset().Fields(design_.keyField).Value()));
     AfterSave();
 }
 
-void DataEntryBase::StoreRow()
+bool DataEntryBase::StoreRow()
 {
     forms::DataRecordset rs = data_->Recordset();
     rs.Edit();
     rs.Update();
+    return true;
 }
 
 void DataEntryBase::RoundTrip(const std::function<void()>& showPicker)

@@ -6,8 +6,10 @@
 // data control whose edits are written back on Save and when the window closes, the text boxes
 // of a table of fields (txtFields with their lblFields), the read-only data-source combo, and
 // the lock rule: a row of vetted data (data source 4 or 7) opens with its boxes read-only, Save
-// and Select hidden, and nothing is written on close. It also gives the round trip to a picker
-// (save first, the modal picker, the texts read again). A window states its design and hooks.
+// and Select hidden, and nothing is written on close. A new row its list added for it (by key)
+// goes again when the window closes with nothing stored into it (app/NewRows.h); a Save that
+// stored the row keeps it. It also gives the round trip to a picker (save first, the modal
+// picker, the texts read again). A window states its design and hooks.
 //
 // Usage:
 //   class frmDE_AE : public DataEntryBase {
@@ -22,6 +24,7 @@
 //   };
 //   // caller:
 //   editor.Filter(AEID, "DE", "", "");   editor.Show(forms::vbModal);
+#include "app/NewRows.h"
 #include "platform/forms/Builders.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
@@ -106,8 +109,9 @@ protected:
     // After Save stored the row (a picker's list shown again ...).
     virtual void AfterSave() {}
     // Stores the row on Save; default: the edited bound values. A window that converts or
-    // checks its values first raises (nothing written) when one cannot be stored.
-    virtual void StoreRow();
+    // checks its values first raises, or answers false after its own box, when one cannot be
+    // stored (nothing written). True when the row was stored.
+    virtual bool StoreRow();
     // The window's own controls under the fields; made in buildWidgets after the data control,
     // the fields (in `fields`) and the data-source combo exist.
     virtual void buildBody(QWidget* top, QGridLayout* fields, QVBoxLayout* layout);
@@ -132,6 +136,7 @@ private:
     void ApplyDataSourceLock();
 
     Design design_;
+    NewRows newRows_;
     bool loaded_ = false;   // the lock follows row moves once the load has shown the first row
     QPointer<forms::Toolbar> TB_MDI;
     QPointer<forms::DataControl> data_;

@@ -168,6 +168,9 @@ void frmDE_DietItem::Filter(int32_t DietItemID_, const QString& Caller_, const Q
         keptDry_ = forms::ControlText(txtDI(TxtDry));
         keptNotes_ = forms::ControlText(txtDI(TxtNotes));
         keptName_ = forms::ControlText(txtDI(TxtName));
+        // An item its caller has just added (Add Diet Item): removed at the close when nothing
+        // is stored into it.
+        newRows_.Adopt(Table, DietItemID);
     } catch (const vb::Error& e) {
         Utilities::ShowError(e, QStringLiteral("frmDE_DietItem.LoadRecordData"));
     }
@@ -176,7 +179,23 @@ void frmDE_DietItem::Filter(int32_t DietItemID_, const QString& Caller_, const Q
 void frmDE_DietItem::NewDietItem(int32_t DietID, const QString& Caller_, const QString& Table_)
 {
     const int32_t key = gDietItem->AddNew(Table_, DietID);
+    Utilities::RememberNewRecord(Table_, QStringLiteral("DietItemID"), key);
     Filter(key, Caller_, Table_, QStringLiteral("DietItemID"));
+}
+
+// By now Save stored what was typed; a new item nothing was stored into (no value picked
+// either) goes again. The Diet tab then shows the items as they are, however the editor closed.
+void frmDE_DietItem::Form_Unload(int& Cancel)
+{
+    (void)Cancel;
+    forms::Guard(QStringLiteral("frmDE_DietItem.Form_Unload"), [this] {
+        newRows_.DiscardUnstored();
+        if (Caller == QLatin1String("TOV")) {
+            auto& editor = forms::Default<frmTOV>();
+            if (editor.isLoaded())
+                editor.UpdateDietItems();
+        }
+    });
 }
 
 // A column of the item's row; Null when there is no row.
@@ -327,23 +346,25 @@ void frmDE_DietItem::Save()
     }
     const QString name = forms::ControlText(txtDI(TxtName));
     const QString notes = forms::ControlText(txtDI(TxtNotes));
-    auto rs = gDB->OpenRecordset(QStringLiteral("Select * From ") + Table + ItemRowCriteria(Table, QStringLiteral("DietItemID"), DietItemID),
-                                 dao::RecordsetType::Dynaset);
-    rs->Edit();
-    rs->Fields(QStringLiteral("Name")) = name.isEmpty() ? vb::Variant(vb::Null) : vb::Variant(name);
-    rs->Fields(QStringLiteral("Comments")) = notes.isEmpty() ? vb::Variant(vb::Null) : vb::Variant(notes);
-    rs->Fields(QStringLiteral("Wet_Proportion")) = proportions[0];
-    rs->Fields(QStringLiteral("Dry_Proportion")) = proportions[1];
-    rs->Update();
-    rs->Close();
-    if (name != keptName_ || notes != keptNotes_ || forms::ControlText(txtDI(TxtWet)) != keptWet_
-        || forms::ControlText(txtDI(TxtDry)) != keptDry_)
-        MarkDietChanged();
-    if (Caller == QLatin1String("TOV")) {
-        auto& editor = forms::Default<frmTOV>();
-        if (editor.isLoaded())
-            editor.UpdateDietItems();
+    const bool typed = name != keptName_ || notes != keptNotes_ || forms::ControlText(txtDI(TxtWet)) != keptWet_
+                       || forms::ControlText(txtDI(TxtDry)) != keptDry_;
+    // A new item with nothing typed is not written: the close removes it unless a value was
+    // picked into it.
+    if (typed || !newRows_.Holds(Table, DietItemID)) {
+        auto rs = gDB->OpenRecordset(QStringLiteral("Select * From ") + Table
+                                         + ItemRowCriteria(Table, QStringLiteral("DietItemID"), DietItemID),
+                                     dao::RecordsetType::Dynaset);
+        rs->Edit();
+        rs->Fields(QStringLiteral("Name")) = name.isEmpty() ? vb::Variant(vb::Null) : vb::Variant(name);
+        rs->Fields(QStringLiteral("Comments")) = notes.isEmpty() ? vb::Variant(vb::Null) : vb::Variant(notes);
+        rs->Fields(QStringLiteral("Wet_Proportion")) = proportions[0];
+        rs->Fields(QStringLiteral("Dry_Proportion")) = proportions[1];
+        rs->Update();
+        rs->Close();
+        newRows_.Keep(Table, DietItemID);
     }
+    if (typed)
+        MarkDietChanged();
     Unload();
 }
 

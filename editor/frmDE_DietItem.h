@@ -13,11 +13,15 @@
 //   // or: editor.NewDietItem(gScenario->DietID, "TOV", "tblWildlifeDietItems");
 //   editor.Show(forms::vbModal);
 // Save and Close both write the item and close; a value the user changed marks the scenario's
-// diet as changed by the user (scenario items only), and for "TOV" the Diet tab is refreshed.
+// diet as changed by the user (scenario items only); for "TOV" the Diet tab is refreshed at
+// every close. A new item (NewDietItem, or one its caller remembered as new) left with nothing
+// typed and no value picked is removed when the editor closes, however it closes: the diet gets
+// no unnamed item.
 //
 // A value picker opened from the editor writes its choice into the item's row (the row named by
 // ItemRowCriteria) and then calls ValueWritten, which flags the item, marks the diet and shows
 // the row again.
+#include "app/NewRows.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 #include "platform/runtime/Variant.h"
@@ -91,6 +95,7 @@ public:
 protected:
     void buildWidgets(QWidget* top) override;
     void Form_Load() override;
+    void Form_Unload(int& Cancel) override;
 
 private:
     bool IsScenarioTable() const;
@@ -99,6 +104,7 @@ private:
 
     // The texts Filter showed: Save compares against them.
     QString keptName_, keptNotes_, keptWet_, keptDry_;
+    NewRows newRows_;   // the item NewDietItem added, until a Save stores it
 
     QPointer<forms::Toolbar> TB_MDI;
     QPointer<QGroupBox> fraDI;

@@ -147,6 +147,7 @@ forms::GridCombo* DataEntryFrame::GridComboOn(QWidget* top, const QString& name,
     combo->setDataFieldList(keyField);
     combo->setDataFieldToDisplay(display);
     forms::Bind(combo, data_, field);
+    bound_.push_back({combo, false});
     return combo;
 }
 
@@ -234,6 +235,10 @@ QString DataEntryFrame::RowSource() const
 void DataEntryFrame::Form_Load()
 {
     vetted_ = false;
+    removedAtClose_.clear();
+    // A row the window's list added just before opening it: removed at close if left untouched.
+    if (RecordID >= 1 && !design_.table.isEmpty())
+        newRows_.Adopt(design_.table, RecordID);
     Trapped(design_.loadRoutine, design_.eventBox, [this] {
         for (const ListSource& l : lists_) {
             l.list->setConnectionString(gConnect);
@@ -254,10 +259,21 @@ void DataEntryFrame::Form_Load()
     });
 }
 
+// Runs only when the window really closes (a refused closing write-back keeps it open, and its
+// new row with it); by now the write-back has stored what was typed.
 void DataEntryFrame::Form_Unload(int& Cancel)
 {
     (void)Cancel;
     forms::ResetPointer();
+    forms::Guard(design_.formName + QStringLiteral(".Form_Unload"), [this] { removedAtClose_ = newRows_.DiscardUnstored(); });
+}
+
+int32_t DataEntryFrame::RowLeft(int32_t key) const
+{
+    for (const NewRows::Removed& r : removedAtClose_)
+        if (r.ID == key && r.Table.compare(design_.table, Qt::CaseInsensitive) == 0)
+            return 0;
+    return key;
 }
 
 bool DataEntryFrame::SelectVisible() const { return Mode != QLatin1String("Write"); }
@@ -286,10 +302,13 @@ void DataEntryFrame::ApplyLock()
 void DataEntryFrame::LockForm(bool locked)
 {
     Utilities::SetControlInfo(widget(), QStringLiteral("lock"), locked);
-    // A locked row takes nothing typed: its boxes only show.
+    // A locked row takes nothing typed or chosen: every bound control only shows, whatever its
+    // name (a grid combo is neither "txt" nor "cbo").
     for (const auto& [control, readOnly] : bound_) {
         if (!control)
             continue;
+        if (!control->objectName().startsWith(QLatin1String("txt")) && !control->objectName().startsWith(QLatin1String("cbo")))
+            forms::setLocked(control, locked);
         if (forms::BoundField* b = forms::BindingOf(control))
             b->setMode(locked || readOnly ? forms::BindMode::ReadOnly : forms::BindMode::WriteBack);
     }
@@ -390,6 +409,8 @@ bool DataEntryFrame::Save()
         ReportSaveError(err);
         return false;
     }
+    // Stored: a new row is the user's now and stays when the window closes.
+    newRows_.Keep(RowTable(), CurrentKey());
     forms::ResetPointer();
     AfterSave();
     return true;
@@ -411,6 +432,14 @@ void DataEntryFrame::ShowRecord(int32_t ID)
     RecordID = ID;
     data_->setRecordSource(RowSource());
     data_->Refresh();
+}
+
+bool DataEntryFrame::StartNewRow()
+{
+    if (!vetted_ && !data_->UpdateRecord())
+        return false;
+    ShowRecord(newRows_.Add(design_.table, design_.keyField));
+    return true;
 }
 
 void DataEntryFrame::ReferenceRoundTrip(bool saveFirst)

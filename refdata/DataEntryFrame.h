@@ -7,8 +7,12 @@
 // - the toolbar (New / Save / Select / Close / Help by key), dispatched to hooks;
 // - the lookup lists (refreshed at load) and the bound boxes and combos made by its builders;
 // - the lock rule, applied at load and on every move to another row: a row of vetted data
-//   (data source "4" or "7") shows every txt/cbo control locked, Save and Select hidden and the
-//   lockable buttons disabled; the data-source combo is always locked;
+//   (data source "4" or "7") shows every txt/cbo control and every bound control (grid combos
+//   included) locked and writing nothing, Save and Select hidden and the lockable buttons
+//   disabled; the data-source combo is always locked;
+// - the new rows (app/NewRows.h): New starts a row of user-entered data (StartNewRow), a row
+//   the window's list added for it is adopted at load, a Save keeps the row, and the window's
+//   close removes a new row that nothing was stored into (RowLeft tells the list what stays);
 // - the save: number boxes are checked first (an empty optional box stores Null; text that is no
 //   number gets an exclamation box naming the field and nothing is written), then the changed
 //   bound columns and the window's own columns are written in one update of the current row on
@@ -31,6 +35,7 @@
 //   auto& w = forms::Default<frmDE_Example>();
 //   w.Filter(key, "Write", "tblExample", "ExampleID", key);
 //   w.Show(forms::vbModal);
+#include "app/NewRows.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/NumberBox.h"
 
@@ -194,6 +199,13 @@ protected:
     void Requery();
     // Shows another row of the table (New of the windows that make their row first).
     void ShowRecord(int32_t ID);
+    // New: the row shown keeps what was typed (a value refused as typed stops here), then a row
+    // of user-entered data is added and shown alone; the close removes it when nothing was
+    // stored into it. False when no row was begun.
+    bool StartNewRow();
+    // After the window closed: `key`, or 0 when the close removed that row as an untouched new
+    // one (the list it returns to is handed no row that is gone).
+    int32_t RowLeft(int32_t key) const;
     // A control that only shows (description texts): locked whatever the row.
     void ShowOnly(QWidget* control);
     // The reference picker for the current row ("Read", its ReferenceID or 0); `saveFirst`:
@@ -240,6 +252,8 @@ private:
     };
 
     Design design_;
+    NewRows newRows_;
+    std::vector<NewRows::Removed> removedAtClose_;
     bool vetted_ = false;
     QPointer<forms::Toolbar> TB_MDI;
     QPointer<forms::DataControl> data_;

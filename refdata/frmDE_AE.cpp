@@ -121,6 +121,7 @@ void frmDE_AE::OnSelect() { Unload(); }
 void frmDE_AE::OnClose()
 {
     const int32_t shown = RecordID;
-    Unload();
-    DataEntryLinks::ReturnToAEList(shown);
+    if (!Unload())
+        return;   // a value refused as typed keeps the window
+    DataEntryLinks::ReturnToAEList(RowLeft(shown));
 }

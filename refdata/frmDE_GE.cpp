@@ -34,6 +34,7 @@ frmDE_GE::frmDE_GE()
                       .moveRoutine = QStringLiteral(" frmDE_GE.dcGE_Reposition"),
                       .saveRoutine = QStringLiteral("SaveGrossEnergy"),
                       .saveBox = SaveBox::Save,
+                      .setFormRoutine = QStringLiteral("frmDE_GE.SetForm"),
                       .size = QSize(680, 600)})
 {
 }

@@ -347,19 +347,17 @@ void frmDE_IntakeModel::txtNewSpeciesGroup_LostFocus()
 // In mode "Write" the model is saved before the picker opens.
 void frmDE_IntakeModel::cmdReference_Click() { ReferenceRoundTrip(Mode == QLatin1String("Write")); }
 
-// New: an empty model, shown in this window for editing.
+// New: an empty model of user-entered data, shown in this window for editing.
 void frmDE_IntakeModel::OnNew()
 {
-    if (!Vetted() && !data()->UpdateRecord())
-        return;
-    const int32_t id = Utilities::AddNewRecord(kTable, kKey, QString(), 0, 0, Utilities::kUserDataSource);
-    Mode = QStringLiteral("Write");
-    ShowRecord(id);
+    if (StartNewRow())
+        Mode = QStringLiteral("Write");
 }
 
 void frmDE_IntakeModel::OnClose()
 {
     const int32_t shown = RecordID, caller = AssignedID;
-    Unload();
-    DataEntryLinks::ReturnToIntakeModelList(caller, shown);
+    if (!Unload())
+        return;   // a value refused as typed keeps the window
+    DataEntryLinks::ReturnToIntakeModelList(caller, RowLeft(shown));
 }

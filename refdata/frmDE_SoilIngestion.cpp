@@ -60,6 +60,7 @@ frmDE_SoilIngestion::frmDE_SoilIngestion()
                       .moveRoutine = QStringLiteral("frmDE_SoilIngestion.dcSoilIngestion_Reposition"),
                       .saveRoutine = QStringLiteral("SaveSoilIngestion"),
                       .saveBox = SaveBox::Save,
+                      .setFormRoutine = QStringLiteral("frmDE_SoilIngestion.SetForm"),
                       .newVisible = true,
                       .size = QSize(640, 720)})
 {
@@ -182,17 +183,9 @@ bool frmDE_SoilIngestion::SaveSoilIngestion(int32_t key)
     return Save();
 }
 
-// New: a new study in the window's rows; it is stored by Save (or when the window leaves it).
-void frmDE_SoilIngestion::OnNew()
-{
-    forms::DataRecordset rs = data()->Recordset();
-    rs.AddNew();
-    // A study the user makes is user-entered data, so it opens editable.
-    rs.Fields(QStringLiteral("DataSourceID")).setValue(vb::Variant(Utilities::kUserDataSource));
-    data()->UpdateControls();
-    RecordID = CurrentKey();
-    ApplyLock();
-}
+// New: a study of user-entered data, so that it opens editable; the close removes it again when
+// nothing was stored into it. A value of the study shown refused as typed begins nothing.
+void frmDE_SoilIngestion::OnNew() { StartNewRow(); }
 
 void frmDE_SoilIngestion::cmdReference_Click() { ReferenceRoundTrip(false); }
 
@@ -207,6 +200,7 @@ void frmDE_SoilIngestion::txtSoil_DblClick(int Index)
 void frmDE_SoilIngestion::OnClose()
 {
     const int32_t shown = RecordID, caller = AssignedID;
-    Unload();
-    DataEntryLinks::ReturnToSoilIngestionList(caller, shown);
+    if (!Unload())
+        return;   // a value refused as typed keeps the window
+    DataEntryLinks::ReturnToSoilIngestionList(caller, RowLeft(shown));
 }

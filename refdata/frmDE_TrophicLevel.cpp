@@ -31,6 +31,7 @@ frmDE_TrophicLevel::frmDE_TrophicLevel()
                       .moveRoutine = QStringLiteral("frmDE_TrophicLevel.dcTrophicLevel_Reposition"),
                       .saveRoutine = QStringLiteral("frmDE_TrophicLevel.SaveTrophicLevel"),
                       .saveBox = SaveBox::Save,
+                      .setFormRoutine = QStringLiteral("frmDE_TrophicLevel.SetForm"),
                       .size = QSize(680, 560)})
 {
 }
@@ -135,6 +136,7 @@ void frmDE_TrophicLevel::cmdClassification_Click() { ClassificationRoundTrip(QSt
 void frmDE_TrophicLevel::OnClose()
 {
     const int32_t shown = RecordID;
-    Unload();
-    DataEntryLinks::ReturnToTrophicLevelList(shown);
+    if (!Unload())
+        return;   // a value refused as typed keeps the window
+    DataEntryLinks::ReturnToTrophicLevelList(RowLeft(shown));
 }

@@ -31,6 +31,7 @@ frmDE_WaterConversion::frmDE_WaterConversion()
                       .moveRoutine = QStringLiteral("frmDE_WaterConversion.dcWaterConversion_Reposition"),
                       .saveRoutine = QStringLiteral("SaveWaterConversion"),
                       .saveBox = SaveBox::Save,
+                      .setFormRoutine = QStringLiteral("frmDE_WaterConversion.SetForm"),
                       .size = QSize(680, 560)})
 {
 }
@@ -120,6 +121,7 @@ void frmDE_WaterConversion::OnClose()
 {
     const int32_t shown = RecordID, caller = AssignedID;
     const QString table = Table, keyField = KeyField;
-    Unload();
-    DataEntryLinks::ReturnToWaterConversionList(caller, table, keyField, shown);
+    if (!Unload())
+        return;   // a value refused as typed keeps the window
+    DataEntryLinks::ReturnToWaterConversionList(caller, table, keyField, RowLeft(shown));
 }

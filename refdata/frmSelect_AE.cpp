@@ -1,6 +1,6 @@
 #include "refdata/frmSelect_AE.h"
 
-#include "app/Utilities.h"
+#include "app/NewRows.h"
 #include "refdata/RefListEditors.h"
 
 frmSelect_AE::frmSelect_AE()
@@ -14,7 +14,7 @@ frmSelect_AE::frmSelect_AE()
            .columns = {{"Consumer Name", "ConsumerName", 2400},
                        {"Food Item", "FoodName", 2400},
                        {"Lifestage", "LifeStage", 1300},
-                       {"Component", "Component", 1300},
+                       {"Component", "Component", 1600},   // wide enough for "Whole organism"
                        {"AEID", "AEID", 800, nullptr, false},
                        {"Mean", "Mean", 900},
                        {"Min", "Min", 900},
@@ -46,7 +46,7 @@ void frmSelect_AE::OpenEditor(int32_t key, const QString& mode)
 void frmSelect_AE::NewRow()
 {
     HandToEditor([this] {
-        const int32_t key = Utilities::AddNewRecord(QStringLiteral("tblAE"), QStringLiteral("AEID"), QString(), 0, 0);
+        const int32_t key = NewRows::AddUserRow(QStringLiteral("tblAE"), QStringLiteral("AEID"));
         RefListEditors::OpenAE(key, QStringLiteral("Write"), Table, KeyField, AssignedID, true);
     });
 }

@@ -1,6 +1,6 @@
 #include "refdata/frmSelect_GE.h"
 
-#include "app/Utilities.h"
+#include "app/NewRows.h"
 #include "refdata/RefListEditors.h"
 
 frmSelect_GE::frmSelect_GE()
@@ -13,7 +13,7 @@ frmSelect_GE::frmSelect_GE()
            .keyField = QStringLiteral("GrossEnergyID"),
            .columns = {{"Item", "Item", 2600},
                        {"Lifestage", "LifeStage", 1300},
-                       {"Component", "Component", 1300},
+                       {"Component", "Component", 1600},   // wide enough for "Whole organism"
                        {"GrossEnergyID", "GrossEnergyID", 800, nullptr, false},
                        {"Mean", "WET_WT_KCALG", 900},
                        {"Min", "Min_W", 900},
@@ -50,7 +50,7 @@ void frmSelect_GE::NewRow()
 {
     HandToEditor([] {
         const int32_t key =
-            Utilities::AddNewRecord(QStringLiteral("tblGrossEnergy"), QStringLiteral("GrossEnergyID"), QString(), 0, 0);
+            NewRows::AddUserRow(QStringLiteral("tblGrossEnergy"), QStringLiteral("GrossEnergyID"));
         RefListEditors::OpenGE(key, QStringLiteral("Write"), QStringLiteral("tblGrossEnergy"),
                                QStringLiteral("GrossEnergyID"), 0, false);
     });

@@ -1,5 +1,6 @@
 #include "refdata/frmSelect_WaterConversion.h"
 
+#include "app/NewRows.h"
 #include "app/Utilities.h"
 #include "platform/dao/Recordset.h"
 #include "platform/forms/Builders.h"
@@ -49,7 +50,7 @@ frmSelect_WaterConversion::frmSelect_WaterConversion()
            .keyField = QStringLiteral("WaterConversionID"),
            .columns = {{"Item", "Item", 2400},
                        {"Lifestage", "Lifestage", 1300},
-                       {"Component", "Component", 1300},
+                       {"Component", "Component", 1600},   // wide enough for "Whole organism"
                        {"% Water", "Mean", 900},
                        {"Max", "Max", 800},
                        {"Min", "Min", 800},
@@ -182,8 +183,8 @@ void frmSelect_WaterConversion::OpenEditor(int32_t key, const QString& mode)
 void frmSelect_WaterConversion::NewRow()
 {
     HandToEditor([] {
-        const int32_t key = Utilities::AddNewRecord(QStringLiteral("tblWaterConversion"),
-                                                    QStringLiteral("WaterConversionID"), QString(), 0, 0);
+        const int32_t key = NewRows::AddUserRow(QStringLiteral("tblWaterConversion"),
+                                                  QStringLiteral("WaterConversionID"));
         RefListEditors::OpenWaterConversion(key, QStringLiteral("Write"), QStringLiteral("tblWaterConversion"),
                                             QStringLiteral("WaterConversionID"), 0, false);
     });

@@ -191,21 +191,21 @@ void frmDE_IntakeMeasured::OnNew()
     data()->Recordset().FindFirst(QStringLiteral("IntakeMeasuredID = 0"));
 }
 
-void frmDE_IntakeMeasured::StoreRow()
+bool frmDE_IntakeMeasured::StoreRow()
 {
-    SaveIntake();
+    return SaveIntake();
 }
 
-void frmDE_IntakeMeasured::SaveIntake()
+bool frmDE_IntakeMeasured::SaveIntake()
 {
     forms::DataControl* dc = data();
     if (!dc->hasCurrentRow())
-        return;
+        return false;
     forms::DataRecordset rs = dc->Recordset();
     try {
         const vb::Variant keyValue = rs[QStringLiteral("IntakeMeasuredID")];
         if (keyValue.isNull() || keyValue.toLong() <= 0)
-            return;
+            return false;
         const vb::Variant intakeType = TypedValue::NumberOrZero(cboIntakeType->BoundText(), QStringLiteral("Intake Type"));
         const vb::Variant status = TypedValue::NumberOrZero(cboStatus(IdxStatus)->BoundText(), QStringLiteral("Status"));
         const vb::Variant varianceType =
@@ -233,11 +233,13 @@ void frmDE_IntakeMeasured::SaveIntake()
         rs.Fields(QStringLiteral("Sample")).setValue(sample);
         rs.Fields(QStringLiteral("VarValue")).setValue(varValue);
         rs.Update();
+        return true;
     } catch (const vb::Error& e) {
         if (rs.editMode() != dao::EditMode::None)
             rs.CancelUpdate();
         if (e.Number() != dao::errNoCurrentRecord)
             Utilities::ShowRoutineError(e, QStringLiteral("SaveIntake"));
+        return false;
     }
 }
 

@@ -36,8 +36,8 @@ public:
     void AddRecord(int32_t SpeciesKey, const QString& Mode, const QString& Table);
 
     // Writes the shown row: the six keys, the note and the five values, empty ones as 0. A text
-    // that is no number shows the box naming its field and writes nothing.
-    void SaveIntake();
+    // that is no number shows the box naming its field and writes nothing. True when stored.
+    bool SaveIntake();
 
     void cmdRef_Click(int Index);
     void dcIntake_Reposition();
@@ -45,7 +45,7 @@ public:
 protected:
     QString RowSource() const override;
     void OnNew() override;
-    void StoreRow() override;
+    bool StoreRow() override;
     void buildBody(QWidget* top, QGridLayout* fields, QVBoxLayout* layout) override;
     void Form_Load() override;
 

@@ -2,6 +2,7 @@
 #include "species/frmDE_Species.h"
 
 #include "app/Globals.h"
+#include "app/NewRows.h"
 #include "app/Utilities.h"
 #include "editor/frmTOV.h"
 #include "model/Wildlife.h"
@@ -169,7 +170,8 @@ void frmDE_Species::dcSpecies_Reposition()
 }
 
 // The rows New added that nothing was stored into go, after the closing write-back stored what
-// was typed: the weights and diets first, then a new species that no row names.
+// was typed: the weights and diets first, then a new species that no row names, with its links to
+// the sources the references window assigned it.
 void frmDE_Species::Form_Unload(int& Cancel)
 {
     (void)Cancel;
@@ -181,11 +183,12 @@ void frmDE_Species::Form_Unload(int& Cancel)
                                             ? std::vector<Utilities::NewRecordUse>{{QStringLiteral("tblDietItem"), QStringLiteral("DietID")}}
                                             : std::vector<Utilities::NewRecordUse>{});
         newRows_.clear();
-        Utilities::DiscardNewRecord(QStringLiteral("tblSpecies"), speciesKey_,
-                                    {{QStringLiteral("tblWeight"), QStringLiteral("SpeciesID")},
-                                     {QStringLiteral("tblDiet"), QStringLiteral("SpeciesID")},
-                                     {QStringLiteral("tblIntakeMeasured"), QStringLiteral("SpeciesID")},
-                                     {QStringLiteral("tblWildlife"), QStringLiteral("SpeciesID")}});
+        NewRows::Discard(QStringLiteral("tblSpecies"), speciesKey_,
+                         {{QStringLiteral("tblWeight"), QStringLiteral("SpeciesID")},
+                          {QStringLiteral("tblDiet"), QStringLiteral("SpeciesID")},
+                          {QStringLiteral("tblIntakeMeasured"), QStringLiteral("SpeciesID")},
+                          {QStringLiteral("tblWildlife"), QStringLiteral("SpeciesID")}},
+                         {{QStringLiteral("jtblSpeciesReference"), QStringLiteral("SpeciesID")}});
     } catch (const vb::Error& e) {
         newRows_.clear();
         Utilities::ShowError(e, QStringLiteral("frmDE_Species.Form_Unload"));

@@ -347,20 +347,20 @@ void frmDE_Weight::OnSelect()
     });
 }
 
-void frmDE_Weight::StoreRow()
+bool frmDE_Weight::StoreRow()
 {
-    SaveWeight();
+    return SaveWeight();
 }
 
-void frmDE_Weight::SaveWeight()
+bool frmDE_Weight::SaveWeight()
 {
     forms::DataControl* dc = data();
     forms::DataRecordset rs = dc->Recordset();
     try {
         if (!dc->hasCurrentRow())
-            return;
+            return false;
         if (IsVettedSource(rs.Fields(QStringLiteral("DataSourceID")).Value().text()))
-            return;
+            return false;
         // Every value converted before the row is touched.
         const vb::Variant status = TypedValue::Number(cboStatus(IdxStatus)->BoundText(), QStringLiteral("Status"));
         const vb::Variant varianceType =
@@ -388,10 +388,12 @@ void frmDE_Weight::SaveWeight()
             {QStringLiteral("Mean"), mean},
         });
         rs.Update();
+        return true;
     } catch (const vb::Error& e) {
         if (rs.isSet() && rs.editMode() != dao::EditMode::None)
             rs.CancelUpdate();
         Utilities::ShowRoutineError(e, QStringLiteral("SaveWeight"));
+        return false;
     }
 }
 

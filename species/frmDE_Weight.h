@@ -47,8 +47,9 @@ public:
 
     // Writes the ten measured columns of the shown weight (status, variance type, data source,
     // region, notes, variance, sample, maximum, minimum, mean). Every value is converted first; a
-    // value its column cannot hold shows the box naming the field and nothing is written.
-    void SaveWeight();
+    // value its column cannot hold shows the box naming the field and nothing is written. True
+    // when the row was stored.
+    bool SaveWeight();
 
     // Handlers of the design.
     void cmdRef_Click(int Index);
@@ -58,7 +59,7 @@ protected:
     QString RowSource() const override;
     void OnNew() override;
     void OnSelect() override;
-    void StoreRow() override;
+    bool StoreRow() override;
     void buildBody(QWidget* top, QGridLayout* fields, QVBoxLayout* layout) override;
     void Form_Load() override;
 
