@@ -85,6 +85,7 @@ void frmTOV::Install()
         return ScenarioFileChoice{dialog.OK, dialog.FileName, dialog.FilePath};
     };
     windows.PreviewFile = [](const QString& FullName) { return Functions::PreviewFileInfo(FullName); };
+    windows.ShowEditorTexts = [](const ScenarioEditorTexts& texts) { forms::Default<frmTOV>().ShowEditorTexts(texts); };
 }
 
 void frmTOV::ShowScenario()
@@ -119,6 +120,24 @@ std::optional<ScenarioEditorTexts> frmTOV::EditorTexts() const
     texts.LatinName = txtLatinName->text();
     texts.Taxon = forms::ControlText(cboTaxon.data());
     return texts;
+}
+
+void frmTOV::ShowEditorTexts(const ScenarioEditorTexts& texts)
+{
+    if (!isLoaded())
+        return;
+    const std::pair<int, const QString*> notes[] = {{NoteSpecies, &texts.SpeciesComments}, {NoteWeight, &texts.WtComments},
+                                                    {NoteDiet, &texts.DietComments}, {NoteScenario, &texts.ScenarioComments}};
+    for (const auto& [index, text] : notes)
+        if (!dao::SameStoredValue(vb::Variant(NoteText(index)), vb::Variant(*text)))
+            setNoteText(index, *text);
+    const std::pair<QWidget*, const QString*> boxes[] = {
+        {txtDietSeason.data(), &texts.DietSeason}, {txtDietHabitat.data(), &texts.DietHabitat},
+        {txtDietSex.data(), &texts.DietSex},       {txtCommonName.data(), &texts.CommonName},
+        {txtLatinName.data(), &texts.LatinName},   {cboTaxon.data(), &texts.Taxon}};
+    for (const auto& [box, text] : boxes)
+        if (forms::ControlText(box) != *text)
+            forms::setControlText(box, *text);
 }
 
 // A comment box holds its lines as the stored text does, each ended by CR LF.
@@ -409,6 +428,7 @@ void frmTOV::CopyStoredScenario()
         for (const auto& [index, column] : notes)
             s.LoadedWildlife.Remember(QString::fromLatin1(column), vb::Variant(NoteText(index)));
         s.LoadedScenario.Remember(QStringLiteral("Comments"), vb::Variant(NoteText(NoteScenario)));
+        s.RememberScenarioRow();
     }
     int32_t* const dataSources[] = {&s.AirDataSourceID, &s.WaterDataSourceID, &s.FoodDataSourceID,
                                     &s.SoilDataSourceID, &s.SedimentDataSourceID};

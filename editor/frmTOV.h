@@ -102,6 +102,8 @@ public:
 
     // The texts a scenario save stores; nothing while the window is not loaded.
     std::optional<ScenarioEditorTexts> EditorTexts() const;
+    // Shows these texts in the boxes that show others (stored texts a save took instead).
+    void ShowEditorTexts(const ScenarioEditorTexts& texts);
 
     // Public loaders and checks (the pickers call them back after a choice).
     // Puts a species into the Species tab and the current scenario and saves the species step;

@@ -174,30 +174,31 @@ const QStringList& clsScenario::WildlifeColumns()
 void clsScenario::UpdateScenario(const QString& What)
 {
     const QString stamp = AuthorStamp();
-    const std::optional<ScenarioEditorTexts> texts =
+    std::optional<ScenarioEditorTexts> texts =
         Windows().EditorTexts ? Windows().EditorTexts() : std::optional<ScenarioEditorTexts>();
     // What the rows held before: a save that is not stored leaves them as they were read.
     const dao::LoadedRow loadedScenario = LoadedScenario;
     const dao::LoadedRow loadedWildlife = LoadedWildlife;
+    // Every scenario this program builds is a wildlife scenario, whatever its file is called.
+    const bool wildlife = ScenarioType == QLatin1String("Wildlife");
     try {
+        dao::ColumnValues scenarioValues = ScenarioValues(texts);
+        dao::ColumnValues wildlifeValues = wildlife ? WildlifeValues(What, texts) : dao::ColumnValues();
+        SettleStoredChanges(scenarioValues, wildlifeValues, texts);
         // The scenario row and its wildlife row are saved together or not at all.
         ModelSupport::Transaction transaction;
         const QString sql = QStringLiteral("Select * from tblScenario where ScenarioID = ") + QString::number(ScenarioID);
         auto rs = gDB->OpenRecordset(sql, dao::RecordsetType::Dynaset);
         rs->Edit();
-        rs->Fields(QStringLiteral("Scenario_FilePath")) = vb::Variant(FilePath);
-        rs->Fields(QStringLiteral("Scenario_FileName")) = vb::Variant(FileName);
+        for (const auto& [column, value] : scenarioValues)
+            LoadedScenario.Put(*rs, column, value);
         rs->Fields(QStringLiteral("Scenario_ModifiedBy")) = vb::Variant(stamp);
         rs->Fields(QStringLiteral("Scenario_LastSaved")) = vb::Variant(vb::Today());
-        rs->Fields(QStringLiteral("Scenario_Identifier_1")) = vb::Variant(Identifier);
-        if (texts)
-            LoadedScenario.Put(*rs, QStringLiteral("Comments"), vb::Variant(texts->ScenarioComments));
         rs->Update();
         rs->Close();
         LoadedScenario.Stored();
-        // Every scenario this program builds is a wildlife scenario, whatever its file is called.
-        if (ScenarioType == QLatin1String("Wildlife"))
-            SaveWildlife(What);
+        if (wildlife)
+            WriteWildlife(wildlifeValues);
         transaction.Commit();
     } catch (...) {
         LoadedScenario = loadedScenario;
@@ -205,59 +206,6 @@ void clsScenario::UpdateScenario(const QString& What)
         throw;
     }
     SpeciesChanged = vb::Variant(false);
-}
-
-void clsScenario::SaveWildlife(const QString& What)
-{
-    const std::optional<ScenarioEditorTexts> texts =
-        Windows().EditorTexts ? Windows().EditorTexts() : std::optional<ScenarioEditorTexts>();
-    const bool all = What == QLatin1String("All");
-    const QString sql = QStringLiteral("Select * from tblWildlife where ScenarioID = ") + QString::number(ScenarioID);
-    auto rs = gDB->OpenRecordset(sql, dao::RecordsetType::Dynaset);
-    auto put = [&](const char* column, const vb::Variant& value) {
-        LoadedWildlife.Put(*rs, QString::fromLatin1(column), value);
-    };
-    try {
-        rs->Edit();
-        if (all || What == QLatin1String("Species")) {
-            if (texts)
-                put("ScenarioComments", vb::Variant(texts->ScenarioComments));
-            put("SpeciesID", vb::Variant(SpeciesID));
-            put("Common", vb::Variant(texts ? texts->CommonName : gCommonName));
-            put("Taxon", vb::Variant(texts ? texts->Taxon : gTaxon));
-            put("Latin", vb::Variant(texts ? texts->LatinName : gLatinName));
-            if (texts)
-                put("SpeciesComments", vb::Variant(texts->SpeciesComments));
-            put("SpeciesDataSourceID", vb::Variant(SpeciesDataSourceID));
-        }
-        if (all || What == QLatin1String("WT")) {
-            put("WeightID", vb::Variant(WeightID));
-            put("Weight", ModelSupport::StoredSingle(Weight));
-            put("WtStatus", vb::Variant(WtStatus));
-            put("WtSex", vb::Variant(WtSex));
-            put("WtEstimator", vb::Variant(WtEstimator));
-            if (texts)
-                put("WtComments", vb::Variant(texts->WtComments));
-            put("WtDataSourceID", vb::Variant(WtDataSourceID));
-        }
-        if (all || What == QLatin1String("Diet")) {
-            put("DietID", vb::Variant(DietID));
-            put("DietType", vb::Variant(DietType));
-            if (texts) {
-                put("DietComments", vb::Variant(texts->DietComments));
-                put("DietSeason", vb::Variant(texts->DietSeason));
-                put("DietHabitat", vb::Variant(texts->DietHabitat));
-                put("DietSex", vb::Variant(texts->DietSex));
-            }
-            put("DietDataSourceID", vb::Variant(DietDataSourceID));
-        }
-        rs->Update();
-    } catch (...) {
-        LoadedWildlife.Discard();
-        throw;
-    }
-    rs->Close();
-    LoadedWildlife.Stored();
 }
 
 bool clsScenario::IsStored(int32_t scenarioID)
@@ -398,6 +346,10 @@ void clsScenario::AddScenarioRow(const QString& type, const QString& stamp)
     ScenarioID = vb::CLng(rs->Fields(QStringLiteral("ScenarioID")).Value());
     rs->Update();
     rs->Close();
+    // What the new row holds of what a save writes only when it changed.
+    LoadedScenario.Remember(QStringLiteral("Scenario_Identifier_1"), vb::Variant(Identifier));
+    LoadedScenario.Remember(QStringLiteral("Scenario_FileName"), vb::Variant(QString()));
+    LoadedScenario.Remember(QStringLiteral("Scenario_FilePath"), vb::Variant(QString()));
 }
 
 void clsScenario::AddWildlifeRow()

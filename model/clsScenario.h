@@ -52,6 +52,9 @@ struct ScenarioWindows {
     // Reads a pointer file and takes its key into the current scenario; false when the file
     // cannot be read.
     std::function<bool(const QString& FullName)> PreviewFile;
+    // Shows these texts in the editor's boxes (those that differ from what a box shows): a save
+    // hands over the stored texts the user chose to take instead of the typed ones.
+    std::function<void(const ScenarioEditorTexts&)> ShowEditorTexts;
 };
 
 class clsScenario {
@@ -101,6 +104,10 @@ public:
     dao::LoadedRow LoadedScenario;
     // The tblWildlife columns a save writes (the editor remembers them when it reads the row).
     static const QStringList& WildlifeColumns();
+    // Remembers the file name, path and identifier of the stored scenario row into
+    // LoadedScenario (the editor calls it when it reads the scenario), so that a save writes them
+    // only when they changed since.
+    void RememberScenarioRow();
 
     // Resets the object for a new scenario: every key and number 0, every text empty, except
     // the weight defaults WtSex "5" and WtStatus 2. Nothing of the previous scenario may leak
@@ -129,7 +136,8 @@ public:
     // leaves the current scenario as it was. Shows the editor for a "*.TOV" file.
     void OpenFile(const QString& FilePath, const QString& FileName, bool Chosen);
     // Writes the sections of the scenario's tblWildlife row that What names (as Save): only the
-    // columns that differ from LoadedWildlife. The species names are the editor's (the name
+    // columns that differ from LoadedWildlife, after the question about each one another program
+    // stored since it was read (see UpdateScenario). The species names are the editor's (the name
     // globals when the editor is not loaded). Raises 3021 when the scenario has no wildlife row.
     void SaveWildlife(const QString& What);
 
@@ -150,7 +158,22 @@ public:
     static std::function<void()>& ShowEditor();
 
 private:
+    // Stores the scenario row (its file name, path and identifier only when they changed; the
+    // user stamp and the date always) and, for a wildlife scenario, the wildlife row, in one
+    // transaction. A column the editor changed that another program stored since it was read is
+    // put to the user first (before the rows are locked), naming the field: the editor's value
+    // is kept, or the stored one is taken (not written, and shown in the editor).
     void UpdateScenario(const QString& What);
+    // The columns of the scenario row and of the wildlife row a save writes, with their values.
+    dao::ColumnValues ScenarioValues(const std::optional<ScenarioEditorTexts>& texts) const;
+    dao::ColumnValues WildlifeValues(const QString& What, const std::optional<ScenarioEditorTexts>& texts) const;
+    // Asks about the columns another program stored since they were read; a stored value taken
+    // replaces the value to write and the member or editor text it came from.
+    void SettleStoredChanges(dao::ColumnValues& scenario, dao::ColumnValues& wildlife,
+                             std::optional<ScenarioEditorTexts>& texts);
+    void TakeStored(const QString& table, const QString& column, const vb::Variant& stored,
+                    std::optional<ScenarioEditorTexts>& texts);
+    void WriteWildlife(const dao::ColumnValues& values);
     // Stores the notes of a contaminant scenario's row. No scenario of this kind exists and
     // nothing calls it; the texts come from the caller.
     void SaveContaminantComments(const QString& ContaminantComments, const QString& ScenarioComments);

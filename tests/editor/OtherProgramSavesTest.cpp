@@ -38,6 +38,9 @@ const Column kColumns[] = {
     {"tblWildlife", "DietComments", "ScenarioID = %1"},
     {"tblWildlife", "DietHabitat", "ScenarioID = %1"},
     {"tblScenario", "Comments", "ScenarioID = %1"},
+    {"tblScenario", "Scenario_Identifier_1", "ScenarioID = %1"},
+    {"tblScenario", "Scenario_FileName", "ScenarioID = %1"},
+    {"tblScenario", "Scenario_FilePath", "ScenarioID = %1"},
     {"tblIntakeTOV", "Comments", "ScenarioID = %1 AND IntakeTypeID = 3"},
 };
 
@@ -69,9 +72,26 @@ TEST_F(OtherProgramSavesTest, TheOtherProgramsSavedColumnSurvivesEverySaveOfTheE
     }
 }
 
-// Both changed the same column: the later save wins, as it always has; the columns the editor
-// did not change keep the other's values.
-TEST_F(OtherProgramSavesTest, AColumnBothChangedHoldsTheLaterSave)
+// Whatever else a save leaves, it stamps the scenario row with the user and the day.
+TEST_F(OtherProgramSavesTest, EverySaveStampsTheUserAndTheDay)
+{
+    const int id = MinkScenario(QStringLiteral("Mink.TOV"));
+    frmTOV& editor = Open(id, QStringLiteral("Mink.TOV"));
+    ui->activate(editor);
+    tovtest::OtherProgram other(db.dbPath());
+    ASSERT_TRUE(other.save("UPDATE tblScenario SET Scenario_ModifiedBy = 'other', Scenario_LastSaved = '2001-02-03'"
+                           " WHERE ScenarioID = " + QByteArray::number(id)));
+    ASSERT_TRUE(ui->clickToolbarKey(editor, QStringLiteral("Save")));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT Scenario_ModifiedBy FROM tblScenario WHERE ScenarioID = %1").arg(id)),
+              QStringLiteral("Terry Tester"));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT date(Scenario_LastSaved) = date('now', 'localtime') FROM tblScenario"
+                                    " WHERE ScenarioID = %1").arg(id)),
+              QStringLiteral("1"));
+}
+
+// Both changed the same column: the save asks, and the answer Yes stores the editor's value; the
+// columns the editor did not change keep the other's values.
+TEST_F(OtherProgramSavesTest, AColumnBothChangedHoldsTheLaterSaveTheUserKept)
 {
     const int id = MinkScenario(QStringLiteral("Mink.TOV"));
     frmTOV& editor = Open(id, QStringLiteral("Mink.TOV"));
@@ -81,6 +101,10 @@ TEST_F(OtherProgramSavesTest, AColumnBothChangedHoldsTheLaterSave)
                            " WHERE ScenarioID = " + QByteArray::number(id)));
     Type(QStringLiteral("txtNotes"), frmTOV::NoteSpecies, QStringLiteral("typed here"));
     Type(QStringLiteral("txtNotes"), frmTOV::NoteScenario, QStringLiteral("description"));
+    ui->expectBox(QStringLiteral("Another user has changed Species Comments since you opened this record.\r\n\r\n"
+                                 "Stored value: other species\r\nYour value: typed here\r\n\r\n"
+                                 "Keep your value (Yes) or take the stored value (No)?"),
+                  forms::vbQuestion, forms::vbYes);
     ASSERT_TRUE(ui->clickToolbarKey(editor, QStringLiteral("Save")));
     EXPECT_EQ(Wildlife(id, "SpeciesComments"), QStringLiteral("typed here"));
     EXPECT_EQ(Wildlife(id, "DietComments"), QStringLiteral("other diet"));
