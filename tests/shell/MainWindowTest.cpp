@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QTest>
 #include <functional>
+#include <string>
 #include <gtest/gtest.h>
 
 namespace {
@@ -282,16 +283,22 @@ TEST_F(MainWindowTest, ClosingTheMainWindowUnloadsEveryWindowAndLeavesNoneOpen)
     EXPECT_FALSE(ui.endCalled());   // a normal close: every close handler ran
 }
 
-// A window that refuses to close while it holds a value it cannot store (as a data-entry window
-// with a refused number does, after saying so).
+// A window that refuses to close while it holds a value it cannot store, after saying so: from
+// its QueryUnload (the scenario editor) or from an unload check (a data control's refused
+// write-back).
 class frmRefuser : public forms::Form {
 public:
     frmRefuser() : Form(QStringLiteral("frmRefuser")) {}
     bool refuse = true;
+    bool byCheck = false;
 
 protected:
     void buildWidgets(QWidget*) override {}
-    void Form_QueryUnload(int& Cancel, int) override { Cancel = refuse ? 1 : 0; }
+    void Form_Load() override
+    {
+        addUnloadCheck([this] { return !(byCheck && refuse); });
+    }
+    void Form_QueryUnload(int& Cancel, int) override { Cancel = !byCheck && refuse ? 1 : 0; }
 };
 
 // File > Exit and the main window's close box close every window through its own close: one
@@ -307,15 +314,18 @@ TEST_F(MainWindowTest, ExitAndTheCloseBoxStopAtAWindowThatRefusesToClose)
         {"File > Exit", [this] { EXPECT_TRUE(ui.clickMenu(main(), "mnuExit")); }},
         {"close box", [this] { ui.closeWindow(main()); }},
     };
-    for (const auto& [way, leave] : ways) {
-        SCOPED_TRACE(way);
-        refuser.refuse = true;
-        leave();
-        EXPECT_TRUE(main().isLoaded());
-        EXPECT_TRUE(refuser.isLoaded());
-        EXPECT_TRUE(late.isLoaded()) << "opened before the refusing window, it is closed after it";
-        EXPECT_FALSE(ui.endCalled());
-        EXPECT_FALSE(forms::IsClosing());
+    for (const bool byCheck : {false, true}) {
+        refuser.byCheck = byCheck;
+        for (const auto& [way, leave] : ways) {
+            SCOPED_TRACE(std::string(way) + (byCheck ? ", unload check" : ", QueryUnload"));
+            refuser.refuse = true;
+            leave();
+            EXPECT_TRUE(main().isLoaded());
+            EXPECT_TRUE(refuser.isLoaded());
+            EXPECT_TRUE(late.isLoaded()) << "opened before the refusing window, it is closed after it";
+            EXPECT_FALSE(ui.endCalled());
+            EXPECT_FALSE(forms::IsClosing());
+        }
     }
     refuser.refuse = false;
     EXPECT_TRUE(ui.clickMenu(main(), "mnuExit"));
