@@ -200,26 +200,11 @@ QString RefListBase::DefaultOrder() const
 // reference row than the one the caller holds.
 //
 // A list that cannot be built (the caller's row gone, a statement that fails) leaves the list
-// shown before: the error is reported and the user goes on with it.
+// shown before: the error is reported and the user goes on with it. A filter level reads the
+// caller's row for its key, as it is now, while the list shown stays.
 void RefListBase::LoadData(const QString& SortKey)
 {
-    const QString order = QStringLiteral(" ORDER BY ") + MapSortKey(SortKey);
-    QString sql;
-    if (FilterNeedsCallerRow()) {
-        // A filter level reads the caller's row for its key, as it is now. The list shown lets
-        // go of its rows first, else opening the caller's row would read their unread rest; it
-        // shows them again when the caller's row cannot be read.
-        listData()->ReleaseRows();
-        try {
-            sql = ListSQL(order);
-        } catch (...) {
-            listData()->RestoreRows();
-            throw;
-        }
-    } else {
-        sql = ListSQL(order);
-    }
-    List(sql);   // a refresh that fails shows the rows it was to replace
+    List(ListSQL(QStringLiteral(" ORDER BY ") + MapSortKey(SortKey)));
     sortKey_ = SortKey;
     PreselectAssigned();
 }

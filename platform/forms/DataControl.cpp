@@ -114,20 +114,16 @@ void DataControl::attach(std::shared_ptr<RecordsetLink> link)
 }
 
 // The rows shown stay until the new ones are open, so that a refresh whose statement fails
-// leaves the list as it was. A list of this control's own that is still being read is the one
-// exception: opening another list first reads every list still open on the connection to its
-// end, so it is set aside before (let go, its statement and position remembered) and opened
-// again where it was when the new list cannot be opened. Rows kept through the open are
-// complete lists (nothing left to read) or lists another user holds; they go once the new ones
-// are shown.
+// leaves the list as it was, on its row. Opening the new list reads nothing of a list still
+// being read (each long list reads on a connection of its own and keeps the rows of its
+// opening); the rows shown go once the new ones are shown. Rows let go by ReleaseRows are
+// opened again where they were.
 void DataControl::Refresh()
 {
     if (!writeBack(vbDataActionClose))
         return;
     if (!db_ || db_->Name() != databaseName_)
         db_ = dao::Database::Open(databaseName_);
-    if (releasable() && link_->rs->StillReading())
-        setRowsAside();
     std::shared_ptr<dao::Recordset> rs;
     try {
         rs = openRows(recordSource_);
