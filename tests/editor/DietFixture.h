@@ -7,7 +7,8 @@
 //     Snail (no AE, 80 %, no TL)
 //   diet 32 (dry basis, source 3): Beetle (TL 3), Fly (TL 4)
 //   diet 33 (no basis of measurement, source 3): Worm
-// and species 15 Otter has none.
+// and species 15 Otter has none. Each lookup table (habitats, materials, diet and data types,
+// references) holds a second row no diet of Mink names.
 #include "EditorFixture.h"
 
 namespace editortest {

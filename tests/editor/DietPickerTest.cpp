@@ -106,7 +106,7 @@ TEST_F(DietPickerTest, ASpeciesWithoutDietsShowsNoneAndSelectChangesNothing)
     EXPECT_EQ(Items(p)->Rows(), 0);
     EXPECT_TRUE(ui->clickToolbarKey(p, QStringLiteral("Select")));
     EXPECT_TRUE(p.isLoaded());
-    EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tblWildlifeDiet")), 0);
+    EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tblWildlifeDiet WHERE ScenarioID <> %1").arg(neighbour)), 0);
 }
 
 TEST_F(DietPickerTest, SelectCopiesTheDietIntoTheScenarioAndFillsTheTab)
@@ -197,7 +197,7 @@ TEST_F(DietPickerTest, ThePickerClosesWithTheEditorAndWithAnotherScenario)
     Picker();
     Open(second);
     EXPECT_FALSE(p.isLoaded());
-    EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tblWildlifeDietItems")), 0);
+    EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tblWildlifeDietItems WHERE ScenarioID <> %1").arg(neighbour)), 0);
 
     // Filter and show read afresh: the list, then the one diet.
     Picker();

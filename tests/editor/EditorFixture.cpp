@@ -67,6 +67,7 @@ void EditorTest::SetUp()
                 " (12, 'Mink', 'Mustela vison', 2, 3), (15, 'Otter', 'Lontra canadensis', 2, 3),"
                 " (20, 'Vole', 'Microtus', 2, 2);")
                 .arg(dao::Quote(projectFolder()), dao::Quote(scenarioFolder())));
+    StoreNeighbour();
     apptest::OpenScenarioEditorAs(db.dbPath(), QStringLiteral("tester"), 1);
 }
 
@@ -75,6 +76,32 @@ void EditorTest::TearDown()
     ui.reset();
     forms::ResetApplicationState();
     apptest::CloseDatabase();
+}
+
+void EditorTest::StoreNeighbour()
+{
+    db.exec(QStringLiteral(
+        "INSERT INTO tblUser (UserID, User, Name) VALUES (2, 'nell', 'Nell Neighbour');"
+        "INSERT INTO tblComments (UserID, Comment) VALUES (2, 'Her notes');"));
+    neighbour = StoredScenario(QStringLiteral("Neighbour otter"), 15,
+                               {{1, 0.11, 6, 1, QStringLiteral("m3/day"), QStringLiteral("air of the neighbour"), 0.1, 1.5, 2.5},
+                                {2, 0.22, 6, 2, QStringLiteral("L/day"), QStringLiteral("water of the neighbour"), 0.2, 1.5, 2.5},
+                                {3, 333.0, 6, 3, QStringLiteral("kcal/day"), QStringLiteral("food of the neighbour"), 300.0, 1.5, 2.5},
+                                {4, 4.4, 6, 4, QStringLiteral("% dry wt"), QStringLiteral("soil of the neighbour"), 4.0, 1.5, 2.5},
+                                {5, 5.5, 6, 5, QStringLiteral("g/day"), QStringLiteral("sediment of the neighbour"), 5.0, 1.5, 2.5}});
+    db.exec(QStringLiteral("UPDATE tblScenario SET Scenario_CreatedBy = 'nell', Scenario_ModifiedBy = 'nell',"
+                           " Comments = 'neighbour notes' WHERE ScenarioID = %1;"
+                           "UPDATE tblWildlife SET SpeciesDataSourceID = 6, ScenarioComments = 'neighbour scenario notes',"
+                           " WeightID = 77, Weight = 8.8, WtStatus = 2, WtSex = 'Female', WtEstimator = 2, WtDataSourceID = 6,"
+                           " DietID = 88, DietType = 2, DietSeason = 'Winter', DietHabitat = 'River', DietSex = 'Female',"
+                           " DietDataSourceID = 3 WHERE ScenarioID = %1;"
+                           "INSERT INTO tblWildlifeDiet (ScenarioID, DietID, SpeciesID, DataSourceID, CollectionNotes, Region)"
+                           " VALUES (%1, 88, 15, 3, 'neighbour scats', 'North');"
+                           "INSERT INTO tblWildlifeDietItems (ScenarioID, DietItemID, DietID, Name, Wet_Proportion, Dry_Proportion,"
+                           " WaterPercent, TrophicLevel, Comments) VALUES"
+                           " (%1, 1, 88, 'Crayfish', 0.7, 0.6, 70, 2.5, 'neighbour item'),"
+                           " (%1, 2, 88, 'Trout', 0.3, 0.4, 75, 3.5, NULL);")
+                .arg(neighbour));
 }
 
 QString EditorTest::scenarioFolder() const { return db.folder() + QStringLiteral("/tester/Scenario"); }

@@ -4,6 +4,10 @@
 // 3 "Reference" (green, locked) and 6 "User modified" (red, unlocked), the species 12 Mink and
 // 15 Otter (taxon 2 "Mammals") and 20 Vole (user entered), the globals the windows work on, the
 // editor installed into the scenario object, and builders for stored scenarios.
+// Beside what a test builds, the database holds a neighbour: a second user, and a scenario of its
+// own stored before any of the test's (key `neighbour`, species 15 Otter, with its wildlife row,
+// copied diet, two items and five intake rows, each column set), which no write of the test's
+// scenario may change (tovtest::RowsBefore shows it).
 #include "support/FormsHarness.h"
 #include "support/TestDatabase.h"
 
@@ -83,6 +87,11 @@ protected:
 
     tovtest::TestDatabase db;
     std::unique_ptr<tovtest::FormsHarness> ui;
+    // The neighbour scenario's key.
+    int neighbour = 0;
+
+private:
+    void StoreNeighbour();
 };
 
 } // namespace editortest

@@ -73,7 +73,7 @@ TEST_F(DietCopyTest, CopyLosesNoItem)
                   "SELECT DietID || fldDiet_ID || SpeciesID || DataTypeID || ReferenceID || MeasureTermID ||"
                   " MaterialAnalyzedID || AnalysisNotes || CollectionNotes || GenderID || LifestageID || HabitatTypeID ||"
                   " BegMonthID || EndMonthID || Latitude || Longitude || Location || DataSourceID || DietTypeID ||"
-                  " StateProvinceID || Region FROM tblWildlifeDiet")),
+                  " StateProvinceID || Region FROM tblWildlifeDiet WHERE ScenarioID <> ") + QString::number(neighbour)),
               QStringLiteral("12D-1234567analysedcollected8910111245N75WLake1113North"));
 
     EXPECT_EQ(ItemCount(scenario), 5);
@@ -118,7 +118,7 @@ TEST_F(DietCopyTest, ReplacedDietIsTheNewOneOnly)
 
     // The scenario's row names the new diet; its descriptors are the editor's to fill.
     EXPECT_EQ(Scalar(QStringLiteral("SELECT DietID || '|' || DietSeason || '|' || DietSex || '|' || DietHabitat"
-                                    " FROM tblWildlife")),
+                                    " FROM tblWildlife WHERE ScenarioID <> ") + QString::number(neighbour)),
               QStringLiteral("13|||"));
     // The diet row is the new diet's, its empty columns copied as empty.
     EXPECT_EQ(Scalar(QStringLiteral(
@@ -127,9 +127,9 @@ TEST_F(DietCopyTest, ReplacedDietIsTheNewOneOnly)
                   " quote(CollectionNotes) || quote(GenderID) || quote(LifestageID) || quote(HabitatTypeID) ||"
                   " quote(BegMonthID) || quote(EndMonthID) || quote(Latitude) || quote(Longitude) || quote(Location) ||"
                   " quote(DataSourceID) || quote(DietTypeID) || quote(StateProvinceID) || quote(Region) || '@' ||"
-                  " ScenarioID) FROM tblWildlifeDiet")),
+                  " ScenarioID) FROM tblWildlifeDiet WHERE ScenarioID <> ") + QString::number(neighbour)),
               QStringLiteral("13NULL3NULLNULLNULLNULLNULLNULLNULLNULLNULLNULLNULLNULLNULLNULL10NULLNULL@%1").arg(scenario));
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT group_concat(DietItemID || ':' || Name) FROM tblWildlifeDietItems")),
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT group_concat(DietItemID || ':' || Name) FROM tblWildlifeDietItems WHERE ScenarioID <> ") + QString::number(neighbour)),
               QStringLiteral("201:Seeds"));
     EXPECT_EQ(ItemRow(scenario, 201, WaterAndLevel), QStringLiteral("72.0|1|3.1|1"));
 }
@@ -153,8 +153,8 @@ TEST_F(DietCopyTest, FailedClearingIsReportedAndKeepsTheDiet)
             << box.prompt.toStdString();
         EXPECT_EQ(box.title, QStringLiteral("System Developer Message"));
         EXPECT_EQ(ItemCount(scenario), 5);
-        EXPECT_EQ(Scalar(QStringLiteral("SELECT count(*) FROM tblWildlifeDiet")), QStringLiteral("1"));
-        EXPECT_EQ(Scalar(QStringLiteral("SELECT DietID || DietSeason FROM tblWildlife")), QStringLiteral("12Summer"));
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT count(*) FROM tblWildlifeDiet WHERE ScenarioID <> ") + QString::number(neighbour)), QStringLiteral("1"));
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT DietID || DietSeason FROM tblWildlife WHERE ScenarioID <> ") + QString::number(neighbour)), QStringLiteral("12Summer"));
         EXPECT_FALSE(forms::IsHourglass());
     }
 }
@@ -175,7 +175,7 @@ TEST_F(DietCopyTest, DecliningTheOverwriteChangesNothing)
     ui->expectBox(OverwriteQuestion, forms::vbQuestion, forms::vbNo);
     EXPECT_FALSE(Diet::CopyWildlifeDiet(13));
     EXPECT_EQ(ItemCount(scenario), 5);
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT DietID || DietSeason || DietSex || DietHabitat FROM tblWildlife")),
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT DietID || DietSeason || DietSex || DietHabitat FROM tblWildlife WHERE ScenarioID <> ") + QString::number(neighbour)),
               QStringLiteral("12SummerBothLake"));
     ASSERT_EQ(ui->boxes().size(), 1u);
     const auto& box = ui->boxes()[0];
@@ -197,9 +197,9 @@ TEST_F(DietCopyTest, ReplacingClearsTheScenarioDietFirst)
     ui->expectBox(OverwriteQuestion, forms::vbQuestion, forms::vbYes);
     EXPECT_TRUE(Diet::ReplaceWildlifeDietItems());
     EXPECT_EQ(ItemCount(scenario), 0);
-    EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tblWildlifeDiet")), 0);
+    EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tblWildlifeDiet WHERE ScenarioID <> ") + QString::number(neighbour)), 0);
     EXPECT_EQ(Scalar(QStringLiteral("SELECT DietID || '|' || DietSeason || '|' || DietSex || '|' || DietHabitat || '|'"
-                                    " || DietType || '|' || DietComments || '|' || DietDataSourceID FROM tblWildlife")),
+                                    " || DietType || '|' || DietComments || '|' || DietDataSourceID FROM tblWildlife WHERE ScenarioID <> ") + QString::number(neighbour)),
               QStringLiteral("0||||1|kept|6"));
     EXPECT_EQ(gScenario->DietDataSourceID, 6);
 }
@@ -219,8 +219,8 @@ TEST_F(DietCopyTest, FailedItemCopyKeepsThePreviousDiet)
     EXPECT_EQ(ui->boxes()[1].title, QStringLiteral("System Developer Message"));
 
     EXPECT_EQ(ItemCount(scenario), 5);
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT DietID FROM tblWildlifeDiet")), QStringLiteral("12"));
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT DietID || DietSeason FROM tblWildlife")), QStringLiteral("12Summer"));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT DietID FROM tblWildlifeDiet WHERE ScenarioID <> ") + QString::number(neighbour)), QStringLiteral("12"));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT DietID || DietSeason FROM tblWildlife WHERE ScenarioID <> ") + QString::number(neighbour)), QStringLiteral("12Summer"));
     EXPECT_FALSE(forms::IsHourglass());
 }
 
@@ -262,7 +262,7 @@ TEST_F(DietCopyTest, ARefusedScenarioRowUndoesTheWholeCopy)
     ASSERT_EQ(ui->boxes().size(), 2u);
     EXPECT_TRUE(ui->boxes()[1].prompt.endsWith(QStringLiteral("Error in modDiet.CopyWildlifeDiet"))) << ui->boxes()[1].prompt.toStdString();
     EXPECT_EQ(ItemCount(scenario), 5);
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT group_concat(DietID) FROM tblWildlifeDiet")), QStringLiteral("12"));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT group_concat(DietID) FROM tblWildlifeDiet WHERE ScenarioID <> ") + QString::number(neighbour)), QStringLiteral("12"));
     EXPECT_EQ(Scalar(QStringLiteral("SELECT DietID FROM tblWildlife WHERE ScenarioID = %1").arg(scenario)), QStringLiteral("12"));
     EXPECT_EQ(gScenario->DietID, 12);
 }
@@ -273,7 +273,7 @@ TEST_F(DietCopyTest, UnknownReferenceDietCopiesNothing)
     ui->expectBox(QStringLiteral("3021\r\nNo current record.\r\nError in .AddWildlifeDiet"), forms::vbCritical);
     EXPECT_FALSE(Diet::CopyWildlifeDiet(77));
     EXPECT_EQ(ItemCount(scenario), 0);
-    EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tblWildlifeDiet")), 0);
+    EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tblWildlifeDiet WHERE ScenarioID <> ") + QString::number(neighbour)), 0);
 }
 
 // ---------------------------------------------------------------------------------------------

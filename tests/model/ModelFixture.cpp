@@ -28,6 +28,7 @@ void ModelTest::SetUp()
         "INSERT INTO tblUser (UserID, User, Name) VALUES (1, 'tester', 'Terry Tester');"
         "INSERT INTO tblComments (UserID, Comment) VALUES (1, 'Rationale'), (1, 'Quality'),"
         " (1, 'Assumptions'), (1, 'Uncertainty');"));
+    StoreNeighbour();
     gDB = dao::Database::Open(db.dbPath());
     gDBPath = db.dbPath();
     gUserName = QStringLiteral("tester");
@@ -36,6 +37,32 @@ void ModelTest::SetUp()
     gProject = std::make_shared<clsProject>();
     gDietItem = std::make_shared<clsDietItem>();
     clsScenario::ShowEditor() = nullptr;
+}
+
+void ModelTest::StoreNeighbour()
+{
+    db.exec(QStringLiteral(
+        "INSERT INTO tblUser (UserID, User, Name) VALUES (2, 'nell', 'Nell Neighbour');"
+        "INSERT INTO tblScenario (Scenario_Type, Scenario_Identifier_1, Scenario_CreatedBy, Comments)"
+        " VALUES ('Wildlife', 'Neighbour otter', 'nell', 'neighbour notes');"));
+    neighbour = Scalar(QStringLiteral("SELECT max(ScenarioID) FROM tblScenario")).toInt();
+    db.exec(QStringLiteral(
+                "INSERT INTO tblWildlife (ScenarioID, SpeciesID, SpeciesDataSourceID, Common, Latin, WeightID, Weight,"
+                " WtDataSourceID, WtSex, DietID, DietType, DietSeason, DietDataSourceID, DietComments) VALUES"
+                " (%1, 15, 6, 'Otter', 'Lontra canadensis', 77, 8.8, 6, 'Female', 88, 2, 'Winter', 1, 'neighbour diet');"
+                "INSERT INTO tblWildlifeDiet (ScenarioID, DietID, SpeciesID, DataSourceID, MeasureTermID, CollectionNotes)"
+                " VALUES (%1, 88, 15, 1, 2, 'neighbour scats');"
+                "INSERT INTO tblWildlifeDietItems (ScenarioID, DietItemID, DietID, Name, Wet_Proportion, Dry_Proportion,"
+                " WaterConversionID, WaterPercent, AEID, GrossEnergyID, TrophicLevel) VALUES"
+                " (%1, 801, 88, 'Crayfish', 0.7, 0.6, 901, 70, 901, 901, 2.5),"
+                " (%1, 802, 88, 'Trout', 0.3, 0.4, 902, 75, 902, 902, 3.5);"
+                "INSERT INTO tblIntakeTOV (ScenarioID, IntakeTypeID, AdjustedRate, BaseRate, DataSourceID, CategoryID, Units,"
+                " Comments, Derivation) VALUES (%1, 1, 0.11, 0.1, 6, 1, 'm3/day', 'neighbour air', 'Estimated'),"
+                " (%1, 2, 0.22, 0.2, 6, 2, 'L/day', 'neighbour water', 'Estimated'),"
+                " (%1, 3, 333, 300, 6, 3, 'kcal/day', 'neighbour food', 'Estimated'),"
+                " (%1, 4, 4.4, 4, 6, 4, '% dry wt', 'neighbour soil', 'Estimated'),"
+                " (%1, 5, 5.5, 5, 6, 5, 'g/day', 'neighbour sediment', 'Estimated');")
+                .arg(neighbour));
 }
 
 void ModelTest::TearDown()

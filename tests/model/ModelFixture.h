@@ -1,6 +1,10 @@
 #pragma once
 // A fresh database per test, the globals the model works on (gDB, gScenario, gProject, the
 // user), scripted message boxes, and builders for the reference and scenario rows a test needs.
+// Beside what a test builds, the database holds a neighbour: a second user and a scenario stored
+// before any of the test's (key `neighbour`: its wildlife row, copied diet, two items and five
+// intake rows, each column set; its diet is a reference diet no user change has marked), which
+// no write of the test's scenario may change.
 #include "support/FormsHarness.h"
 #include "support/TestDatabase.h"
 
@@ -54,6 +58,11 @@ protected:
     tovtest::TestDatabase db;
     std::unique_ptr<tovtest::FormsHarness> ui;
     int nextItemID_ = 1;
+    // The neighbour scenario's key.
+    int neighbour = 0;
+
+private:
+    void StoreNeighbour();
 };
 
 QString Sql(Num v);

@@ -32,7 +32,7 @@ TEST_F(ModelTest, NewScenarioFromAProjectWritesItsEightRows)
     EXPECT_EQ(shown, 1);
 
     const QString today = QDate::currentDate().toString(Qt::ISODate);
-    EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tblScenario")), 1);
+    EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tblScenario WHERE ScenarioID <> %1").arg(neighbour)), 1);
     EXPECT_EQ(Scalar(QStringLiteral("SELECT Scenario_Type || '|' || Scenario_Added || '|' || Scenario_LastSaved || '|'"
                                     " || Scenario_CreatedBy || '|' || Scenario_ModifiedBy FROM tblScenario WHERE ScenarioID = %1")
                          .arg(id)),
@@ -40,7 +40,9 @@ TEST_F(ModelTest, NewScenarioFromAProjectWritesItsEightRows)
 
     EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tblWildlife WHERE ScenarioID = %1").arg(id)), 1);
     for (const char* column : {"SpeciesComments", "WtComments", "DietComments"})
-        EXPECT_EQ(Scalar(QStringLiteral("SELECT %1 FROM tblWildlife").arg(QLatin1String(column))), DefaultComments) << column;
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT %1 FROM tblWildlife WHERE ScenarioID = %2").arg(QLatin1String(column)).arg(id)),
+                  DefaultComments)
+            << column;
 
     EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tblIntakeTOV WHERE ScenarioID = %1").arg(id)), 5);
     const char* units[] = {"m3/day", "L/day", "kcal/day", "% dry wt", "g/day"};
@@ -63,7 +65,8 @@ TEST_F(ModelTest, NewScenarioFromAProjectWritesItsEightRows)
         " AND IntakeTypeID = 3");
     EXPECT_EQ(Scalar(unwritten.arg(id)), Scalar(unwritten.arg(999)));
     EXPECT_EQ(Scalar(QStringLiteral("SELECT quote(Scenario_Identifier_1) || quote(Scenario_FilePath) ||"
-                                    " quote(Scenario_FileName) || quote(Comments) FROM tblScenario")),
+                                    " quote(Scenario_FileName) || quote(Comments) FROM tblScenario WHERE ScenarioID = %1")
+                         .arg(id)),
               QStringLiteral("''NULLNULLNULL"));
 
     EXPECT_EQ(Scalar(QStringLiteral("SELECT ProjectID || '|' || ScenarioID FROM jtblProjectScenario")),
@@ -75,8 +78,8 @@ TEST_F(ModelTest, NewScenarioWithoutProjectHasNoLink)
     gScenario->AddNew(QStringLiteral("Wildlife"));
     EXPECT_GT(gScenario->ScenarioID, 0);
     EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM jtblProjectScenario")), 0);
-    EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tblIntakeTOV")), 5);
-    EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tblWildlife")), 1);
+    EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tblIntakeTOV WHERE ScenarioID <> %1").arg(neighbour)), 5);
+    EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tblWildlife WHERE ScenarioID <> %1").arg(neighbour)), 1);
 }
 
 TEST_F(ModelTest, ScenarioOfAnotherTypeHasOnlyItsScenarioRowAndLink)
@@ -132,7 +135,9 @@ TEST_F(ModelTest, UserWithoutCommentRowsGetsEmptyComments)
 {
     db.exec(QStringLiteral("DELETE FROM tblComments"));
     gScenario->AddNew(QStringLiteral("Wildlife"));
-    EXPECT_TRUE(Scalar(QStringLiteral("SELECT ifnull(SpeciesComments, '') FROM tblWildlife")).isEmpty());
+    EXPECT_TRUE(Scalar(QStringLiteral("SELECT ifnull(SpeciesComments, '') FROM tblWildlife WHERE ScenarioID = %1")
+                           .arg(gScenario->ScenarioID))
+                    .isEmpty());
 }
 
 TEST_F(ModelTest, FailedIntakeRowLeavesNoScenarioRows)
@@ -147,7 +152,8 @@ TEST_F(ModelTest, FailedIntakeRowLeavesNoScenarioRows)
     clsScenario::ShowEditor() = [&] { ++shown; };
     EXPECT_THROW(gScenario->AddNew(QStringLiteral("Wildlife")), vb::Error);
     for (const char* table : {"tblScenario", "tblWildlife", "tblIntakeTOV", "jtblProjectScenario"})
-        EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table))), 0) << table;
+        EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM %1 WHERE ScenarioID IS NOT %2").arg(QLatin1String(table)).arg(neighbour)), 0)
+            << table;
     EXPECT_EQ(gScenario->ScenarioID, 0);
     EXPECT_EQ(shown, 0);
 }
@@ -185,7 +191,8 @@ TEST_F(ModelTest, NewScenarioInheritsNothingFromThePreviousOne)
     // A scenario created next on the same object stores none of the old species' data source.
     s.SpeciesDataSourceID = 2;
     s.AddNew(QStringLiteral("Wildlife"));
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT SpeciesDataSourceID FROM tblWildlife")), QStringLiteral("0"));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT SpeciesDataSourceID FROM tblWildlife WHERE ScenarioID = %1").arg(s.ScenarioID)),
+              QStringLiteral("0"));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -195,8 +202,9 @@ TEST_F(ModelTest, NewScenarioItemCarriesTheScenarioAndItsOwnKey)
 {
     gScenario->ScenarioID = 42;
     const int key = gDietItem->AddNew(QStringLiteral("tblWildlifeDietItems"), 12);
-    EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tblWildlifeDietItems")), 1);
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT DietID || '|' || ScenarioID || '|' || DietItemID FROM tblWildlifeDietItems")),
+    EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tblWildlifeDietItems WHERE ScenarioID IS NOT %1").arg(neighbour)), 1);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT DietID || '|' || ScenarioID || '|' || DietItemID FROM tblWildlifeDietItems"
+                                    " WHERE ScenarioID IS NOT %1").arg(neighbour)),
               QStringLiteral("12|42|%1").arg(key));
 }
 
@@ -204,7 +212,8 @@ TEST_F(ModelTest, NewItemWithoutScenarioWritesOnlyTheDiet)
 {
     gScenario->ScenarioID = 0;
     gDietItem->AddNew(QStringLiteral("tblWildlifeDietItems"), 12);
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT DietID || '|' || ifnull(ScenarioID, 'null') FROM tblWildlifeDietItems")),
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT DietID || '|' || ifnull(ScenarioID, 'null') FROM tblWildlifeDietItems"
+                                    " WHERE ScenarioID IS NOT %1").arg(neighbour)),
               QStringLiteral("12|null"));
 }
 

@@ -6,6 +6,9 @@
 // Tracheophyta (22) > Magnoliopsida (32) > Rosales (42) > Rosaceae (53); Chordata also has the
 // class Mammalia (33) without any order below; life stages 7 "Adult" and 8 "Larva" (Animalia)
 // and components 3 "Seed" (Plantae) and 4 "Muscle" (Animalia).
+// Beside what a test builds, the database holds a neighbour no pick for the current scenario may
+// change: scenario 900 with its wildlife row, copied diet, items 5 and 6 (copies of reference
+// items the tests' own scenarios copy too, each column set) and five intake rows.
 #include "app/Globals.h"
 #include "model/clsScenario.h"
 #include "platform/dao/Database.h"
@@ -36,12 +39,38 @@ inline const char* const kTaxonomy =
     "INSERT INTO tblComponent (ComponentID, Description) VALUES (3, 'Seed'), (4, 'Muscle');"
     "INSERT INTO jtblKingdomComponent (KingdomID, ComponentID) VALUES (2, 3), (1, 4);";
 
+inline constexpr int kNeighbour = 900;
+
+inline const char* const kNeighbourScenario =
+    "INSERT INTO tblScenario (ScenarioID, Scenario_Type, Scenario_Identifier_1, Comments) VALUES"
+    " (900, 'Wildlife', 'Neighbour otter', 'neighbour notes');"
+    "INSERT INTO tblWildlife (ScenarioID, SpeciesID, SpeciesDataSourceID, Common, Weight, WtDataSourceID, DietID, DietType,"
+    " DietDataSourceID, DietComments) VALUES (900, 15, 6, 'Otter', 8.8, 6, 88, 2, 2, 'neighbour diet');"
+    "INSERT INTO tblWildlifeDiet (ScenarioID, DietID, SpeciesID, DataSourceID, CollectionNotes) VALUES"
+    " (900, 88, 15, 2, 'neighbour scats');"
+    "INSERT INTO tblWildlifeDietItems (ScenarioID, DietItemID, DietID, Name, Wet_Proportion, Dry_Proportion,"
+    " WaterConversionID, WaterPercent, WaterPercentDS, TrophicLevelID, TrophicLevel, TrophiclevelDS, AEID, GrossEnergyID,"
+    " KingdomID, SubkingdomID, PhylumID, ClassID, OrderID, FamilyID, ComponentID, LifestageID, Genus, Species,"
+    " DataSourceID, Comments) VALUES"
+    " (900, 5, 88, 'Neighbour beetles', 0.7, 0.6, 77, 55.5, 6, 77, 2.25, 6, 77, 77, 1, 11, 21, 31, 41, 51, 4, 7,"
+    " 'Carabus', 'nemoralis', 6, 'neighbour item'),"
+    " (900, 6, 88, 'Neighbour trout', 0.3, 0.4, 78, 75.5, 6, 78, 3.25, 6, 78, 78, 1, 11, 21, 33, NULL, NULL, 4, 7,"
+    " 'Salmo', 'trutta', 6, NULL);"
+    "INSERT INTO tblIntakeTOV (ScenarioID, IntakeTypeID, CategoryID, Derivation, DataSourceID, Units, IntakeModelID,"
+    " SoilIngestionID, BaseRate, AdjustedRate, Comments) VALUES"
+    " (900, 1, 1, 'Estimated', 6, 'm3/day', 77, 0, 0.1, 0.11, 'neighbour air'),"
+    " (900, 2, 2, 'Estimated', 6, 'L/day', 77, 0, 0.2, 0.22, 'neighbour water'),"
+    " (900, 3, 3, 'Estimated', 6, 'kcal/day', 77, 0, 300, 333, 'neighbour food'),"
+    " (900, 4, 4, 'Measured', 6, '% dry wt', 0, 77, 4, 4.4, 'neighbour soil'),"
+    " (900, 5, 5, 'Estimated', 2, 'g/day', 0, 0, 5, 5.5, 'neighbour sediment');";
+
 class RefdataTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         db.exec(QStringLiteral("INSERT INTO tblUser (UserID, User, Name) VALUES (5, 'jdoe', 'Jane Doe');"));
         db.exec(QString::fromUtf8(kTaxonomy));
+        db.exec(QString::fromUtf8(kNeighbourScenario));
         apptest::OpenDatabaseAs(db.dbPath(), QStringLiteral("jdoe"), 5);
         gScenario = std::make_shared<clsScenario>();
         gScenario->ScenarioID = 1;

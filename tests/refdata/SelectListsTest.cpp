@@ -148,7 +148,7 @@ TEST_F(SelectListsTest, SelectWritesOnlyTheCurrentScenariosItem)
     EXPECT_EQ(item(1, "AEID"), "23");
     EXPECT_EQ(item(2, "AEID"), "17");
     EXPECT_EQ(item(1, "Name || '|' || GrossEnergyID || '|' || WaterPercent || '|' || FamilyID"), before1);
-    EXPECT_EQ(value("SELECT group_concat(DietDataSourceID) FROM tblWildlife"), "2,2");
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(DietDataSourceID) FROM tblWildlife WHERE ScenarioID <> %1").arg(kNeighbour)), "2,2");
 }
 
 TEST_F(SelectListsTest, SelectOnEmptyListOrMissingCallerWritesNothingAndStays)
@@ -167,7 +167,7 @@ TEST_F(SelectListsTest, SelectOnEmptyListOrMissingCallerWritesNothingAndStays)
     ui.expectBoxStartingWith("Error in routine", forms::vbCritical);
     ui.clickToolbarKey(list, "Select");
     EXPECT_TRUE(list.isLoaded());
-    EXPECT_EQ(value("SELECT group_concat(AEID) FROM tblWildlifeDietItems"), "17,17");
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(AEID) FROM tblWildlifeDietItems WHERE ScenarioID <> %1").arg(kNeighbour)), "17,17");
     EXPECT_EQ(ui.pendingBoxes(), 0);
 }
 

@@ -112,7 +112,8 @@ TEST_F(SelectPickersTest, MissingCallerRowStopsMoistureSilentlyAndTrophicWithAnE
     ui.clickToolbarKey(trophic, "Select");
     EXPECT_TRUE(trophic.isVisible());
     EXPECT_EQ(ui.pendingBoxes(), 0);
-    EXPECT_EQ(value("SELECT group_concat(TrophicLevelID || '/' || TrophicLevel) FROM tblWildlifeDietItems"),
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(TrophicLevelID || '/' || TrophicLevel) FROM tblWildlifeDietItems"
+                                   " WHERE ScenarioID <> %1").arg(kNeighbour)),
               "1/2.0,1/2.0");
 }
 

@@ -28,22 +28,30 @@ void SpeciesTest::SetUp()
                 " Related, KingdomID) VALUES"
                 " (12, 'Mink', 'Mustela vison', 2, 6, 'North America', 'Marshes', 'Fish and frogs', 'Otter', 3),"
                 " (13, 'Otter', 'Lontra canadensis', 2, 4, 'Rivers', 'Streams', 'Fish', 'Mink', NULL),"
-                " (14, 'Vole', 'Microtus', 2, 6, NULL, NULL, NULL, NULL, NULL);"
+                " (14, 'Vole', 'Microtus', 2, 6, NULL, NULL, NULL, NULL, NULL),"
+                " (15, 'Beaver', 'Castor canadensis', 2, 4, 'Canada', 'Ponds', 'Bark', 'Muskrat', 3);"
                 "INSERT INTO tblStatus (StatusID, Description) VALUES (1, 'Captive'), (2, 'Wild');"
                 "INSERT INTO tblVarianceType (VarianceTypeID, Description) VALUES (1, 'SD'), (2, 'SE');"
                 "INSERT INTO tblGender (GenderID, Description) VALUES (1, 'Both'), (4, 'Male'), (5, 'Female');"
                 "INSERT INTO tblLifeStage (LifeStageID, Description) VALUES (7, 'adult'), (8, 'juvenile');"
                 "INSERT INTO tblMonth (MonthID, Description) VALUES (1, 'January'), (6, 'June');"
                 "INSERT INTO tblHabitatType (HabitatTypeID, Type, Description) VALUES (1, 'Marsh', 'Wet land'), (2, 'Forest', 'Trees');"
-                "INSERT INTO tblDietType (DietTypeID, Description) VALUES (1, 'Stomach contents');"
-                "INSERT INTO tblDataType (DataTypeID, Description) VALUES (1, 'Field study');"
-                "INSERT INTO tblStateProvince (StateProvinceID, Description) VALUES (1, 'Ontario');"
-                "INSERT INTO tblMeasureTerm (MeasureTermID, Term, Description) VALUES (1, 'Wet', 'Wet weight');"
-                "INSERT INTO tblMaterialAnalyzed (MaterialAnalyzedID, Means, Description) VALUES (1, 'Scat', 'Faeces');"
-                "INSERT INTO tblKingdom (KingdomID, Name) VALUES (3, 'Animalia');"
+                "INSERT INTO tblDietType (DietTypeID, Description) VALUES (1, 'Stomach contents'), (2, 'Scats');"
+                "INSERT INTO tblDataType (DataTypeID, Description) VALUES (1, 'Field study'), (2, 'Lab study');"
+                "INSERT INTO tblStateProvince (StateProvinceID, Description) VALUES (1, 'Ontario'), (2, 'Quebec');"
+                "INSERT INTO tblMeasureTerm (MeasureTermID, Term, Description) VALUES (1, 'Wet', 'Wet weight'), (2, 'Dry', 'Dry weight');"
+                "INSERT INTO tblMaterialAnalyzed (MaterialAnalyzedID, Means, Description) VALUES (1, 'Scat', 'Faeces'), (2, 'Stomach', 'Stomach contents');"
+                "INSERT INTO tblKingdom (KingdomID, Name) VALUES (3, 'Animalia'), (4, 'Plantae');"
                 "INSERT INTO tblReferences (ReferenceID, fldRef_Author, fldRef_Year, fldRef_Title, fldRef_Source) VALUES"
                 " (1, 'Adams', '1990', 'Mink range', 'J. Mamm.'), (2, 'Brown', '1995', 'Mink habitat', 'Wildl. Monogr.'),"
-                " (3, 'Clark', '2001', 'Mink food', 'Can. J. Zool.');")
+                " (3, 'Clark', '2001', 'Mink food', 'Can. J. Zool.');"
+                // The neighbours: a weight, a diet and its item of another species.
+                "INSERT INTO tblWeight (WeightID, SpeciesID, Mean, Min, Max, Sample, DataSourceID, StatusID, GenderID,"
+                " Notes) VALUES (901, 15, 18000, 12000, 25000, 4, 4, 2, 4, 'beaver weight');"
+                "INSERT INTO tblDiet (DietID, SpeciesID, DataSourceID, Region, GenderID, DietTypeID, DataTypeID,"
+                " MeasureTermID, StateProvinceID) VALUES (901, 15, 4, 'Beaver pond', 5, 2, 2, 2, 2);"
+                "INSERT INTO tblDietItem (DietItemID, DietID, Name, Wet_Proportion, Dry_Proportion, DataSourceID)"
+                " VALUES (901, 901, 'Willow bark', 1.0, 1.0, 4);")
                 .arg(dao::Quote(scenarioFolder())));
     apptest::OpenScenarioEditorAs(db.dbPath(), QStringLiteral("tester"), 1);
 }

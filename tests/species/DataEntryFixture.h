@@ -4,6 +4,8 @@
 // "Mammals", the species 12 Mink (source 6), 13 Otter (source 4) and 14 Vole (source 6, no weights
 // and no diets), the lookup lists the windows show, three sources R1-R3, and the globals the
 // windows work on. Scenario builders for the tests that hand a species to the scenario editor.
+// Neighbours no write of the tests' species may change: species 15 Beaver (source 4) with its
+// weight 901, its diet 901 and the diet's item 901, and a second row in each lookup list.
 #include "support/FormsHarness.h"
 #include "support/TestDatabase.h"
 

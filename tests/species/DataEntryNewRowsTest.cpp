@@ -53,6 +53,7 @@ TEST_F(SpeciesTest, NewThenCloseLeavesOnlyRowsSomethingWasStoredInto)
          [](tovtest::FormsHarness& ui, frmDE_Species& w) { ASSERT_TRUE(ui.clickToolbarKey(w, "Save")); }, 0, 0, 1},
     };
     const int sample = Count("SELECT count(*) FROM tblSpecies");
+    const int last = Count("SELECT max(SpeciesID) FROM tblSpecies");
     for (const NewRowCase& c : cases) {
         SCOPED_TRACE(c.name);
         auto& w = Open(c.species);
@@ -69,8 +70,9 @@ TEST_F(SpeciesTest, NewThenCloseLeavesOnlyRowsSomethingWasStoredInto)
         EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tblWeight WHERE SpeciesID = %1").arg(key)), c.weights_left);
         EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tblDiet WHERE SpeciesID = %1").arg(key)), c.diets_left);
         // The next case starts from the sample again.
-        db.exec(QStringLiteral("DELETE FROM tblSpecies WHERE SpeciesID > 14; DELETE FROM tblWeight WHERE SpeciesID = 14 OR SpeciesID > 14;"
-                               " DELETE FROM tblDiet WHERE SpeciesID = 14 OR SpeciesID > 14"));
+        db.exec(QStringLiteral("DELETE FROM tblSpecies WHERE SpeciesID > %1; DELETE FROM tblWeight WHERE SpeciesID = 14 OR SpeciesID > %1;"
+                               " DELETE FROM tblDiet WHERE SpeciesID = 14 OR SpeciesID > %1")
+                    .arg(last));
     }
 }
 

@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QSaveFile>
 #include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
@@ -436,7 +437,11 @@ QString FormsHarness::screenshot(QWidget* widget, const QString& fileName)
     QString folder = qEnvironmentVariable("TOV_SCREENSHOT_DIR", QDir::tempPath());
     QDir().mkpath(folder);
     QString path = QDir(folder).filePath(fileName);
-    widget->grab().save(path, "PNG");
+    // Written beside and renamed into place: a test program running at the same time that
+    // grabs a picture of the same name, or reads this one back, never meets a half-written file.
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && widget->grab().save(&file, "PNG"))
+        file.commit();
     return path;
 }
 

@@ -4,6 +4,10 @@
 #include "support/TestDatabase.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -17,10 +21,40 @@ extern "C" __attribute__((used, visibility("default"))) const char* __asan_defau
 }
 #endif
 
+namespace {
+
+// The test program's own home: the user's home and data, configuration and cache folders, and
+// the temporary files (every test's application folder and database among them) in one folder
+// that no other program shares, so that test programs run side by side never meet in a file.
+// No application folder of a real installation is ever opened: the one named for the user is
+// unset.
+void UseOwnFolders(const QString& own)
+{
+    const auto set = [](const char* variable, const QString& folder) {
+        QDir().mkpath(folder);
+        qputenv(variable, QFile::encodeName(folder));
+    };
+    set("HOME", own + QStringLiteral("/home"));
+    set("XDG_DATA_HOME", own + QStringLiteral("/home/.local/share"));
+    set("XDG_CONFIG_HOME", own + QStringLiteral("/home/.config"));
+    set("XDG_CACHE_HOME", own + QStringLiteral("/home/.cache"));
+    set("XDG_STATE_HOME", own + QStringLiteral("/home/.local/state"));
+    set("TMPDIR", own + QStringLiteral("/tmp"));
+    qunsetenv("TESSAMERE_HOME");
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir own(QDir::tempPath() + QStringLiteral("/tov-test-XXXXXX"));
+    if (!own.isValid()) {
+        std::fprintf(stderr, "cannot make the test program's own folder: %s\n", qPrintable(own.errorString()));
+        return 1;
+    }
+    UseOwnFolders(own.path());
     QApplication app(argc, argv);
     // A file held by another program is refused after a short wait instead of the program's
     // five seconds: every test of a held file runs through the same paths, only sooner.
