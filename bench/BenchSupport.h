@@ -12,6 +12,7 @@
 #include "platform/forms/MsgBox.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -102,6 +103,18 @@ inline void OpenDatabase(const std::function<void(sqlite3*)>& fill, const Progra
         gDietItem = std::make_shared<clsDietItem>();
     if (state.editor)
         frmTOV::Install();
+}
+
+// What a timed step left posted (deferred deletions, layout and paint requests, queued calls)
+// delivered before the next, as the program's event loop does between two actions of the user.
+// A bench that never lets them through piles them up, and its figure climbs from one repetition
+// to the next with the cost of the pile. Not timed.
+inline void DeliverPostedEvents(benchmark::State& state)
+{
+    state.PauseTiming();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    state.ResumeTiming();
 }
 
 // Every window discarded, the program state dropped, the database closed and its folder removed.

@@ -296,6 +296,7 @@ void BM_CalculationsWindow(benchmark::State& state)
     gScenario->ScenarioID = kWindowScenario;
     auto& calc = forms::Default<frmTOVCalculations>();
     for (auto _ : state) {
+        benchsupport::DeliverPostedEvents(state);
         if (!calc.TOVCalculationsValid())
             state.SkipWithError("no items");
         state.PauseTiming();
@@ -315,8 +316,10 @@ void BM_CalculationsWindow_BindOnly(benchmark::State& state)
     gScenario->ScenarioID = kWindowScenario;
     auto& calc = forms::Default<frmTOVCalculations>();
     calc.Load();
-    for (auto _ : state)
+    for (auto _ : state) {
+        benchsupport::DeliverPostedEvents(state);
         benchmark::DoNotOptimize(calc.TOVCalculationsValid());
+    }
     forms::DiscardAllForms();
     gScenario->ScenarioID = kScenario;
 }

@@ -88,8 +88,10 @@ void BM_DietTab(benchmark::State& state)
 {
     auto& editor = forms::Default<frmTOV>();
     editor.ShowScenario();
-    for (auto _ : state)
+    for (auto _ : state) {
+        benchsupport::DeliverPostedEvents(state);
         editor.UpdateDietItems();
+    }
     forms::DiscardAllForms();
 }
 BENCHMARK(BM_DietTab)->Unit(benchmark::kMillisecond);
@@ -109,6 +111,7 @@ void BM_CalculationsWindow(benchmark::State& state)
 {
     auto& calc = forms::Default<frmTOVCalculations>();
     for (auto _ : state) {
+        benchsupport::DeliverPostedEvents(state);
         benchmark::DoNotOptimize(calc.TOVCalculationsValid());
         state.PauseTiming();
         forms::DiscardAllForms();
@@ -126,8 +129,10 @@ void BM_CalculationsWindow_BindOnly(benchmark::State& state)
 {
     auto& calc = forms::Default<frmTOVCalculations>();
     calc.Load();
-    for (auto _ : state)
+    for (auto _ : state) {
+        benchsupport::DeliverPostedEvents(state);
         benchmark::DoNotOptimize(calc.TOVCalculationsValid());
+    }
     forms::DiscardAllForms();
 }
 BENCHMARK(BM_CalculationsWindow_BindOnly)->Unit(benchmark::kMillisecond);

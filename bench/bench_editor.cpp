@@ -102,6 +102,7 @@ void DiscardEditor()
 void BM_OpenEditor(benchmark::State& state)
 {
     for (auto _ : state) {
+        benchsupport::DeliverPostedEvents(state);
         OpenScenario();
         state.PauseTiming();
         DiscardEditor();
@@ -117,6 +118,7 @@ void BM_RebindEditor(benchmark::State& state)
     OpenScenario();
     int other = 2;
     for (auto _ : state) {
+        benchsupport::DeliverPostedEvents(state);
         gScenario->ScenarioID = other;
         forms::Default<frmTOV>().ShowScenario();
         other = other == 2 ? kScenario : 2;
@@ -166,9 +168,11 @@ void BM_TabChanges(benchmark::State& state)
     OpenScenario();
     auto* tabs = qobject_cast<forms::TabControl*>(forms::FindControl(forms::Default<frmTOV>().widget(),
                                                                       QStringLiteral("ssTabSB")));
-    for (auto _ : state)
+    for (auto _ : state) {
+        benchsupport::DeliverPostedEvents(state);
         for (int tab : {frmTOV::TabWeight, frmTOV::TabDiet, frmTOV::TabIntake, frmTOV::TabSpecies})
             tabs->setTab(tab);
+    }
     DiscardEditor();
 }
 BENCHMARK(BM_TabChanges)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 // number of rows), the whole open with the query beside raw SQLite reading the same rows in the
 // same order, paging and jumping through the list, and moving the current row.
 #include "platform/forms/DataControl.h"
+#include "bench/BenchSupport.h"
 #include "platform/forms/Grid.h"
 
 #include <QApplication>
@@ -70,6 +71,7 @@ void BM_GridOpen(benchmark::State& state)
 {
     auto dc = refreshedControl(int(state.range(0)));
     for (auto _ : state) {
+        benchsupport::DeliverPostedEvents(state);
         forms::Grid grid;
         grid.resize(700, 400);
         addColumns(grid);
@@ -84,6 +86,7 @@ void BM_GridOpenWithQuery(benchmark::State& state)
 {
     databaseWithRows(int(state.range(0)));
     for (auto _ : state) {
+        benchsupport::DeliverPostedEvents(state);
         auto dc = refreshedControl(int(state.range(0)));
         forms::Grid grid;
         grid.resize(700, 400);
@@ -100,6 +103,7 @@ void BM_GridOpenWholeList(benchmark::State& state)
 {
     databaseWithRows(int(state.range(0)));
     for (auto _ : state) {
+        benchsupport::DeliverPostedEvents(state);
         auto dc = refreshedControl(int(state.range(0)));
         forms::Grid grid;
         grid.resize(700, 400);
@@ -160,6 +164,7 @@ void BM_GridScrollPages(benchmark::State& state)
     auto grid = shownGrid(*dc);
     QScrollBar* bar = grid->view()->verticalScrollBar();
     for (auto _ : state) {
+        benchsupport::DeliverPostedEvents(state);
         for (int page = 0; page < 50; ++page) {
             bar->setValue(bar->value() >= bar->maximum() ? 0 : bar->value() + bar->pageStep());
             benchmark::DoNotOptimize(grid->grab());
@@ -177,6 +182,7 @@ void BM_GridScrollThrough(benchmark::State& state)
     auto grid = shownGrid(*dc);
     QScrollBar* bar = grid->view()->verticalScrollBar();
     for (auto _ : state) {
+        benchsupport::DeliverPostedEvents(state);
         for (int step = 0; step < 50; ++step) {
             bar->setValue(int(qint64(bar->maximum()) * step / 49));
             benchmark::DoNotOptimize(grid->grab());
@@ -194,6 +200,7 @@ void BM_GridMoveCurrentRow(benchmark::State& state)
     const int rows = grid->Rows();
     int row = 0;
     for (auto _ : state) {
+        benchsupport::DeliverPostedEvents(state);
         row = (row + 97) % rows;
         grid->setCurrentRow(row);
         benchmark::DoNotOptimize(grid->grab());

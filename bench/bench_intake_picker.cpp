@@ -81,6 +81,7 @@ frmSelect_Intake& Picker()
 void BM_IntakePicker_Open(benchmark::State& state)
 {
     for (auto _ : state) {
+        benchsupport::DeliverPostedEvents(state);
         Picker().Filter(kFoodTab, kTaxon, QStringLiteral("Read"));
         Picker().Show(forms::vbModeless);
         state.PauseTiming();
@@ -96,6 +97,7 @@ void BM_IntakePicker_Open_OneModel(benchmark::State& state)
 {
     gScenario->SpeciesID = 2;
     for (auto _ : state) {
+        benchsupport::DeliverPostedEvents(state);
         Picker().Filter(kFoodTab, 1, QStringLiteral("Read"));
         Picker().Show(forms::vbModeless);
         state.PauseTiming();

@@ -137,8 +137,10 @@ void TypeName(const QString& text)
 void BM_SearchAll(benchmark::State& state)
 {
     TypeName(QString());
-    for (auto _ : state)
+    for (auto _ : state) {
+        benchsupport::DeliverPostedEvents(state);
         SearchWindow().Search();
+    }
 }
 BENCHMARK(BM_SearchAll)->Unit(benchmark::kMillisecond);
 
@@ -154,8 +156,10 @@ BENCHMARK(BM_SearchAll_RawSql)->Unit(benchmark::kMillisecond);
 void BM_SearchName(benchmark::State& state)
 {
     TypeName(QStringLiteral("cies 12"));
-    for (auto _ : state)
+    for (auto _ : state) {
+        benchsupport::DeliverPostedEvents(state);
         SearchWindow().Search();
+    }
     TypeName(QString());
 }
 BENCHMARK(BM_SearchName)->Unit(benchmark::kMillisecond);
@@ -176,8 +180,10 @@ void BM_SearchTrophicLevel(benchmark::State& state)
     auto* from = qobject_cast<QLineEdit*>(forms::FindControl(SearchWindow().widget(), QStringLiteral("txtSearch"),
                                                              frmSearch_LifeHistory::SearchTrophicFrom));
     from->setText(QStringLiteral("2.5"));
-    for (auto _ : state)
+    for (auto _ : state) {
+        benchsupport::DeliverPostedEvents(state);
         SearchWindow().Search();
+    }
     from->clear();
 }
 BENCHMARK(BM_SearchTrophicLevel)->Unit(benchmark::kMillisecond);
@@ -240,6 +246,7 @@ void BM_OpenBrowser(benchmark::State& state)
                               + QString::number(kBrowsed));
     gSpecies->Refresh();
     for (auto _ : state) {
+        benchsupport::DeliverPostedEvents(state);
         OpenBrowser(page);
         state.PauseTiming();
         Discard();
@@ -261,6 +268,7 @@ void BM_ChangeSpecies(benchmark::State& state)
     forms::DataRecordset species = gSpecies->Recordset();
     bool first = true;
     for (auto _ : state) {
+        benchsupport::DeliverPostedEvents(state);
         if (first)
             species.MoveNext();
         else
@@ -276,6 +284,7 @@ BENCHMARK(BM_ChangeSpecies)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
 void BM_BrowserWindowOnly(benchmark::State& state)
 {
     for (auto _ : state) {
+        benchsupport::DeliverPostedEvents(state);
         forms::Default<frmLifeHistory>().Show();
         state.PauseTiming();
         Discard();

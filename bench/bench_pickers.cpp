@@ -105,6 +105,7 @@ void ShowWeightPicker()
 void BM_SpeciesPicker_Open(benchmark::State& state)
 {
     for (auto _ : state) {
+        benchsupport::DeliverPostedEvents(state);
         ShowSpeciesPicker();
         state.PauseTiming();
         ClosePickers();
@@ -118,6 +119,7 @@ void BM_SpeciesPicker_TaxonClick(benchmark::State& state)
     ShowSpeciesPicker();
     int option = frmSelect_Species::OptBirds;
     for (auto _ : state) {
+        benchsupport::DeliverPostedEvents(state);
         SpeciesPicker().optSpec_Click(option);
         option = (option + 1) % 4;
     }
@@ -130,6 +132,7 @@ void BM_SpeciesPicker_SortClick(benchmark::State& state)
     ShowSpeciesPicker();
     int column = frmSelect_Species::ColLatin;
     for (auto _ : state) {
+        benchsupport::DeliverPostedEvents(state);
         SpeciesPicker().List_HeadClick(column);
         column = column == frmSelect_Species::ColLatin ? frmSelect_Species::ColTaxon : frmSelect_Species::ColLatin;
     }
@@ -191,6 +194,7 @@ const QString kWeights = QStringLiteral(
 void BM_WeightPicker_Open(benchmark::State& state)
 {
     for (auto _ : state) {
+        benchsupport::DeliverPostedEvents(state);
         ShowWeightPicker();
         state.PauseTiming();
         ClosePickers();
@@ -204,6 +208,7 @@ void BM_WeightPicker_StatusClick(benchmark::State& state)
     ShowWeightPicker();
     int option = frmSelect_Weight::OptCaptive;
     for (auto _ : state) {
+        benchsupport::DeliverPostedEvents(state);
         WeightPicker().optStatus_Click(option);
         option = option == frmSelect_Weight::OptCaptive ? frmSelect_Weight::OptWild : frmSelect_Weight::OptCaptive;
     }
@@ -216,6 +221,7 @@ void BM_WeightPicker_SortClick(benchmark::State& state)
     ShowWeightPicker();
     int column = frmSelect_Weight::ColMean;
     for (auto _ : state) {
+        benchsupport::DeliverPostedEvents(state);
         WeightPicker().List_HeadClick(column);
         column = column == frmSelect_Weight::ColMean ? frmSelect_Weight::ColSample : frmSelect_Weight::ColMean;
     }

@@ -139,6 +139,7 @@ void BM_List_Open(benchmark::State& state)
 {
     const int32_t assigned = state.range(0) < 0 ? 50007 : KeyAt<List>(static_cast<int>(state.range(0)));
     for (auto _ : state) {
+        benchsupport::DeliverPostedEvents(state);
         ShowForItem<List>(assigned);
         state.PauseTiming();
         Discard();
@@ -151,6 +152,7 @@ template <class List>
 void BM_List_OpenBrowse(benchmark::State& state)
 {
     for (auto _ : state) {
+        benchsupport::DeliverPostedEvents(state);
         forms::Default<List>().ShowForBrowsing();
         state.PauseTiming();
         Discard();
@@ -165,6 +167,7 @@ void BM_List_FamilyFilter(benchmark::State& state)
     auto& list = forms::Default<List>();
     bool family = true;
     for (auto _ : state) {
+        benchsupport::DeliverPostedEvents(state);
         list.optFilter(family ? RefListBase::OptFamily : RefListBase::OptNoFilter)->setChecked(true);
         family = !family;
     }
@@ -178,6 +181,7 @@ void BM_List_SortClick(benchmark::State& state)
     auto& list = forms::Default<List>();
     int column = 0;
     for (auto _ : state) {
+        benchsupport::DeliverPostedEvents(state);
         list.List_HeadClick(column);
         column = column == 0 ? 1 : 0;
     }
@@ -280,6 +284,7 @@ void ShowPicker(int32_t record)
 void BM_ClassificationPicker_Open(benchmark::State& state)
 {
     for (auto _ : state) {
+        benchsupport::DeliverPostedEvents(state);
         ShowPicker(static_cast<int32_t>(state.range(0)));
         state.PauseTiming();
         Discard();
@@ -295,6 +300,7 @@ void BM_ClassificationPicker_KingdomChoice(benchmark::State& state)
     auto& picker = forms::Default<frmSelect_Classification>();
     int kingdom = 1;
     for (auto _ : state) {
+        benchsupport::DeliverPostedEvents(state);
         picker.ssCmbKingdom->setValue(QString::number(kingdom));
         picker.ssCmbKingdom_Click();
         kingdom = kingdom % 10 + 1;
@@ -327,6 +333,7 @@ void ShowSearch()
 void BM_ClassificationSearch_Open(benchmark::State& state)
 {
     for (auto _ : state) {
+        benchsupport::DeliverPostedEvents(state);
         ShowSearch();
         state.PauseTiming();
         Discard();
@@ -341,6 +348,7 @@ void BM_ClassificationSearch_FindLast(benchmark::State& state)
     ShowSearch();
     auto& search = forms::Default<frmFind_Classification>();
     for (auto _ : state) {
+        benchsupport::DeliverPostedEvents(state);
         search.txtSearch->setText(QStringLiteral("Family 99999"));
         search.cmdFind_Click(frmFind_Classification::CmdFind);
     }

@@ -166,6 +166,7 @@ void FirstPageInPreview(benchmark::State& state)
 {
     UseSize(state);
     for (auto _ : state) {
+        benchsupport::DeliverPostedEvents(state);
         report::Show(report::Instance<Layout>(), forms::vbModeless);
         state.PauseTiming();
         std::vector<QPointer<QWidget>> previews;

@@ -91,6 +91,7 @@ void Discard() { forms::DiscardAllForms(); }
 void BM_OpenSpecies(benchmark::State& state)
 {
     for (auto _ : state) {
+        benchsupport::DeliverPostedEvents(state);
         OpenSpecies();
         state.PauseTiming();
         Discard();
@@ -104,6 +105,7 @@ BENCHMARK(BM_OpenSpecies)->Unit(benchmark::kMillisecond);
 void BM_OpenEmptySpecies(benchmark::State& state)
 {
     for (auto _ : state) {
+        benchsupport::DeliverPostedEvents(state);
         OpenSpecies(13);
         state.PauseTiming();
         Discard();
@@ -155,6 +157,7 @@ void BM_TabChanges(benchmark::State& state)
 {
     auto& w = OpenSpecies();
     for (auto _ : state) {
+        benchsupport::DeliverPostedEvents(state);
         for (int tab : {frmDE_Species::TabWeight, frmDE_Species::TabDiet})
             w.ssTabSB->setTab(tab);
         w.ssTabDiet->setTab(frmDE_Species::DietTabItems);
@@ -172,6 +175,7 @@ void BM_NextDiet(benchmark::State& state)
     auto& w = OpenSpecies();
     w.ssTabSB->setTab(frmDE_Species::TabDiet);
     for (auto _ : state) {
+        benchsupport::DeliverPostedEvents(state);
         forms::DataRecordset rs = w.dcDiet->Recordset();
         rs.MoveNext();
         if (rs.EOF_())
