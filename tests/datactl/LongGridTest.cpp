@@ -165,21 +165,22 @@ TEST_F(LongGridTest, ARefreshOverAnUnreadLongListDoesNotReadIt)
     }
 }
 
-// A refresh that fails shows the list it was to replace, where it was: the list still being
-// read was let go before the statement ran (so that its unread rest is never read) and is opened
-// again at its row; the next refresh shows the new rows.
+// A refresh that fails leaves the list it was to replace where it was: the list still being read
+// stays through the failed open, and nothing of its unread rest is read; the next refresh shows
+// the new rows.
 TEST_F(LongGridTest, AFailedRefreshShowsTheListItReplacedWhereItWas)
 {
     grid.setCurrentRow(4000);
     const QString current = grid.CellText(4000, 0);
-    ASSERT_TRUE(dc->Recordset().dao()->StillReading());
+    const dao::Recordset* shown = dc->currentRecordset();
+    ASSERT_TRUE(shown->StillReading());
     dc->setRecordSource(QStringLiteral("Select * from tstMissing"));
     {
         const auto rows = rowsRead();
         EXPECT_THROW(dc->Refresh(), vb::Error);
-        EXPECT_LT(rows.count(), kRows - 1000) << "the list let go was read to its end";
+        EXPECT_LT(rows.count(), 1000) << "the list shown was read on";
     }
-    ASSERT_NE(dc->currentRecordset(), nullptr);
+    EXPECT_EQ(dc->currentRecordset(), shown);
     ui.processEvents();
     EXPECT_EQ(grid.Rows(), kRows);
     EXPECT_EQ(grid.CurrentRow(), 4000);
