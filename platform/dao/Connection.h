@@ -165,8 +165,9 @@ public:
     // statement that asks the connection about itself (last_insert_rowid(), changes()), or once
     // the file's name no longer leads to the file opened, it is this connection. A list gives its
     // reader back with releaseReader when it has read its last row, is read again or is closed;
-    // a reader given back holds no read and is kept for the next list (one at most), the others
-    // are closed. All of them close with this connection.
+    // a reader given back holds no read and is kept for the next lists (two at most: a window
+    // shown again opens its new list before it lets the old one go), the others are closed. All
+    // of them close with this connection.
     std::shared_ptr<Connection> readerForList(const QString& sql);
     void releaseReader(std::shared_ptr<Connection> reader);
     // True for a connection that lists read on beside the program's own.
@@ -215,10 +216,10 @@ private:
     };
     std::vector<StartedRow> startedRows_;   // removals refused so far, oldest first
     std::vector<OpenRead*> openReads_;
-    // Readers (see readerForList): every one alive, and the one kept for the next list.
+    // Readers (see readerForList): every one alive, and those kept for the next lists.
     Connection* readerOf_ = nullptr;
     std::vector<std::weak_ptr<Connection>> readers_;
-    std::shared_ptr<Connection> idleReader_;
+    std::vector<std::shared_ptr<Connection>> idleReaders_;
     struct Trace {
         unsigned mask = 0;
         int (*callback)(unsigned, void*, void*, void*) = nullptr;

@@ -64,9 +64,12 @@ std::shared_ptr<Connection> Connection::readerForList(const QString& sql)
     // Inside a transaction only this connection sees its own writes.
     if (isReader() || !db_ || depth_ > 0 || sqlite3_get_autocommit(db_) == 0 || AsksTheConnection(sql))
         return shared_from_this();
-    if (idleReader_ && idleReader_->db_)
-        return std::move(idleReader_);
-    idleReader_.reset();
+    while (!idleReaders_.empty()) {
+        std::shared_ptr<Connection> kept = std::move(idleReaders_.back());
+        idleReaders_.pop_back();
+        if (kept->db_)
+            return kept;
+    }
     std::shared_ptr<Connection> reader = openReader();
     return reader ? reader : shared_from_this();
 }
@@ -77,8 +80,9 @@ void Connection::releaseReader(std::shared_ptr<Connection> reader)
         return;
     // Kept for the next list: a list opens in the time of a prepared statement, not of a new
     // connection that reads the schema first. It holds no read (its statements are reset).
-    if (db_ && reader->db_ && !idleReader_)
-        idleReader_ = std::move(reader);
+    constexpr size_t kKept = 2;
+    if (db_ && reader->db_ && idleReaders_.size() < kKept)
+        idleReaders_.push_back(std::move(reader));
 }
 
 int Connection::readersOpen() const
@@ -92,7 +96,7 @@ int Connection::readersOpen() const
 
 void Connection::closeReaders()
 {
-    idleReader_.reset();
+    idleReaders_.clear();
     for (const auto& weak : readers_)
         if (const auto reader = weak.lock())
             reader->closeFile();

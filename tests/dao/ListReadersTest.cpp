@@ -161,12 +161,16 @@ TEST_F(ListReadersTest, ConnectionsGoWhenTheListsAreDone)
     readToEnd->MoveLast();
     requeried->Requery();
     dropped.reset();
-    EXPECT_EQ(conn->readersOpen(), 2) << "the requeried list's and one kept for the next list";
+    EXPECT_EQ(conn->readersOpen(), 3) << "the requeried list's and two kept for the next lists";
     requeried->Close();
-    EXPECT_EQ(conn->readersOpen(), 1);
-    // A short list reads on the kept one and gives it back.
+    EXPECT_EQ(conn->readersOpen(), 2);
+    // A short list reads on a kept one and gives it back.
     EXPECT_EQ(db->OpenRecordset(QStringLiteral("SELECT Name FROM tblMany WHERE N < 5"))->RecordCount(), 4);
-    EXPECT_EQ(conn->readersOpen(), 1);
+    EXPECT_EQ(conn->readersOpen(), 2);
+    db.reset();
+    EXPECT_EQ(conn->readersOpen(), 2) << "while the connection is open";
+    dao::Database::CloseAll();
+    EXPECT_EQ(conn->readersOpen(), 0);
 }
 
 // The program's functions are known to the statements of every list, those of the connection
