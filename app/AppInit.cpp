@@ -4,16 +4,21 @@
 #include "app/ReportFiles.h"
 #include "app/Utilities.h"
 #include "model/clsDietItem.h"
+#include "platform/dao/DaoErrors.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Files.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/MsgBox.h"
 #include "platform/forms/Os.h"
+#include "platform/forms/TextBox.h"
 #include "platform/runtime/Error.h"
 #include "shell/frmMDI.h"
 #include "shell/frmShowHelp.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QStringList>
 #include <QThreadPool>
 
@@ -63,6 +68,33 @@ void CreateUserFolders(const QString& userFolder)
     }
 }
 
+// What a user who started the program where it has no database reads: where it looked, and the
+// two ways to make one (the set-up script makes the sample database when it installs the
+// program; the tool beside the program writes it at any path).
+QString NoDatabaseText(const QString& path)
+{
+    const QString tool = forms::JoinPath(QCoreApplication::applicationDirPath(), QStringLiteral("tov-newdb"));
+    return QStringLiteral("There is no database at %1.\r\n\r\n"
+                          "./run.sh in the program's source folder installs the program with the sample database, "
+                          "or this command writes the sample database there:\r\n%2 \"%1\"")
+        .arg(path, QFileInfo(tool).isExecutable() ? tool : QStringLiteral("tov-newdb"));
+}
+
+void ReportUnopenedDatabase(const vb::Error& e)
+{
+    const bool missing = (e.Number() == dao::errFileNotFound || e.Number() == dao::errInvalidPath)
+                         && !QFileInfo::exists(gDBPath);
+    if (missing) {
+        forms::MsgBox(NoDatabaseText(gDBPath), forms::vbCritical);
+        return;
+    }
+    // The box names the database file: the user must know which file to mend.
+    QString description = e.Description();
+    if (!description.contains(gDBPath))
+        description += QStringLiteral(" (") + gDBPath + QStringLiteral(")");
+    Utilities::ShowError(description, e.Number(), QStringLiteral("AppInit"));
+}
+
 void InsertUserComment(int32_t UserID, const QString& Comment)
 {
     gDB->Execute(QStringLiteral("INSERT INTO tblComments (UserID, Comment) VALUES (?, ?)"),
@@ -84,6 +116,8 @@ bool Main()
     });
     // F1 opens the help at the focused control's topic (or its window's).
     forms::setContextHelpHandler([](int32_t contextId) { ShowHelpTopic(contextId); });
+    // A long text shown in a single-line box reads from its start.
+    forms::ShowStartOfProgramTexts();
     // Printing a report to a PDF file proposes the user's report folder and the report's name.
     ReportFiles::Install();
     // Qt's raster drawing hands each fill of more than about a hundred lines (the main window's
@@ -106,11 +140,7 @@ bool Main()
         });
         return true;
     } catch (const vb::Error& e) {
-        // The box names the database file: the user must know which file to mend.
-        QString description = e.Description();
-        if (!description.contains(gDBPath))
-            description += QStringLiteral(" (") + gDBPath + QStringLiteral(")");
-        Utilities::ShowError(description, e.Number(), QStringLiteral("AppInit"));
+        ReportUnopenedDatabase(e);
         gDB.reset();
         dao::Database::CloseAll();
         return false;

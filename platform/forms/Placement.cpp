@@ -88,6 +88,10 @@ void FitIntoMdiArea(QMdiSubWindow* subWindow)
     QMdiArea* area = mdiArea();
     if (!subWindow || !area || subWindow->isMaximized())
         return;
+    // Never smaller than its controls need, however the user or the area resize it later (a
+    // squeezed word-wrapped box could keep the event loop busy for ever): the area scrolls
+    // instead.
+    subWindow->setMinimumSize(subWindow->minimumSizeHint());
     const QRect inside = area->viewport()->rect();
     if (inside.isEmpty())
         return;

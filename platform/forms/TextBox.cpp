@@ -1,14 +1,67 @@
 #include "platform/forms/TextBox.h"
 
 #include <QAction>
+#include <QAbstractSpinBox>
 #include <QClipboard>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 
 namespace forms {
+
+namespace {
+
+// A text put into a box the user is not in shows from its start. The box that has the focus
+// is the user's: its cursor stays, whatever sets the text.
+void ShowStart(QLineEdit* line)
+{
+    if (!line->hasFocus() && line->cursorPosition() != 0)
+        line->setCursorPosition(0);
+}
+
+// Each single-line box is taken over as it is polished (before it is first shown).
+class LineStartFilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Polish)
+            return false;
+        auto* line = qobject_cast<QLineEdit*>(watched);
+        if (!line || line->property(kTaken).toBool() || qobject_cast<QComboBox*>(line->parentWidget())
+            || qobject_cast<QAbstractSpinBox*>(line->parentWidget()))
+            return false;
+        line->setProperty(kTaken, true);
+        ShowStart(line);
+        QObject::connect(line, &QLineEdit::textChanged, line, [line] { ShowStart(line); });
+        // Setting the text the box already shows puts the cursor at its end without a change.
+        QObject::connect(line, &QLineEdit::cursorPositionChanged, line, [line](int, int position) {
+            if (position == line->text().size() && !line->hasSelectedText())
+                ShowStart(line);
+        });
+        return false;
+    }
+
+private:
+    static constexpr const char* kTaken = "tovShowsStart";
+};
+
+} // namespace
+
+void ShowStartOfProgramTexts()
+{
+    static QPointer<LineStartFilter> filter;
+    if (!filter && QCoreApplication::instance()) {
+        filter = new LineStartFilter(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(filter);
+    }
+}
 
 QString StoredText(const QPlainTextEdit* box)
 {
@@ -32,7 +85,16 @@ void ShowStoredText(QPlainTextEdit* box, const QString& text)
 MultiLineTextBox::MultiLineTextBox(QWidget* parent) : QPlainTextEdit(parent)
 {
     setTabChangesFocus(true);
+    // Lines wrap at the box's width, a word wider than the box anywhere, so that no text needs
+    // a horizontal bar.
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The vertical bar is always there. A bar shown only when needed changes the width the
+    // lines wrap at: in a narrow box, showing it can wrap the text into so few lines that it is
+    // no longer needed, and hiding it makes it needed again; Qt would show and hide it for ever
+    // and the program stop answering. A bar that stays keeps the wrap width fixed.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
 bool MultiLineTextBox::IsPastable(const QMimeData* source)

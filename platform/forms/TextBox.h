@@ -9,7 +9,9 @@
 //   state right after login); this box never hands such a paste to Qt. A paste with text
 //   inserts that text as plain text.
 // - Tab and Shift+Tab move the focus to the next or previous control, as in a single-line box.
-// - Lines wrap at the box's width.
+// - Lines wrap at the box's width (a word wider than the box anywhere); the vertical scroll bar
+//   is always shown and there is no horizontal one, so that showing a bar never re-wraps the
+//   text (a bar shown as needed could be shown and hidden for ever in a narrow box).
 //
 // Stored texts end their lines with CR LF. StoredText gives a multi-line box's text in that form
 // (Qt's own text has LF alone), so that a column never holds both conventions; ShowStoredText
@@ -47,6 +49,12 @@ private:
 QString StoredText(const QPlainTextEdit* box);
 // Shows a stored text in the box; its CR LF line ends show as single line breaks.
 void ShowStoredText(QPlainTextEdit* box, const QString& text);
+
+// Single-line boxes show the start of a text the program puts into them (a long reference shows
+// its author, not its end); a box the user is in keeps its cursor where it is. Installed once for
+// the whole program, at start-up: every single-line box polished from then on follows it (a
+// combo's own line is left to the combo).
+void ShowStartOfProgramTexts();
 
 // The longest text a single-line box takes: a single-line box never cuts text at Qt's default
 // of 32,767 characters (the columns are unbounded text).

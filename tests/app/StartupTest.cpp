@@ -213,13 +213,28 @@ protected:
     tovtest::FormsHarness ui;   // a fresh folder without TOV.mdb
 };
 
-TEST_F(MissingDatabaseTest, StartUpEndsWithTheAppInitBoxAndCreatesNoFile)
+// Started where there is no database (an empty folder, or one that does not exist): the box
+// names the file the program looked for and how to make one, and start-up ends creating nothing.
+TEST_F(MissingDatabaseTest, StartUpSaysWhereItLookedAndHowToMakeADatabase)
 {
-    ui.expectBoxStartingWith(QStringLiteral("Error in routine AppInit\r\n\r\n"), forms::vbCritical);
-    EXPECT_FALSE(AppInit::Main());
-    EXPECT_FALSE(forms::Default<frmMDI>().isLoaded());
-    EXPECT_EQ(gDB, nullptr);
-    EXPECT_TRUE(QDir(ui.appFolder()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    const QString empty = ui.appFolder();
+    for (const QString& folder : {empty, empty + QStringLiteral("/no such folder")}) {
+        SCOPED_TRACE(folder.toStdString());
+        apptest::ResetGlobals();
+        ui.setAppFolder(folder);
+        const QString path = folder + QStringLiteral("/TOV.mdb");
+        ui.expectBoxStartingWith(QStringLiteral("There is no database at ") + path + QStringLiteral(".\r\n\r\n"),
+                                 forms::vbCritical);
+        EXPECT_FALSE(AppInit::Main());
+        ASSERT_FALSE(ui.boxes().empty());
+        const QString text = ui.boxes().back().prompt;
+        EXPECT_TRUE(text.contains(QStringLiteral("./run.sh"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("tov-newdb \"") + path + QStringLiteral("\""))) << text.toStdString();
+        EXPECT_FALSE(forms::Default<frmMDI>().isLoaded());
+        EXPECT_EQ(gDB, nullptr);
+    }
+    EXPECT_TRUE(QDir(empty).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(empty + QStringLiteral("/no such folder")));
 }
 
 TEST_F(MissingDatabaseTest, UnreadableDatabaseEndsStartUpToo)

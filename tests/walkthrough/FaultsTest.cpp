@@ -380,10 +380,11 @@ TEST_F(Faults, StartUpBoxesNameTheDatabaseFile)
     struct Case {
         const char* what;
         QByteArray content;   // empty: no file at all
+        const char* box;      // how the box starts
     };
     const Case cases[] = {
-        {"missing", QByteArray()},
-        {"not a database", QByteArray("This is a letter, not a database.\n").repeated(200)},
+        {"missing", QByteArray(), "There is no database at "},
+        {"not a database", QByteArray("This is a letter, not a database.\n").repeated(200), "Error in routine AppInit"},
     };
     ui.setLogonName(QStringLiteral("ann"));
     for (const Case& c : cases) {
@@ -397,7 +398,7 @@ TEST_F(Faults, StartUpBoxesNameTheDatabaseFile)
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write(c.content);
         }
-        ui.expectBoxStartingWith(QStringLiteral("Error in routine AppInit"), forms::vbCritical);
+        ui.expectBoxStartingWith(QString::fromLatin1(c.box), forms::vbCritical);
         EXPECT_FALSE(Start());
         ASSERT_FALSE(ui.boxes().empty());
         EXPECT_TRUE(ui.boxes().back().prompt.contains(db.dbPath())) << ui.boxes().back().prompt.toStdString();
