@@ -503,6 +503,12 @@ Grid::Grid(QWidget* parent) : QWidget(parent), selBookmarks_(this)
             deleteCurrentRow();
             KeyCode = 0;
         }
+        // In a list (no cell takes edits) Enter acts on the row as a double click does, so the
+        // keyboard alone opens or picks what the list shows.
+        if (KeyCode == vbKeyReturn && !allowUpdate_) {
+            KeyCode = 0;
+            emit DblClick();
+        }
     });
 }
 

@@ -199,17 +199,24 @@ void GridCombo::applyColumnLayout()
     view_->setMinimumWidth(total + view_->verticalScrollBar()->sizeHint().width() + 4);
 }
 
+// The row a typed name stands for: the row spelt exactly so, else the first whose name differs
+// only in letter case (names are typed as they are said, "malacostraca" for Malacostraca).
 int GridCombo::rowOfText(const QString& text) const
 {
     if (text.isEmpty())
         return -1;
-    const int col = displayColumn();
+    const size_t col = static_cast<size_t>(displayColumn());
+    int sameButCase = -1;
     for (size_t i = 0; i < rows_.size(); ++i) {
         const auto& cells = rows_[i].cells;
-        if (static_cast<size_t>(col) < cells.size() && cells[static_cast<size_t>(col)] == text)
+        if (col >= cells.size())
+            continue;
+        if (cells[col] == text)
             return static_cast<int>(i);
+        if (sameButCase < 0 && cells[col].compare(text, Qt::CaseInsensitive) == 0)
+            sameButCase = static_cast<int>(i);
     }
-    return -1;
+    return sameButCase;
 }
 
 QString GridCombo::CellText(int col) const

@@ -260,3 +260,28 @@ TEST_F(ComboFixture, UnboundGridComboRowsFromAddItem)
     ssHabitat.RemoveAll();
     EXPECT_EQ(ssHabitat.Value(), QString());
 }
+
+// A name typed in another letter case takes the listed row ("malacostraca" is Malacostraca);
+// a row spelt exactly as typed comes first, and a part of a name matches nothing.
+TEST_F(ComboFixture, TypedNameTakesItsRowWhateverItsLetterCase)
+{
+    GridCombo ssCmbClass;
+    ssCmbClass.AddColumn(QStringLiteral("ClassID"), QStringLiteral("ClassID"), 900, false);
+    ssCmbClass.AddColumn(QStringLiteral("Class"), QStringLiteral("Name"));
+    ssCmbClass.setDataFieldList(QStringLiteral("ClassID"));
+    ssCmbClass.setDataFieldToDisplay(QStringLiteral("Name"));
+    ssCmbClass.AddItem(QStringLiteral("31\tMalacostraca"));
+    ssCmbClass.AddItem(QStringLiteral("32\tMammalia"));
+    ssCmbClass.AddItem(QStringLiteral("33\tAVES"));
+    ssCmbClass.AddItem(QStringLiteral("34\tAves"));
+    const std::pair<const char*, const char*> cases[] = {
+        {"malacostraca", "31"}, {"MAMMALIA", "32"}, {"Mammalia", "32"}, {"Aves", "34"},
+        {"AVES", "33"},         {"aves", "33"},     {"Mammal", ""},     {" mammalia", ""},
+    };
+    for (const auto& [typed, key] : cases) {
+        ui.typeInto(&ssCmbClass, QString::fromLatin1(typed));
+        EXPECT_EQ(ssCmbClass.Value(), QString::fromLatin1(key)) << typed;
+    }
+    ssCmbClass.setText(QStringLiteral("mammalia"));
+    EXPECT_EQ(ssCmbClass.Value(), QStringLiteral("32"));
+}

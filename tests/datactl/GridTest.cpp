@@ -465,3 +465,42 @@ TEST_F(LargeGridFixture, GridOverFiftyThousandRowsOpensAsFastAsOneOverFiftyAndSc
     EXPECT_EQ(large->Recordset().Fields(QStringLiteral("Common")).Value().text(), QStringLiteral("Species 50000"));
     EXPECT_EQ(grid.CellText(49999, 0), QStringLiteral("Species 50000"));
 }
+
+// Enter on a row of a list does what a double click does; a grid whose cells are edited keeps
+// Enter for its cells, and a window that takes the key itself gets no double click besides.
+TEST_F(GridFixture, EnterOnAListRowIsADoubleClick)
+{
+    struct Case {
+        const char* name;
+        bool readOnly;
+        bool windowTakesEnter;
+        Qt::Key key;
+        int doubleClicks;
+    };
+    const Case cases[] = {
+        {"Return in a list", true, false, Qt::Key_Return, 1},
+        {"keypad Enter in a list", true, false, Qt::Key_Enter, 1},
+        {"Return in an edited grid", false, false, Qt::Key_Return, 0},
+        {"Return the window takes", true, true, Qt::Key_Return, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Grid list;
+        list.setDataSource(dc.get());
+        list.AddColumn(QStringLiteral("Common"), QStringLiteral("Common"));
+        list.setAllowUpdate(!c.readOnly);
+        list.setCurrentRow(1);
+        QObject::connect(&list, &Grid::KeyDown, [&](int& KeyCode, int) {
+            if (c.windowTakesEnter && KeyCode == 13)
+                KeyCode = 0;
+        });
+        std::vector<int> rows;
+        QObject::connect(&list, &Grid::DblClick, [&] { rows.push_back(list.CurrentRow()); });
+        QKeyEvent press(QEvent::KeyPress, c.key, c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QCoreApplication::sendEvent(list.view(), &press);
+        EXPECT_EQ(static_cast<int>(rows.size()), c.doubleClicks);
+        if (!rows.empty()) {
+            EXPECT_EQ(rows.front(), 1);
+        }
+    }
+}
