@@ -157,12 +157,14 @@ void frmTOVCalculations::buildWidgets(QWidget* top)
     dietLayout->addWidget(ssGrdDietItems, 1);
 
     ssGrdIntake = forms::MakeGrid(intake, QStringLiteral("ssGrdIntake"), dcIntakeRates,
-                                  {{"Type of Intake", "Description", 3535},
-                                   {"Base Intake Rate", "BaseRate", 3154, "#0.0####"},
-                                   {"Units", "Units", 2773},
-                                   {"Basis", "Derivation", 3493},
-                                   {"Correction Factor (1-10)", "Measured_CF", 2625},
-                                   {"Adjusted Intake Rate", "AdjustedRate", 3154, "#0.0####"},
+                                  // As wide as their texts: the adjusted rate, the last
+                                  // column, is in view beside the others.
+                                  {{"Type of Intake", "Description", 3000},
+                                   {"Base Intake Rate", "BaseRate", 1800, "#0.0####"},
+                                   {"Units", "Units", 1200},
+                                   {"Basis", "Derivation", 1500},
+                                   {"Correction Factor (1-10)", "Measured_CF", 2400},
+                                   {"Adjusted Intake Rate", "AdjustedRate", 2200, "#0.0####"},
                                    {"Trail_Data", "fldFlag", 3200}});
     const char* const intakeNames[] = {"Intake Type", "Base Rate", "Medium_Units", "Basis", "CF",
                                        "Adjusted Medium Intake Rate", "Trail_Data"};

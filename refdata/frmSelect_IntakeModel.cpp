@@ -19,8 +19,9 @@ frmSelect_IntakeModel::frmSelect_IntakeModel()
            .gridName = QStringLiteral("ssGrdMain"),
            .listTable = QStringLiteral("tblIntakeModel"),
            .keyField = QStringLiteral("IntakeModelID"),
-           .columns = {{"IntakeType", "IntakeType", 1500},
-                       {"Species Category", "Category", 1800},
+           // The intake type and the species group read whole ("Assimilated Food Requirement").
+           .columns = {{"IntakeType", "IntakeType", 2900},
+                       {"Species Category", "Category", 1950},
                        {"Taxon", "Taxon", 1300},
                        {"a", "a", 900},
                        {"b", "b", 900},

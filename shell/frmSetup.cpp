@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -124,6 +125,9 @@ void frmSetup::buildWidgets(QWidget* top)
     buildUserTab(ssTabSetup->addPage(QStringLiteral("     User Setup    ")));
     buildReportsTab(ssTabSetup->addPage(QStringLiteral("       Reports Setup    ")));
     buildTableTab(ssTabSetup->addPage(QStringLiteral("Table Setup")));
+    // Every tab in view: the window is never narrower than its tabs, which never scroll.
+    ssTabSetup->tabBar()->setUsesScrollButtons(false);
+    ssTabSetup->tabBar()->setElideMode(Qt::ElideNone);
     forms::Handle(ssTabSetup, &forms::TabControl::Click, top, QStringLiteral("ssTabSetup_Click"),
                   [this](int PreviousTab) { ssTabSetup_Click(PreviousTab); });
     connectTableTab(top);

@@ -111,11 +111,11 @@ QWidget* frmDE_Species::buildSpeciesTab(QWidget* page)
     g.add("Scientific Name:", txtLatin, 2);
     g.add("Taxon:", cboTaxon);
     g.add("Data Source", cboDataSource(DsSpecies));
-    g.next();
+    // The classification takes the row below the last pair, whatever rows the pairs took.
     auto* classification = new QHBoxLayout;
     classification->addWidget(txtClassification, 1);
     classification->addWidget(cmdClassification);
-    g.layout()->addLayout(classification, 2, 0, 1, 4);
+    g.layout()->addLayout(classification, g.layout()->rowCount(), 0, 1, 4);
 
     auto* general = forms::Make<QGroupBox>(page, QStringLiteral("fraGeneral"), "General Characteristics ");
     auto* gl = new QGridLayout(general);

@@ -190,7 +190,7 @@ const MeasuredTabDesign kTabs[] = {
                  {"optBodySizeStatus", "Status", {{0, "Captive"}, {1, "Wild"}, {2, "All"}}, 2}},
      .columns = {{"Gender", "Gender", 900}, {"Status", "Status", 900}, {"Start Month", "BEGMONTH", 1250},
                  {"End Month", "ENDMONTH", 1250}, {"Mean (g)", "Mean", 900}, {"Min (g)", "Min", 900},
-                 {"Max (g)", "Max", 900}, {"Location", "Location", 1600}, {"Habitat", "Type", 1400},
+                 {"Max (g)", "Max", 900}, {"Location", "Location", 2300}, {"Habitat", "Type", 1400},
                  {"N", "Sample", 600}, {"Variance", "Variance", 1200}},
      .statement = SpecificWeightsSQL},
     // MeasuredGrowth
@@ -236,10 +236,10 @@ const MeasuredTabDesign kTabs[] = {
      .grid = "ssGrdPopDensitySpecific",
      .reference = "txtPopulationHabitat",
      .options = {{"optPopulationHabitatSpecific", nullptr, {{0, "Pop Dynamics"}, {1, "Range and Territory"}}, 0}},
-     .columns = {{"Factor", "POPSIZE_Type", 1500}, {"Gender", "Gender", 900}, {"Lifestage", "LifeStage", 1000},
-                 {"Season", "fldMonthSeason", 1000}, {"Habitat", "fldHabitat", 1200}, {"Location", "location", 1400},
+     .columns = {{"Factor", "POPSIZE_Type", 1850}, {"Gender", "Gender", 900}, {"Lifestage", "LifeStage", 1000},
+                 {"Season", "fldMonthSeason", 1000}, {"Habitat", "fldHabitat", 1200}, {"Location", "location", 2300},
                  {"Units", "units", 900}, {"Mean", "mean", 800}, {"Min", "min", 800}, {"Max", "max", 800},
-                 {"Variance", "sd_se", 900}, {"Variance Type", "minmaxtype", 1200}, {"Notes", "notes", 2000},
+                 {"Variance", "sd_se", 900}, {"Variance Type", "minmaxtype", 1350}, {"Notes", "notes", 2000},
                  {"Status", "condition_id", 900}},
      .statement = PopulationSpecificSQL},
     // MeasuredSeasonal
@@ -250,7 +250,7 @@ const MeasuredTabDesign kTabs[] = {
                   {{0, "Breed/Social"}, {1, "Dispersal"}, {2, "Temp Reg/Development"}}, 0}},
      .columns = {{"Activity", "Activity_type", 1800}, {"Begin Season", "begmonth_code", 1400},
                  {"Peak Season", "peakmonth_code", 1400}, {"End Season", "endmonth_code", 1400},
-                 {"Location", "location", 1800}, {"Notes", "notes", 3000}},
+                 {"Location", "location", 2300}, {"Notes", "notes", 3000}},
      .statement = SeasonalSpecificSQL},
 };
 

@@ -172,6 +172,8 @@ QWidget* frmSearch_LifeHistory::buildCriteria(QWidget* top)
                 txtSearch_LostFocus(index);
         });
     }
+    for (const auto& [index, box] : txtSearch)
+        forms::runOnEnter(box, TB_MDI, QStringLiteral("Search"));
     txtSearch(SearchName)->setProperty("HelpContextID", HelpName);
     txtSearch(SearchDietItem)->setProperty("HelpContextID", HelpDietItem);
     txtSearch(SearchTrophicFrom)->setProperty("HelpContextID", HelpTrophicLevel);
@@ -318,8 +320,8 @@ bool frmSearch_LifeHistory::readCriteria(Criteria& c)
     for (int index : {SearchTrophicFrom, SearchTrophicTo}) {
         auto& bound = index == SearchTrophicFrom ? c.TrophicFrom : c.TrophicTo;
         const auto typed = forms::ReadNumberBox(txtSearch(index), index == SearchTrophicFrom
-                                                                      ? QStringLiteral("Trophic Level from")
-                                                                      : QStringLiteral("Trophic Level to"));
+                                                                      ? QStringLiteral("The lower trophic level")
+                                                                      : QStringLiteral("The upper trophic level"));
         if (!typed)
             return false;
         bound.reset();

@@ -129,10 +129,16 @@ TEST_F(SearchTest, BadTrophicBoundOrUnknownTaxonIsSaidAndNothingIsSearched)
     Search(w);
     ASSERT_EQ(Listed(w), QStringList({"Cooper's Hawk"}));
 
-    ui.typeInto(w, "txtSearch", "three", frmSearch_LifeHistory::SearchTrophicTo);
-    ui.expectBox("Trophic Level to must be a number.", forms::vbExclamation);
-    Search(w);
-    EXPECT_EQ(Listed(w), QStringList({"Cooper's Hawk"}));
+    // Each bound is named as the user reads it, the box in error keeps the focus.
+    for (const auto& [index, text] : {std::pair{int(frmSearch_LifeHistory::SearchTrophicFrom), "The lower trophic level"},
+                                      std::pair{int(frmSearch_LifeHistory::SearchTrophicTo), "The upper trophic level"}}) {
+        ui.typeInto(w, "txtSearch", "three", index);
+        ui.expectBox(QString::fromUtf8(text) + " must be a number.", forms::vbExclamation);
+        Search(w);
+        EXPECT_EQ(Listed(w), QStringList({"Cooper's Hawk"}));
+        EXPECT_EQ(w.widget()->focusWidget(), ui.control(w, "txtSearch", index)) << text;
+        ui.typeInto(w, "txtSearch", "", index);
+    }
 
     ui.typeInto(w, "txtSearch", "", frmSearch_LifeHistory::SearchTrophicTo);
     ui.typeInto(w, "txtSearch", "", frmSearch_LifeHistory::SearchName);
