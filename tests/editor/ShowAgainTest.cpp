@@ -5,6 +5,7 @@
 
 #include "app/Globals.h"
 #include "editor/frmTOV.h"
+#include "platform/dao/Connection.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
@@ -19,8 +20,12 @@ namespace {
 // The statements run on a connection while it lives, as their text.
 class StatementsRun {
 public:
-    explicit StatementsRun(sqlite3* db) : db_(db) { sqlite3_trace_v2(db_, SQLITE_TRACE_STMT, &StatementsRun::onEvent, this); }
-    ~StatementsRun() { sqlite3_trace_v2(db_, 0, nullptr, nullptr); }
+    // The program's connection and those its lists read on.
+    explicit StatementsRun(sqlite3* db) : db_(db)
+    {
+        dao::Connection::TraceWithReaders(db_, SQLITE_TRACE_STMT, &StatementsRun::onEvent, this);
+    }
+    ~StatementsRun() { dao::Connection::TraceWithReaders(db_, 0, nullptr, nullptr); }
     StatementsRun(const StatementsRun&) = delete;
     StatementsRun& operator=(const StatementsRun&) = delete;
 
