@@ -304,9 +304,13 @@ public:
         steps_ = layOut();
     }
 
-    // Places the next band; false once the report is laid out.
+    // Places the next band; false once the report is laid out. A band that raised ends the
+    // layout there, and every later call raises its error again: pages that stop at that band
+    // are never shown or printed as if they were the whole report.
     bool step()
     {
+        if (failure_)
+            std::rethrow_exception(failure_);
         if (done_)
             return false;
         try {
@@ -314,6 +318,7 @@ public:
                 return true;
         } catch (...) {
             done_ = true;
+            failure_ = std::current_exception();
             throw;
         }
         done_ = true;
@@ -494,6 +499,7 @@ private:
     bool pageHasBody_ = false;
     bool headerDone_ = false;
     bool done_ = false;
+    std::exception_ptr failure_;
     int lastRow_ = -1;
     Steps steps_;   // last: its frame refers to the members above
 };
