@@ -90,6 +90,7 @@ void frmFind_Classification::buildWidgets(QWidget* top)
     cmdFind.add(CmdFind, forms::Make<QPushButton>(fraFilter, QString(), "&Find"), QStringLiteral("cmdFind"));
     cmdFind.add(CmdFindNext, forms::Make<QPushButton>(top, QString(), "Find &Next >"), QStringLiteral("cmdFind"));
     forms::HandleArrayClicks(cmdFind, top, QStringLiteral("cmdFind_Click"), [this](int Index) { cmdFind_Click(Index); });
+    forms::runOnEnter(txtSearch, cmdFind(CmdFind));
 
     auto* filter = new QHBoxLayout(fraFilter);
     filter->addWidget(Label1);

@@ -172,6 +172,8 @@ QWidget* frmSearch_LifeHistory::buildCriteria(QWidget* top)
                 txtSearch_LostFocus(index);
         });
     }
+    for (const auto& [index, box] : txtSearch)
+        forms::runOnEnter(box, TB_MDI, QStringLiteral("Search"));
     txtSearch(SearchName)->setProperty("HelpContextID", HelpName);
     txtSearch(SearchDietItem)->setProperty("HelpContextID", HelpDietItem);
     txtSearch(SearchTrophicFrom)->setProperty("HelpContextID", HelpTrophicLevel);

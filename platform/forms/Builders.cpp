@@ -1,10 +1,13 @@
 #include "platform/forms/Builders.h"
 
 #include "platform/forms/BoundControls.h"
+#include "platform/forms/ControlEvents.h"
 #include "platform/forms/DataCombo.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Grid.h"
 
+#include <QAbstractButton>
+#include <QPointer>
 #include <map>
 #include <memory>
 
@@ -71,6 +74,38 @@ Toolbar* buildCommandToolbar(QWidget* parent, const QString& routine, std::initi
             Guard(routine, it->second);
     });
     return bar;
+}
+
+namespace {
+
+void OnEnter(QWidget* box, std::function<void()> run)
+{
+    onKeyPress(box, box->objectName() + QStringLiteral("_KeyPress"), [run = std::move(run)](int& KeyAscii) {
+        if (KeyAscii != vbKeyReturn)
+            return;
+        KeyAscii = 0;
+        run();
+    });
+}
+
+} // namespace
+
+void runOnEnter(QWidget* box, QAbstractButton* button)
+{
+    QPointer<QAbstractButton> target = button;
+    OnEnter(box, [target] {
+        if (target && target->isEnabled() && target->isVisible())
+            target->click();
+    });
+}
+
+void runOnEnter(QWidget* box, Toolbar* bar, const QString& key)
+{
+    QPointer<Toolbar> target = bar;
+    OnEnter(box, [target, key] {
+        if (target)
+            target->clickKey(key);
+    });
 }
 
 void setToolbarKeyVisible(Toolbar* bar, const QString& key, bool visible)

@@ -40,6 +40,8 @@
 #include <utility>
 #include <vector>
 
+class QAbstractButton;
+
 namespace forms {
 
 class DataControl;
@@ -174,6 +176,13 @@ inline std::function<void(int)> GuardedIndexCommand(const QString& routine, std:
 {
     return [routine, body = std::move(body)](int index) { Guard(routine, [&] { body(index); }); };
 }
+
+// Enter in a search box runs the search as its button does: `button` is clicked (a disabled or
+// hidden one does nothing) and the key is used up.
+//   forms::runOnEnter(txtSearch, cmdFind(CmdFind));
+void runOnEnter(QWidget* box, QAbstractButton* button);
+// The same with the toolbar button of `key` (clicked as Toolbar::clickKey does).
+void runOnEnter(QWidget* box, Toolbar* bar, const QString& key);
 
 // ---------------------------------------------------------------------------------------------
 // Toolbars that dispatch by key

@@ -34,7 +34,8 @@ constexpr const char* kForeColorProperty = "vbForeColor";
 constexpr const char* kBackColorProperty = "vbBackColor";
 
 // Keeps a locked combo box's choice: swallows the clicks, wheel turns and keys that would open
-// its list or move its choice, while its text stays readable and selectable.
+// its list or move its choice, while its text stays readable and selectable. Tab, Ctrl+C and
+// Escape (the window's Close) change no choice and pass.
 class ComboLock : public QObject {
 public:
     using QObject::QObject;
@@ -50,7 +51,7 @@ public:
             return true;
         case QEvent::KeyPress: {
             auto* key = static_cast<QKeyEvent*>(event);
-            return key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab
+            return key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab && key->key() != Qt::Key_Escape
                 && !(key->modifiers() & Qt::ControlModifier && key->key() == Qt::Key_C);
         }
         default:

@@ -1,6 +1,7 @@
 #include "platform/forms/Toolbar.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QStyle>
 
 namespace forms {
@@ -43,12 +44,27 @@ int Toolbar::addButton(const QString& key, const QString& toolTip, bool visible,
     a->setVisible(visible);
     items_.push_back(a);
     showSeparators();
+    if (key.compare(QLatin1String("Save"), Qt::CaseInsensitive) == 0)
+        addSaveKey(a);
     const int pos = count();
     connect(a, &QAction::triggered, this, [this, a, pos] {
         if (a->isVisible() && a->isEnabled())   // a hidden button never acts
             emit ButtonClick(pos, a->data().toString());
     });
     return pos;
+}
+
+// Ctrl+S is the Save button's key anywhere in the window that carries the bar (the bar takes no
+// focus, so its buttons are never reached by Tab). The key runs the button's own command, so a
+// hidden or disabled Save ignores it and a window that refuses the save refuses the key too.
+void Toolbar::addSaveKey(QAction* save)
+{
+    QWidget* window = parentWidget();
+    if (!window)
+        return;
+    save->setShortcut(QKeySequence::Save);
+    save->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    window->addAction(save);
 }
 
 int Toolbar::addSeparator()

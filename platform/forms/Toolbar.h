@@ -14,6 +14,9 @@
 //       [this](int position, const QString& key) { TB_MDI_ButtonClick(position, key); });
 //   TB_MDI->setButtonVisible(4, true);
 //
+// A button keyed "Save" also answers Ctrl+S while the focus is anywhere in the bar's parent
+// window, as if clicked.
+//
 // A child window builds its bar in one call, a separator before each button (so the buttons
 // stand at positions 2, 4, 6, ...):
 //   TB_MDI = forms::buildChildToolbar(top, {{"New", "Add New"}, {"Save", "Save", false}, {"Close"}},
@@ -63,6 +66,7 @@ signals:
 
 private:
     QAction* checkedAction(int position) const;
+    void addSaveKey(QAction* save);
     void showSeparators();
     std::vector<QAction*> items_;   // index = position - 1
 };

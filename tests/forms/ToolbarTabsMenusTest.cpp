@@ -7,8 +7,10 @@
 #include "support/FormsHarness.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -143,3 +145,25 @@ TEST_F(Bars, ActingTitlesRunEveryTimeTheyAreClicked)
 }
 
 } // namespace
+
+// Ctrl+S anywhere in the window is the toolbar's Save, through the same path as a click: a
+// hidden or disabled Save takes no key, a shown one runs once per press.
+TEST_F(Bars, CtrlSIsTheWindowsSaveButtonWhileItActs)
+{
+    forms::Toolbar& tb = *w().TB_MDI;
+    w().widget()->activateWindow();
+    QApplication::setActiveWindow(w().widget());
+    w().txtName->setFocus();
+    w().log.clear();
+    auto pressCtrlS = [&] { QTest::keyClick(w().txtName, Qt::Key_S, Qt::ControlModifier); };
+    pressCtrlS();
+    EXPECT_TRUE(w().log.isEmpty()) << "a hidden Save takes no key";
+    tb.setButtonVisible(4, true);
+    pressCtrlS();
+    EXPECT_EQ(w().log, QStringList({"TB_MDI_ButtonClick 4 Save"}));
+    tb.setButtonEnabled(4, false);
+    pressCtrlS();
+    EXPECT_EQ(w().log.size(), 1) << "a disabled Save takes no key";
+    tb.setButtonEnabled(4, true);
+    tb.setButtonVisible(4, false);
+}

@@ -7,6 +7,8 @@
 #include "platform/forms/Toolbar.h"
 #include "support/FormsHarness.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -275,3 +277,48 @@ TEST_F(WindowPlacement, AChildWindowOpensWhollyInsideTheAreaAndTheUserReturnsToI
 }
 
 } // namespace
+
+// A child window opened in the main window takes the keyboard: Escape pressed right after the
+// opening (no click into a box first) closes it, and the next Escape the one below it, again
+// and again as the user opens and closes them.
+TEST_F(WindowPlacement, AnOpenedChildWindowTakesTheKeyboardSoEscapeClosesItAtOnce)
+{
+    ShowMain();
+    auto escapeWhereTheKeyboardIs = [this] {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, Qt::Key_Escape);
+        ui.processEvents();
+    };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ChildA().Show();
+        ui.processEvents();
+        EXPECT_TRUE(ChildA().widget()->isAncestorOf(QApplication::focusWidget()));
+        ChildB().Show();
+        ui.processEvents();
+        EXPECT_TRUE(ChildB().widget()->isAncestorOf(QApplication::focusWidget()));
+        ASSERT_NO_FATAL_FAILURE(escapeWhereTheKeyboardIs());
+        EXPECT_FALSE(ChildB().isLoaded());
+        EXPECT_TRUE(ChildA().isLoaded());
+        ASSERT_NO_FATAL_FAILURE(escapeWhereTheKeyboardIs());
+        EXPECT_FALSE(ChildA().isLoaded());
+        EXPECT_TRUE(Main().isLoaded());
+    }
+}
+
+// A locked combo keeps its choice from every key but lets Escape reach the window's Close.
+TEST_F(WindowPlacement, EscapeOnALockedComboClosesTheWindow)
+{
+    List().Show();
+    auto* combo = new QComboBox(List().widget());
+    combo->addItems({QStringLiteral("Birds"), QStringLiteral("Mammals")});
+    forms::setLocked(combo, true);
+    combo->show();
+    QTest::keyClick(combo, Qt::Key_Down);
+    EXPECT_EQ(combo->currentIndex(), 0);
+    EXPECT_TRUE(List().isLoaded());
+    QTest::keyClick(combo, Qt::Key_Escape);
+    EXPECT_EQ(List().log, QStringList{"Close"});
+    EXPECT_FALSE(List().isLoaded());
+}
