@@ -11,9 +11,11 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/forms/MousePointer.h"
+#include "platform/forms/StoredChanges.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/TypedNumber.h"
 
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -21,6 +23,34 @@
 using frmTOVIntake::DataSourceMember;
 using frmTOVIntake::Key;
 using frmTOVIntake::kUserEntered;
+
+namespace {
+
+// The first word of each intake type's labels on its tab ("Air Intake Rate:", "Air Comments:").
+const char* const kTypeWords[] = {"Air", "Water", "Diet", "Soil", "Sediment"};
+
+// A column of an intake row as the user knows it: the tab's label of its box, with the intake
+// type. The two rates are one field (the box shows the adjusted rate, a user-entered row keeps
+// it as its base rate too); the columns of the equation are one too.
+QString IntakeField(int tab, const QString& column)
+{
+    static const QHash<QString, QString> labels = {
+        {QStringLiteral("baserate"), QStringLiteral("Intake Rate")},
+        {QStringLiteral("adjustedrate"), QStringLiteral("Intake Rate")},
+        {QStringLiteral("comments"), QStringLiteral("Comments")},
+        {QStringLiteral("units"), QStringLiteral("Units")},
+        {QStringLiteral("derivation"), QStringLiteral("Derivation")},
+        {QStringLiteral("datasourceid"), QStringLiteral("Data Source")},
+        {QStringLiteral("units_cf"), QStringLiteral("Equation Units Conversion Factor")},
+        {QStringLiteral("measured_cf"), QStringLiteral("Measure Conversion Factor")},
+        {QStringLiteral("intakemodelid"), QStringLiteral("Intake Equation")},
+        {QStringLiteral("categoryid"), QStringLiteral("Intake Equation")},
+        {QStringLiteral("intakeequation"), QStringLiteral("Intake Equation")},
+    };
+    return QString::fromLatin1(kTypeWords[tab]) + QLatin1Char(' ') + labels.value(column.toLower(), column);
+}
+
+} // namespace
 
 // Saves every intake type whose rate box holds a positive number. A save's error box takes the
 // focus, which must not start the save again.
@@ -74,42 +104,68 @@ bool frmTOV::SaveIntakeControls(bool besideRefused)
 bool frmTOV::SaveIntake(int IntakeTypeID)
 {
     bool saved = true;
+    const int tab = IntakeTypeID - 1;
     try {
-        const bool userEntered = IsUserEnteredIntake(IntakeTypeID);
-        auto rs = gDB->OpenRecordset(QStringLiteral("Select * from tblIntakeTOV where ScenarioID = ? And IntakeTypeID = ?"),
-                                     {vb::Variant(gScenario->ScenarioID), vb::Variant(IntakeTypeID)},
-                                     dao::RecordsetType::Dynaset);
-        // Only what changed since the row was shown: another program's save of the other
-        // columns stays.
-        dao::LoadedRow& loaded = intakeLoaded_[IntakeTypeID - 1];
-        auto put = [&](const char* column, const vb::Variant& value) { loaded.Put(*rs, QString::fromLatin1(column), value); };
-        rs->Edit();
-        put("ScenarioID", vb::Variant(gScenario->ScenarioID));
-        put("TOV_SpeciesID", vb::Variant(gScenario->SpeciesID));
-        if (userEntered) {
-            put("BaseRate", vb::Variant(CurrentIntake.AdjustedRate));
-            put("IntakeModelID", vb::Variant(int32_t{0}));
-            put("Units_CF", vb::Variant(1.0));
-            put("Measured_CF", vb::Variant(1.0));
-            put("CategoryID", vb::Variant(int32_t{0}));
-            put("IntakeEquation", vb::Variant(QString()));
-        }
-        put("AdjustedRate", vb::Variant(CurrentIntake.AdjustedRate));
-        put("Units", vb::Variant(CurrentIntake.Units));
-        put("Comments", vb::Variant(CurrentIntake.Comments));
-        put("DataSourceID", vb::Variant(CurrentIntake.DataSourceID));
-        put("Derivation", vb::Variant(CurrentIntake.Derivation));
-        rs->Update();
-        rs->Close();
-        loaded.Stored();
-        IntakeTabSaved(IntakeTypeID - 1);
+        dao::ColumnValues values = IntakeValues(IsUserEnteredIntake(IntakeTypeID));
+        WriteIntake(tab, values, false);
+        IntakeTabSaved(tab);
     } catch (const vb::Error& e) {
         saved = false;
-        intakeLoaded_[IntakeTypeID - 1].Discard();
         Utilities::ShowError(e, QStringLiteral("SaveIntake"));
     }
     forms::ResetPointer();
     return saved;
+}
+
+// The columns of an intake row a save writes, from CurrentIntake.
+dao::ColumnValues frmTOV::IntakeValues(bool userEntered) const
+{
+    dao::ColumnValues values;
+    auto put = [&](const char* column, const vb::Variant& value) { values.emplace_back(QString::fromLatin1(column), value); };
+    put("ScenarioID", vb::Variant(gScenario->ScenarioID));
+    put("TOV_SpeciesID", vb::Variant(gScenario->SpeciesID));
+    if (userEntered) {
+        put("BaseRate", vb::Variant(CurrentIntake.AdjustedRate));
+        put("IntakeModelID", vb::Variant(int32_t{0}));
+        put("Units_CF", vb::Variant(1.0));
+        put("Measured_CF", vb::Variant(1.0));
+        put("CategoryID", vb::Variant(int32_t{0}));
+        put("IntakeEquation", vb::Variant(QString()));
+    }
+    put("AdjustedRate", vb::Variant(CurrentIntake.AdjustedRate));
+    put("Units", vb::Variant(CurrentIntake.Units));
+    put("Comments", vb::Variant(CurrentIntake.Comments));
+    put("DataSourceID", vb::Variant(CurrentIntake.DataSourceID));
+    put("Derivation", vb::Variant(CurrentIntake.Derivation));
+    return values;
+}
+
+// Writes into the intake row of `tab` only what changed since the row was shown: another
+// program's save of the other columns stays. A column it stored that this save would overwrite
+// is first asked about. A row that is gone is an error, or with `whenStored` nothing to write
+// (false).
+bool frmTOV::WriteIntake(int tab, dao::ColumnValues& values, bool whenStored)
+{
+    dao::LoadedRow& loaded = intakeLoaded_[tab];
+    auto rs = gDB->OpenRecordset(QStringLiteral("Select * from tblIntakeTOV where ScenarioID = ? And IntakeTypeID = ?"),
+                                 {vb::Variant(gScenario->ScenarioID), vb::Variant(tab + 1)}, dao::RecordsetType::Dynaset);
+    if (whenStored && rs->EOF_()) {
+        rs->Close();
+        return false;
+    }
+    SettleIntakeChanges(tab, *rs, values);
+    try {
+        rs->Edit();
+        for (const auto& [column, value] : values)
+            loaded.Put(*rs, column, value);
+        rs->Update();
+    } catch (...) {
+        loaded.Discard();
+        throw;
+    }
+    rs->Close();
+    loaded.Stored();
+    return true;
 }
 
 // Stores only the comment of an intake type whose rate box holds no rate, when the user typed it.
@@ -118,23 +174,11 @@ bool frmTOV::SaveIntakeComment(int tab)
     auto* notes = qobject_cast<QPlainTextEdit*>(txtNotes(NoteAir + tab));
     if (!notes || !notes->document()->isModified())
         return true;
-    dao::LoadedRow& loaded = intakeLoaded_[tab];
     try {
-        auto rs = gDB->OpenRecordset(QStringLiteral("Select * from tblIntakeTOV where ScenarioID = ? And IntakeTypeID = ?"),
-                                     {vb::Variant(gScenario->ScenarioID), vb::Variant(tab + 1)},
-                                     dao::RecordsetType::Dynaset);
-        if (rs->EOF_()) {
-            rs->Close();
-            return true;
-        }
-        rs->Edit();
-        loaded.Put(*rs, QStringLiteral("Comments"), vb::Variant(NoteText(NoteAir + tab)));
-        rs->Update();
-        rs->Close();
-        loaded.Stored();
-        notes->document()->setModified(false);
+        dao::ColumnValues values = {{QStringLiteral("Comments"), vb::Variant(NoteText(NoteAir + tab))}};
+        if (WriteIntake(tab, values, true))
+            notes->document()->setModified(false);
     } catch (const vb::Error& e) {
-        loaded.Discard();
         Utilities::ShowError(e, QStringLiteral("SaveIntake"));
         return false;
     }
@@ -148,4 +192,55 @@ bool frmTOV::IsUserEnteredIntake(int IntakeTypeID)
                          QStringLiteral("ScenarioID = ? AND IntakeTypeID = ?"),
                          {vb::Variant(gScenario->ScenarioID), vb::Variant(IntakeTypeID)});
     return Key(source) == kUserEntered;
+}
+
+// Asks once per field about the columns of `values` another program stored into the row since it
+// was shown here (`stored` holds the row as the file has it now). Either way the row as stored is
+// what the next save compares with; a stored value taken leaves `values` (nothing of it is
+// written) and shows in its box.
+void frmTOV::SettleIntakeChanges(int tab, dao::Recordset& stored, dao::ColumnValues& values)
+{
+    dao::LoadedRow& loaded = intakeLoaded_[tab];
+    QHash<QString, bool> kept;   // by field
+    for (const dao::StoredChange& change : loaded.ChangedInFile(stored, values)) {
+        const QString field = IntakeField(tab, change.column);
+        if (!kept.contains(field))
+            kept.insert(field, forms::KeepYourValue(field, change));
+    }
+    for (auto it = values.begin(); it != values.end();) {
+        const auto answer = kept.constFind(IntakeField(tab, it->first));
+        if (answer == kept.cend()) {
+            ++it;
+            continue;
+        }
+        loaded.Remember(it->first, stored.Fields(it->first).Value());
+        if (*answer) {
+            ++it;
+            continue;
+        }
+        ShowStoredIntake(tab, it->first, stored);
+        it = values.erase(it);
+    }
+}
+
+// The box of a column of the intake row of `tab` shows the value `stored` holds, as a load shows it.
+void frmTOV::ShowStoredIntake(int tab, const QString& column, dao::Recordset& stored)
+{
+    const QString name = column.toLower();
+    const vb::Variant value = stored.Fields(column).Value();
+    const QString text = value.isNull() ? QString() : value.text();
+    if (name == QLatin1String("adjustedrate") || name == QLatin1String("baserate")) {
+        const vb::Variant rate = stored.Fields(QStringLiteral("AdjustedRate")).Value();
+        const QString fixed = rate.isNull() || rate.isEmpty() ? QString() : vb::Format(rate, QStringLiteral("0.0000")).text();
+        txtIntakeRate(tab)->setText(tab == TabSoil && !fixed.isEmpty() ? vb::CStr(vb::Variant(vb::CDbl(vb::Variant(fixed)))) : fixed);
+    } else if (name == QLatin1String("comments")) {
+        setNoteText(NoteAir + tab, value.isNull() ? Wildlife::GetUserComments() : text);
+    } else if (name == QLatin1String("units")) {
+        txtIntakeUnits(tab)->setText(text);
+    } else if (name == QLatin1String("derivation")) {
+        LblEstimator(tab)->setText(text);
+    } else if (int32_t* source = name == QLatin1String("datasourceid") ? DataSourceMember(*gScenario, tab) : nullptr) {
+        *source = Key(value);
+        SetDataSource(*source, SectionAir + tab);
+    }
 }

@@ -243,6 +243,10 @@ private:
     bool SaveIntakeControls(bool besideRefused = false);
     bool SaveIntake(int IntakeTypeID);
     bool SaveIntakeComment(int tab);
+    dao::ColumnValues IntakeValues(bool userEntered) const;
+    bool WriteIntake(int tab, dao::ColumnValues& values, bool whenStored);
+    void SettleIntakeChanges(int tab, dao::Recordset& stored, dao::ColumnValues& values);
+    void ShowStoredIntake(int tab, const QString& column, dao::Recordset& stored);
     bool IntakeRatesAccepted();
     bool IsUserEnteredIntake(int IntakeTypeID);
     void PrS_LoadSelectIntakeScreen();

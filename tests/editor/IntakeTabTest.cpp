@@ -133,15 +133,17 @@ TEST_F(IntakeTabTest, ATypedRateThatIsNoNumberIsRefusedWhenItsBoxIsLeft)
         {"1,5", nullptr}, {"0,5", nullptr}, {"2.5 m3", nullptr}, {"7x5", nullptr},
         {"1,000", "1000.0"}, {"1,234.5", "1234.5"}, {"1.5", "1.5"}, {"1e3", "1000.0"},
     };
+    QString stored = QStringLiteral("0.5");   // the last rate stored
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        db.exec(QStringLiteral("UPDATE tblIntakeTOV SET AdjustedRate = 0.5 WHERE IntakeTypeID = 2"));
         TypeRate(frmTOV::TabWater, QString::fromLatin1(c.typed));
         if (!c.stored)
             ui->expectBox(QStringLiteral("Water Intake Rate must be a number."), forms::vbExclamation);
         LeaveRate(frmTOV::TabWater);
         EXPECT_EQ(ui->pendingBoxes(), 0);
-        EXPECT_EQ(Intake(id, 2, "AdjustedRate"), QString::fromLatin1(c.stored ? c.stored : "0.5"));
+        if (c.stored)
+            stored = QString::fromLatin1(c.stored);
+        EXPECT_EQ(Intake(id, 2, "AdjustedRate"), stored);
     }
 }
 
