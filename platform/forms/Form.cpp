@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
 #include <algorithm>
 #include <map>
 
@@ -83,6 +84,23 @@ void leaveActiveForm(const Form* form)
         gActiveChild = nullptr;
     if (gActiveForm == form)
         gActiveForm = gActiveChild && gActiveChild->isVisible() ? gActiveChild : nullptr;
+}
+
+// A child window just opened takes the keyboard, so that Escape closes it at once: the control
+// that had the focus in it before, else its first control. Left alone, the focus stays on the
+// sub window's frame, where no key reaches the window. The sub window sets its focus once the
+// activation is handled, so the move waits for that.
+void TakeKeyboard(Form& form, QWidget* top)
+{
+    QTimer::singleShot(0, top, [&form, top] {
+        if (gActiveChild != &form || !form.isVisible())
+            return;   // closed or left again before the move
+        QWidget* had = top->focusWidget();
+        if (had && (had->focusPolicy() & Qt::TabFocus) && had->isVisibleTo(top))
+            had->setFocus(Qt::OtherFocusReason);
+        else
+            form.FocusFirstControl();
+    });
 }
 
 } // namespace
@@ -240,8 +258,8 @@ void Form::showModeless()
         if (opening)
             FitIntoMdiArea(subWindow_);
         mdiArea()->setActiveSubWindow(subWindow_);   // may announce the activation itself
-        if (opening && !top_->focusWidget())
-            FocusFirstControl();
+        if (opening)
+            TakeKeyboard(*this, top_);
         if (!wasActive && gActiveChild != this) {
             gActiveChild = this;
             gActiveForm = this;

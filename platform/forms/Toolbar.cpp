@@ -43,6 +43,10 @@ int Toolbar::addButton(const QString& key, const QString& toolTip, bool visible,
     a->setToolTip(toolTip.isEmpty() ? key : toolTip);
     a->setVisible(visible);
     items_.push_back(a);
+    // The bar's buttons take no focus: a window opens with the focus in its first control, and
+    // the keyboard reaches the buttons by their keys (Ctrl+S, Escape), not by Tab.
+    if (QWidget* button = widgetForAction(a))
+        button->setFocusPolicy(Qt::NoFocus);
     showSeparators();
     if (key.compare(QLatin1String("Save"), Qt::CaseInsensitive) == 0)
         addSaveKey(a);
