@@ -89,14 +89,16 @@ TEST_F(NewRowLinksTest, AWeightWhoseSaveWasRefusedIsStillNew)
         }
         {
             tovtest::OtherProgram other(db.dbPath());
-            if (c.filled)
+            if (c.filled) {
                 ASSERT_TRUE(other.hold());
+            }
             ui->expectBoxStartingWith(QString(), forms::vbCritical);
             ASSERT_TRUE(ui->clickToolbarKey(w, "Save"));
             EXPECT_EQ(ui->pendingBoxes(), 0);
         }
-        if (c.saveAgain)
+        if (c.saveAgain) {
             ASSERT_TRUE(ui->clickToolbarKey(w, "Save"));
+        }
         ASSERT_TRUE(ui->clickToolbarKey(w, "Close"));
         EXPECT_EQ(Scalar(QStringLiteral("SELECT Mean FROM tblWeight WHERE WeightID = %1").arg(key)), c.saveAgain ? "21.0" : "");
     }
