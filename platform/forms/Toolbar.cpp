@@ -1,6 +1,7 @@
 #include "platform/forms/Toolbar.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QStyle>
 
@@ -61,14 +62,33 @@ int Toolbar::addButton(const QString& key, const QString& toolTip, bool visible,
 // Ctrl+S is the Save button's key anywhere in the window that carries the bar (the bar takes no
 // focus, so its buttons are never reached by Tab). The key runs the button's own command, so a
 // hidden or disabled Save ignores it and a window that refuses the save refuses the key too.
+// The window claims the key before any shortcut of the main window's menus (Project > Save has
+// the same key), but only while its Save acts; otherwise the key goes on to the menus.
+class SaveKey : public QObject {
+public:
+    SaveKey(Toolbar* bar, QAction* save) : QObject(bar), bar_(bar), save_(save) {}
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->matches(QKeySequence::Save) || !save_->isVisible() || !save_->isEnabled() || !bar_->isEnabled())
+            return false;
+        key->accept();
+        if (event->type() == QEvent::KeyPress)
+            save_->trigger();
+        return true;
+    }
+
+private:
+    Toolbar* bar_;
+    QAction* save_;
+};
+
 void Toolbar::addSaveKey(QAction* save)
 {
-    QWidget* window = parentWidget();
-    if (!window)
-        return;
-    save->setShortcut(QKeySequence::Save);
-    save->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    window->addAction(save);
+    if (QWidget* window = parentWidget())
+        window->installEventFilter(new SaveKey(this, save));
 }
 
 int Toolbar::addSeparator()

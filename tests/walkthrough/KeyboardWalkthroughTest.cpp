@@ -1,5 +1,5 @@
 // The user's path by keyboard alone, in the program started on the sample database: a project
-// opened from the list with Enter right after the start; a gross-energy row added, saved with
+// opened from the list with Enter right after the start and saved with Ctrl+S; a gross-energy row added, saved with
 // Ctrl+S and left with Escape; the life-history search run with Enter and its species opened
 // with Enter. Every key is pressed
 // where the keyboard is, as the user's key goes, never into a control the test picks.
@@ -41,7 +41,7 @@ protected:
     }
 };
 
-TEST_F(KeyboardWalkthrough, AProjectOpensWithEnterRightAfterTheStart)
+TEST_F(KeyboardWalkthrough, AProjectOpensWithEnterRightAfterTheStartAndSavesWithCtrlS)
 {
     StartAsKnownUser(QStringLiteral("kim"));
     ASSERT_NO_FATAL_FAILURE(NewProject(QStringLiteral("Heron study"), QStringLiteral("HeronStudy")));
@@ -53,6 +53,10 @@ TEST_F(KeyboardWalkthrough, AProjectOpensWithEnterRightAfterTheStart)
     EXPECT_EQ(forms::ControlText(ui.control(Editor(), QStringLiteral("txtProject"), 0)), QStringLiteral("Heron study"));
     EXPECT_TRUE(HasKeyboard(Editor()));
 
+    // Ctrl+S saves the project.
+    ui.typeInto(Editor(), QStringLiteral("txtProject"), 0, QStringLiteral("Heron and egret study"));
+    ASSERT_TRUE(Press(Qt::Key_S, Qt::ControlModifier));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT group_concat(Name) FROM tblProject")), QStringLiteral("Heron and egret study"));
 }
 
 TEST_F(KeyboardWalkthrough, ANewGrossEnergyRowIsSavedWithCtrlSAndLeftWithEscape)
