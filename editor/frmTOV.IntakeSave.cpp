@@ -154,17 +154,8 @@ bool frmTOV::WriteIntake(int tab, dao::ColumnValues& values, bool whenStored)
         return false;
     }
     SettleIntakeChanges(tab, *rs, values);
-    try {
-        rs->Edit();
-        for (const auto& [column, value] : values)
-            loaded.Put(*rs, column, value);
-        rs->Update();
-    } catch (...) {
-        loaded.Discard();
-        throw;
-    }
+    loaded.Write(*rs, values);
     rs->Close();
-    loaded.Stored();
     return true;
 }
 

@@ -239,15 +239,6 @@ void clsScenario::SaveWildlife(const QString& What)
 void clsScenario::WriteWildlife(const dao::ColumnValues& values)
 {
     auto rs = StoredRow(kWildlifeTable, ScenarioID);
-    try {
-        rs->Edit();
-        for (const auto& [column, value] : values)
-            LoadedWildlife.Put(*rs, column, value);
-        rs->Update();
-    } catch (...) {
-        LoadedWildlife.Discard();
-        throw;
-    }
+    LoadedWildlife.Write(*rs, values);
     rs->Close();
-    LoadedWildlife.Stored();
 }

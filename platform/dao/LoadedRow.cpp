@@ -93,6 +93,20 @@ void LoadedRow::Discard()
     put_.clear();
 }
 
+void LoadedRow::Write(Recordset& rs, const ColumnValues& values)
+{
+    try {
+        rs.Edit();
+        for (const auto& [column, value] : values)
+            Put(rs, column, value);
+        rs.Update();
+    } catch (...) {
+        Discard();
+        throw;
+    }
+    Stored();
+}
+
 void LoadedRow::EditChanged(Recordset& rs, const std::vector<std::pair<QString, vb::Variant>>& columns)
 {
     LoadedRow shown;

@@ -79,6 +79,9 @@ public:
     void Stored();
     // The update failed: the values put are forgotten (the remembered ones stay).
     void Discard();
+    // Edits the current row of `rs`, puts `values` (see Put) and updates it: the values put
+    // are then Stored, or Discarded when the edit or the update raises (the error goes on).
+    void Write(Recordset& rs, const ColumnValues& values);
 
     // Edits the current row of `rs` and puts each column whose value differs from the row as
     // `rs` holds it.

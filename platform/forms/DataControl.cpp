@@ -116,23 +116,14 @@ void DataControl::attach(std::shared_ptr<RecordsetLink> link)
 // The rows shown stay until the new ones are open, so that a refresh whose statement fails
 // leaves the list as it was, on its row. Opening the new list reads nothing of a list still
 // being read (each long list reads on a connection of its own and keeps the rows of its
-// opening); the rows shown go once the new ones are shown. Rows let go by ReleaseRows are
-// opened again where they were.
+// opening); the rows shown go once the new ones are shown.
 void DataControl::Refresh()
 {
     if (!writeBack(vbDataActionClose))
         return;
     if (!db_ || db_->Name() != databaseName_)
         db_ = dao::Database::Open(databaseName_);
-    std::shared_ptr<dao::Recordset> rs;
-    try {
-        rs = openRows(recordSource_);
-    } catch (...) {
-        restoreRowsSetAside();
-        throw;
-    }
-    setAside_ = {};
-    showOpenedRows(std::move(rs), recordSource_);
+    showOpenedRows(openRows(recordSource_));
 }
 
 std::shared_ptr<dao::Recordset> DataControl::openRows(const QString& source) const
@@ -145,76 +136,13 @@ std::shared_ptr<dao::Recordset> DataControl::openRows(const QString& source) con
 
 // A refresh re-runs this control's own source: a record set shared with another control stays
 // with that control.
-void DataControl::showOpenedRows(std::shared_ptr<dao::Recordset> rs, const QString& source)
+void DataControl::showOpenedRows(std::shared_ptr<dao::Recordset> rs)
 {
     auto link = std::make_shared<RecordsetLink>();
     link->rs = std::move(rs);
     attach(std::move(link));
-    openedSerial_ = link_->serial;
-    openedSource_ = source;
     notifyRowsChanged();
     notifyRowChanged();
-}
-
-void DataControl::ReleaseRows()
-{
-    if (!writeBack(vbDataActionClose))
-        return;
-    if (releasable()) {
-        setRowsAside();
-        notifyRowsChanged();
-        notifyRowChanged();
-    }
-}
-
-void DataControl::RestoreRows()
-{
-    restoreRowsSetAside();
-}
-
-bool DataControl::releasable() const
-{
-    // Shared with another control, or held by code (a DataRecordset kept, a record set handed
-    // in by setRecordset): the rows stay with their other users.
-    if (!link_ || !link_->rs || link_.use_count() != 1 || link_->rs.use_count() != 1)
-        return false;
-    for (const auto& c : link_->controls)
-        if (c && c != this)
-            return false;
-    return true;
-}
-
-void DataControl::setRowsAside()
-{
-    // Only rows this control opened can be opened again: rows handed in by code may have been
-    // read with values bound to their statement.
-    const bool own = link_->serial == openedSerial_;
-    setAside_ = {true, own ? openedSource_ : QString(), link_->rs->AbsolutePosition()};
-    link_->rs.reset();
-}
-
-// Never raises: it runs on the way out of a failed refresh, whose error is the one to report.
-void DataControl::restoreRowsSetAside()
-{
-    const SetAside previous = std::exchange(setAside_, SetAside{});
-    if (!previous.taken)
-        return;   // the rows shown were kept
-    try {
-        if (!previous.source.isEmpty()) {
-            std::shared_ptr<dao::Recordset> rs = openRows(previous.source);
-            if (previous.position > 0 && previous.position < rs->RecordCount())
-                rs->setAbsolutePosition(previous.position);
-            showOpenedRows(std::move(rs), previous.source);
-            return;
-        }
-    } catch (...) {
-        // the list cannot be opened again either: the controls show no rows
-    }
-    try {
-        notifyRowsChanged();
-        notifyRowChanged();
-    } catch (...) {
-    }
 }
 
 DataRecordset DataControl::Recordset() const { return DataRecordset(link_); }

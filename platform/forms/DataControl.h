@@ -138,18 +138,8 @@ public:
 
     // Writes pending bound edits, re-runs the record source, moves to the first row and raises
     // Reposition (also when no row came back). Errors of the database layer reach the caller;
-    // the rows shown before stay shown then (a list still being read is opened again where it
-    // was).
+    // the rows shown before stay shown then, on their row.
     void Refresh();
-    // Lets go of the rows shown (unless another control or code holds them), as a refresh does
-    // before it opens its list when they are still being read, for a refresh whose statement
-    // needs reads of its own first: any record set opened meanwhile would read the rows shown to
-    // their end. The bound controls show no row until the refresh. The control remembers where
-    // the rows were: a refresh that fails, or RestoreRows, shows them again.
-    void ReleaseRows();
-    // Shows the rows ReleaseRows let go again, where they were, when the refresh that was to
-    // replace them cannot be made. Nothing when no rows were let go. Never raises.
-    void RestoreRows();
     DataRecordset Recordset() const;
     void setRecordset(const DataRecordset& rs);                  // share another control's rows
     void setRecordset(std::shared_ptr<dao::Recordset> rs);       // rows opened by code
@@ -194,24 +184,8 @@ private:
     void notifyRowChanged();
     void notifyRowsChanged();
     void attach(std::shared_ptr<RecordsetLink> link);
-    // True when the rows shown are this control's alone (no other control or code holds them).
-    bool releasable() const;
-    // Lets go of the releasable rows shown, remembering their statement and position.
-    void setRowsAside();
-    void restoreRowsSetAside();
     std::shared_ptr<dao::Recordset> openRows(const QString& source) const;
-    void showOpenedRows(std::shared_ptr<dao::Recordset> rs, const QString& source);
-
-    // The rows let go until a refresh shows others: `source` is empty for rows this control
-    // did not open itself.
-    struct SetAside {
-        bool taken = false;
-        QString source;
-        int position = -1;
-    };
-    SetAside setAside_;
-    int openedSerial_ = 0;       // the link of the rows the last refresh opened ...
-    QString openedSource_;       // ... and their statement
+    void showOpenedRows(std::shared_ptr<dao::Recordset> rs);
 
     QString databaseName_, connectionString_, connect_, recordSource_;
     std::shared_ptr<dao::Database> db_;
