@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QTimer>
 #include <algorithm>
 #include <map>
@@ -290,6 +291,9 @@ void Form::showModal()
         Hide();
     takeOutOfMdiArea();
     Form* opener = gActiveForm;
+    // Where the keyboard was: a window system gives it back to the window under a closed modal
+    // window, not to a control, so the program does.
+    const QPointer<QWidget> hadKeyboard = QApplication::focusWidget();
     top_->setWindowModality(Qt::ApplicationModal);
     PlaceOnScreen(top_);
     top_->show();
@@ -316,6 +320,10 @@ void Form::showModal()
     }
     // Back to the opener: the user returns to it from a modal window of the program.
     leaveActiveForm(this);
+    if (hadKeyboard && hadKeyboard->isVisible() && hadKeyboard->isEnabled() && !IsEnding()) {
+        hadKeyboard->window()->activateWindow();
+        hadKeyboard->setFocus(Qt::ActiveWindowFocusReason);
+    }
     if (opener && opener->isVisible() && !IsEnding()) {
         gActiveForm = opener;
         opener->fireActivate();

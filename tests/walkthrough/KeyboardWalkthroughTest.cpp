@@ -109,6 +109,8 @@ TEST_F(KeyboardWalkthrough, TheLifeHistorySearchRunsWithEnterAndOpensTheSpeciesW
     });
     ASSERT_TRUE(Press(Qt::Key_Return));
     EXPECT_TRUE(browsed) << "Enter on the row opened its life history";
+    // Back in the search, the keyboard is where it was: the next Enter opens the row again.
+    EXPECT_EQ(QApplication::focusWidget(), grid->view()) << "the list that opened the browser has the keyboard";
 }
 
 } // namespace
