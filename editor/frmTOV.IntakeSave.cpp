@@ -191,27 +191,12 @@ bool frmTOV::IsUserEnteredIntake(int IntakeTypeID)
 // written) and shows in its box.
 void frmTOV::SettleIntakeChanges(int tab, dao::Recordset& stored, dao::ColumnValues& values)
 {
-    dao::LoadedRow& loaded = intakeLoaded_[tab];
-    QHash<QString, bool> kept;   // by field
-    for (const dao::StoredChange& change : loaded.ChangedInFile(stored, values)) {
-        const QString field = IntakeField(tab, change.column);
-        if (!kept.contains(field))
-            kept.insert(field, forms::KeepYourValue(field, change));
-    }
-    for (auto it = values.begin(); it != values.end();) {
-        const auto answer = kept.constFind(IntakeField(tab, it->first));
-        if (answer == kept.cend()) {
-            ++it;
-            continue;
-        }
-        loaded.Remember(it->first, stored.Fields(it->first).Value());
-        if (*answer) {
-            ++it;
-            continue;
-        }
-        ShowStoredIntake(tab, it->first, stored);
-        it = values.erase(it);
-    }
+    const forms::StoredChangeFields fields = {
+        [tab](const QString& column) { return IntakeField(tab, column); },
+        [&](const QString& column, const vb::Variant&) { ShowStoredIntake(tab, column, stored); },
+    };
+    forms::StoredChangeAnswers answers;
+    forms::SettleStoredChanges(intakeLoaded_[tab], stored, values, fields, answers);
 }
 
 // The box of a column of the intake row of `tab` shows the value `stored` holds, as a load shows it.

@@ -56,6 +56,13 @@ const Field* FieldOf(const QString& column)
     return nullptr;
 }
 
+// The name the question gives the field of a column; the column's own for a column of no field.
+QString FieldName(const QString& column)
+{
+    const Field* field = FieldOf(column);
+    return field ? QString::fromLatin1(field->name) : column;
+}
+
 // The change as the question shows it: the field's own text, or no values for a choice of keys.
 dao::StoredChange Shown(const Field& field, const dao::StoredChange& change, dao::Recordset& stored,
                         const dao::ColumnValues& values)
@@ -145,34 +152,21 @@ dao::ColumnValues clsScenario::WildlifeValues(const QString& What, const std::op
 void clsScenario::SettleStoredChanges(dao::ColumnValues& scenario, dao::ColumnValues& wildlife,
                                       std::optional<ScenarioEditorTexts>& texts)
 {
-    QHash<QString, bool> kept;   // by field name
+    forms::StoredChangeAnswers answers;
     bool taken = false;
     auto settle = [&](const QString& table, dao::LoadedRow& loaded, dao::ColumnValues& values) {
         if (values.empty())
             return;
         auto stored = StoredRow(table, ScenarioID);
-        if (stored->EOF_())
-            return;
-        for (const dao::StoredChange& change : loaded.ChangedInFile(*stored, values)) {
-            const Field* field = FieldOf(change.column);
-            const QString name = field ? QString::fromLatin1(field->name) : change.column;
-            if (!kept.contains(name))
-                kept.insert(name, forms::KeepYourValue(name, field ? Shown(*field, change, *stored, values) : change));
-        }
-        for (auto& [column, value] : values) {
-            const Field* field = FieldOf(column);
-            const auto answer = kept.constFind(field ? QString::fromLatin1(field->name) : column);
-            if (answer == kept.cend())
-                continue;
-            // Either way the file holds the stored value now: the save compares with it.
-            const vb::Variant now = stored->Fields(column).Value();
-            loaded.Remember(column, now);
-            if (*answer)
-                continue;
-            value = now;
-            TakeStored(table, column, now, texts);
-            taken = true;
-        }
+        const forms::StoredChangeFields fields = {
+            FieldName,
+            [&](const QString& column, const vb::Variant& now) { TakeStored(table, column, now, texts); },
+            [&](const dao::StoredChange& change) {
+                const Field* field = FieldOf(change.column);
+                return field ? Shown(*field, change, *stored, values) : change;
+            },
+        };
+        taken = forms::SettleStoredChanges(loaded, *stored, values, fields, answers) || taken;
     };
     settle(kScenarioTable, LoadedScenario, scenario);
     settle(kWildlifeTable, LoadedWildlife, wildlife);

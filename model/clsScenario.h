@@ -168,7 +168,8 @@ private:
     dao::ColumnValues ScenarioValues(const std::optional<ScenarioEditorTexts>& texts) const;
     dao::ColumnValues WildlifeValues(const QString& What, const std::optional<ScenarioEditorTexts>& texts) const;
     // Asks about the columns another program stored since they were read; a stored value taken
-    // replaces the value to write and the member or editor text it came from.
+    // leaves the values to write (it is not written) and replaces the member or editor text it
+    // came from.
     void SettleStoredChanges(dao::ColumnValues& scenario, dao::ColumnValues& wildlife,
                              std::optional<ScenarioEditorTexts>& texts);
     void TakeStored(const QString& table, const QString& column, const vb::Variant& stored,

@@ -8,18 +8,14 @@
 #include "editor/frmTOV.h"
 #include "platform/forms/MsgBox.h"
 #include "support/OtherProgram.h"
+#include "support/StoredChangeQuestion.h"
 
 #include <QPlainTextEdit>
 
 namespace editortest {
 namespace {
 
-QString Question(const QString& field, const QString& stored, const QString& yours)
-{
-    return QStringLiteral("Another user has changed ") + field + QStringLiteral(" since you opened this record.\r\n\r\n")
-           + QStringLiteral("Stored value: ") + stored + QStringLiteral("\r\nYour value: ") + yours
-           + QStringLiteral("\r\n\r\nKeep your value (Yes) or take the stored value (No)?");
-}
+using tovtest::StoredChangeQuestion;
 
 class IntakeSameColumnTest : public EditorTest {
 protected:
@@ -97,7 +93,8 @@ TEST_F(IntakeSameColumnTest, AColumnBothChangedIsAskedAndTheAnswerDecidesRowAndB
         const int type = c.index == frmTOV::NoteSediment ? 5 : 2;
         OtherSaves(type, QString::fromLatin1(c.otherStores));
         Type(QString::fromLatin1(c.control), c.index, QString::fromLatin1(c.typed));
-        ui->expectBox(Question(QString::fromLatin1(c.question), QString::fromLatin1(c.stored), QString::fromLatin1(c.yours)),
+        ui->expectBox(StoredChangeQuestion(QString::fromLatin1(c.question), QString::fromLatin1(c.stored),
+                                           QString::fromLatin1(c.yours)),
                       forms::vbQuestion, c.answer);
         Save(editor);
         EXPECT_EQ(Intake(id, type, c.column), QString::fromLatin1(c.rowHolds));

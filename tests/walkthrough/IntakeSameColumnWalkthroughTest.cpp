@@ -9,6 +9,7 @@
 #include "model/clsScenario.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/MsgBox.h"
+#include "support/StoredChangeQuestion.h"
 
 namespace {
 
@@ -17,12 +18,7 @@ using namespace walktest;
 const QString kTheirs = QStringLiteral("Saved by the other program.");
 const QString kMine = QStringLiteral("Typed in this window.");
 
-QString Question(const QString& field, const QString& stored, const QString& yours)
-{
-    return QStringLiteral("Another user has changed ") + field + QStringLiteral(" since you opened this record.\r\n\r\n")
-           + QStringLiteral("Stored value: ") + stored + QStringLiteral("\r\nYour value: ") + yours
-           + QStringLiteral("\r\n\r\nKeep your value (Yes) or take the stored value (No)?");
-}
+using tovtest::StoredChangeQuestion;
 
 class IntakeSameColumnWalkthrough : public ScenarioSteps {};
 
@@ -51,7 +47,7 @@ TEST_F(IntakeSameColumnWalkthrough, AnIntakeCommentBothChangedIsAskedAndTheAnswe
         ASSERT_TRUE(other.save((QStringLiteral("UPDATE tblIntakeTOV SET Comments = '%1'").arg(kTheirs) + where).toUtf8()));
         QWidget* box = ui.control(Scenario(), QStringLiteral("txtNotes"), frmTOV::NoteAir + r.tab);
         ui.typeInto(box, kMine);
-        ui.expectBox(Question(QString::fromLatin1(r.field), kTheirs, kMine), forms::vbQuestion, r.answer);
+        ui.expectBox(StoredChangeQuestion(QString::fromLatin1(r.field), kTheirs, kMine), forms::vbQuestion, r.answer);
         ASSERT_TRUE(ui.clickToolbarKey(Scenario(), QStringLiteral("Save")));
         EXPECT_EQ(ui.pendingBoxes(), 0);
         EXPECT_EQ(Scalar(QStringLiteral("SELECT Comments FROM tblIntakeTOV") + where), r.stored);

@@ -15,6 +15,7 @@
 #include "refdata/frmDE_TrophicLevel.h"
 #include "refdata/frmSelect_TrophicLevel.h"
 #include "species/frmDE_Species.h"
+#include "support/StoredChangeQuestion.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -27,12 +28,7 @@ using namespace walktest;
 const QString kTheirs = QStringLiteral("Saved by the other program.");
 const QString kMine = QStringLiteral("Typed in this window.");
 
-QString Question(const QString& field, const QString& stored, const QString& yours)
-{
-    return QStringLiteral("Another user has changed ") + field + QStringLiteral(" since you opened this record.\r\n\r\n")
-           + QStringLiteral("Stored value: ") + stored + QStringLiteral("\r\nYour value: ") + yours
-           + QStringLiteral("\r\n\r\nKeep your value (Yes) or take the stored value (No)?");
-}
+using tovtest::StoredChangeQuestion;
 
 // One window beside the other program: the column both change (X, shown in a box of the window)
 // and a column only the other program changes (Y).
@@ -153,7 +149,7 @@ TEST_F(SameColumnWalkthrough, TheSameColumnChangedAsksAndYesKeepsTheTypedValue)
             tovtest::OtherProgram other(db.dbPath());
             ASSERT_TRUE(other.save(w.otherSavesX.toUtf8()));
             ui.typeInto(BoxX(w, f), kMine);
-            ui.expectBox(Question(w.field, kTheirs, kMine), forms::vbQuestion, forms::vbYes);
+            ui.expectBox(StoredChangeQuestion(w.field, kTheirs, kMine), forms::vbQuestion, forms::vbYes);
             ASSERT_TRUE(ui.clickToolbarKey(f, QStringLiteral("Save")));
             EXPECT_EQ(ui.pendingBoxes(), 0);
             EXPECT_EQ(Stored(w, w.x), kMine);
@@ -177,7 +173,7 @@ TEST_F(SameColumnWalkthrough, NoTakesTheStoredValueIntoTheBoxAndStoresNothingOfT
             tovtest::OtherProgram other(db.dbPath());
             ASSERT_TRUE(other.save(w.otherSavesX.toUtf8()));
             ui.typeInto(BoxX(w, f), kMine);
-            ui.expectBox(Question(w.field, kTheirs, kMine), forms::vbQuestion, forms::vbNo);
+            ui.expectBox(StoredChangeQuestion(w.field, kTheirs, kMine), forms::vbQuestion, forms::vbNo);
             ASSERT_TRUE(ui.clickToolbarKey(f, QStringLiteral("Save")));
             EXPECT_EQ(ui.pendingBoxes(), 0);
             EXPECT_EQ(Stored(w, w.x), kTheirs);
@@ -202,7 +198,7 @@ TEST_F(SameColumnWalkthrough, TheCloseThatStoresTheColumnAsksToo)
             tovtest::OtherProgram other(db.dbPath());
             ASSERT_TRUE(other.save(w.otherSavesX.toUtf8()));
             ui.typeInto(BoxX(w, f), kMine);
-            ui.expectBox(Question(w.field, kTheirs, kMine), forms::vbQuestion, forms::vbYes);
+            ui.expectBox(StoredChangeQuestion(w.field, kTheirs, kMine), forms::vbQuestion, forms::vbYes);
             Close(f);
             EXPECT_FALSE(f.isLoaded());
         });
