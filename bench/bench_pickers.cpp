@@ -245,6 +245,23 @@ void BM_WeightPicker_SortClick_RawSql(benchmark::State& state)
 }
 BENCHMARK(BM_WeightPicker_SortClick_RawSql)->Unit(benchmark::kMillisecond);
 
+// The yardstick of a sorted list's first page: its statement with a LIMIT of the page, so that
+// SQLite keeps the first rows of the order only, as the picker's list reads it. Argument 0: the
+// opening's order (status); 1: the two orders the sort bench alternates.
+void BM_WeightPicker_FirstPage_RawSql(benchmark::State& state)
+{
+    RawStatement byStatus(kWeights + QStringLiteral(" Order By tblStatus.Description LIMIT 256"));
+    RawStatement byMean(kWeights + QStringLiteral(" Order By tblWeight.Mean LIMIT 256"));
+    RawStatement bySample(kWeights + QStringLiteral(" Order By tblWeight.Sample LIMIT 256"));
+    bool mean = true;
+    for (auto _ : state) {
+        RawStatement& list = state.range(0) == 0 ? byStatus : (mean ? byMean : bySample);
+        benchmark::DoNotOptimize(list.Run());
+        mean = !mean;
+    }
+}
+BENCHMARK(BM_WeightPicker_FirstPage_RawSql)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)

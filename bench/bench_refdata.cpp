@@ -204,6 +204,16 @@ void BM_List_FirstPage_RawSql(benchmark::State& state)
         benchmark::DoNotOptimize(raw.Run(256));
 }
 
+// The yardstick of a sorted list's first page: its statement with a LIMIT of the page, so that
+// SQLite keeps the first rows of the order only (without it SQLite sorts every row first).
+template <class List>
+void BM_List_FirstPageLimit_RawSql(benchmark::State& state)
+{
+    RawStatement raw(LoadSQL(forms::Default<List>()) + QStringLiteral(" LIMIT 256"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(raw.Run());
+}
+
 // The family condition's list and the whole list again, as the filter bench alternates them:
 // every row (argument -1) or the first page (256).
 template <class List>
@@ -220,20 +230,22 @@ void BM_List_FamilyFilter_RawSql(benchmark::State& state)
 }
 
 // The statements of the sort click's two columns, alternated as the click bench does: every row
-// (argument -1) or the first page (256); an order without an index sorts every row either way.
+// (argument -1) or the first page (256); an order without an index sorts every row either way,
+// unless the statement has a LIMIT of the page (argument -2), as a sorted list's first page does.
 template <class List>
 void BM_List_SortClick_RawSql(benchmark::State& state)
 {
     ShowForItem<List>();
     auto& list = forms::Default<List>();
+    const int limit = static_cast<int>(state.range(0));
     const auto sorted = [&](int column) {
         return list.listDesign().selectText + QStringLiteral(" ORDER BY ")
-               + list.MapSortKey(list.listGrid()->Columns(column).DataField());
+               + list.MapSortKey(list.listGrid()->Columns(column).DataField())
+               + (limit == -2 ? QStringLiteral(" LIMIT 256") : QString());
     };
     RawStatement first(sorted(0));
     RawStatement second(sorted(1));
     Discard();
-    const int limit = static_cast<int>(state.range(0));
     bool one = true;
     for (auto _ : state) {
         benchmark::DoNotOptimize((one ? first : second).Run(limit));
@@ -256,9 +268,10 @@ void BM_List_Count_RawSql(benchmark::State& state)
     BENCHMARK_TEMPLATE(BM_List_Open, List)->Arg(-1)->Arg(100)->Unit(benchmark::kMillisecond);                                    \
     BENCHMARK_TEMPLATE(BM_List_Open_RawSql, List)->Unit(benchmark::kMillisecond);                                 \
     BENCHMARK_TEMPLATE(BM_List_FirstPage_RawSql, List)->Unit(benchmark::kMillisecond);                            \
+    BENCHMARK_TEMPLATE(BM_List_FirstPageLimit_RawSql, List)->Unit(benchmark::kMillisecond);                       \
     BENCHMARK_TEMPLATE(BM_List_Count_RawSql, List)->Unit(benchmark::kMillisecond);                                \
     BENCHMARK_TEMPLATE(BM_List_SortClick, List)->Unit(benchmark::kMillisecond);                                   \
-    BENCHMARK_TEMPLATE(BM_List_SortClick_RawSql, List)->Arg(-1)->Arg(256)->Unit(benchmark::kMillisecond);
+    BENCHMARK_TEMPLATE(BM_List_SortClick_RawSql, List)->Arg(-1)->Arg(256)->Arg(-2)->Unit(benchmark::kMillisecond);
 
 LIST_BENCHMARKS(frmSelect_AE)
 LIST_BENCHMARKS(frmSelect_GE)

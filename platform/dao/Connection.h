@@ -170,6 +170,12 @@ public:
     // of them close with this connection.
     std::shared_ptr<Connection> readerForList(const QString& sql);
     void releaseReader(std::shared_ptr<Connection> reader);
+    // A reader holds one read of the file from its list's first statement until the list gives
+    // it back (an explicit read transaction): every statement of the list (its first page, the
+    // rest, its count) sees the rows of that one moment. Given back, it ends the read, so that
+    // an idle reader holds up neither a write nor the restart of the write-ahead log.
+    void holdRead();
+    void endRead() noexcept;
     // True for a connection that lists read on beside the program's own.
     bool isReader() const { return readerOf_ != nullptr; }
     // The readers of this connection open now, the one kept for the next list included.

@@ -74,10 +74,27 @@ std::shared_ptr<Connection> Connection::readerForList(const QString& sql)
     return reader ? reader : shared_from_this();
 }
 
+void Connection::holdRead()
+{
+    // Deferred: the read begins with the list's first statement, at the rows of that moment.
+    if (isReader() && db_ && sqlite3_get_autocommit(db_) != 0) {
+        const int rc = sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK)
+            raise(rc, QStringLiteral("BEGIN"));
+    }
+}
+
+void Connection::endRead() noexcept
+{
+    if (isReader() && db_ && sqlite3_get_autocommit(db_) == 0)
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
 void Connection::releaseReader(std::shared_ptr<Connection> reader)
 {
     if (!reader || reader.get() == this)
         return;
+    reader->endRead();
     // Kept for the next list: a list opens in the time of a prepared statement, not of a new
     // connection that reads the schema first. It holds no read (its statements are reset).
     constexpr size_t kKept = 2;

@@ -59,6 +59,14 @@ struct FindIndex {
     std::vector<int> next;
 };
 
+// The first page of a list as its limited statement read it, while the whole statement reads
+// those rows again: each row that holds the very cells of a page row not passed yet is passed
+// over (rows tied in the sort may come in another order; equal rows are counted, not merged).
+struct PageRead {
+    RowStore rows;
+    std::unordered_multimap<size_t, int> byHash;   // row hash -> page row not passed yet
+};
+
 struct RecordsetData : OpenRead {
     RecordsetData() = default;
     RecordsetData(const RecordsetData&) = delete;
@@ -82,6 +90,12 @@ struct RecordsetData : OpenRead {
     std::shared_ptr<Connection> readConn;   // while reading
     std::optional<Statement> reading;
     std::optional<vb::Error> readError; // a read that failed where no caller could be told
+    // A list on a reader whose statement ends in its own sort opens with a first page read by
+    // the statement with a LIMIT, so that SQLite keeps the best rows only instead of sorting
+    // every row first. The whole statement runs once a call needs rows past that page, in the
+    // same read, and passes over the rows of the page as they come again.
+    bool restToRun = false;            // the page is in, the whole statement has not run yet
+    std::unique_ptr<PageRead> pageRead;       // the page as read, while its rows are to be passed over
     // The number of rows of the statement while it is still being read, once a count asked for it.
     std::optional<int> counted;
     bool reservedForCount = false;     // memory for the counted rows is reserved
@@ -149,7 +163,10 @@ int CountRows(RecordsetData& d);
 // on it).
 QString CountStatement(const QString& sql);
 // True while rows remain to be read.
-inline bool StillReading(const RecordsetData& d) { return d.reading.has_value() || d.readError.has_value(); }
+inline bool StillReading(const RecordsetData& d)
+{
+    return d.reading.has_value() || d.restToRun || d.readError.has_value();
+}
 // Stops reading: the rows not read yet are dropped with the statement (Close, Requery).
 void StopReading(RecordsetData& d);
 

@@ -1,9 +1,11 @@
 // Reading the rows of a recordset: the first page when it opens, the rest as far as a call
 // needs (a move past the rows in memory, a count, a find that has not matched yet), or all of
-// it before the connection writes.
+// it before the connection writes. A list sorted by its own statement on a reader reads its
+// first page by the statement with a LIMIT, and the rest by the whole statement in the same read.
 #include "platform/dao/DaoErrors.h"
 #include "platform/dao/RecordsetData.h"
 
+#include <QRegularExpression>
 #include <sqlite3.h>
 
 namespace dao {
@@ -17,19 +19,30 @@ constexpr int kMoreRows = 2048;
 
 void Release(RecordsetData& d)
 {
-    if (!d.reading)
+    if (!d.readConn)
         return;
     // A connection closed at the program's end has finalized the statements of its cache.
-    if (!d.readConn->db())
+    if (d.reading && !d.readConn->db())
         d.reading->abandon();
     d.reading.reset();
+    d.restToRun = false;
+    d.pageRead.reset();
     d.counted.reset();
     d.reservedForCount = false;
     if (d.readConn == d.conn)
         d.conn->removeOpenRead(&d);
     else
-        d.conn->releaseReader(std::move(d.readConn));
+        d.conn->releaseReader(std::move(d.readConn));   // its read ends there
     d.readConn.reset();
+}
+
+// The rows have all come: the list lets go of its connection, and the next read of the same
+// statement is sized after this one.
+void Finish(RecordsetData& d)
+{
+    Release(d);
+    d.shape->lastRowCount.store(d.ids.size(), std::memory_order_relaxed);
+    d.shape->lastTextBytes.store(d.rows.textBytes(), std::memory_order_relaxed);
 }
 
 void RaiseReadError(RecordsetData& d)
@@ -97,6 +110,83 @@ qsizetype TrailingOrderBy(const QString& sql)
     return keep ? -1 : order;
 }
 
+// The statement without what may follow its end (blanks, semicolons).
+QString WithoutEnd(const QString& sql)
+{
+    QString body = sql;
+    while (!body.isEmpty() && (body.back().isSpace() || body.back() == QLatin1Char(';')))
+        body.chop(1);
+    return body;
+}
+
+// A statement whose cells can differ from one run to the next: the rows of a first page read by
+// one run would not be known again in the next.
+bool RowsVaryBetweenRuns(const QString& sql)
+{
+    static const QRegularExpression kVarying(
+        QStringLiteral("\\brandom(blob)?\\s*\\(|'now'|\\bcurrent_(date|time|timestamp)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    return sql.contains(kVarying);
+}
+
+// The statement that reads a list's first page apart: the list's own with a LIMIT after its own
+// sort, so that SQLite keeps the first rows of the order only (its sort of every row comes
+// before the first row otherwise). "" when the statement ends otherwise.
+QString FirstPageStatement(const QString& sql)
+{
+    const QString body = WithoutEnd(sql);
+    if (TrailingOrderBy(body) < 0 || RowsVaryBetweenRuns(body))
+        return QString();
+    // On a line of its own: a comment at the end of the sort keys ends with the line.
+    return body + QStringLiteral("\nLIMIT ") + QString::number(kFirstRows);
+}
+
+// The first page is in and the list goes on: the rows of the page as they were read, for the
+// whole statement to pass over when it reads them again.
+void KeepPageForTheRest(RecordsetData& d)
+{
+    d.reading.reset();
+    d.restToRun = true;
+    auto page = std::make_unique<PageRead>();
+    page->rows = d.rows;
+    page->byHash.reserve(size_t(page->rows.rowCount()));
+    for (int r = 0; r < page->rows.rowCount(); ++r)
+        page->byHash.emplace(page->rows.rowHash(r), r);
+    d.pageRead = std::move(page);
+}
+
+// Runs the whole statement of a list whose first page was read apart, in the read of the page.
+void RunTheRest(RecordsetData& d)
+{
+    d.restToRun = false;
+    try {
+        d.reading.emplace(d.readConn->prepare(d.shape->sql, d.source));
+        d.reading->bind(d.params);
+    } catch (const vb::Error& e) {
+        Release(d);
+        d.readError = e;
+        throw;
+    }
+}
+
+// True when the row read last is a row of the first page read again: it is taken back.
+bool PassedOver(RecordsetData& d)
+{
+    PageRead& page = *d.pageRead;
+    const int last = d.rows.rowCount() - 1;
+    const auto [first, end] = page.byHash.equal_range(d.rows.rowHash(last));
+    for (auto it = first; it != end; ++it) {
+        if (!d.rows.sameRow(last, page.rows, it->second))
+            continue;
+        page.byHash.erase(it);
+        if (page.byHash.empty())
+            d.pageRead.reset();   // every row after this one is new
+        d.rows.dropLastRow();
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 RecordsetData::~RecordsetData()
@@ -120,7 +210,8 @@ void LoadRows(RecordsetData& d)
 {
     StopReading(d);
     d.readConn = d.conn->readerForList(d.shape->sql);
-    if (d.readConn == d.conn)
+    const bool ownReader = d.readConn != d.conn;
+    if (!ownReader)
         d.conn->finishOpenReads();
     const RecordsetShape& shape = *d.shape;
     d.rows.clear();
@@ -130,31 +221,36 @@ void LoadRows(RecordsetData& d)
     const size_t expected = shape.lastRowCount.load(std::memory_order_relaxed);
     d.rows.reserve(expected, shape.lastTextBytes.load(std::memory_order_relaxed));
     d.ids.reserve(expected);
+    // On the program's connection (inside a transaction) the statement is read to its end
+    // before anything else runs there: its first page is not read apart.
+    const QString page = ownReader ? FirstPageStatement(shape.sql) : QString();
     try {
-        d.reading.emplace(d.readConn->prepare(shape.sql, d.source));
+        if (ownReader)
+            d.readConn->holdRead();
+        d.reading.emplace(d.readConn->prepare(page.isEmpty() ? shape.sql : page, d.source));
         d.reading->bind(d.params);
     } catch (...) {
-        if (d.reading)
-            Release(d);
-        else
-            d.conn->releaseReader(std::move(d.readConn));
-        d.readConn.reset();
+        Release(d);
         throw;
     }
-    if (d.readConn == d.conn)
+    if (!ownReader)
         d.conn->addOpenRead(&d);
-    FetchRows(d, kFirstRows);
+    // A page that came whole may have rows after it; a shorter one is the whole list.
+    if (FetchRows(d, kFirstRows) == kFirstRows && !page.isEmpty() && d.reading)
+        KeepPageForTheRest(d);
 }
 
 int FetchRows(RecordsetData& d, int count)
 {
     RaiseReadError(d);
-    if (!d.reading)
+    if (!d.reading && !d.restToRun)
         return 0;
     if (!d.readConn->db()) {
         Release(d);
         RaiseDao(errObjectClosed);
     }
+    if (d.restToRun)
+        RunTheRest(d);
     // Rows come in after those in memory: an index over them no longer covers every row.
     d.findIndex.reset();
     // Reading on past the first page of a list whose rows were counted: room for all of them
@@ -173,12 +269,12 @@ int FetchRows(RecordsetData& d, int count)
     try {
         while (read < count) {
             if (!d.reading->step(d.source)) {
-                Release(d);
-                d.shape->lastRowCount.store(d.ids.size(), std::memory_order_relaxed);
-                d.shape->lastTextBytes.store(d.rows.textBytes(), std::memory_order_relaxed);
+                Finish(d);
                 break;
             }
             d.rows.appendRow(stmt, kinds);
+            if (d.pageRead && PassedOver(d))
+                continue;
             d.ids.push_back(d.nextId++);
             ++read;
         }
@@ -212,9 +308,7 @@ void StopReading(RecordsetData& d)
 
 QString CountStatement(const QString& sql)
 {
-    QString body = sql;
-    while (!body.isEmpty() && (body.back().isSpace() || body.back() == QLatin1Char(';')))
-        body.chop(1);
+    QString body = WithoutEnd(sql);
     // The order costs a sort, or a walk of an index that visits the rows out of their place in
     // the file, and changes nothing in the count.
     const qsizetype order = TrailingOrderBy(body);
@@ -223,14 +317,15 @@ QString CountStatement(const QString& sql)
     return QStringLiteral("SELECT count(*) FROM (") + body + QStringLiteral("\n)");
 }
 
-// While the statement of a list is still being read it holds its connection's read transaction,
-// so another statement on the same connection sees the same rows: the count is that of the rows
-// as of opening, and the rows themselves need not be read. A list that reads on the program's
+// While a list is still being read its connection holds the list's read (the open statement on
+// the program's connection, the read a reader holds for its list), so another statement on the
+// same connection sees the same rows: the count is that of the rows as of opening, and the rows
+// themselves need not be read. A list that reads on the program's
 // connection is read to its end before anything writes there; one that reads on a connection of
 // its own sees nothing written since it opened.
 int CountRows(RecordsetData& d)
 {
-    if (!d.reading) {
+    if (!d.reading && !d.restToRun) {
         FetchAll(d);    // raises a read that failed
         return d.rowCount();
     }
@@ -240,7 +335,7 @@ int CountRows(RecordsetData& d)
         Statement count = d.readConn->prepare(CountStatement(d.shape->sql), d.source);
         // Preparing may have written (a started row removed at last), which reads every open
         // list to its end: the rows in memory are then the count.
-        if (d.reading) {
+        if (d.reading || d.restToRun) {
             count.bind(d.params);
             if (count.step(d.source)) {
                 d.counted = int(sqlite3_column_int64(count.get(), 0));

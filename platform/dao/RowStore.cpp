@@ -1,5 +1,7 @@
 #include "platform/dao/RowStore.h"
 
+#include <QHash>
+#include <algorithm>
 #include <cstring>
 #include <sqlite3.h>
 
@@ -132,6 +134,55 @@ void RowStore::eraseRow(int row)
 {
     const auto first = cells_.begin() + std::ptrdiff_t(row) * width_;
     cells_.erase(first, first + width_);
+}
+
+void RowStore::dropLastRow()
+{
+    if (rowCount() == 0)
+        return;
+    // The texts of the last row are the last bytes of the arena.
+    size_t textStart = text_.size();
+    for (int c = 0; c < width_; ++c) {
+        const Cell& cell = at(rowCount() - 1, c);
+        if (cell.tag == Tag::Text || cell.tag == Tag::DateText)
+            textStart = std::min(textStart, size_t(cell.offset));
+    }
+    text_.resize(textStart);
+    cells_.resize(cells_.size() - size_t(width_));
+}
+
+size_t RowStore::rowHash(int row) const
+{
+    size_t h = 0;
+    for (int c = 0; c < width_; ++c) {
+        const Cell& cell = at(row, c);
+        size_t v = 0;
+        if (cell.tag == Tag::Text || cell.tag == Tag::DateText)
+            v = cell.length != 0 ? qHashBits(text_.data() + cell.offset, cell.length) : 0;
+        else if (cell.tag != Tag::Null)
+            v = ::qHash(quint64(cell.i));   // the bits of a number: a Double as a Long alike
+        h = qHashMulti(h, uint8_t(cell.tag), v);
+    }
+    return h;
+}
+
+bool RowStore::sameRow(int row, const RowStore& other, int otherRow) const
+{
+    if (width_ != other.width_)
+        return false;
+    for (int c = 0; c < width_; ++c) {
+        const Cell& a = at(row, c);
+        const Cell& b = other.at(otherRow, c);
+        if (a.tag != b.tag)
+            return false;
+        if (a.tag == Tag::Text || a.tag == Tag::DateText) {
+            if (a.length != b.length || (a.length != 0 && std::memcmp(text_.data() + a.offset, other.text_.data() + b.offset, a.length) != 0))
+                return false;
+        } else if (a.tag != Tag::Null && a.i != b.i) {
+            return false;
+        }
+    }
+    return true;
 }
 
 vb::Variant RowStore::value(int row, int cell) const

@@ -25,6 +25,13 @@ public:
     void appendRow(sqlite3_stmt* stmt, const ColumnKind* kinds);
     void appendRow(const std::vector<vb::Variant>& values);
     void eraseRow(int row);
+    // Takes back the row appended last, its texts with it.
+    void dropLastRow();
+
+    // A hash of every cell of a row, and whether a row holds the very cells of a row of another
+    // store (same kinds, same values, texts byte for byte): rows read twice are told apart by them.
+    size_t rowHash(int row) const;
+    bool sameRow(int row, const RowStore& other, int otherRow) const;
 
     vb::Variant value(int row, int cell) const;
     void setRow(int row, const std::vector<vb::Variant>& values);
