@@ -10,6 +10,7 @@
 #include "model/clsProject.h"
 #include "model/clsScenario.h"
 #include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/MsgBox.h"
@@ -161,6 +162,69 @@ void BM_OpenEditor_RawSql(benchmark::State& state)
     }
 }
 BENCHMARK(BM_OpenEditor_RawSql)->Unit(benchmark::kMillisecond);
+
+// The item list alone, for the two scenarios in turn, as the Diet tab opens it: the data layer's
+// list on the connection it reads on (a reader of its own, with its own page cache), its first
+// rows read, the list shown before let go once the next one is open.
+void BM_ItemList(benchmark::State& state)
+{
+    std::shared_ptr<dao::Recordset> shown;
+    int scenario = kScenario;
+    for (auto _ : state) {
+        std::shared_ptr<dao::Recordset> rs = gDB->OpenRecordset(Diet::GetDietItemsSQL(QStringLiteral("User"), scenario));
+        if (!rs->EOF_())
+            rs->MoveFirst();
+        shown = std::move(rs);
+        scenario = scenario == 2 ? kScenario : 2;
+    }
+}
+BENCHMARK(BM_ItemList)->Unit(benchmark::kMillisecond);
+
+// The same statement raw, its first page, on the program's connection.
+void BM_ItemList_RawSql(benchmark::State& state)
+{
+    QString itemSql = Diet::GetDietItemsSQL(QStringLiteral("User"), 0);
+    itemSql.replace(QStringLiteral("tblWildlifeDietItems.ScenarioID = 0"), QStringLiteral("tblWildlifeDietItems.ScenarioID = ?1"));
+    RawStatement items(itemSql);
+    int scenario = kScenario;
+    for (auto _ : state) {
+        items.Bind(1, scenario);
+        benchmark::DoNotOptimize(items.Run(kListFirstRows));
+        scenario = scenario == 2 ? kScenario : 2;
+    }
+}
+BENCHMARK(BM_ItemList_RawSql)->Unit(benchmark::kMillisecond);
+
+// The same raw statement on a second connection of the file, kept open as the data layer keeps
+// its readers: what a page cache apart from the program connection's costs.
+void BM_ItemList_RawSqlOwnConnection(benchmark::State& state)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(gDBPath.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        state.SkipWithError("cannot open a second connection");
+        return;
+    }
+    QString itemSql = Diet::GetDietItemsSQL(QStringLiteral("User"), 0);
+    itemSql.replace(QStringLiteral("tblWildlifeDietItems.ScenarioID = 0"), QStringLiteral("tblWildlifeDietItems.ScenarioID = ?1"));
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, itemSql.toUtf8().constData(), -1, &stmt, nullptr);
+    int scenario = kScenario;
+    for (auto _ : state) {
+        sqlite3_reset(stmt);
+        sqlite3_bind_int(stmt, 1, scenario);
+        size_t chars = 0;
+        for (int rows = 0; rows < kListFirstRows && sqlite3_step(stmt) == SQLITE_ROW; ++rows)
+            for (int c = 0; c < sqlite3_column_count(stmt); ++c)
+                if (const unsigned char* text = sqlite3_column_text(stmt, c))
+                    chars += QString::fromUtf8(reinterpret_cast<const char*>(text)).size();
+        benchmark::DoNotOptimize(chars);
+        scenario = scenario == 2 ? kScenario : 2;
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+}
+BENCHMARK(BM_ItemList_RawSqlOwnConnection)->Unit(benchmark::kMillisecond);
 
 // One round through the four tabs: four tab changes, each saving or checking the step left.
 void BM_TabChanges(benchmark::State& state)

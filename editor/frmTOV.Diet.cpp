@@ -161,9 +161,9 @@ bool frmTOV::LoadDietRecord(dao::Recordset* stored)
         }
         dao::Recordset* const rs = stored;
         if (!rs->EOF_()) {
-            txtDietSex->setText(TextOf(rs->Fields(QStringLiteral("DietSex")).Value()));
-            txtDietSeason->setText(TextOf(rs->Fields(QStringLiteral("DietSeason")).Value()));
-            txtDietHabitat->setText(TextOf(rs->Fields(QStringLiteral("DietHabitat")).Value()));
+            ShowText(txtDietSex, TextOf(rs->Fields(QStringLiteral("DietSex")).Value()));
+            ShowText(txtDietSeason, TextOf(rs->Fields(QStringLiteral("DietSeason")).Value()));
+            ShowText(txtDietHabitat, TextOf(rs->Fields(QStringLiteral("DietHabitat")).Value()));
             setNoteText(NoteDiet, TextOf(rs->Fields(QStringLiteral("DietComments")).Value()));
             // An empty data source reads as none (0): the rest of the tab still loads.
             const vb::Variant source = rs->Fields(QStringLiteral("DietDataSourceID")).Value();

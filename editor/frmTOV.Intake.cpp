@@ -233,10 +233,10 @@ void frmTOV::LoadIntakeRate(int tab, dao::Recordset& rs, const QString& defaults
     if (tab == TabSediment) {
         forms::setForeColor(txtIntakeRate(tab), kSedimentLoadColor);
         forms::setBackColor(txtIntakeRate(tab), kWhite);
-        txtIntakeRate(tab)->setText(FixedRate(rs[QStringLiteral("AdjustedRate")]));
-        txtIntakeUnits(tab)->setText(QStringLiteral("g/day"));
+        ShowText(txtIntakeRate(tab), FixedRate(rs[QStringLiteral("AdjustedRate")]));
+        ShowText(txtIntakeUnits(tab), QStringLiteral("g/day"));
         LblEstimator(tab)->setText(QStringLiteral("Estimated"));
-        txtIntakeMeasureCF(SedimentCorrection)->setText(GeneralNumber(rs[QStringLiteral("Measured_CF")]));
+        ShowText(txtIntakeMeasureCF(SedimentCorrection), GeneralNumber(rs[QStringLiteral("Measured_CF")]));
         setNoteText(NoteSediment, comments.isNull() ? defaults : comments.text());
         ShowDataQuality(LbLDataSource(LabelSediment), kUserEntered);
         s.SedimentDataSourceID = kUserEntered;
@@ -254,7 +254,6 @@ void frmTOV::LoadIntakeRate(int tab, dao::Recordset& rs, const QString& defaults
     record.DataSourceID = dataSource;
     record.IntakeTypeID = tab + 1;
     *DataSourceMember(s, tab) = dataSource;
-    txtIntakeRate(tab)->clear();
     if (tab == TabSoil) {
         record.Units = QStringLiteral("% dry wt");
         record.AssignedSpecies = rs[QStringLiteral("AssignedSpecies")].text();
@@ -262,25 +261,23 @@ void frmTOV::LoadIntakeRate(int tab, dao::Recordset& rs, const QString& defaults
         record.Comments = comments.isNull() || comments.text() == QLatin1String("not found") ? defaults : comments.text();
         CurrentIntake = record;
         const vb::Variant adjusted = rs[QStringLiteral("AdjustedRate")];
-        txtIntakeRate(tab)->setText(adjusted.isNull() ? QString() : vb::CStr(vb::Variant(record.AdjustedRate)));
-        txtIntakeUnits(tab)->setText(record.Units);
+        ShowText(txtIntakeRate(tab), adjusted.isNull() ? QString() : vb::CStr(vb::Variant(record.AdjustedRate)));
+        ShowText(txtIntakeUnits(tab), record.Units);
         LblEstimator(tab)->setText(record.Derivation);
         setNoteText(NoteSoil, record.Comments);
         LblAssignedSpecies->setText(record.AssignedSpecies);
         SetDataSource(dataSource, SectionSoil);
         return;
     }
-    txtUCF(tab)->clear();
-    txtIntakeMeasureCF(tab)->clear();
     record.Units = rs[QStringLiteral("Units")].text();
     record.Comments = comments.isNull() ? defaults : comments.text();
     CurrentIntake = record;
     *CategoryMember(s, tab) = record.CategoryID;
-    txtIntakeRate(tab)->setText(FixedRate(rs[QStringLiteral("AdjustedRate")]));
-    txtIntakeUnits(tab)->setText(record.Units);
+    ShowText(txtIntakeRate(tab), FixedRate(rs[QStringLiteral("AdjustedRate")]));
+    ShowText(txtIntakeUnits(tab), record.Units);
     LblEstimator(tab)->setText(record.Derivation);
-    txtUCF(tab)->setText(GeneralNumber(unitsCF));
-    txtIntakeMeasureCF(tab)->setText(GeneralNumber(measuredCF));
+    ShowText(txtUCF(tab), GeneralNumber(unitsCF));
+    ShowText(txtIntakeMeasureCF(tab), GeneralNumber(measuredCF));
     setNoteText(NoteAir + tab, record.Comments);
     SetDataSource(dataSource, SectionAir + tab);
 }

@@ -173,9 +173,9 @@ void frmTOV::LoadWeight(dao::Recordset* stored)
             if (read)
                 estimator = rs[QStringLiteral("Estimator")];
             const vb::Variant weight = rs[QStringLiteral("Weight")];
-            txtWeightWeight->setText(weight.isNull() ? QString() : vb::Format(weight, QStringLiteral("#0.00")).text());
-            txtWeightSex->setText(rs[QStringLiteral("WtSex")].text());
-            txtWeightEstimator->setText(estimator.text());
+            ShowText(txtWeightWeight, weight.isNull() ? QString() : vb::Format(weight, QStringLiteral("#0.00")).text());
+            ShowText(txtWeightSex, rs[QStringLiteral("WtSex")].text());
+            ShowText(txtWeightEstimator, estimator.text());
             setNoteText(NoteWeight, rs[QStringLiteral("WtComments")].text());
             const vb::Variant key = rs[QStringLiteral("WeightID")];
             gScenario->WeightID = key.isNull() ? 0 : vb::CLng(key);

@@ -140,27 +140,6 @@ void frmTOV::ShowEditorTexts(const ScenarioEditorTexts& texts)
             forms::setControlText(box, *text);
 }
 
-// A comment box holds its lines as the stored text does, each ended by CR LF.
-QString frmTOV::NoteText(int Index) const
-{
-    QString text = forms::ControlText(txtNotes(Index));
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return text;
-}
-
-void frmTOV::setNoteText(int Index, const QString& text)
-{
-    forms::setControlText(txtNotes(Index), text);
-}
-
-void frmTOV::SetDefaultComments(int first, int last)
-{
-    for (int index = first; index <= last; ++index)
-        if (forms::ControlText(txtNotes(index)).isEmpty())
-            setNoteText(index, Wildlife::GetUserComments());
-}
-
 // ---------------------------------------------------------------------------------------------
 // Design
 
@@ -267,10 +246,15 @@ void frmTOV::Form_Load()
 void frmTOV::BindScenario()
 {
     binding_ = true;
+    // However the binding ends, nothing of the scenario shown before stays in a box.
     struct Done {
-        bool& flag;
-        ~Done() { flag = false; }
-    } done{binding_};
+        frmTOV& form;
+        ~Done()
+        {
+            form.EmptyUnshownBoxes();
+            form.binding_ = false;
+        }
+    } done{*this};
     // Every step shown takes its data source from one read of the table.
     const DataSourcesShown shown(*this);
     CloseDietWindows();
@@ -311,7 +295,7 @@ void frmTOV::BindScenario()
     gScenario->SpeciesChanged = vb::Variant(false);
     gScenario->DataChanged = 0;
     for (const auto& [index, box] : txtIntakeUnits)
-        box->setText(kUnits[index]);
+        ShowText(box, kUnits[index]);
     CopyStoredScenario();
     for (const auto& [index, box] : txtNotes)
         if (index <= NoteScenario)
@@ -344,16 +328,16 @@ void frmTOV::ClearSteps()
     for (QLineEdit* box : {txtCommonName.data(), txtLatinName.data(), txtWeightWeight.data(), txtWeightSex.data(),
                            txtWeightEstimator.data(), txtDietSeason.data(), txtDietSex.data(), txtDietHabitat.data(),
                            txtDietTL.data()})
-        box->clear();
+        EmptyLater(box);
     forms::setControlText(cboTaxon.data(), QString());
     for (const auto& [index, box] : txtNotes) {
         (void)index;
-        forms::setControlText(box, QString());
+        EmptyLater(box);
     }
     for (auto* boxes : {&txtIntakeRate, &txtUCF, &txtIntakeMeasureCF})
         for (const auto& [index, box] : *boxes) {
             (void)index;
-            box->clear();
+            EmptyLater(box);
         }
     for (const auto& [index, label] : LblEstimator)
         label->setText(index == TabSoil ? QString() : QStringLiteral("Estimated"));
@@ -386,8 +370,8 @@ void frmTOV::CopyStoredScenario()
         return;
     clsScenario& s = *gScenario;
     if (s.Mode == QLatin1String("Edit")) {
-        txtCommonName->setText(rs[QStringLiteral("Common")].text());
-        txtLatinName->setText(rs[QStringLiteral("Latin")].text());
+        ShowText(txtCommonName, rs[QStringLiteral("Common")].text());
+        ShowText(txtLatinName, rs[QStringLiteral("Latin")].text());
         forms::setControlText(cboTaxon.data(), rs[QStringLiteral("Taxon")].text());
         gTaxon = forms::ControlText(cboTaxon.data());
         gCommonName = txtCommonName->text();
@@ -408,10 +392,10 @@ void frmTOV::CopyStoredScenario()
         s.DietSeason = rs[QStringLiteral("DietSeason")].text();
         s.DietSex = rs[QStringLiteral("DietSex")].text();
         s.DietHabitat = rs[QStringLiteral("DietHabitat")].text();
-        txtDietSeason->setText(s.DietSeason);
-        txtDietSex->setText(s.DietSex);
-        txtDietHabitat->setText(s.DietHabitat);
-        txtDietTL->setText(Calculations::GetAvgTrophicLevel(s.ScenarioID, QStringLiteral("tblWildlifeDietItems")).text());
+        ShowText(txtDietSeason, s.DietSeason);
+        ShowText(txtDietSex, s.DietSex);
+        ShowText(txtDietHabitat, s.DietHabitat);
+        ShowText(txtDietTL, Calculations::GetAvgTrophicLevel(s.ScenarioID, QStringLiteral("tblWildlifeDietItems")).text());
         setNoteText(NoteSpecies, rs[QStringLiteral("SpeciesComments")].text());
         setNoteText(NoteWeight, rs[QStringLiteral("WtComments")].text());
         setNoteText(NoteDiet, rs[QStringLiteral("DietComments")].text());

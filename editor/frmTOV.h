@@ -17,7 +17,8 @@
 // Split by concern: frmTOV.cpp (window, load, activation, closing, commands), frmTOV.Species.cpp
 // (species and weight tabs), frmTOV.Reset.cpp (species-change reset), frmTOV.Steps.cpp (step
 // buttons), frmTOV.Diet.cpp (diet tab), frmTOV.Intake.cpp (intake tab),
-// frmTOV.IntakeSave.cpp (its saves), frmTOV.DataSource.cpp (data-source colours and locks).
+// frmTOV.IntakeSave.cpp (its saves), frmTOV.DataSource.cpp (data-source colours and locks),
+// frmTOV.Showing.cpp (the boxes a showing fills).
 #include "platform/dao/LoadedRow.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
@@ -200,8 +201,17 @@ private:
     void SaveWildlife(const QString& What);
     bool ValidateWeight();
     QString NoteText(int Index) const;
-    void setNoteText(int Index, const QString& text);
     void SetDefaultComments(int first, int last);
+
+    // Showing the values (frmTOV.Showing.cpp). A box ClearSteps empties keeps its text while the
+    // binding runs and is emptied at its end only if nothing was shown in it; a text shown is set
+    // only when the box does not show it already (no second text layout of the same text).
+    void setNoteText(int Index, const QString& text);
+    void ShowText(QLineEdit* box, const QString& text);
+    void EmptyLater(QWidget* box);
+    bool Unshown(const QWidget* box) const;
+    void Shown(const QWidget* box);
+    void EmptyUnshownBoxes();
 
     // Species and weight tabs (frmTOV.Species.cpp).
     QWidget* buildSpeciesTab(QWidget* page);
@@ -286,6 +296,7 @@ private:
     bool binding_ = false;         // tabs set while binding: their handlers save nothing
     bool showingScenario_ = false; // ShowScenario runs
     bool justBound_ = false;       // ... and has bound the window: its activation reads nothing again
+    std::vector<QWidget*> unshown_;   // boxes the binding under way empties unless it shows a text in them
     bool showingSources_ = false;  // a DataSourcesShown lives
     bool sourcesUnread_ = false;   // ... and its rows could not be read
     std::shared_ptr<const Functions::DataSources> dataSources_;   // ... and the rows it read

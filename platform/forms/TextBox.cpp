@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
+#include <QScrollBar>
+#include <QTextDocument>
 
 namespace forms {
 
@@ -24,6 +26,9 @@ void ShowStart(QLineEdit* line)
     if (!line->hasFocus() && line->cursorPosition() != 0)
         line->setCursorPosition(0);
 }
+
+// The property marking a box the filter took over.
+constexpr const char* kTaken = "tovShowsStart";
 
 // Each single-line box is taken over as it is polished (before it is first shown).
 class LineStartFilter : public QObject {
@@ -47,9 +52,6 @@ public:
         });
         return false;
     }
-
-private:
-    static constexpr const char* kTaken = "tovShowsStart";
 };
 
 } // namespace
@@ -61,6 +63,51 @@ void ShowStartOfProgramTexts()
         filter = new LineStartFilter(QCoreApplication::instance());
         QCoreApplication::instance()->installEventFilter(filter);
     }
+}
+
+namespace {
+
+// The cursor position setText leaves: the end of the text, or its start in a box taken over by
+// ShowStartOfProgramTexts that the user is not in.
+int CursorAfterSetText(const QLineEdit* box, const QString& text)
+{
+    return box->property(kTaken).toBool() && !box->hasFocus() ? 0 : int(text.size());
+}
+
+} // namespace
+
+void ShowProgramText(QLineEdit* box, const QString& text)
+{
+    if (!box)
+        return;
+    const bool untouched = !box->isModified() && !box->isUndoAvailable() && !box->isRedoAvailable()
+                           && !box->hasSelectedText() && box->cursorPosition() == CursorAfterSetText(box, text);
+    if (untouched && box->text() == text)
+        return;
+    box->setText(text);
+}
+
+void ShowProgramText(QPlainTextEdit* box, const QString& text)
+{
+    if (!box)
+        return;
+    auto* own = qobject_cast<MultiLineTextBox*>(box);
+    if (!own) {
+        box->setPlainText(text);
+        return;
+    }
+    // setPlainText changes the text on its way in (CR LF, no-break spaces ...): what the box showed
+    // right after the program's last text is compared, not the text itself.
+    const QTextDocument* doc = box->document();
+    const QTextCursor cursor = box->textCursor();
+    const bool untouched = !doc->isModified() && !doc->isUndoAvailable() && !doc->isRedoAvailable()
+                           && cursor.position() == 0 && !cursor.hasSelection() && box->verticalScrollBar()->value() == 0
+                           && box->horizontalScrollBar()->value() == 0;
+    if (untouched && own->programText_ == text && box->toPlainText() == own->programShown_)
+        return;
+    box->setPlainText(text);
+    own->programText_ = text;
+    own->programShown_ = box->toPlainText();
 }
 
 QString StoredText(const QPlainTextEdit* box)

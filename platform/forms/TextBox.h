@@ -22,9 +22,12 @@
 //   forms::setControlName(txtComments, "txtComments");
 #include <QPlainTextEdit>
 
+class QLineEdit;
 class QMimeData;
 
 namespace forms {
+
+void ShowProgramText(QPlainTextEdit* box, const QString& text);
 
 class MultiLineTextBox : public QPlainTextEdit {
     Q_OBJECT
@@ -41,9 +44,21 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    friend void ShowProgramText(QPlainTextEdit* box, const QString& text);
+    // The text the program last put here (ShowProgramText) and the box's text right after.
+    QString programText_;
+    QString programShown_;
+
     // Inserts the clipboard's text, when it has any; otherwise nothing happens.
     void PasteFromClipboard();
 };
+
+// A text the program shows in a box, as setText / setPlainText would show it. Setting a text lays
+// it out again even when the box shows that very text (the costliest part of showing a window's
+// values again): a box that shows it already, untouched since the program put it there (nothing
+// typed, undone, selected or scrolled, the cursor where a setting leaves it), is left as it is.
+void ShowProgramText(QLineEdit* box, const QString& text);
+void ShowProgramText(QPlainTextEdit* box, const QString& text);
 
 // The box's text as it is stored: every line ended by CR LF.
 QString StoredText(const QPlainTextEdit* box);

@@ -1,0 +1,76 @@
+// The scenario editor's boxes as a showing fills them: comment boxes in the stored form, and
+// the boxes of the scenario shown before emptied only where the next one shows nothing.
+#include "editor/frmTOV.h"
+
+#include "model/Wildlife.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/TextBox.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <algorithm>
+
+// A comment box holds its lines as the stored text does, each ended by CR LF.
+QString frmTOV::NoteText(int Index) const
+{
+    QString text = forms::ControlText(txtNotes(Index));
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return text;
+}
+
+void frmTOV::setNoteText(int Index, const QString& text)
+{
+    QWidget* box = txtNotes(Index);
+    Shown(box);
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(box))
+        forms::ShowProgramText(plain, text);
+    else
+        forms::setControlText(box, text);
+}
+
+void frmTOV::ShowText(QLineEdit* box, const QString& text)
+{
+    Shown(box);
+    forms::ShowProgramText(box, text);
+}
+
+void frmTOV::SetDefaultComments(int first, int last)
+{
+    for (int index = first; index <= last; ++index)
+        if (forms::ControlText(txtNotes(index)).isEmpty() || Unshown(txtNotes(index)))
+            setNoteText(index, Wildlife::GetUserComments());
+}
+
+// A box emptied for the next showing keeps the text of the one before until that showing ends:
+// a text shown again is then neither emptied nor laid out a second time.
+void frmTOV::EmptyLater(QWidget* box)
+{
+    if (!Unshown(box))
+        unshown_.push_back(box);
+}
+
+bool frmTOV::Unshown(const QWidget* box) const
+{
+    return std::find(unshown_.begin(), unshown_.end(), box) != unshown_.end();
+}
+
+void frmTOV::Shown(const QWidget* box)
+{
+    std::erase(unshown_, box);
+}
+
+// Nothing of the scenario shown before stays: whatever the showing put into no box is emptied.
+void frmTOV::EmptyUnshownBoxes()
+{
+    const std::vector<QWidget*> boxes = std::move(unshown_);
+    unshown_.clear();
+    for (QWidget* box : boxes) {
+        if (auto* line = qobject_cast<QLineEdit*>(box))
+            forms::ShowProgramText(line, QString());
+        else if (auto* plain = qobject_cast<QPlainTextEdit*>(box))
+            forms::ShowProgramText(plain, QString());
+        else
+            forms::setControlText(box, QString());
+    }
+}
