@@ -69,10 +69,11 @@ frmSelect_Weight::frmSelect_Weight()
                   .listTable = QStringLiteral("tblWeight"),
                   .keyField = QStringLiteral("WeightID"),
                   .columns = {{"WeightID", "WeightID", 900, nullptr, false},
-                              // Each column as wide as its texts, so that the variance type
-                              // ("Standard deviation") and the habitat read whole.
-                              {"Status", "Status", 750},
-                              {"Gender", "Gender", 850},
+                              // Each column as wide as its texts, so that the status ("Not
+                              // specified"), the gender ("Unknown"), the variance type ("Standard
+                              // deviation") and the habitat read whole.
+                              {"Status", "Status", 1300},
+                              {"Gender", "Gender", 1100},
                               {"Mean(g)", "Mean", 900, "#0.00"},
                               {"Min(g)", "Min", 900, "#0.00"},
                               {"Max(g)", "Max", 900, "#0.00"},
