@@ -45,6 +45,19 @@ vb::Variant editedValue(const vb::Variant& v)
     return v;
 }
 
+// The record selector column: its width is fixed (minimum = maximum). Qt would measure the marks
+// of up to 200 rows for its size after every reset of the rows, for a width it never uses.
+class RecordSelectorHeader : public QHeaderView {
+public:
+    explicit RecordSelectorHeader(QWidget* parent) : QHeaderView(Qt::Vertical, parent) {}
+    QSize sizeHint() const override
+    {
+        if (minimumWidth() != maximumWidth())
+            return QHeaderView::sizeHint();
+        return QSize(maximumWidth(), defaultSectionSize());
+    }
+};
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -356,6 +369,9 @@ void GridColumn::setWidth(int twips)
 
 void GridColumn::setVisible(bool visible)
 {
+    // Shown again as it is (a window's column settings after each new list): nothing to redo.
+    if (visible_ == visible && grid_->view_->isColumnHidden(index_) == !visible)
+        return;
     visible_ = visible;
     grid_->applyColumn(index_);
 }
@@ -460,6 +476,9 @@ Grid::Grid(QWidget* parent) : QWidget(parent), selBookmarks_(this)
     caption_->setTextFormat(Qt::PlainText);
     caption_->hide();
     view_ = new QTableView(this);
+    auto* selectors = new RecordSelectorHeader(view_);
+    selectors->setHighlightSections(true);   // as the view's own vertical header
+    view_->setVerticalHeader(selectors);
     groupHeader_ = new GridGroupHeader(this, view_);
     groupHeader_->hide();
     layout->addWidget(caption_);
@@ -1013,10 +1032,17 @@ void Grid::applyColumn(int index)
     groupHeader_->update();
 }
 
-void Grid::applyAllColumns()
+// After a reset of the rows the view asks for every caption and cell again: only what the view
+// keeps itself (hidden columns, widths) is put back, without announcing each column anew (each
+// announcement had the header measure and lay out all its sections again).
+void Grid::applyColumnsAfterReset()
 {
-    for (int i = 0; i < ColumnCount(); ++i)
-        applyColumn(i);
+    for (int i = 0; i < ColumnCount(); ++i) {
+        const GridColumn& c = *columns_[static_cast<size_t>(i)];
+        view_->setColumnHidden(i, !c.Visible());
+        view_->horizontalHeader()->resizeSection(i, TwipsToPixels(c.Width()));
+    }
+    groupHeader_->update();
 }
 
 // The columns of a grid that has none of its own: one per query column, named by it.
@@ -1047,7 +1073,7 @@ void Grid::rowsChanged()
         rebind();
     model_->endResetModel();
     resolveFields();
-    applyAllColumns();
+    applyColumnsAfterReset();
     if (newRows && r)
         emit InitColumnProps();
     showCurrentRow();

@@ -193,7 +193,7 @@ private:
     void rebind();
     void resolveFields();
     void applyColumn(int index);
-    void applyAllColumns();
+    void applyColumnsAfterReset();
     void onCurrentChanged(int row, int col, int lastRow, int lastCol);
     void showCurrentRow();
     void updateRecordSelector();
