@@ -1,12 +1,14 @@
-// Start-up to the first window, beside a bare Qt main window. Each start is a process of its
-// own, started from this program: the program's side opens the database and shows the main
-// window and the project list as `main` does; the bare side shows a QMainWindow of the size the
+// Start-up to the first window, beside a bare Qt main window, measured from outside: each start is
+// a process of its own, started from its own executable as a user starts it. The program is the
+// program's executable (`tessamere`) on the bench's program folder (TESSAMERE_HOME); the bare
+// window is an executable that links Qt alone (`tov_bare_window`): a QMainWindow of the size the
 // program's main window takes at a first start on the same screen, with a menu bar of the
-// program's menu titles over an empty central widget. Both report back at the first paint of
-// what the user waits for (the project list's rows, the bare window's central widget) and end at
+// program's menu titles over an empty central widget. The same probe is preloaded into both
+// (`tov_startup_probe`, startup/StartupProbe.cpp): it reports the first paint of what the user
+// waits for (the project list's rows, the bare window's central widget) and ends the process at
 // once, so that the figure is the time to the first window and not the time to tear the process
 // down. The peak memory of each start is its maximum resident set, its CPU time the process's
-// user and system time to that moment.
+// user and system time to that moment, the loading and linking of its libraries included.
 //
 // The bare window is the yardstick because it does what any main window of that size does
 // before its first paint: it loads the fonts and draws text, and its menu bar loads the standard
@@ -24,19 +26,13 @@
 // median (wall and CPU time), all from the same run; below them, the median of the CPU ratios of
 // each program start to a bare window started right after it, which a load that comes and goes
 // between the benchmarks does not skew.
-#include "app/AppInit.h"
 #include "platform/forms/Os.h"
 #include "shell/frmMDI.h"
 
-#include <QApplication>
 #include <QDir>
-#include <QEvent>
-#include <QMainWindow>
-#include <QMenuBar>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <QWidget>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -44,7 +40,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <map>
-#include <poll.h>
 #include <spawn.h>
 #include <sqlite3.h>
 #include <stdexcept>
@@ -57,95 +52,6 @@
 extern char** environ;
 
 namespace {
-
-constexpr const char* kLogon = "bench";
-
-// ---------------------------------------------------------------------------------------------
-// The started process.
-
-// The resident memory of this process now, in KiB.
-long long ResidentKiB()
-{
-    long long pages = 0, resident = 0;
-    if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%lld %lld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(f);
-    }
-    return resident * (::sysconf(_SC_PAGESIZE) / 1024);
-}
-
-// Reports the first paint of `target` on the pipe and ends the process, at once or after
-// `restMs` milliseconds of the event loop with nothing asked of it; the report carries the
-// resident memory at that moment.
-class FirstPaint : public QObject {
-public:
-    FirstPaint(int fd, QString target, int restMs) : fd_(fd), target_(std::move(target)), restMs_(restMs) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (!reported_ && event->type() == QEvent::Paint && watched->isWidgetType()
-            && matches(static_cast<QWidget*>(watched))) {
-            reported_ = true;
-            // The paint itself is part of the wait: report when it has been done.
-            QTimer::singleShot(restMs_, [fd = fd_] {
-                const long long kib = ResidentKiB();
-                if (::write(fd, &kib, sizeof kib) != sizeof kib)
-                    _exit(3);
-                _exit(0);
-            });
-        }
-        return false;
-    }
-
-private:
-    bool matches(const QWidget* w) const
-    {
-        for (const QWidget* p = w; p; p = p->parentWidget())
-            if (p->objectName() == target_)
-                return true;
-        return false;
-    }
-    int fd_;
-    QString target_;
-    int restMs_;
-    bool reported_ = false;
-};
-
-int RunChild(int argc, char** argv, const char* mode, int fd, const char* folder, int restMs)
-{
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    const bool empty = std::strcmp(mode, "empty") == 0;
-    if (empty || std::strcmp(mode, "bare") == 0) {
-        QMainWindow window;
-        auto* central = new QWidget(&window);
-        central->setObjectName(QStringLiteral("central"));
-        window.setCentralWidget(central);
-        if (empty) {
-            window.resize(1024, 720);
-        } else {
-            // The program's titles, so that the bar draws as much text as the program's.
-            for (const char* title : {"&File", "Project", "&Data Entry", "Life History", "&Help"})
-                window.menuBar()->addMenu(QString::fromLatin1(title));
-            const QScreen* screen = QGuiApplication::primaryScreen();
-            window.resize(frmMDI::StartSize(screen ? screen->availableGeometry().size() : QSize(1280, 1024)));
-        }
-        FirstPaint watch(fd, QStringLiteral("central"), restMs);
-        app.installEventFilter(&watch);
-        window.show();
-        return QApplication::exec();
-    }
-    // As `main` does, with the program folder and the logon name of the bench's own database.
-    forms::setAppPathOverride(QString::fromLocal8Bit(folder));
-    forms::setLogonNameOverride(QString::fromLatin1(kLogon));
-    FirstPaint watch(fd, QStringLiteral("ssGrdMain"), restMs);
-    app.installEventFilter(&watch);
-    if (!AppInit::Main())
-        return 2;
-    return QApplication::exec();
-}
 
 // ---------------------------------------------------------------------------------------------
 // The bench's side.
@@ -174,6 +80,24 @@ std::string ReadFile(const char* path)
     return text;
 }
 
+// The user's row, as the program's first start writes it (the values bound: a logon name may hold
+// a quote).
+void InsertUser(sqlite3* db, const std::string& user, const std::string& database, const std::string& userFolder)
+{
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, "INSERT INTO tblUser (User, PathDatabase, PathProject, PathScenario, PathReport)"
+                               " VALUES (?, ?, ?, ?, ?)", -1, &statement, nullptr) != SQLITE_OK)
+        throw std::runtime_error("bench database: the user's row");
+    const std::string values[] = {user, database, userFolder + "/Project", userFolder + "/Scenario",
+                                  userFolder + "/Report"};
+    for (int i = 0; i < 5; ++i)
+        sqlite3_bind_text(statement, i + 1, values[i].c_str(), -1, SQLITE_TRANSIENT);
+    const int rc = sqlite3_step(statement);
+    sqlite3_finalize(statement);
+    if (rc != SQLITE_DONE)
+        throw std::runtime_error("bench database: the user's row");
+}
+
 // A program folder with the sample database, the bench's user and `projects` more projects.
 // Project rows look like a user's: a name, a purpose of a sentence, an author, a location, a
 // comment, the pointer file's folder and name and the date it was saved.
@@ -192,8 +116,12 @@ QString ProgramFolder(int projects)
     Exec(db, "PRAGMA journal_mode=WAL;");
     Exec(db, ReadFile(TOV_SCHEMA_SQL));
     Exec(db, ReadFile(TOV_SAMPLE_SQL));
-    Exec(db, std::string("INSERT INTO tblUser (User, PathProject) VALUES ('") + kLogon + "', '" + path.constData()
-                 + "');");
+    // The started program knows its user by the account it runs under, as the bench does.
+    const std::string user = forms::LogonName().toStdString();
+    const std::string userFolder = QDir(folder).filePath(forms::LogonName()).toStdString();
+    for (const char* sub : {"Project", "Scenario", "Report"})
+        QDir().mkpath(QString::fromStdString(userFolder + "/" + sub));
+    InsertUser(db, user, path.constData(), userFolder);
     Exec(db, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(projects)
                  + ") INSERT INTO tblProject (Name, Purpose, Author, Location, StateProvinceID, Comments, LastSaved,"
                    " Path, FileName)"
@@ -215,30 +143,75 @@ struct Start {
 
 double Seconds(const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; }
 
-// Starts this program in `mode` and waits for its first paint (and its rest, when asked).
+// The bare window's size: the program's main window at a first start on the same screen.
+QSize BareSize()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return frmMDI::StartSize(screen ? screen->availableGeometry().size() : QSize(1280, 1024));
+}
+
+// The started process's environment: the bench's own, with the probe preloaded and told where to
+// report, and for the program its folder.
+std::vector<std::string> ChildEnvironment(const char* target, int reportFd, int restMs, const QString& folder)
+{
+    std::vector<std::string> env;
+    std::string preload = TOV_STARTUP_PROBE_FILE;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        if (entry.rfind("LD_PRELOAD=", 0) == 0)
+            preload.append(1, ':').append(entry, std::strlen("LD_PRELOAD="));
+        else if (entry.rfind("TESSAMERE_HOME=", 0) != 0 && entry.rfind("TOV_PROBE_", 0) != 0)
+            env.push_back(entry);
+    }
+    env.push_back("LD_PRELOAD=" + preload);
+    env.push_back(std::string("TOV_PROBE_TARGET=") + target);
+    env.push_back("TOV_PROBE_FD=" + std::to_string(reportFd));
+    env.push_back("TOV_PROBE_REST_MS=" + std::to_string(restMs));
+    if (!folder.isEmpty())
+        env.push_back("TESSAMERE_HOME=" + folder.toStdString());
+    return env;
+}
+
+// Starts the program (mode "program", on `folder`) or the bare window ("bare", "empty") from its
+// executable and waits for its first paint (and its rest, when asked).
 Start StartOnce(const char* mode, const QString& folder, int restMs)
 {
     int fds[2];
     if (::pipe(fds) != 0)
         throw std::runtime_error("pipe");
-    const std::string self = QCoreApplication::applicationFilePath().toStdString();
-    const std::string fd = std::to_string(fds[1]);
-    const std::string dir = folder.toStdString();
-    const std::string rest = std::to_string(restMs);
-    std::vector<char*> args{const_cast<char*>(self.c_str()), const_cast<char*>("--child"), const_cast<char*>(mode),
-                            const_cast<char*>(fd.c_str()), const_cast<char*>(dir.c_str()),
-                            const_cast<char*>(rest.c_str()), nullptr};
+    // Only the writing end goes to the started process.
+    ::fcntl(fds[0], F_SETFD, FD_CLOEXEC);
+    const bool program = std::strcmp(mode, "program") == 0;
+    const QSize size = BareSize();
+    const std::string width = std::to_string(size.width()), height = std::to_string(size.height());
+    std::vector<std::string> args;
+    if (program)
+        args = {TOV_PROGRAM_FILE};
+    else if (std::strcmp(mode, "empty") == 0)
+        args = {TOV_BARE_WINDOW_FILE, "--empty"};
+    else
+        args = {TOV_BARE_WINDOW_FILE, width, height};
+    std::vector<std::string> env = ChildEnvironment(program ? "ssGrdMain" : "central", fds[1], restMs, folder);
+    std::vector<char*> argv, envp;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    for (std::string& e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
     const auto t0 = std::chrono::steady_clock::now();
     // The started program's notes on the headless platform are not the bench's output.
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, self.c_str(), &actions, nullptr, args.data(), environ);
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
-        throw std::runtime_error("cannot start the program");
     ::close(fds[1]);
+    if (spawned != 0) {
+        ::close(fds[0]);
+        throw std::runtime_error(std::string("cannot start ") + argv[0]);
+    }
     long long restKiB = 0;
     const ssize_t got = ::read(fds[0], &restKiB, sizeof restKiB);
     const auto t1 = std::chrono::steady_clock::now();
@@ -343,11 +316,10 @@ BENCHMARK(BM_StartProgramAtRest)->Arg(0)->Arg(100000)->UseManualTime()->Iteratio
 
 int main(int argc, char** argv)
 {
-    if (argc == 6 && std::strcmp(argv[1], "--child") == 0)
-        return RunChild(1, argv, argv[2], std::atoi(argv[3]), argv[4], std::atoi(argv[5]));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QCoreApplication app(argc, argv);
+    // The headless screen the started processes will have, for the bare window's size.
+    QGuiApplication app(argc, argv);
     for (int projects : {0, 10000, 100000})
         ProgramFolder(projects);     // made before anything is timed
     benchmark::Initialize(&argc, argv);

@@ -1,5 +1,7 @@
 #include "platform/forms/Toolbar.h"
 
+#include "platform/forms/StandardIcons.h"
+
 #include <QAction>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -23,7 +25,7 @@ QIcon IconFor(const QStyle* style, const QString& key)
     };
     for (const auto& [name, pixmap] : icons)
         if (key.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
-            return style->standardIcon(pixmap);
+            return StandardIcon(style, pixmap);
     return QIcon();
 }
 

@@ -1,0 +1,18 @@
+#pragma once
+// The standard pictures of the toolbars, made once per program and shared by every window's bar.
+//
+// The style keeps each standard picture in several sizes (16, 32 and 128 pixels) and decodes every
+// one of them when it makes the picture, although a toolbar only ever draws one: a start paid
+// for decoding eight pictures of 128 x 128 that nobody saw. Where the pictures are the style's own
+// files (Qt's Fusion style without a desktop icon theme), the picture made here knows their names
+// and sizes and decodes a file only when a size that file serves is drawn, choosing the file as
+// the style's picture would, so that every pixel drawn is the same. Anywhere else (another style,
+// an icon theme, a screen with more than one device pixel per pixel) it is the style's picture.
+#include <QIcon>
+#include <QStyle>
+
+namespace forms {
+
+QIcon StandardIcon(const QStyle* style, QStyle::StandardPixmap picture);
+
+} // namespace forms
