@@ -13,10 +13,11 @@ namespace dao {
 
 namespace {
 
-// A bare table or query name ("tblAE", "[tblAE]") rather than a statement.
+// A bare table or query name ("tblAE", "[tblAE]") rather than a statement. Asked at every
+// opening: two tokens tell, where a whole statement would take a token per word.
 bool IsBareName(const QString& source)
 {
-    const auto toks = jet::Tokenize(source.trimmed());
+    const auto toks = jet::Tokenize(source.trimmed(), 2);
     return toks.size() == 1 && (toks[0].kind == jet::Tok::Bracket || (toks[0].kind == jet::Tok::Word
                                                                         && !jet::IsKeyword(toks[0], "SELECT")));
 }
@@ -24,7 +25,7 @@ bool IsBareName(const QString& source)
 // A table is read in key order, as the original reads a table; a view in its own order.
 QString TableSql(Connection& conn, const QString& source)
 {
-    const QString name = jet::NameValue(jet::Tokenize(source.trimmed()).front());
+    const QString name = jet::NameValue(jet::Tokenize(source.trimmed(), 1).front());
     const auto info = conn.table(name);
     if (!info)
         RaiseDao(errNoSuchTable, name);

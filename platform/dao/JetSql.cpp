@@ -84,11 +84,11 @@ int OperatorEnd(const QString& s, int i)
 
 } // namespace
 
-std::vector<Token> Tokenize(const QString& s)
+std::vector<Token> Tokenize(const QString& s, size_t maxTokens)
 {
     std::vector<Token> out;
     int i = 0;
-    while (i < s.size()) {
+    while (i < s.size() && out.size() < maxTokens) {
         const QChar c = s[i];
         Token t{Tok::Op, QString()};
         int j = i + 1;

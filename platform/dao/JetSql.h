@@ -2,6 +2,8 @@
 // The tokenizer of the original SQL dialect, shared by the statement translation and the
 // criteria of FindFirst/FindNext, and the dialect's LIKE pattern matcher.
 #include <QString>
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace dao::jet {
@@ -15,8 +17,9 @@ struct Token {
 };
 
 // Splits a statement into tokens; string literals ('...' and "..."), [bracketed] names and
-// #date# literals are single tokens, so no rewrite ever reaches inside them.
-std::vector<Token> Tokenize(const QString& text);
+// #date# literals are single tokens, so no rewrite ever reaches inside them. Only the first
+// `maxTokens` tokens are made when the caller needs no more (a look at how a text starts).
+std::vector<Token> Tokenize(const QString& text, size_t maxTokens = SIZE_MAX);
 
 // The text of a string token without its quotes, doubled quotes undone.
 QString StringValue(const Token& t);

@@ -43,6 +43,9 @@ struct RecordsetShape {
     std::vector<ColumnInfo> columns;   // the visible fields
     std::vector<BaseTable> bases;
     std::vector<ColumnKind> cellKinds; // per cell
+    // Each field name, case folded, to the first field of that name: a row read field by field
+    // by name finds each in one look instead of comparing every name of a wide join.
+    QHash<QString, int> byFoldedName;
     // Size of the last complete read, to size the next one (lists are refreshed again and again).
     mutable std::atomic<size_t> lastRowCount{0};
     mutable std::atomic<size_t> lastTextBytes{0};
@@ -113,7 +116,7 @@ struct RecordsetData : OpenRead {
     Bookmark lastModified = 0;
 
     QString criteriaText;              // the last Find criteria, compiled
-    std::shared_ptr<Criteria> criteria;
+    std::shared_ptr<const Criteria> criteria;
     std::shared_ptr<struct FindIndex> findIndex; // dropped whenever the rows change
 
     // Field names as callers last spelled them, so that reading Fields("Name") row after row

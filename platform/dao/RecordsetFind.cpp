@@ -83,16 +83,37 @@ int IndexedRow(RecordsetData& d, int cell, const vb::Variant& literal, int start
     return found;
 }
 
+// Criteria compiled for the fields of one statement's shape. The entry holds the shape, so the
+// shape it was compiled for cannot go and another take its place at the same address.
+struct CompiledCriteria {
+    std::shared_ptr<const RecordsetShape> shape;
+    std::shared_ptr<const Criteria> criteria;
+};
+
+// The criteria compiled for the fields of `d`. A window shown again opens its rows again and
+// finds with the same criteria: they are compiled once per statement on the connection.
+std::shared_ptr<const Criteria> CompiledFor(RecordsetData& d, const QString& criteria)
+{
+    const QString key = QStringLiteral("criteria:") + criteria + u'\n' + d.shape->sql;
+    if (d.conn)
+        if (auto cached = std::static_pointer_cast<const CompiledCriteria>(d.conn->cached(key)); cached && cached->shape == d.shape)
+            return cached->criteria;
+    auto resolve = [&](const QString& name) {
+        const int index = ColumnIndex(d, name);
+        return index < 0 ? -1 : d.shape->columns[size_t(index)].cell;
+    };
+    auto compiled = std::make_shared<const Criteria>(criteria, resolve);
+    if (d.conn)
+        d.conn->store(key, std::make_shared<const CompiledCriteria>(CompiledCriteria{d.shape, compiled}));
+    return compiled;
+}
+
 } // namespace
 
 int FindRow(RecordsetData& d, const QString& criteria, int start, int step)
 {
     if (!d.criteria || d.criteriaText != criteria) {
-        auto resolve = [&](const QString& name) {
-            const int index = ColumnIndex(d, name);
-            return index < 0 ? -1 : d.shape->columns[size_t(index)].cell;
-        };
-        d.criteria = std::make_shared<Criteria>(criteria, resolve);
+        d.criteria = CompiledFor(d, criteria);
         d.criteriaText = criteria;
     }
     int cell = -1;

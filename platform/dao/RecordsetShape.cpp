@@ -170,6 +170,11 @@ std::shared_ptr<RecordsetShape> BuildShape(Connection& conn, const QString& sql,
     shape->cellKinds.assign(size_t(shape->width), ColumnKind::Plain);
     for (const ColumnInfo& c : shape->columns)
         shape->cellKinds[size_t(c.cell)] = c.kind;
+    for (size_t i = 0; i < shape->columns.size(); ++i) {
+        const QString folded = shape->columns[i].name.toCaseFolded();
+        if (!shape->byFoldedName.contains(folded))
+            shape->byFoldedName.insert(folded, int(i));
+    }
     return shape;
 }
 
@@ -191,9 +196,8 @@ int ColumnIndex(const RecordsetData& d, const QString& rawName)
     if (name.startsWith(u'[') && name.endsWith(u']'))
         name = name.mid(1, name.size() - 2);
     const auto& cols = d.shape->columns;
-    for (size_t i = 0; i < cols.size(); ++i)
-        if (cols[i].name.compare(name, Qt::CaseInsensitive) == 0)
-            return int(i);
+    if (const auto hit = d.shape->byFoldedName.constFind(name.toCaseFolded()); hit != d.shape->byFoldedName.cend())
+        return *hit;
     // "table.column" names a column by the name the statement gives its table (an alias such as
     // tblUnits_2), else by its base table, when two tables share a column name.
     const int dot = name.lastIndexOf(u'.');

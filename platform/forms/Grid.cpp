@@ -58,6 +58,47 @@ public:
     }
 };
 
+// The column headings. Their height comes from measuring every caption, and Qt measures them all
+// again after each reset of the rows, though a reset changes no caption: the size is kept while
+// what it is measured from (the captions of the columns shown, font, style) stays the same.
+class ColumnHeader : public QHeaderView {
+public:
+    explicit ColumnHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+    QSize sizeHint() const override
+    {
+        QStringList shown;
+        if (QAbstractItemModel* m = model())
+            for (int i = 0; i < count(); ++i)
+                if (!isSectionHidden(i))
+                    shown << m->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+        const QString fontKey = font().key();
+        if (!measured_.isValid() || shown != captions_ || fontKey != fontKey_ || style() != style_
+            || isSortIndicatorShown() != sortShown_) {
+            measured_ = QHeaderView::sizeHint();
+            captions_ = shown;
+            fontKey_ = fontKey;
+            style_ = style();
+            sortShown_ = isSortIndicatorShown();
+        }
+        return measured_;
+    }
+
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            measured_ = QSize();   // a style sheet may change the sizes under the same style
+        QHeaderView::changeEvent(event);
+    }
+
+private:
+    mutable QSize measured_;
+    mutable QStringList captions_;
+    mutable QString fontKey_;
+    mutable const QStyle* style_ = nullptr;
+    mutable bool sortShown_ = false;
+};
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -479,6 +520,10 @@ Grid::Grid(QWidget* parent) : QWidget(parent), selBookmarks_(this)
     auto* selectors = new RecordSelectorHeader(view_);
     selectors->setHighlightSections(true);   // as the view's own vertical header
     view_->setVerticalHeader(selectors);
+    auto* headings = new ColumnHeader(view_);
+    headings->setSectionsClickable(true);    // as the view's own horizontal header
+    headings->setHighlightSections(true);
+    view_->setHorizontalHeader(headings);
     groupHeader_ = new GridGroupHeader(this, view_);
     groupHeader_->hide();
     layout->addWidget(caption_);
@@ -1005,6 +1050,16 @@ void Grid::doubleClick() { emit DblClick(); }
 
 void Grid::resolveFields()
 {
+    resolveFieldIndexes();
+    if (model_->rowCount() > 0)
+        emit model_->dataChanged(model_->index(0, 0), model_->index(model_->rowCount() - 1,
+                                                                     std::max(0, ColumnCount() - 1)));
+}
+
+// Which query column each grid column shows. Inside a reset of the rows the view hears nothing:
+// it asks for every cell again once the reset ends.
+void Grid::resolveFieldIndexes()
+{
     dao::Recordset* r = rs();
     for (auto& c : columns_) {
         c->fieldIndex_ = -1;
@@ -1016,9 +1071,6 @@ void Grid::resolveFields()
                 break;
             }
     }
-    if (model_->rowCount() > 0)
-        emit model_->dataChanged(model_->index(0, 0), model_->index(model_->rowCount() - 1,
-                                                                     std::max(0, ColumnCount() - 1)));
 }
 
 void Grid::applyColumn(int index)
@@ -1071,8 +1123,8 @@ void Grid::rowsChanged()
     model_->beginResetModel();
     if (newRows)
         rebind();
+    resolveFieldIndexes();
     model_->endResetModel();
-    resolveFields();
     applyColumnsAfterReset();
     if (newRows && r)
         emit InitColumnProps();

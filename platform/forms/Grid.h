@@ -192,6 +192,7 @@ private:
     friend class GridSelBookmarks;
     void rebind();
     void resolveFields();
+    void resolveFieldIndexes();
     void applyColumn(int index);
     void applyColumnsAfterReset();
     void onCurrentChanged(int row, int col, int lastRow, int lastCol);

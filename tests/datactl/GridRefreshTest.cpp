@@ -74,6 +74,29 @@ TEST_F(GridRefreshTest, AColumnChangedAfterARefreshShows)
     EXPECT_TRUE(grid.view()->isColumnHidden(2));
 }
 
+// The column headings are as tall as their captions shown, in their font, whatever kept them
+// from being measured again at each refresh.
+TEST_F(GridRefreshTest, TheHeadingsTakeTheHeightOfTheCaptionsShown)
+{
+    QHeaderView* header = grid.view()->horizontalHeader();
+    const int oneLine = header->sizeHint().height();
+    grid.Columns(3).setCaption(QStringLiteral("Notes\non the species"));
+    const int twoLines = header->sizeHint().height();
+    EXPECT_GT(twoLines, oneLine);
+    dc->Refresh();
+    EXPECT_EQ(header->sizeHint().height(), twoLines);
+    grid.Columns(3).setVisible(false);
+    EXPECT_EQ(header->sizeHint().height(), oneLine) << "a hidden caption takes no height";
+    grid.Columns(3).setVisible(true);
+    EXPECT_EQ(header->sizeHint().height(), twoLines);
+    QFont larger = header->font();
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+    header->setFont(larger);
+    EXPECT_GT(header->sizeHint().height(), twoLines);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(header->height(), header->sizeHint().height());
+}
+
 // The record selector column is as wide as it was made whatever the rows, and marks the row.
 TEST_F(GridRefreshTest, TheRecordSelectorKeepsItsWidthAndMarksTheCurrentRow)
 {
