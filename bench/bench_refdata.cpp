@@ -6,6 +6,7 @@
 #include "bench/BenchSupport.h"
 #include "model/clsScenario.h"
 #include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
@@ -26,6 +27,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -335,6 +337,71 @@ void BM_ClassificationPicker_FullLists_RawSql(benchmark::State& state)
                                  + families.Run());
 }
 BENCHMARK(BM_ClassificationPicker_FullLists_RawSql)->Unit(benchmark::kMillisecond);
+
+// The eight lists a fresh picker opens, in its order: the kingdoms, the two collection lists and
+// the five levels below the kingdom.
+const char* const kPickerLists[] = {
+    "Select * from tblKingdom order by Name",
+    "SELECT tblLifeStage.LifestageID, tblLifeStage.Description FROM jKingdomLifestage INNER JOIN tblLifeStage ON"
+    " jKingdomLifestage.LifeStageID = tblLifeStage.LifeStageID ORDER BY tblLifeStage.Description",
+    "SELECT tblComponent.ComponentID, tblComponent.Description FROM jtblKingdomComponent INNER JOIN tblComponent ON"
+    " jtblKingdomComponent.ComponentID = tblComponent.ComponentID ORDER BY tblComponent.Description",
+    "Select * from tblSubkingdom order by Name",
+    "Select * from tblPhylum order by Name",
+    "Select * from tblClass order by Name",
+    "Select * from tblOrder order by Name",
+    "Select * from tblFamily order by Name",
+};
+
+// What a fresh picker reads at opening: the first page (256 rows) of each of its eight lists,
+// each statement with the LIMIT of the page as the picker's lists read their first page (SQLite
+// keeps the first rows of the order only).
+void BM_ClassificationPicker_FirstPages_RawSql(benchmark::State& state)
+{
+    std::vector<std::unique_ptr<RawStatement>> lists;
+    for (const char* sql : kPickerLists)
+        lists.push_back(std::make_unique<RawStatement>(QString::fromLatin1(sql) + QStringLiteral("\nLIMIT 256")));
+    for (auto _ : state) {
+        size_t chars = 0;
+        for (auto& list : lists)
+            chars += list->Run();
+        benchmark::DoNotOptimize(chars);
+    }
+}
+BENCHMARK(BM_ClassificationPicker_FirstPages_RawSql)->Unit(benchmark::kMillisecond);
+
+// The same eight first pages through the data layer, as the picker's data controls open them:
+// each list a record set of its own, all held open until the picker would close (the closing is
+// not timed, as it is not in the picker's bench). The part of the picker's opening that is the
+// data layer's.
+void BM_ClassificationPicker_FirstPages_Recordsets(benchmark::State& state)
+{
+    std::vector<std::unique_ptr<dao::Recordset>> lists;
+    for (auto _ : state) {
+        for (const char* sql : kPickerLists)
+            lists.push_back(gDB->OpenRecordset(QString::fromLatin1(sql)));
+        state.PauseTiming();
+        lists.clear();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ClassificationPicker_FirstPages_Recordsets)->Unit(benchmark::kMillisecond);
+
+// A fresh picker, then its family list read to its end (Rows), as when the user scrolls the
+// drop-down to its last family: the cost the opening no longer pays, paid once the whole list
+// is wanted.
+void BM_ClassificationPicker_FamilyListReadWhole(benchmark::State& state)
+{
+    for (auto _ : state) {
+        benchsupport::DeliverPostedEvents(state);
+        ShowPicker(0);
+        benchmark::DoNotOptimize(forms::Default<frmSelect_Classification>().ssCmbFamily->Rows());
+        state.PauseTiming();
+        Discard();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ClassificationPicker_FamilyListReadWhole)->Unit(benchmark::kMillisecond);
 
 void ShowSearch()
 {

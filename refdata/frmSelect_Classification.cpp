@@ -193,17 +193,19 @@ void frmSelect_Classification::Form_Load()
     if (RecordID >= 1)
         LoadData();
     // Every list the preset did not narrow lists all its rows (a preset row's lists are read
-    // once, narrowed).
-    for (int level = LvSubkingdom; level <= LvFamily; ++level)
-        if (!(filled_ & (1u << level)))
-            refill(level, QStringLiteral("Select * from ") + QString::fromLatin1(kLevels[level].table)
-                              + QStringLiteral(" order by Name"));
+    // once, narrowed). The short collection lists come first: each is read to its end at once and
+    // gives its connection back for the next list, where a level's long list keeps its
+    // connection while the picker shows it (so fewer connections are opened for the picker).
     if (ShowCollection) {
         if (!(filled_ & (1u << LvLifeStage)))
             refill(LvLifeStage, kLifeStages + QStringLiteral(" ORDER BY tblLifeStage.Description"));
         if (!(filled_ & (1u << LvComponent)))
             refill(LvComponent, kComponents + QStringLiteral(" ORDER BY tblComponent.Description"));
     }
+    for (int level = LvSubkingdom; level <= LvFamily; ++level)
+        if (!(filled_ & (1u << level)))
+            refill(level, QStringLiteral("Select * from ") + QString::fromLatin1(kLevels[level].table)
+                              + QStringLiteral(" order by Name"));
     for (int level = LvKingdom; level <= LvFamily; ++level)
         loaded_[level] = combo(level)->Value();
 }

@@ -1,32 +1,133 @@
 #include "platform/forms/GridCombo.h"
 
+#include "platform/dao/RecordsetData.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/DataControl.h"
 
+#include <QAbstractTableModel>
+#include <QCompleter>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QStandardItemModel>
 #include <QTableView>
+#include <QWheelEvent>
+#include <algorithm>
 
 namespace forms {
 
+namespace {
+
+// Rows taken at a time when the drop-down is scrolled to the last row taken or a search goes on
+// past it, as Qt's own lazy models do.
+constexpr int kReadRows = 512;
+
+} // namespace
+
+// The rows of the list as the drop-down sees them: the rows taken so far. The view asks for more
+// when the last of them comes into view; a search of the model (QComboBox::findText, the
+// keyboard search of the open list) goes on through the rows not taken yet.
+class GridComboModel : public QAbstractTableModel {
+public:
+    explicit GridComboModel(GridCombo* combo) : QAbstractTableModel(combo), c_(combo) {}
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override
+    {
+        return parent.isValid() || !c_ ? 0 : static_cast<int>(c_->rows_.size());
+    }
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override
+    {
+        return parent.isValid() || !c_ ? 0 : static_cast<int>(c_->shownColumns().size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!c_ || !index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)
+            || index.row() >= rowCount())
+            return QVariant();
+        const auto& cells = c_->rows_[static_cast<size_t>(index.row())].cells;
+        const auto col = static_cast<size_t>(index.column());
+        return col < cells.size() ? cells[col] : QString();
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (!c_)
+            return QVariant();
+        const auto& cols = c_->shownColumns();
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0
+            || section >= static_cast<int>(cols.size()))
+            return QVariant();
+        return cols[static_cast<size_t>(section)].caption;
+    }
+    bool canFetchMore(const QModelIndex& parent) const override { return c_ && !parent.isValid() && c_->moreToRead(); }
+    void fetchMore(const QModelIndex& parent) override
+    {
+        if (c_ && !parent.isValid())
+            c_->readMore(kReadRows);
+    }
+    // Qt's search covers the rows taken; the rows still to come are taken and searched a page at
+    // a time until enough are found. A search that wraps ends with the rows before its start.
+    QModelIndexList match(const QModelIndex& start, int role, const QVariant& value, int hits,
+                          Qt::MatchFlags flags) const override
+    {
+        if (!c_)
+            return {};
+        const Qt::MatchFlags once = flags & ~Qt::MatchWrap;
+        const auto wanted = [&](const QModelIndexList& found) { return hits < 0 ? -1 : hits - int(found.size()); };
+        QModelIndexList found = QAbstractTableModel::match(start, role, value, hits, once);
+        const int column = start.isValid() ? start.column() : c_->modelColumn();
+        while ((hits < 0 || found.size() < hits) && c_->moreToRead()) {
+            const int from = rowCount();
+            if (c_->readMore(kReadRows) == 0)
+                break;
+            found += QAbstractTableModel::match(index(from, column), role, value, wanted(found), once);
+        }
+        if ((flags & Qt::MatchWrap) && start.isValid() && start.row() > 0 && (hits < 0 || found.size() < hits))
+            for (const QModelIndex& i : QAbstractTableModel::match(index(0, column), role, value, -1, once)) {
+                if (i.row() >= start.row() || (hits >= 0 && found.size() >= hits))
+                    break;
+                found << i;
+            }
+        return found;
+    }
+
+    void reset()
+    {
+        beginResetModel();
+        endResetModel();
+    }
+    // Rows [first, last] were appended to the combo's rows by `append`.
+    template <class Append>
+    void appendRows(int first, int last, Append&& append)
+    {
+        beginInsertRows(QModelIndex(), first, last);
+        append();
+        endInsertRows();
+    }
+
+    // The combo is going away: its rows with it (QComboBox and its drop-down outlive them).
+    void detach() { c_ = nullptr; }
+
+private:
+    GridCombo* c_;
+};
+
 GridCombo::GridCombo(QWidget* parent) : QComboBox(parent)
 {
-    setEditable(true);
-    setInsertPolicy(QComboBox::NoInsert);
-    setCompleter(nullptr);
-    model_ = new QStandardItemModel(this);
+    model_ = new GridComboModel(this);
     setModel(model_);
-    view_ = new QTableView(this);
-    view_->verticalHeader()->hide();
-    view_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view_->setSelectionMode(QAbstractItemView::SingleSelection);
-    view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view_->setShowGrid(true);
-    view_->setWordWrap(false);
-    setView(view_);
+    // Editable through a line edit set here: setEditable would build the drop-down at once, and
+    // the line edit would get a completer over the list that QComboBox keeps alive (a list of
+    // names is chosen from, never completed as typed).
+    auto* edit = new QLineEdit(this);
+    edit->setPalette(palette());
+    QPointer<QCompleter> none = new QCompleter(edit);
+    edit->setCompleter(none);
+    setLineEdit(edit);
+    setCompleter(nullptr);
+    delete none.data();     // (Qt may have deleted it already)
+    setInsertPolicy(QComboBox::NoInsert);
     connect(this, &QComboBox::activated, this, [this] { emit Click(); });
     connect(this, &QComboBox::currentTextChanged, this, [this] {
         if (filling_)
@@ -36,16 +137,45 @@ GridCombo::GridCombo(QWidget* parent) : QComboBox(parent)
     });
 }
 
+GridCombo::~GridCombo()
+{
+    disconnect(this, nullptr, this, nullptr);     // no Click or Change while the combo goes away
+    model_->detach();
+}
+
+// The drop-down's grid is built when it first opens: a window of several combos opens without
+// building a grid for each.
+void GridCombo::showPopup()
+{
+    if (!view_) {
+        view_ = new QTableView(this);
+        view_->verticalHeader()->hide();
+        view_->setSelectionBehavior(QAbstractItemView::SelectRows);
+        view_->setSelectionMode(QAbstractItemView::SingleSelection);
+        view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        view_->setShowGrid(true);
+        view_->setWordWrap(false);
+        setView(view_);
+        applyColumnLayout();
+    }
+    QComboBox::showPopup();
+}
+
+// A column added to a list already read from its data control: the rows are taken again with
+// the new column, so that every row has a cell for every column.
 int GridCombo::AddColumn(const QString& caption, const QString& dataField, int widthTwips, bool visible)
 {
     columns_.push_back(Column{caption, dataField, widthTwips, visible});
-    rebuildModel();
+    if (readSerial_ != 0)
+        ReFill();
+    else
+        rebuildModel();
     return static_cast<int>(columns_.size()) - 1;
 }
 
 int GridCombo::ColumnCount() const
 {
-    return static_cast<int>(columns_.empty() ? autoColumns_.size() : columns_.size());
+    return static_cast<int>(shownColumns().size());
 }
 
 GridCombo::Column& GridCombo::Columns(int index)
@@ -80,7 +210,7 @@ void GridCombo::setDataFieldToDisplay(const QString& field)
 
 int GridCombo::columnOfField(const QString& field) const
 {
-    const auto& cols = columns_.empty() ? autoColumns_ : columns_;
+    const auto& cols = shownColumns();
     for (size_t i = 0; i < cols.size(); ++i)
         if (cols[i].dataField.compare(field, Qt::CaseInsensitive) == 0)
             return static_cast<int>(i);
@@ -97,35 +227,125 @@ int GridCombo::displayColumn() const
 {
     if (!fieldToDisplay_.isEmpty() && columnOfField(fieldToDisplay_) >= 0)
         return columnOfField(fieldToDisplay_);
-    const auto& cols = columns_.empty() ? autoColumns_ : columns_;
+    const auto& cols = shownColumns();
     for (size_t i = 0; i < cols.size(); ++i)
         if (cols[i].visible)
             return static_cast<int>(i);
     return 0;
 }
 
-void GridCombo::loadFromSource()
+// ---------------------------------------------------------------------------------------------
+// Reading the list
+
+// The list starts over with the source's record set: its fields resolved for the columns (a
+// field the statement lacks gives empty cells), and the rows the record set holds taken.
+void GridCombo::startReading()
 {
-    const dao::Recordset* rs = source_ ? source_->currentRecordset() : nullptr;
+    readSerial_ = 0;
+    taken_ = 0;
+    readFailed_ = false;
+    fieldIndex_.clear();
+    dao::Recordset* rs = source_ ? source_->currentRecordset() : nullptr;
     if (!rs)
         return;
-    std::unique_ptr<dao::Recordset> walk = rs->Clone();
     autoColumns_.clear();
-    for (int i = 0; i < walk->FieldCount(); ++i)
-        autoColumns_.push_back(Column{walk->FieldName(i), walk->FieldName(i), 1440, true});
-    const auto& cols = columns_.empty() ? autoColumns_ : columns_;
-    if (walk->RecordCount() == 0)
-        return;
-    for (walk->MoveFirst(); !walk->EOF_(); walk->MoveNext()) {
-        Cells row;
-        for (const Column& c : cols) {
-            QString text;
-            vb::ResumeNext({3265}, [&] { text = walk->Fields(c.dataField).Value().text(); });
-            row.cells.push_back(text);
-        }
-        rows_.push_back(std::move(row));
-    }
+    for (int i = 0; i < rs->FieldCount(); ++i)
+        autoColumns_.push_back(Column{rs->FieldName(i), rs->FieldName(i), 1440, true});
+    for (const Column& c : shownColumns())
+        fieldIndex_.push_back(c.dataField.isEmpty() ? -1 : dao::ColumnIndex(rs->data(), c.dataField));
+    readSerial_ = source_->recordsetSerial();
+    rows_.reserve(static_cast<size_t>(rs->StoredRowCount()));
+    takeRows(*rs, rs->StoredRowCount());
 }
+
+// The record set's rows from the first not taken up to `last` (not included) become rows of the
+// list, as the text of each column's field.
+void GridCombo::takeRows(const dao::Recordset& rs, int last) const
+{
+    for (int row = taken_; row < last; ++row) {
+        Cells cells;
+        cells.cells.reserve(fieldIndex_.size());
+        for (int field : fieldIndex_)
+            cells.cells.push_back(field < 0 ? QString() : rs.StoredValue(row, field).text());
+        rows_.push_back(std::move(cells));
+    }
+    taken_ = std::max(taken_, last);
+}
+
+dao::Recordset* GridCombo::listRecordset() const
+{
+    if (readSerial_ == 0 || !source_ || source_->recordsetSerial() != readSerial_)
+        return nullptr;
+    return source_->currentRecordset();
+}
+
+bool GridCombo::moreToRead() const
+{
+    const dao::Recordset* rs = listRecordset();
+    return rs && !readFailed_ && (rs->StoredRowCount() > taken_ || rs->StillReading());
+}
+
+int GridCombo::readMore(int count) const
+{
+    dao::Recordset* rs = listRecordset();
+    if (!rs || readFailed_ || count <= 0)
+        return 0;
+    if (rs->StoredRowCount() < taken_ + count && rs->StillReading()
+        && !Guard(objectName(), [&] { rs->ReadMoreRows(taken_ + count - rs->StoredRowCount()); }))
+        readFailed_ = true;   // reported once; the rows taken so far stay the list
+    const int first = taken_;
+    const int last = std::min(rs->StoredRowCount(), taken_ + count);
+    if (last <= first)
+        return 0;
+    if (!rows_.empty()) {
+        const int shown = static_cast<int>(rows_.size());
+        model_->appendRows(shown, shown + last - first - 1, [&] { takeRows(*rs, last); });
+        return last - first;
+    }
+    // Rows arriving in an empty list would make the combo choose the first of them; the list is
+    // set up again with the choice and the text it had.
+    takeRows(*rs, last);
+    auto* self = const_cast<GridCombo*>(this);
+    self->rebuildModel(self->currentIndex(), currentText());
+    return last - first;
+}
+
+void GridCombo::readAll() const
+{
+    dao::Recordset* rs = listRecordset();
+    if (!rs || readFailed_)
+        return;
+    if (rs->StillReading() && !Guard(objectName(), [&] { rs->ReadAllRows(); }))
+        readFailed_ = true;
+    readMore(rs->StoredRowCount() - taken_);
+}
+
+void GridCombo::readForStep(int step)
+{
+    const int want = std::max(currentIndex(), 0) + step + 1 - static_cast<int>(rows_.size());
+    if (want > 0 && moreToRead())
+        readMore(std::max(kReadRows, want));
+}
+
+void GridCombo::keyPressEvent(QKeyEvent* event)
+{
+    if (!(event->modifiers() & Qt::AltModifier)) {
+        // Both move the choice one row down.
+        if (event->key() == Qt::Key_Down || event->key() == Qt::Key_PageDown)
+            readForStep(1);
+    }
+    QComboBox::keyPressEvent(event);
+}
+
+void GridCombo::wheelEvent(QWheelEvent* event)
+{
+    if (event->angleDelta().y() < 0)
+        readForStep(1);
+    QComboBox::wheelEvent(event);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rows
 
 void GridCombo::ReFill()
 {
@@ -134,13 +354,18 @@ void GridCombo::ReFill()
     const QString value = Value();
     hasPending_ = false;
     rows_.clear();
-    loadFromSource();
-    rebuildModel();
+    startReading();
+    // The value is chosen again below: the text shown meanwhile is not looked for in the list.
+    rebuildModel(-1, currentText());
     setValue(value);
 }
 
 void GridCombo::AddItem(const QString& tabbedRow)
 {
+    if (listRecordset()) {
+        readAll();          // the row comes after the last row of the list
+        readSerial_ = 0;
+    }
     Cells row;
     for (const QString& cell : tabbedRow.split(QLatin1Char('\t')))
         row.cells.push_back(cell);
@@ -150,33 +375,33 @@ void GridCombo::AddItem(const QString& tabbedRow)
 
 void GridCombo::RemoveAll()
 {
+    readSerial_ = 0;        // the list stays empty until the source runs again
     rows_.clear();
     rebuildModel();
 }
 
-int GridCombo::Rows() const { return static_cast<int>(rows_.size()); }
+int GridCombo::Rows() const
+{
+    readAll();
+    return static_cast<int>(rows_.size());
+}
 
 void GridCombo::rebuildModel()
 {
     const QString text = currentText();
+    rebuildModel(rowOfText(text), text);
+}
+
+void GridCombo::rebuildModel(int row, const QString& text)
+{
     filling_ = true;
     {
         QSignalBlocker block(this);
-        const auto& cols = columns_.empty() ? autoColumns_ : columns_;
-        model_->clear();
-        model_->setColumnCount(static_cast<int>(cols.size()));
-        QStringList captions;
-        for (const Column& c : cols)
-            captions << c.caption;
-        model_->setHorizontalHeaderLabels(captions);
-        for (const Cells& r : rows_) {
-            QList<QStandardItem*> items;
-            for (size_t c = 0; c < cols.size(); ++c)
-                items << new QStandardItem(c < r.cells.size() ? r.cells[c] : QString());
-            model_->appendRow(items);
-        }
-        setModelColumn(displayColumn());
-        setCurrentIndex(rowOfText(text));
+        model_->reset();
+        // Set only when it changes: setting it builds the drop-down.
+        if (modelColumn() != displayColumn())
+            setModelColumn(displayColumn());
+        setCurrentIndex(row);
         setEditText(text);
     }
     filling_ = false;
@@ -185,7 +410,9 @@ void GridCombo::rebuildModel()
 
 void GridCombo::applyColumnLayout()
 {
-    const auto& cols = columns_.empty() ? autoColumns_ : columns_;
+    if (!view_)
+        return;
+    const auto& cols = shownColumns();
     int total = 0;
     for (size_t i = 0; i < cols.size(); ++i) {
         const int col = static_cast<int>(i);
@@ -200,23 +427,41 @@ void GridCombo::applyColumnLayout()
 }
 
 // The row a typed name stands for: the row spelt exactly so, else the first whose name differs
-// only in letter case (names are typed as they are said, "malacostraca" for Malacostraca).
+// only in letter case (names are typed as they are said, "malacostraca" for Malacostraca). A
+// name not spelt so among the rows taken is looked for through the rest of the list.
 int GridCombo::rowOfText(const QString& text) const
 {
     if (text.isEmpty())
         return -1;
     const size_t col = static_cast<size_t>(displayColumn());
     int sameButCase = -1;
-    for (size_t i = 0; i < rows_.size(); ++i) {
-        const auto& cells = rows_[i].cells;
-        if (col >= cells.size())
-            continue;
-        if (cells[col] == text)
-            return static_cast<int>(i);
-        if (sameButCase < 0 && cells[col].compare(text, Qt::CaseInsensitive) == 0)
-            sameButCase = static_cast<int>(i);
-    }
+    size_t i = 0;
+    do {
+        for (; i < rows_.size(); ++i) {
+            const auto& cells = rows_[i].cells;
+            if (col >= cells.size())
+                continue;
+            if (cells[col] == text)
+                return static_cast<int>(i);
+            if (sameButCase < 0 && cells[col].compare(text, Qt::CaseInsensitive) == 0)
+                sameButCase = static_cast<int>(i);
+        }
+    } while (moreToRead() && readMore(kReadRows) > 0);
     return sameButCase;
+}
+
+int GridCombo::rowOfKey(const QString& key) const
+{
+    if (key.isEmpty())
+        return -1;
+    const size_t col = static_cast<size_t>(keyColumn());
+    size_t i = 0;
+    do {
+        for (; i < rows_.size(); ++i)
+            if (col < rows_[i].cells.size() && rows_[i].cells[col] == key)
+                return static_cast<int>(i);
+    } while (moreToRead() && readMore(kReadRows) > 0);
+    return -1;
 }
 
 QString GridCombo::CellText(int col) const
@@ -245,12 +490,7 @@ void GridCombo::setValue(const QString& value)
         return;
     }
     hasPending_ = false;
-    int row = -1;
-    const size_t key = static_cast<size_t>(keyColumn());
-    if (!value.isEmpty())
-        for (size_t i = 0; i < rows_.size() && row < 0; ++i)
-            if (key < rows_[i].cells.size() && rows_[i].cells[key] == value)
-                row = static_cast<int>(i);
+    const int row = rowOfKey(value);
     setCurrentIndex(row);
     setEditText(row >= 0 ? itemText(row) : QString());
 }
