@@ -81,6 +81,31 @@ TEST_F(LoadedRowTest, OnlyChangedColumnsAreWrittenAndTheOthersSaveSurvives)
     EXPECT_EQ(Rows(QStringLiteral("SELECT Weight FROM tblSpecies WHERE SpeciesID = 1")), QStringLiteral("2"));
 }
 
+// A column is one column however its name is spelled: the window names it one way when it reads
+// the row and another when it saves or forgets it.
+TEST_F(LoadedRowTest, AColumnIsKnownWhateverTheCaseOfItsName)
+{
+    dao::LoadedRow loaded;
+    auto rs = Mallard();
+    loaded.Remember(*rs, {QStringLiteral("Name"), QStringLiteral("WEIGHT")});
+    loaded.Remember(QStringLiteral("unitsid"), vb::Variant(int32_t{2}));
+    for (const char* name : {"name", "NAME", "Name", "weight", "Weight", "UnitsID", "UNITSID"})
+        EXPECT_TRUE(loaded.Knows(QString::fromLatin1(name))) << name;
+    for (const char* name : {"Names", "Nam", "Flag", "IsModel"})
+        EXPECT_FALSE(loaded.Knows(QString::fromLatin1(name))) << name;
+    EXPECT_FALSE(loaded.Changed(QStringLiteral("nAmE"), vb::Variant(QStringLiteral("Mallard"))));
+    EXPECT_TRUE(loaded.Changed(QStringLiteral("nAmE"), vb::Variant(QStringLiteral("mallard")))) << "the value's case counts";
+    EXPECT_FALSE(loaded.Changed(QStringLiteral("Weight"), vb::Variant(1.1)));
+    rs->Edit();
+    EXPECT_TRUE(loaded.Put(*rs, QStringLiteral("weight"), vb::Variant(1.5)));
+    rs->Update();
+    loaded.Stored();
+    EXPECT_FALSE(loaded.Changed(QStringLiteral("WEIGHT"), vb::Variant(1.5))) << "stored under the name it was read with";
+    loaded.Forget({QStringLiteral("NAME")});
+    EXPECT_FALSE(loaded.Knows(QStringLiteral("Name")));
+    EXPECT_TRUE(loaded.Knows(QStringLiteral("weight")));
+}
+
 TEST_F(LoadedRowTest, ARefusedUpdateKeepsWhatWasRead)
 {
     dao::LoadedRow loaded;
