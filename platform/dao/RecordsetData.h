@@ -37,15 +37,32 @@ struct BaseTable {
     int keyCell = 0;
 };
 
+// A field name looked up without regard to case: hashed letter by letter as folded, without
+// making the folded text; equal as QString::compare without case says.
+struct FoldedName {
+    QString text;
+    friend bool operator==(const FoldedName& a, const FoldedName& b) noexcept
+    {
+        return a.text.compare(b.text, Qt::CaseInsensitive) == 0;
+    }
+    friend size_t qHash(const FoldedName& name, size_t seed = 0) noexcept
+    {
+        size_t h = seed ^ 0xcbf29ce484222325ULL;
+        for (const QChar c : name.text)
+            h = (h ^ c.toCaseFolded().unicode()) * 0x100000001b3ULL;
+        return h;
+    }
+};
+
 struct RecordsetShape {
     QString sql;                       // the SQLite statement that reads the rows
     int width = 0;                     // cells per row, hidden key cells included
     std::vector<ColumnInfo> columns;   // the visible fields
     std::vector<BaseTable> bases;
     std::vector<ColumnKind> cellKinds; // per cell
-    // Each field name, case folded, to the first field of that name: a row read field by field
-    // by name finds each in one look instead of comparing every name of a wide join.
-    QHash<QString, int> byFoldedName;
+    // Each field name to the first field of that name: a row read field by field by name finds
+    // each in one look instead of comparing every name of a wide join.
+    QHash<FoldedName, int> byName;
     // Size of the last complete read, to size the next one (lists are refreshed again and again).
     mutable std::atomic<size_t> lastRowCount{0};
     mutable std::atomic<size_t> lastTextBytes{0};
@@ -125,7 +142,9 @@ struct RecordsetData : OpenRead {
         QString name;
         int index = -1;
     };
-    std::array<NameHit, 8> nameHits;
+    // As many as a window reads of one row (its remembered columns and the values it shows), so
+    // that the second row read the same way finds every name here.
+    std::array<NameHit, 32> nameHits;
     size_t nextNameHit = 0;            // names remembered so far (the oldest is replaced when full)
     size_t lastNameHit = 0;            // the slot of the name found last
 

@@ -6,6 +6,8 @@
 #include "platform/dao/StatementTables.h"
 
 #include <QRegularExpression>
+#include <algorithm>
+#include <cstddef>
 #include <sqlite3.h>
 
 namespace dao {
@@ -170,10 +172,12 @@ std::shared_ptr<RecordsetShape> BuildShape(Connection& conn, const QString& sql,
     shape->cellKinds.assign(size_t(shape->width), ColumnKind::Plain);
     for (const ColumnInfo& c : shape->columns)
         shape->cellKinds[size_t(c.cell)] = c.kind;
+    // A repeated name keeps its first field.
     for (size_t i = 0; i < shape->columns.size(); ++i) {
-        const QString folded = shape->columns[i].name.toCaseFolded();
-        if (!shape->byFoldedName.contains(folded))
-            shape->byFoldedName.insert(folded, int(i));
+        const QString& name = shape->columns[i].name;
+        const auto same = [&name](const ColumnInfo& c) { return c.name.compare(name, Qt::CaseInsensitive) == 0; };
+        if (std::none_of(shape->columns.begin(), shape->columns.begin() + std::ptrdiff_t(i), same))
+            shape->byName.insert(FoldedName{name}, int(i));
     }
     return shape;
 }
@@ -196,8 +200,13 @@ int ColumnIndex(const RecordsetData& d, const QString& rawName)
     if (name.startsWith(u'[') && name.endsWith(u']'))
         name = name.mid(1, name.size() - 2);
     const auto& cols = d.shape->columns;
-    if (const auto hit = d.shape->byFoldedName.constFind(name.toCaseFolded()); hit != d.shape->byFoldedName.cend())
+    if (const auto hit = d.shape->byName.constFind(FoldedName{name}); hit != d.shape->byName.cend())
         return *hit;
+    // Letters outside the basic plane fold as pairs only in the comparison: those names are
+    // looked for one by one.
+    for (size_t i = 0; i < cols.size(); ++i)
+        if (cols[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return int(i);
     // "table.column" names a column by the name the statement gives its table (an alias such as
     // tblUnits_2), else by its base table, when two tables share a column name.
     const int dot = name.lastIndexOf(u'.');

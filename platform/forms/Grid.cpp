@@ -1091,7 +1091,8 @@ void Grid::applyColumnsAfterReset()
 {
     for (int i = 0; i < ColumnCount(); ++i) {
         const GridColumn& c = *columns_[static_cast<size_t>(i)];
-        view_->setColumnHidden(i, !c.Visible());
+        if (view_->isColumnHidden(i) != !c.Visible())
+            view_->setColumnHidden(i, !c.Visible());
         view_->horizontalHeader()->resizeSection(i, TwipsToPixels(c.Width()));
     }
     groupHeader_->update();
