@@ -110,8 +110,8 @@ private:
     void startReading();
     bool rowsArrived() const;
 
-    // The record set the list is read from while rows of it are still to be taken (null for an
-    // unbound list, once it was read to its end, and after RemoveAll or AddItem).
+    // The record set the list is read from (null for an unbound list, after RemoveAll or AddItem,
+    // and once the data control shows another record set, until ReFill).
     dao::Recordset* listRecordset() const;
     bool moreToRead() const;
     // Takes up to `count` more rows of the list (reading them from the file when the record set
@@ -137,7 +137,7 @@ private:
     bool hasPending_ = false;
     GridComboModel* model_ = nullptr;
     QTableView* view_ = nullptr;         // the drop-down's grid, built when it first opens
-    mutable bool filling_ = false;
+    bool filling_ = false;
 };
 
 } // namespace forms

@@ -16,6 +16,7 @@
 #include <QTableView>
 #include <QTest>
 #include <functional>
+#include <vector>
 
 using forms::GridCombo;
 
@@ -127,6 +128,47 @@ TEST_F(GridComboLazyTest, ARowFurtherDownIsChosenByFindTextAndByEnter)
     EXPECT_EQ(combo.currentIndex(), 5003);
     EXPECT_EQ(combo.Value(), KeyOf(5000));
     EXPECT_EQ(clicks, 2);
+}
+
+// A search of the list (QComboBox::findText, the keyboard search of the open drop-down) goes on
+// through the rows not read yet, from its start row, and when it wraps, on from the first row.
+TEST_F(GridComboLazyTest, ASearchCoversTheRowsNotReadYetAndWraps)
+{
+    const auto rows = [](int first, int last) {
+        std::vector<int> r;
+        for (int i = first; i <= last; ++i)
+            r.push_back(i);
+        return r;
+    };
+    const auto startsWith = Qt::MatchFlags(Qt::MatchStartsWith);
+    const auto wrapping = Qt::MatchFlags(Qt::MatchStartsWith | Qt::MatchWrap);
+    struct Case {
+        int start;
+        QString text;
+        int hits;
+        Qt::MatchFlags flags;
+        std::vector<int> found;
+    };
+    std::vector<int> tenFromFive = rows(5, 12);
+    tenFromFive.insert(tenFromFive.end(), {3, 4});
+    const Case cases[] = {
+        {10, QStringLiteral("Species 05"), 1, wrapping, {5003}},
+        {10, QStringLiteral("Mallard"), 1, wrapping, {0}},
+        {10, QStringLiteral("Mallard"), 1, startsWith, {}},
+        {0, QStringLiteral("Species 0599"), -1, startsWith, rows(5993, 5999)},
+        {5, QStringLiteral("Species 0000"), -1, wrapping, tenFromFive},
+        {5, QStringLiteral("Species 0000"), 3, wrapping, rows(5, 7)},
+        {0, QStringLiteral("Species 9"), 1, wrapping, {}},
+    };
+    for (const Case& c : cases) {
+        dcList->Refresh();
+        QAbstractItemModel* model = combo.model();
+        const QModelIndexList found = model->match(model->index(c.start, 1), Qt::DisplayRole, c.text, c.hits, c.flags);
+        std::vector<int> at;
+        for (const QModelIndex& i : found)
+            at.push_back(i.row());
+        EXPECT_EQ(at, c.found) << c.text.toStdString() << " from " << c.start;
+    }
 }
 
 // The open drop-down scrolled to its last row reads the next rows, until the whole list is
