@@ -573,6 +573,10 @@ void Connection::closeFile()
     for (const auto& c : statements_)
         sqlite3_finalize(c->stmt);
     statements_.clear();
+    for (sqlite3_stmt** kept : {&beginRead_, &rollbackRead_}) {
+        sqlite3_finalize(*kept);
+        *kept = nullptr;
+    }
     sqlite3_close_v2(db_);
     db_ = nullptr;
 }

@@ -226,6 +226,10 @@ private:
     Connection* readerOf_ = nullptr;
     std::vector<std::weak_ptr<Connection>> readers_;
     std::vector<std::shared_ptr<Connection>> idleReaders_;
+    // A reader's BEGIN and ROLLBACK, prepared once: a list begins and ends a read at each opening.
+    sqlite3_stmt* beginRead_ = nullptr;
+    sqlite3_stmt* rollbackRead_ = nullptr;
+    int runKept(sqlite3_stmt*& kept, const char* sql) noexcept;
     struct Trace {
         unsigned mask = 0;
         int (*callback)(unsigned, void*, void*, void*) = nullptr;

@@ -74,11 +74,28 @@ std::shared_ptr<Connection> Connection::readerForList(const QString& sql)
     return reader ? reader : shared_from_this();
 }
 
+// Runs a statement of no rows kept prepared in `kept` (prepared at its first use); the result
+// code as sqlite3_exec gives it.
+int Connection::runKept(sqlite3_stmt*& kept, const char* sql) noexcept
+{
+    if (!kept) {
+        const int rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &kept, nullptr);
+        if (rc != SQLITE_OK) {
+            sqlite3_finalize(kept);
+            kept = nullptr;
+            return rc;
+        }
+    }
+    const int rc = sqlite3_step(kept);
+    sqlite3_reset(kept);
+    return rc == SQLITE_DONE || rc == SQLITE_ROW ? SQLITE_OK : rc;
+}
+
 void Connection::holdRead()
 {
     // Deferred: the read begins with the list's first statement, at the rows of that moment.
     if (isReader() && db_ && sqlite3_get_autocommit(db_) != 0) {
-        const int rc = sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr);
+        const int rc = runKept(beginRead_, "BEGIN");
         if (rc != SQLITE_OK)
             raise(rc, QStringLiteral("BEGIN"));
     }
@@ -87,7 +104,7 @@ void Connection::holdRead()
 void Connection::endRead() noexcept
 {
     if (isReader() && db_ && sqlite3_get_autocommit(db_) == 0)
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        runKept(rollbackRead_, "ROLLBACK");
 }
 
 void Connection::releaseReader(std::shared_ptr<Connection> reader)
