@@ -141,6 +141,18 @@ QString FirstPageStatement(const QString& sql)
     return body + QStringLiteral("\nLIMIT ") + QString::number(kFirstRows);
 }
 
+// The same, worked out once per statement text on the connection (a window shown again opens
+// the same statement again).
+QString FirstPageStatementOf(Connection& conn, const QString& sql)
+{
+    const QString key = QStringLiteral("page:") + sql;
+    if (const auto cached = conn.cached(key))
+        return *std::static_pointer_cast<const QString>(cached);
+    auto page = std::make_shared<const QString>(FirstPageStatement(sql));
+    conn.store(key, page);
+    return *page;
+}
+
 // The first page is in and the list goes on: the rows of the page as they were read, for the
 // whole statement to pass over when it reads them again.
 void KeepPageForTheRest(RecordsetData& d)
@@ -223,7 +235,7 @@ void LoadRows(RecordsetData& d)
     d.ids.reserve(expected);
     // On the program's connection (inside a transaction) the statement is read to its end
     // before anything else runs there: its first page is not read apart.
-    const QString page = ownReader ? FirstPageStatement(shape.sql) : QString();
+    const QString page = ownReader ? FirstPageStatementOf(*d.conn, shape.sql) : QString();
     try {
         if (ownReader)
             d.readConn->holdRead();
