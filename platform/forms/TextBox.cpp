@@ -80,10 +80,14 @@ void ShowProgramText(QLineEdit* box, const QString& text)
 {
     if (!box)
         return;
-    const bool untouched = !box->isModified() && !box->isUndoAvailable() && !box->isRedoAvailable()
-                           && !box->hasSelectedText() && box->cursorPosition() == CursorAfterSetText(box, text);
-    if (untouched && box->text() == text)
-        return;
+    // A different text is set at once: what the user did to the box is looked at only when the
+    // text is the same.
+    if (box->text() == text) {
+        const bool untouched = !box->isModified() && !box->isUndoAvailable() && !box->isRedoAvailable()
+                               && !box->hasSelectedText() && box->cursorPosition() == CursorAfterSetText(box, text);
+        if (untouched)
+            return;
+    }
     box->setText(text);
 }
 
@@ -98,13 +102,15 @@ void ShowProgramText(QPlainTextEdit* box, const QString& text)
     }
     // setPlainText changes the text on its way in (CR LF, no-break spaces ...): what the box showed
     // right after the program's last text is compared, not the text itself.
-    const QTextDocument* doc = box->document();
-    const QTextCursor cursor = box->textCursor();
-    const bool untouched = !doc->isModified() && !doc->isUndoAvailable() && !doc->isRedoAvailable()
-                           && cursor.position() == 0 && !cursor.hasSelection() && box->verticalScrollBar()->value() == 0
-                           && box->horizontalScrollBar()->value() == 0;
-    if (untouched && own->programText_ == text && box->toPlainText() == own->programShown_)
-        return;
+    if (own->programText_ == text) {
+        const QTextDocument* doc = box->document();
+        const QTextCursor cursor = box->textCursor();
+        const bool untouched = !doc->isModified() && !doc->isUndoAvailable() && !doc->isRedoAvailable()
+                               && cursor.position() == 0 && !cursor.hasSelection()
+                               && box->verticalScrollBar()->value() == 0 && box->horizontalScrollBar()->value() == 0;
+        if (untouched && box->toPlainText() == own->programShown_)
+            return;
+    }
     box->setPlainText(text);
     own->programText_ = text;
     own->programShown_ = box->toPlainText();
