@@ -69,17 +69,17 @@ frmSelect_Weight::frmSelect_Weight()
                   .listTable = QStringLiteral("tblWeight"),
                   .keyField = QStringLiteral("WeightID"),
                   .columns = {{"WeightID", "WeightID", 900, nullptr, false},
-                              // Each column as wide as its texts, so that the status ("Not
-                              // specified"), the gender ("Unknown"), the variance type ("Standard
-                              // deviation") and the habitat read whole.
-                              {"Status", "Status", 1300},
-                              {"Gender", "Gender", 1100},
-                              {"Mean(g)", "Mean", 900, "#0.00"},
-                              {"Min(g)", "Min", 900, "#0.00"},
+                              // Each column as wide as its texts ("Captive", "Unknown",
+                              // "Standard deviation"), so that the habitat reads whole beside
+                              // them in a window of the opening size on an 800 x 600 screen.
+                              {"Status", "Status", 900},
+                              {"Gender", "Gender", 1000},
+                              {"Mean(g)", "Mean", 850, "#0.00"},
+                              {"Min(g)", "Min", 800, "#0.00"},
                               {"Max(g)", "Max", 900, "#0.00"},
                               {"N", "Sample", 450},
-                              {"VarianceType", "VT", 1900},
-                              {"Variance", "VarValue", 950},
+                              {"VarianceType", "VT", 1850},
+                              {"Variance", "VarValue", 900},
                               {"Habitat", "Habitat", 1400}},
                   .helpContextID = HelpID,
                   .toolbarRoutine = QStringLiteral("frmSelect_Weight.TB_MDI_ButtonClick"),
