@@ -110,9 +110,9 @@ void frmTOV::SetDataSource(int32_t DataSourceID, int Section)
         }
         }
         for (QWidget* w : c.coloured)
-            forms::setForeColor(w, colour);
+            ShowForeColor(w, colour);
         for (QWidget* w : c.white)
-            forms::setBackColor(w, kWhite);
+            ShowBackColor(w, kWhite);
         for (QWidget* w : c.lockable)
             forms::setLocked(w, locked);
         for (QWidget* w : c.alwaysLocked)

@@ -231,8 +231,8 @@ void frmTOV::LoadIntakeRate(int tab, dao::Recordset& rs, const QString& defaults
     const vb::Variant comments = rs[QStringLiteral("Comments")];
     const int32_t dataSource = Key(rs[QStringLiteral("DataSourceID")]);
     if (tab == TabSediment) {
-        forms::setForeColor(txtIntakeRate(tab), kSedimentLoadColor);
-        forms::setBackColor(txtIntakeRate(tab), kWhite);
+        ShowForeColor(txtIntakeRate(tab), kSedimentLoadColor);
+        ShowBackColor(txtIntakeRate(tab), kWhite);
         ShowText(txtIntakeRate(tab), FixedRate(rs[QStringLiteral("AdjustedRate")]));
         ShowText(txtIntakeUnits(tab), QStringLiteral("g/day"));
         LblEstimator(tab)->setText(QStringLiteral("Estimated"));
@@ -341,7 +341,7 @@ void frmTOV::ssTabIntake_Click(int PreviousTab)
     if (ssTabIntake->Tab() == TabSediment) {
         ShowIntakeButtons(false);
         Functions::SetDataQuality(LbLDataSource(LabelSediment), kUserEntered);
-        forms::setForeColor(txtIntakeRate(TabSediment), kBlue);
+        ShowForeColor(txtIntakeRate(TabSediment), kBlue);
         txtIntakeRate(TabSediment)->setFocus();
     } else {
         ShowIntakeButtons(true);

@@ -74,3 +74,30 @@ void frmTOV::EmptyUnshownBoxes()
             forms::setControlText(box, QString());
     }
 }
+
+namespace {
+
+template <typename Shown>
+void ShowColour(Shown& shown, QWidget* box, int64_t colour, void (*set)(QWidget*, int64_t))
+{
+    if (!box)
+        return;
+    auto& entry = shown[box];
+    if (entry.box == box && entry.colour == colour)
+        return;
+    set(box, colour);
+    entry.box = box;
+    entry.colour = colour;
+}
+
+} // namespace
+
+void frmTOV::ShowForeColor(QWidget* box, int64_t colour)
+{
+    ShowColour(foreShown_, box, colour, &forms::setForeColor);
+}
+
+void frmTOV::ShowBackColor(QWidget* box, int64_t colour)
+{
+    ShowColour(backShown_, box, colour, &forms::setBackColor);
+}

@@ -145,6 +145,9 @@ void frmTOV::ShowEditorTexts(const ScenarioEditorTexts& texts)
 
 void frmTOV::buildWidgets(QWidget* top)
 {
+    // New boxes: none has a colour of the editor's yet (and those gone leave no entry behind).
+    foreShown_.clear();
+    backShown_.clear();
     setCaption(QStringLiteral("Tessamere - Documentation"));
     menuBar_ = forms::Named(new QMenuBar(top), QStringLiteral("mnuBar"));
     dcScenario = forms::MakeHiddenDataControl(top, QStringLiteral("dcScenario"));
@@ -299,9 +302,9 @@ void frmTOV::BindScenario()
     CopyStoredScenario();
     for (const auto& [index, box] : txtNotes)
         if (index <= NoteScenario)
-            forms::setForeColor(box, kBlue);
-    forms::setForeColor(txtIntakeRate(TabSediment), kBlue);
-    forms::setForeColor(txtIntakeMeasureCF(SedimentCorrection), kBlue);
+            ShowForeColor(box, kBlue);
+    ShowForeColor(txtIntakeRate(TabSediment), kBlue);
+    ShowForeColor(txtIntakeMeasureCF(SedimentCorrection), kBlue);
     // The steps of a stored scenario show their rows and data sources at once (the activation
     // that follows does not run when the window is the active one already).
     if (gScenario->Mode == QLatin1String("Edit")) {

@@ -28,6 +28,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 class QCheckBox;
@@ -212,6 +213,10 @@ private:
     bool Unshown(const QWidget* box) const;
     void Shown(const QWidget* box);
     void EmptyUnshownBoxes();
+    // The colours of the boxes the editor colours: set only when they change (a palette set
+    // again costs more than the rest of a box's showing). Only these calls colour those boxes.
+    void ShowForeColor(QWidget* box, int64_t colour);
+    void ShowBackColor(QWidget* box, int64_t colour);
 
     // Species and weight tabs (frmTOV.Species.cpp).
     QWidget* buildSpeciesTab(QWidget* page);
@@ -297,6 +302,11 @@ private:
     bool showingScenario_ = false; // ShowScenario runs
     bool justBound_ = false;       // ... and has bound the window: its activation reads nothing again
     std::vector<QWidget*> unshown_;   // boxes the binding under way empties unless it shows a text in them
+    struct ColourShown {
+        QPointer<QWidget> box;     // null once the box is gone (another may take its address)
+        int64_t colour = 0;
+    };
+    std::unordered_map<const QWidget*, ColourShown> foreShown_, backShown_;   // colours set, by box
     bool showingSources_ = false;  // a DataSourcesShown lives
     bool sourcesUnread_ = false;   // ... and its rows could not be read
     std::shared_ptr<const Functions::DataSources> dataSources_;   // ... and the rows it read

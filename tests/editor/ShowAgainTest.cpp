@@ -11,6 +11,9 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPalette>
 #include <QStringList>
 #include <sqlite3.h>
 
@@ -195,6 +198,36 @@ TEST_F(ShowAgainTest, ADataSourceChangedBetweenTwoShowingsShowsAtTheNext)
     Open(mink);
     EXPECT_EQ(Colour("txtCommonName"), 128);
     EXPECT_EQ(Colour("txtIntakeRate", frmTOV::TabAir), 128);
+}
+
+// The window closed and opened again has new boxes: each takes its section's colour, as the user
+// sees it, though the boxes of the window before had the same colours.
+TEST_F(ShowAgainTest, AWindowOpenedAgainColoursItsNewBoxes)
+{
+    const int otter = OtterScenario(2, 6, 3);
+    struct Case {
+        const char* box;
+        int index;
+        int64_t colour;
+    };
+    const Case cases[] = {
+        {"txtCommonName", -1, 0xFF0000},          {"txtDietSeason", -1, 0x0000FF},
+        {"txtIntakeRate", frmTOV::TabAir, 0x0000FF}, {"txtIntakeRate", frmTOV::TabSoil, 0x008000},
+        {"txtNotes", frmTOV::NoteSpecies, 0xFF0000},
+    };
+    for (int opening = 0; opening < 2; ++opening) {
+        ui->activate(Open(otter, QStringLiteral("Otter.TOV")));
+        for (const Case& c : cases) {
+            QWidget* box = Control(QString::fromLatin1(c.box), c.index);
+            ASSERT_NE(box, nullptr) << c.box;
+            const QColor shown = box->palette().color(QPalette::Active, QPalette::Text);
+            EXPECT_EQ(Colour(c.box, c.index), c.colour) << c.box << c.index << " opening " << opening;
+            EXPECT_EQ(shown, forms::ColorFromVb(c.colour)) << c.box << c.index << " opening " << opening;
+        }
+        DialogCancels();
+        Editor().Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // A showing reads the first rows of the item list, the rest as the list needs them; the items
