@@ -24,6 +24,8 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <ctime>
+
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -369,6 +371,44 @@ void BM_ClassificationPicker_FirstPages_RawSql(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ClassificationPicker_FirstPages_RawSql)->Unit(benchmark::kMillisecond);
+
+// The fresh picker and the raw read of its first pages taken in turn, each iteration one of each,
+// so that both meet the same load of the machine: the CPU time of each (counters "picker" and
+// "raw", in ms per iteration) and their ratio.
+double ThreadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+void BM_ClassificationPicker_OpenBesideFirstPages(benchmark::State& state)
+{
+    std::vector<std::unique_ptr<RawStatement>> lists;
+    for (const char* sql : kPickerLists)
+        lists.push_back(std::make_unique<RawStatement>(QString::fromLatin1(sql) + QStringLiteral("\nLIMIT 256")));
+    double picker = 0, raw = 0;
+    for (auto _ : state) {
+        benchsupport::DeliverPostedEvents(state);
+        const double start = ThreadCpuMs();
+        ShowPicker(0);
+        const double opened = ThreadCpuMs();
+        size_t chars = 0;
+        for (auto& list : lists)
+            chars += list->Run();
+        benchmark::DoNotOptimize(chars);
+        raw += ThreadCpuMs() - opened;
+        picker += opened - start;
+        state.PauseTiming();
+        Discard();
+        state.ResumeTiming();
+    }
+    const double n = double(state.iterations());
+    state.counters["picker"] = picker / n;
+    state.counters["raw"] = raw / n;
+    state.counters["ratio"] = raw > 0 ? picker / raw : 0;
+}
+BENCHMARK(BM_ClassificationPicker_OpenBesideFirstPages)->Unit(benchmark::kMillisecond);
 
 // The same eight first pages through the data layer, as the picker's data controls open them:
 // each list a record set of its own, all held open until the picker would close (the closing is

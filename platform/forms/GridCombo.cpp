@@ -11,10 +11,15 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QtMath>
 #include <QSignalBlocker>
 #include <QTableView>
 #include <QWheelEvent>
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace forms {
 
@@ -159,6 +164,79 @@ void GridCombo::showPopup()
         applyColumnLayout();
     }
     QComboBox::showPopup();
+}
+
+// The box is as wide as the widest text of the rows it has when first shown, as a QComboBox that
+// adjusts to its contents at its first showing. Measuring every text costs a window of several
+// long lists a few milliseconds at each opening (QComboBox measures each row twice): the texts
+// are first estimated by the advances of their characters, and only the widest few of them
+// (with any text beyond Latin-1) measured as laid out, for both hints at once.
+QSize GridCombo::contentsSizeHint() const
+{
+    if (sizeHint_.isValid())
+        return sizeHint_;
+    const QFontMetrics metrics = fontMetrics();
+    std::array<int, 256> advance;
+    advance.fill(-1);
+    const auto estimate = [&](const QString& text) {
+        int width = 0;
+        for (const QChar c : text) {
+            const char16_t u = c.unicode();
+            if (u >= advance.size())
+                return -1;
+            if (advance[u] < 0)
+                advance[u] = metrics.horizontalAdvance(c);
+            width += advance[u];
+        }
+        return width;
+    };
+    constexpr size_t kMeasured = 8;
+    std::vector<std::pair<int, const QString*>> estimates;
+    int width = 0;
+    const auto col = static_cast<size_t>(displayColumn());
+    for (const Cells& row : rows_) {
+        if (col >= row.cells.size())
+            continue;
+        const QString& text = row.cells[col];
+        const int estimated = estimate(text);
+        if (estimated < 0)
+            width = std::max(width, metrics.horizontalAdvance(text));
+        else
+            estimates.emplace_back(estimated, &text);
+    }
+    const auto widest = estimates.begin() + static_cast<std::ptrdiff_t>(std::min(kMeasured, estimates.size()));
+    std::partial_sort(estimates.begin(), widest, estimates.end(),
+                      [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (auto it = estimates.begin(); it != widest; ++it)
+        width = std::max(width, metrics.horizontalAdvance(*it->second));
+    if (rows_.empty())
+        width = 7 * metrics.horizontalAdvance(QLatin1Char('x'));
+    const QSize text(width, std::max(qCeil(QFontMetricsF(metrics).height()), 14) + 2);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    sizeHint_ = style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, this);
+    return sizeHint_;
+}
+
+QSize GridCombo::sizeHint() const { return contentsSizeHint(); }
+
+QSize GridCombo::minimumSizeHint() const { return contentsSizeHint(); }
+
+void GridCombo::showEvent(QShowEvent* event)
+{
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        sizeHint_ = QSize();
+        updateGeometry();
+    }
+    QComboBox::showEvent(event);
+}
+
+void GridCombo::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        sizeHint_ = QSize();
+    QComboBox::changeEvent(event);
 }
 
 // A column added to a list already read from its data control: the rows are taken again with

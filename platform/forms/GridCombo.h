@@ -21,6 +21,7 @@
 
 #include <QComboBox>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -84,6 +85,8 @@ public:
     void ReFill();
 
     void showPopup() override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 signals:
     void Click();     // the user chose a row
@@ -92,6 +95,8 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     friend class GridComboModel;
@@ -138,6 +143,11 @@ private:
     GridComboModel* model_ = nullptr;
     QTableView* view_ = nullptr;         // the drop-down's grid, built when it first opens
     bool filling_ = false;
+    // The box's size for its rows (as QComboBox's own, measured when first shown), kept until the
+    // font or style changes.
+    QSize contentsSizeHint() const;
+    mutable QSize sizeHint_;
+    bool shownOnce_ = false;
 };
 
 } // namespace forms

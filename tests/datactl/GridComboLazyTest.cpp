@@ -10,6 +10,7 @@
 #include "platform/forms/GridCombo.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -293,6 +294,33 @@ TEST_F(GridComboLazyTest, AddedRowsAndColumnsCoverTheWholeList)
     wide.setValue(KeyOf(5900));
     EXPECT_EQ(wide.CellText(2), QStringLiteral("Latin 05900"));
     EXPECT_EQ(wide.CellText(1), Name(5900));
+}
+
+// The box is as wide as a QComboBox of the same rows, shown, would be: for the widest row of a
+// list, wherever it is and whatever its characters (within a pixel or two of Qt's measure).
+TEST(GridComboSize, TheBoxIsAsWideAsItsWidestRow)
+{
+    const QStringList widest = {QStringLiteral("An unusually long habitat name (riparian)"),
+                                QStringLiteral("\u6E7F\u5730\u6E7F\u5730\u6E7F\u5730\u6E7F\u5730\u6E7F\u5730\u6E7F\u5730"
+                                               "\u6E7F\u5730\u6E7F\u5730\u6E7F\u5730\u6E7F\u5730")};
+    for (const QString& longest : widest) {
+        GridCombo box;
+        box.AddColumn(QStringLiteral("ID"), QStringLiteral("ID"), 900, false);
+        box.AddColumn(QStringLiteral("Type"), QStringLiteral("Type"));
+        box.setDataFieldToDisplay(QStringLiteral("Type"));
+        QComboBox plain;
+        plain.setEditable(true);
+        for (int i = 0; i < 40; ++i) {
+            const QString name = i == 23 ? longest : QStringLiteral("Habitat %1").arg(i);
+            box.AddItem(QString::number(i) + QLatin1Char('\t') + name);
+            plain.addItem(name);
+        }
+        box.show();
+        plain.show();
+        EXPECT_NEAR(box.sizeHint().width(), plain.sizeHint().width(), 2) << longest.toStdString();
+        EXPECT_NEAR(box.minimumSizeHint().width(), plain.minimumSizeHint().width(), 2) << longest.toStdString();
+        EXPECT_EQ(box.sizeHint().height(), plain.sizeHint().height());
+    }
 }
 
 } // namespace
