@@ -8,6 +8,7 @@
 #include "platform/dao/Connection.h"
 #include "platform/dao/Recordset.h"
 #include "support/OtherProgram.h"
+#include "support/StatementsRun.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -32,33 +33,7 @@ INSERT INTO tblTied (Grp, Name) SELECT (i * 7) % 3, CASE (i * 37) % 50 WHEN 0 TH
 
 const QString kByGroup = QStringLiteral("SELECT TiedID, Grp, Name FROM tblTied ORDER BY Grp");
 
-// The statements run on the program's connection and its readers, while it lives.
-class StatementsRun {
-public:
-    explicit StatementsRun(sqlite3* db) : db_(db)
-    {
-        dao::Connection::TraceWithReaders(db_, SQLITE_TRACE_STMT, &StatementsRun::onEvent, this);
-    }
-    ~StatementsRun() { dao::Connection::TraceWithReaders(db_, 0, nullptr, nullptr); }
-    StatementsRun(const StatementsRun&) = delete;
-    StatementsRun& operator=(const StatementsRun&) = delete;
-
-    // How many statements run contain `part`.
-    int count(const QString& part) const
-    {
-        return int(std::count_if(texts_.begin(), texts_.end(), [&](const QString& t) { return t.contains(part); }));
-    }
-    void reset() { texts_.clear(); }
-
-private:
-    static int onEvent(unsigned, void* self, void*, void* text)
-    {
-        static_cast<StatementsRun*>(self)->texts_ << QString::fromUtf8(static_cast<const char*>(text));
-        return 0;
-    }
-    sqlite3* db_;
-    QStringList texts_;
-};
+using tovtest::StatementsRun;
 
 class SortedListTest : public ::testing::Test {
 protected:

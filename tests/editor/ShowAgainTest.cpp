@@ -10,6 +10,7 @@
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
+#include "support/StatementsRun.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -20,41 +21,7 @@
 namespace editortest {
 namespace {
 
-// The statements run on a connection while it lives, as their text.
-class StatementsRun {
-public:
-    // The program's connection and those its lists read on.
-    explicit StatementsRun(sqlite3* db) : db_(db)
-    {
-        dao::Connection::TraceWithReaders(db_, SQLITE_TRACE_STMT, &StatementsRun::onEvent, this);
-    }
-    ~StatementsRun() { dao::Connection::TraceWithReaders(db_, 0, nullptr, nullptr); }
-    StatementsRun(const StatementsRun&) = delete;
-    StatementsRun& operator=(const StatementsRun&) = delete;
-
-    // The statements that name `table`.
-    int naming(const QString& table) const
-    {
-        int n = 0;
-        for (const QString& sql : run_)
-            n += sql.contains(table, Qt::CaseInsensitive) ? 1 : 0;
-        return n;
-    }
-    QString all() const { return run_.join(QStringLiteral("\n")); }
-
-private:
-    static int onEvent(unsigned event, void* self, void* statement, void* detail)
-    {
-        (void)statement;
-        const char* sql = static_cast<const char*>(detail);
-        // A trigger's statements come as comments ("-- ..."): the statement that fired it counts.
-        if (event == SQLITE_TRACE_STMT && sql && !QByteArray(sql).startsWith("--"))
-            static_cast<StatementsRun*>(self)->run_ << QString::fromUtf8(sql);
-        return 0;
-    }
-    sqlite3* db_;
-    QStringList run_;
-};
+using tovtest::StatementsRun;
 
 // Another child window, active while the editor is shown for another scenario (as the project
 // editor is).
@@ -93,8 +60,8 @@ TEST_F(ShowAgainTest, AnotherScenarioShowsEverySectionsDataSourceFromOneRead)
     ui->activate(Open(mink));
     StatementsRun run(gDB->handle());
     Open(otter);
-    EXPECT_EQ(run.naming(QStringLiteral("tblDataSource")), 1) << run.all().toStdString();
-    EXPECT_EQ(run.naming(QStringLiteral("tblIntakeTOV")), 1) << run.all().toStdString();
+    EXPECT_EQ(run.count(QStringLiteral("tblDataSource"), Qt::CaseInsensitive), 1) << run.all().toStdString();
+    EXPECT_EQ(run.count(QStringLiteral("tblIntakeTOV"), Qt::CaseInsensitive), 1) << run.all().toStdString();
 
     struct Case {
         const char* box;
@@ -166,8 +133,8 @@ TEST_F(ShowAgainTest, ShownFromAnotherWindowTheEditorReadsTheRowsOnce)
     ui->activate(away);
     StatementsRun run(gDB->handle());
     ui->activate(Open(otter));
-    EXPECT_EQ(run.naming(QStringLiteral("tblDataSource")), 1) << run.all().toStdString();
-    EXPECT_EQ(run.naming(QStringLiteral("tblIntakeTOV")), 1) << run.all().toStdString();
+    EXPECT_EQ(run.count(QStringLiteral("tblDataSource"), Qt::CaseInsensitive), 1) << run.all().toStdString();
+    EXPECT_EQ(run.count(QStringLiteral("tblIntakeTOV"), Qt::CaseInsensitive), 1) << run.all().toStdString();
     EXPECT_EQ(Text(QStringLiteral("txtIntakeRate"), frmTOV::TabAir), QStringLiteral("1.2500"));
     EXPECT_EQ(Colour("txtIntakeRate", frmTOV::TabAir), 0x0000FF);
     // A later activation reads the intake rows again: another window may have changed them.
