@@ -274,11 +274,14 @@ void frmReopener::Form_Unload(int&)
 // UnloadMode), so that it starts nothing new; a window opened meanwhile is unloaded as well.
 TEST_F(MainWindowTest, ClosingTheMainWindowUnloadsEveryWindowAndLeavesNoneOpen)
 {
+    // The default instances outlive a test: count the unloads of this one alone.
+    const int unloadsBefore = forms::Default<frmLate>().unloads;
     forms::Default<frmReopener>().Show();
     ui.closeWindow(main());
     ui.processEvents();
     EXPECT_EQ(forms::Default<frmReopener>().unloadMode, forms::vbFormMDIForm);
-    EXPECT_EQ(forms::Default<frmLate>().unloads, 1);   // reopened during shutdown, unloaded again
+    // Reopened during shutdown, unloaded again.
+    EXPECT_EQ(forms::Default<frmLate>().unloads - unloadsBefore, 1);
     EXPECT_TRUE(forms::LoadedForms().empty());
     EXPECT_FALSE(ui.endCalled());   // a normal close: every close handler ran
 }
