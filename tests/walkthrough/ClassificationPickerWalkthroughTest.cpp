@@ -72,6 +72,7 @@ TEST_F(ClassificationPickerWalkthrough, AFamilyFarDownIsChosenInAFreshPicker)
         EXPECT_EQ(family->Value(), farKey);
         EXPECT_EQ(family->Rows(), Count(QStringLiteral("SELECT count(*) FROM tblFamily WHERE OrderID = 11")));
         EXPECT_EQ(ui.boxes().size(), boxes) << "no box";
+        Shot(picker, QStringLiteral("ClassificationFarFamily"));
         ui.clickToolbarKey(picker, QStringLiteral("Select"));
     });
     ASSERT_TRUE(ui.click(w.cmdClassification));
