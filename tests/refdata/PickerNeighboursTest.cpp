@@ -4,6 +4,7 @@
 #include "RefdataFixture.h"
 
 #include "platform/forms/DataControl.h"
+#include "ListedKeys.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/GridCombo.h"
 #include "refdata/frmSelect_AE.h"
@@ -55,10 +56,7 @@ protected:
     void clickRow(RefListBase& list, int key)
     {
         forms::Grid* grid = list.listGrid();
-        int column = -1;
-        for (int c = 0; c < grid->ColumnCount(); ++c)
-            if (grid->Columns(c).DataField().compare(list.design().keyField, Qt::CaseInsensitive) == 0)
-                column = c;
+        const int column = refdatatest::KeyColumn(list);
         for (int row = 0; row < grid->Rows(); ++row)
             if (grid->CellText(row, column).toInt() == key) {
                 grid->setCurrentRow(row);

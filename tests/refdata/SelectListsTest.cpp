@@ -3,6 +3,7 @@
 #include "RefdataFixture.h"
 
 #include "platform/forms/DataControl.h"
+#include "ListedKeys.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Toolbar.h"
@@ -45,18 +46,7 @@ protected:
     }
 
     // The list's keys in the order shown.
-    QList<int> listed(RefListBase& list)
-    {
-        QList<int> keys;
-        forms::Grid* grid = list.listGrid();
-        int column = -1;
-        for (int c = 0; c < grid->ColumnCount(); ++c)
-            if (grid->Columns(c).DataField().compare(list.design().keyField, Qt::CaseInsensitive) == 0)
-                column = c;
-        for (int row = 0; row < grid->Rows(); ++row)
-            keys << grid->CellText(row, column).toInt();
-        return keys;
-    }
+    static QList<int> listed(RefListBase& list) { return refdatatest::ListedKeys(list); }
 
     void openForItem(RefListBase& list, int32_t assigned)
     {
