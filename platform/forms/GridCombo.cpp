@@ -504,6 +504,20 @@ void GridCombo::applyColumnLayout()
     view_->setMinimumWidth(total + view_->verticalScrollBar()->sizeHint().width() + 4);
 }
 
+// The first row whose cell of column `col` `found` accepts, looked for through the rows taken and
+// then through the rest of the list as it is read; -1 when none does.
+template <class Found>
+int GridCombo::firstRow(size_t col, Found&& found) const
+{
+    size_t i = 0;
+    do {
+        for (; i < rows_.size(); ++i)
+            if (col < rows_[i].cells.size() && found(rows_[i].cells[col], static_cast<int>(i)))
+                return static_cast<int>(i);
+    } while (moreToRead() && readMore(kReadRows) > 0);
+    return -1;
+}
+
 // The row a typed name stands for: the row spelt exactly so, else the first whose name differs
 // only in letter case (names are typed as they are said, "malacostraca" for Malacostraca). A
 // name not spelt so among the rows taken is looked for through the rest of the list.
@@ -511,35 +525,22 @@ int GridCombo::rowOfText(const QString& text) const
 {
     if (text.isEmpty())
         return -1;
-    const size_t col = static_cast<size_t>(displayColumn());
     int sameButCase = -1;
-    size_t i = 0;
-    do {
-        for (; i < rows_.size(); ++i) {
-            const auto& cells = rows_[i].cells;
-            if (col >= cells.size())
-                continue;
-            if (cells[col] == text)
-                return static_cast<int>(i);
-            if (sameButCase < 0 && cells[col].compare(text, Qt::CaseInsensitive) == 0)
-                sameButCase = static_cast<int>(i);
-        }
-    } while (moreToRead() && readMore(kReadRows) > 0);
-    return sameButCase;
+    const int exact = firstRow(static_cast<size_t>(displayColumn()), [&](const QString& cell, int row) {
+        if (cell == text)
+            return true;
+        if (sameButCase < 0 && cell.compare(text, Qt::CaseInsensitive) == 0)
+            sameButCase = row;
+        return false;
+    });
+    return exact >= 0 ? exact : sameButCase;
 }
 
 int GridCombo::rowOfKey(const QString& key) const
 {
     if (key.isEmpty())
         return -1;
-    const size_t col = static_cast<size_t>(keyColumn());
-    size_t i = 0;
-    do {
-        for (; i < rows_.size(); ++i)
-            if (col < rows_[i].cells.size() && rows_[i].cells[col] == key)
-                return static_cast<int>(i);
-    } while (moreToRead() && readMore(kReadRows) > 0);
-    return -1;
+    return firstRow(static_cast<size_t>(keyColumn()), [&](const QString& cell, int) { return cell == key; });
 }
 
 QString GridCombo::CellText(int col) const

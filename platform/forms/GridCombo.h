@@ -112,6 +112,8 @@ private:
     int displayColumn() const;
     int rowOfText(const QString& text) const;
     int rowOfKey(const QString& key) const;
+    template <class Found>
+    int firstRow(size_t col, Found&& found) const;
     void startReading();
     bool rowsArrived() const;
 
