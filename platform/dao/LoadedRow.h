@@ -27,6 +27,7 @@
 //       if (!KeepYourValue(c))                               // asked by the window's layer
 //           dao::LoadedRow::TakeStoredInEdit(*rs.dao(), c);
 //   rs.Update();
+#include "platform/dao/CaselessName.h"
 #include "platform/runtime/Variant.h"
 
 #include <QHash>
@@ -102,31 +103,9 @@ public:
     static void TakeStoredInEdit(Recordset& rs, const StoredChange& change);
 
 private:
-    // A column name as the row knows it: letters compared as lower case, without making the
-    // lower-case text (a window remembers and compares dozens of columns at each showing).
-    struct ColumnKey {
-        QString name;
-        friend bool operator==(const ColumnKey& a, const ColumnKey& b) noexcept
-        {
-            if (a.name.size() != b.name.size())
-                return false;
-            for (qsizetype i = 0; i < a.name.size(); ++i)
-                if (a.name[i] != b.name[i] && a.name[i].toLower() != b.name[i].toLower())
-                    return false;
-            return true;
-        }
-        friend size_t qHash(const ColumnKey& key, size_t seed = 0) noexcept
-        {
-            size_t h = seed ^ 0xcbf29ce484222325ULL;
-            for (const QChar c : key.name)
-                h = (h ^ c.toLower().unicode()) * 0x100000001b3ULL;
-            return h;
-        }
-    };
-
-    static ColumnKey Key(const QString& column) { return ColumnKey{column}; }
-    QHash<ColumnKey, vb::Variant> loaded_;
-    QHash<ColumnKey, vb::Variant> put_;
+    static CaselessName Key(const QString& column) { return CaselessName{column}; }
+    QHash<CaselessName, vb::Variant> loaded_;
+    QHash<CaselessName, vb::Variant> put_;
 };
 
 } // namespace dao

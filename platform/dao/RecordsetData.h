@@ -1,6 +1,7 @@
 #pragma once
 // What a recordset holds: the shape of its statement (columns, their base tables and keys) and
 // its rows in memory, with the current position and the pending edit.
+#include "platform/dao/CaselessName.h"
 #include "platform/dao/Connection.h"
 #include "platform/dao/Criteria.h"
 #include "platform/dao/Database.h"
@@ -37,23 +38,6 @@ struct BaseTable {
     int keyCell = 0;
 };
 
-// A field name looked up without regard to case: hashed letter by letter as folded, without
-// making the folded text; equal as QString::compare without case says.
-struct FoldedName {
-    QString text;
-    friend bool operator==(const FoldedName& a, const FoldedName& b) noexcept
-    {
-        return a.text.compare(b.text, Qt::CaseInsensitive) == 0;
-    }
-    friend size_t qHash(const FoldedName& name, size_t seed = 0) noexcept
-    {
-        size_t h = seed ^ 0xcbf29ce484222325ULL;
-        for (const QChar c : name.text)
-            h = (h ^ c.toCaseFolded().unicode()) * 0x100000001b3ULL;
-        return h;
-    }
-};
-
 struct RecordsetShape {
     QString sql;                       // the SQLite statement that reads the rows
     int width = 0;                     // cells per row, hidden key cells included
@@ -62,7 +46,7 @@ struct RecordsetShape {
     std::vector<ColumnKind> cellKinds; // per cell
     // Each field name to the first field of that name: a row read field by field by name finds
     // each in one look instead of comparing every name of a wide join.
-    QHash<FoldedName, int> byName;
+    QHash<CaselessName, int> byName;
     // Size of the last complete read, to size the next one (lists are refreshed again and again).
     mutable std::atomic<size_t> lastRowCount{0};
     mutable std::atomic<size_t> lastTextBytes{0};

@@ -177,7 +177,7 @@ std::shared_ptr<RecordsetShape> BuildShape(Connection& conn, const QString& sql,
         const QString& name = shape->columns[i].name;
         const auto same = [&name](const ColumnInfo& c) { return c.name.compare(name, Qt::CaseInsensitive) == 0; };
         if (std::none_of(shape->columns.begin(), shape->columns.begin() + std::ptrdiff_t(i), same))
-            shape->byName.insert(FoldedName{name}, int(i));
+            shape->byName.insert(CaselessName{name}, int(i));
     }
     return shape;
 }
@@ -200,7 +200,7 @@ int ColumnIndex(const RecordsetData& d, const QString& rawName)
     if (name.startsWith(u'[') && name.endsWith(u']'))
         name = name.mid(1, name.size() - 2);
     const auto& cols = d.shape->columns;
-    if (const auto hit = d.shape->byName.constFind(FoldedName{name}); hit != d.shape->byName.cend())
+    if (const auto hit = d.shape->byName.constFind(CaselessName{name}); hit != d.shape->byName.cend())
         return *hit;
     // Letters outside the basic plane fold as pairs only in the comparison: those names are
     // looked for one by one.
