@@ -29,6 +29,8 @@
 using frmTOVIntake::DataSourceMember;
 using frmTOVIntake::Key;
 using frmTOVIntake::kUserEntered;
+using frmTOVIntake::RateText;
+using frmTOVIntake::Rounded;
 using frmTOVLayout::FieldLabel;
 using frmTOVLayout::StepButtons;
 
@@ -67,18 +69,6 @@ const QStringList kIntakeColumns = {
     QStringLiteral("Units"), QStringLiteral("Comments"), QStringLiteral("DataSourceID"), QStringLiteral("Derivation"),
 };
 
-
-// A rate rounded to four decimals as it is shown ("0.0000" read back); 0 for an empty one.
-double Rounded(const vb::Variant& v)
-{
-    return v.isNull() || v.isEmpty() ? 0.0 : vb::CDbl(vb::Format(v, QStringLiteral("0.0000")));
-}
-
-// The rate box text: "0.0000" for types other than soil; empty for an empty rate.
-QString FixedRate(const vb::Variant& v)
-{
-    return v.isNull() || v.isEmpty() ? QString() : vb::Format(v, QStringLiteral("0.0000")).text();
-}
 
 // A factor as plain number text ("1", "2.5"); empty for an empty one.
 QString GeneralNumber(const vb::Variant& v)
@@ -233,7 +223,7 @@ void frmTOV::LoadIntakeRate(int tab, dao::Recordset& rs, const QString& defaults
     if (tab == TabSediment) {
         ShowForeColor(txtIntakeRate(tab), kSedimentLoadColor);
         ShowBackColor(txtIntakeRate(tab), kWhite);
-        ShowText(txtIntakeRate(tab), FixedRate(rs[QStringLiteral("AdjustedRate")]));
+        ShowText(txtIntakeRate(tab), RateText(rs[QStringLiteral("AdjustedRate")], false));
         ShowText(txtIntakeUnits(tab), QStringLiteral("g/day"));
         LblEstimator(tab)->setText(QStringLiteral("Estimated"));
         ShowText(txtIntakeMeasureCF(SedimentCorrection), GeneralNumber(rs[QStringLiteral("Measured_CF")]));
@@ -260,8 +250,7 @@ void frmTOV::LoadIntakeRate(int tab, dao::Recordset& rs, const QString& defaults
         // The soil row's "not found" is the lookup's word for no comment.
         record.Comments = comments.isNull() || comments.text() == QLatin1String("not found") ? defaults : comments.text();
         CurrentIntake = record;
-        const vb::Variant adjusted = rs[QStringLiteral("AdjustedRate")];
-        ShowText(txtIntakeRate(tab), adjusted.isNull() ? QString() : vb::CStr(vb::Variant(record.AdjustedRate)));
+        ShowText(txtIntakeRate(tab), RateText(rs[QStringLiteral("AdjustedRate")], true));
         ShowText(txtIntakeUnits(tab), record.Units);
         LblEstimator(tab)->setText(record.Derivation);
         setNoteText(NoteSoil, record.Comments);
@@ -273,7 +262,7 @@ void frmTOV::LoadIntakeRate(int tab, dao::Recordset& rs, const QString& defaults
     record.Comments = comments.isNull() ? defaults : comments.text();
     CurrentIntake = record;
     *CategoryMember(s, tab) = record.CategoryID;
-    ShowText(txtIntakeRate(tab), FixedRate(rs[QStringLiteral("AdjustedRate")]));
+    ShowText(txtIntakeRate(tab), RateText(rs[QStringLiteral("AdjustedRate")], false));
     ShowText(txtIntakeUnits(tab), record.Units);
     LblEstimator(tab)->setText(record.Derivation);
     ShowText(txtUCF(tab), GeneralNumber(unitsCF));

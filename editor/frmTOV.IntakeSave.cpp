@@ -23,6 +23,7 @@
 using frmTOVIntake::DataSourceMember;
 using frmTOVIntake::Key;
 using frmTOVIntake::kUserEntered;
+using frmTOVIntake::RateText;
 
 namespace {
 
@@ -206,9 +207,7 @@ void frmTOV::ShowStoredIntake(int tab, const QString& column, dao::Recordset& st
     const vb::Variant value = stored.Fields(column).Value();
     const QString text = value.isNull() ? QString() : value.text();
     if (name == QLatin1String("adjustedrate") || name == QLatin1String("baserate")) {
-        const vb::Variant rate = stored.Fields(QStringLiteral("AdjustedRate")).Value();
-        const QString fixed = rate.isNull() || rate.isEmpty() ? QString() : vb::Format(rate, QStringLiteral("0.0000")).text();
-        txtIntakeRate(tab)->setText(tab == TabSoil && !fixed.isEmpty() ? vb::CStr(vb::Variant(vb::CDbl(vb::Variant(fixed)))) : fixed);
+        txtIntakeRate(tab)->setText(RateText(stored.Fields(QStringLiteral("AdjustedRate")).Value(), tab == TabSoil));
     } else if (name == QLatin1String("comments")) {
         setNoteText(NoteAir + tab, value.isNull() ? Wildlife::GetUserComments() : text);
     } else if (name == QLatin1String("units")) {
