@@ -10,6 +10,21 @@
 #include <QPlainTextEdit>
 #include <algorithm>
 
+namespace {
+
+// A text the editor shows in one of its boxes: a box that shows it already is left as it is.
+void ShowBoxText(QWidget* box, const QString& text)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        forms::ShowProgramText(line, text);
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(box))
+        forms::ShowProgramText(plain, text);
+    else
+        forms::setControlText(box, text);
+}
+
+} // namespace
+
 // A comment box holds its lines as the stored text does, each ended by CR LF.
 QString frmTOV::NoteText(int Index) const
 {
@@ -23,10 +38,7 @@ void frmTOV::setNoteText(int Index, const QString& text)
 {
     QWidget* box = txtNotes(Index);
     Shown(box);
-    if (auto* plain = qobject_cast<QPlainTextEdit*>(box))
-        forms::ShowProgramText(plain, text);
-    else
-        forms::setControlText(box, text);
+    ShowBoxText(box, text);
 }
 
 void frmTOV::ShowText(QLineEdit* box, const QString& text)
@@ -65,14 +77,8 @@ void frmTOV::EmptyUnshownBoxes()
 {
     const std::vector<QWidget*> boxes = std::move(unshown_);
     unshown_.clear();
-    for (QWidget* box : boxes) {
-        if (auto* line = qobject_cast<QLineEdit*>(box))
-            forms::ShowProgramText(line, QString());
-        else if (auto* plain = qobject_cast<QPlainTextEdit*>(box))
-            forms::ShowProgramText(plain, QString());
-        else
-            forms::setControlText(box, QString());
-    }
+    for (QWidget* box : boxes)
+        ShowBoxText(box, QString());
 }
 
 namespace {
