@@ -49,6 +49,21 @@ inline std::string ReadFile(const char* path)
     return file.readAll().toStdString();
 }
 
+// Adds `count` projects of varied names, authors, sites and dates to tblProject, as a user of
+// long standing has them: the benches of the start-up and of the first lists shown read the same
+// table.
+inline void InsertProjects(sqlite3* db, int count)
+{
+    Exec(db, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(count)
+                 + ") INSERT INTO tblProject (Name, Purpose, Author, Location, StateProvinceID, Comments, LastSaved,"
+                   " Path, FileName)"
+                   " SELECT 'Survey ' || ((i * 7919) % 100003) || ' of the river reach', "
+                   " 'Exposure of piscivorous birds to sediment contaminants', 'Analyst ' || (i % 40),"
+                   " 'Site ' || (i % 500), i % 50, 'Screening-level assessment with default intake rates',"
+                   " date('2020-01-01', '+' || (i % 1500) || ' days'), '/home/analyst/TOV/Project',"
+                   " 'Survey' || i || '.PEV' FROM n;");
+}
+
 // The program state a bench sets besides the open database (gDB, gDBPath, always set): each
 // bench names what its windows read, and nothing more.
 struct ProgramState {

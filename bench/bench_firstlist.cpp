@@ -34,14 +34,7 @@ using benchsupport::RawStatement;
 void Fill(sqlite3* db)
 {
     Exec(db, benchsupport::ReadFile(TOV_SAMPLE_SQL));
-    Exec(db, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(kProjects)
-                 + ") INSERT INTO tblProject (Name, Purpose, Author, Location, StateProvinceID, Comments, LastSaved,"
-                   " Path, FileName)"
-                   " SELECT 'Survey ' || ((i * 7919) % 100003) || ' of the river reach', "
-                   " 'Exposure of piscivorous birds to sediment contaminants', 'Analyst ' || (i % 40),"
-                   " 'Site ' || (i % 500), i % 50, 'Screening-level assessment with default intake rates',"
-                   " date('2020-01-01', '+' || (i % 1500) || ' days'), '/home/analyst/TOV/Project',"
-                   " 'Survey' || i || '.PEV' FROM n;");
+    benchsupport::InsertProjects(db, kProjects);
 }
 
 double ResidentMiB()

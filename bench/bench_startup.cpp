@@ -26,6 +26,7 @@
 // median (wall and CPU time), all from the same run; below them, the median of the CPU ratios of
 // each program start to a bare window started right after it, which a load that comes and goes
 // between the benchmarks does not skew.
+#include "bench/BenchSupport.h"
 #include "platform/forms/Os.h"
 #include "shell/frmMDI.h"
 
@@ -56,29 +57,8 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // The bench's side.
 
-void Exec(sqlite3* db, const std::string& sql)
-{
-    char* error = nullptr;
-    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-        const std::string message = error ? error : "?";
-        sqlite3_free(error);
-        throw std::runtime_error("bench database: " + message);
-    }
-}
-
-std::string ReadFile(const char* path)
-{
-    std::FILE* f = std::fopen(path, "rb");
-    if (!f)
-        throw std::runtime_error(std::string("cannot read ") + path);
-    std::string text;
-    char buffer[65536];
-    size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
-        text.append(buffer, n);
-    std::fclose(f);
-    return text;
-}
+using benchsupport::Exec;
+using benchsupport::ReadFile;
 
 // The user's row, as the program's first start writes it (the values bound: a logon name may hold
 // a quote).
@@ -122,14 +102,7 @@ QString ProgramFolder(int projects)
     for (const char* sub : {"Project", "Scenario", "Report"})
         QDir().mkpath(QString::fromStdString(userFolder + "/" + sub));
     InsertUser(db, user, path.constData(), userFolder);
-    Exec(db, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(projects)
-                 + ") INSERT INTO tblProject (Name, Purpose, Author, Location, StateProvinceID, Comments, LastSaved,"
-                   " Path, FileName)"
-                   " SELECT 'Survey ' || ((i * 7919) % 100003) || ' of the river reach', "
-                   " 'Exposure of piscivorous birds to sediment contaminants', 'Analyst ' || (i % 40),"
-                   " 'Site ' || (i % 500), i % 50, 'Screening-level assessment with default intake rates',"
-                   " date('2020-01-01', '+' || (i % 1500) || ' days'), '/home/analyst/TOV/Project',"
-                   " 'Survey' || i || '.PEV' FROM n;");
+    benchsupport::InsertProjects(db, projects);
     sqlite3_close(db);
     return made.emplace(projects, folder).first->second;
 }
