@@ -429,6 +429,17 @@ QString ResolveExisting(const QString& path)
 
 std::mutex gRegistryMutex;
 std::map<QString, std::weak_ptr<Connection>> gRegistry;
+
+// The connections of the registry still in use; gRegistryMutex is held.
+std::vector<std::shared_ptr<Connection>> LiveConnectionsLocked()
+{
+    std::vector<std::shared_ptr<Connection>> open;
+    for (const auto& [key, weak] : gRegistry)
+        if (auto conn = weak.lock())
+            open.push_back(std::move(conn));
+    return open;
+}
+
 std::atomic<int> gBusyTimeout{5000};
 bool gSimulateReadOnly = false;
 
@@ -584,11 +595,7 @@ void Connection::closeFile()
 std::vector<std::shared_ptr<Connection>> Connection::OpenConnections()
 {
     std::lock_guard<std::mutex> lock(gRegistryMutex);
-    std::vector<std::shared_ptr<Connection>> open;
-    for (auto& [key, weak] : gRegistry)
-        if (auto conn = weak.lock())
-            open.push_back(conn);
-    return open;
+    return LiveConnectionsLocked();
 }
 
 void Connection::CloseAll()
@@ -596,9 +603,7 @@ void Connection::CloseAll()
     std::vector<std::shared_ptr<Connection>> open;
     {
         std::lock_guard<std::mutex> lock(gRegistryMutex);
-        for (auto& [key, weak] : gRegistry)
-            if (auto conn = weak.lock())
-                open.push_back(conn);
+        open = LiveConnectionsLocked();
         gRegistry.clear();
     }
     for (const auto& conn : open)
