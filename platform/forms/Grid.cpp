@@ -1073,11 +1073,18 @@ void Grid::resolveFieldIndexes()
     }
 }
 
-void Grid::applyColumn(int index)
+// What the view keeps of a column itself: whether it is hidden, and its width.
+void Grid::placeColumn(int index)
 {
     const GridColumn& c = *columns_[static_cast<size_t>(index)];
-    view_->setColumnHidden(index, !c.Visible());
+    if (view_->isColumnHidden(index) != !c.Visible())
+        view_->setColumnHidden(index, !c.Visible());
     view_->horizontalHeader()->resizeSection(index, TwipsToPixels(c.Width()));
+}
+
+void Grid::applyColumn(int index)
+{
+    placeColumn(index);
     model_->headerUpdated();
     if (model_->rowCount() > 0)
         emit model_->dataChanged(model_->index(0, index), model_->index(model_->rowCount() - 1, index));
@@ -1089,12 +1096,8 @@ void Grid::applyColumn(int index)
 // announcement had the header measure and lay out all its sections again).
 void Grid::applyColumnsAfterReset()
 {
-    for (int i = 0; i < ColumnCount(); ++i) {
-        const GridColumn& c = *columns_[static_cast<size_t>(i)];
-        if (view_->isColumnHidden(i) != !c.Visible())
-            view_->setColumnHidden(i, !c.Visible());
-        view_->horizontalHeader()->resizeSection(i, TwipsToPixels(c.Width()));
-    }
+    for (int i = 0; i < ColumnCount(); ++i)
+        placeColumn(i);
     groupHeader_->update();
 }
 

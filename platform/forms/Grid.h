@@ -193,6 +193,7 @@ private:
     void rebind();
     void resolveFields();
     void resolveFieldIndexes();
+    void placeColumn(int index);
     void applyColumn(int index);
     void applyColumnsAfterReset();
     void onCurrentChanged(int row, int col, int lastRow, int lastCol);
