@@ -123,20 +123,15 @@ void DataControl::Refresh()
         return;
     if (!db_ || db_->Name() != databaseName_)
         db_ = dao::Database::Open(databaseName_);
-    showOpenedRows(openRows(recordSource_));
-}
-
-std::shared_ptr<dao::Recordset> DataControl::openRows(const QString& source) const
-{
-    std::shared_ptr<dao::Recordset> rs = db_->OpenRecordset(source);
+    std::shared_ptr<dao::Recordset> rs = db_->OpenRecordset(recordSource_);
     if (!rs->EOF_())   // any row at all (a count would read a long list to its end)
         rs->MoveFirst();
-    return rs;
+    // A refresh re-runs this control's own source: a record set shared with another control
+    // stays with that control.
+    showOwnRows(std::move(rs));
 }
 
-// A refresh re-runs this control's own source: a record set shared with another control stays
-// with that control.
-void DataControl::showOpenedRows(std::shared_ptr<dao::Recordset> rs)
+void DataControl::showOwnRows(std::shared_ptr<dao::Recordset> rs)
 {
     auto link = std::make_shared<RecordsetLink>();
     link->rs = std::move(rs);
@@ -162,11 +157,7 @@ void DataControl::setRecordset(std::shared_ptr<dao::Recordset> rs)
 {
     if (!writeBack(vbDataActionClose))
         return;
-    auto link = std::make_shared<RecordsetLink>();
-    link->rs = std::move(rs);
-    attach(std::move(link));
-    notifyRowsChanged();
-    notifyRowChanged();
+    showOwnRows(std::move(rs));
 }
 
 QString DataControl::Caption() const { return caption_->text(); }

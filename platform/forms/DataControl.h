@@ -184,8 +184,8 @@ private:
     void notifyRowChanged();
     void notifyRowsChanged();
     void attach(std::shared_ptr<RecordsetLink> link);
-    std::shared_ptr<dao::Recordset> openRows(const QString& source) const;
-    void showOpenedRows(std::shared_ptr<dao::Recordset> rs);
+    // Shows `rs` through a link of this control's own (no other control shares it).
+    void showOwnRows(std::shared_ptr<dao::Recordset> rs);
 
     QString databaseName_, connectionString_, connect_, recordSource_;
     std::shared_ptr<dao::Database> db_;
