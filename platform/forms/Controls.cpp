@@ -173,9 +173,35 @@ QList<QWidget*> ControlsWithPrefix(const QWidget* root, const QString& prefix)
     return found;
 }
 
+namespace {
+
+// Whether the control takes no typing as locking leaves it (a control without typing counts
+// as read-only either way).
+bool ReadOnlyAsLocked(const QWidget* control, bool locked)
+{
+    if (auto* edit = qobject_cast<const QLineEdit*>(control))
+        return edit->isReadOnly() == locked;
+    if (auto* plain = qobject_cast<const QPlainTextEdit*>(control))
+        return plain->isReadOnly() == locked;
+    if (auto* rich = qobject_cast<const QTextEdit*>(control))
+        return rich->isReadOnly() == locked;
+    if (auto* spin = qobject_cast<const QAbstractSpinBox*>(control))
+        return spin->isReadOnly() == locked;
+    if (auto* combo = qobject_cast<const QComboBox*>(control))
+        return combo->property("vbLockFilter").toBool() && (!combo->lineEdit() || combo->lineEdit()->isReadOnly() == locked);
+    return true;
+}
+
+} // namespace
+
 void setLocked(QWidget* control, bool locked)
 {
     if (!control)
+        return;
+    // Locked again as it is: its frame was drawn for that when it was locked (each showing of a
+    // window locks its boxes again, and every step below costs a walk of the control's names).
+    const QVariant was = control->property(kLockedProperty);
+    if (was.isValid() && was.toBool() == locked && ReadOnlyAsLocked(control, locked))
         return;
     control->setProperty(kLockedProperty, locked);
     if (auto* edit = qobject_cast<QLineEdit*>(control))
@@ -206,17 +232,25 @@ void setAppearance(QWidget* control, int appearance)
 
 // A control is drawn 3-D when its Appearance says so and it is not locked: a locked field is
 // always drawn flat, so that the user sees at once which boxes take no typing.
+// A frame drawn already is left as it is: Qt lays the box out and paints it again on every
+// setFrame, even one that changes nothing (each showing of a window locks its boxes again).
 static void DrawFrame(QWidget* control)
 {
     const bool threeD = appearance(control) != 0 && !isLocked(control);
-    if (auto* edit = qobject_cast<QLineEdit*>(control))
-        edit->setFrame(threeD);
-    else if (auto* combo = qobject_cast<QComboBox*>(control))
-        combo->setFrame(threeD);
-    else if (auto* spin = qobject_cast<QAbstractSpinBox*>(control))
-        spin->setFrame(threeD);
-    else if (auto* frame = qobject_cast<QFrame*>(control); frame && !qobject_cast<QLabel*>(control))
-        frame->setFrameShape(threeD ? QFrame::StyledPanel : QFrame::NoFrame);
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        if (edit->hasFrame() != threeD)
+            edit->setFrame(threeD);
+    } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        if (combo->hasFrame() != threeD)
+            combo->setFrame(threeD);
+    } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(control)) {
+        if (spin->hasFrame() != threeD)
+            spin->setFrame(threeD);
+    } else if (auto* frame = qobject_cast<QFrame*>(control); frame && !qobject_cast<QLabel*>(control)) {
+        const QFrame::Shape shape = threeD ? QFrame::StyledPanel : QFrame::NoFrame;
+        if (frame->frameShape() != shape)
+            frame->setFrameShape(shape);
+    }
 }
 
 int appearance(const QWidget* control)

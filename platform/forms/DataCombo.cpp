@@ -74,6 +74,18 @@ DataCombo::DataCombo(QWidget* parent) : QComboBox(parent)
     connect(this, &QComboBox::activated, this, [this] { emit Click(); });
 }
 
+// True when the list holds exactly the texts of the rows read, in their order.
+bool DataCombo::listShowsRows() const
+{
+    const auto& rows = rows_.rows();
+    if (count() != static_cast<int>(rows.size()))
+        return false;
+    for (int i = 0; i < count(); ++i)
+        if (itemText(i) != rows[static_cast<size_t>(i)].text)
+            return false;
+    return true;
+}
+
 void DataCombo::ReFill()
 {
     const QString text = currentText();
@@ -82,7 +94,10 @@ void DataCombo::ReFill()
         // Refilling the list keeps the text; only a different text is a change.
         filling_ = true;
         QSignalBlocker block(this);
-        showRows();
+        // A source read again with the same rows (a window shown again) leaves the list as it
+        // is: emptying and filling it again would only cost. The choice is set as after a fill.
+        if (!listShowsRows())
+            showRows();
         const int idx = rows_.indexOfText(text);
         setCurrentIndex(idx);
         setEditText(text);

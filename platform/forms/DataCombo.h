@@ -105,6 +105,7 @@ signals:
 
 private:
     void applyPendingBoundText();
+    bool listShowsRows() const;
     QString pendingBoundText_;
     bool hasPending_ = false;
     bool filling_ = false;

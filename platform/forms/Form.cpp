@@ -117,6 +117,9 @@ public:
     {
         if (watched != form_->top_.data() || !form_->loaded_)
             return false;
+        // Another window active, or this one hidden: it may be behind another window now.
+        if (event->type() == QEvent::WindowDeactivate || event->type() == QEvent::Hide)
+            form_->keptInFront_ = false;
         if (event->type() == QEvent::KeyPress)
             return escapePressed(static_cast<QKeyEvent*>(event));
         if (event->type() != QEvent::Close)
@@ -228,6 +231,7 @@ void Form::createTopWidget()
 {
     top_ = new QWidget(mainWindow(), Qt::Window);
     top_->setObjectName(name_);
+    keptInFront_ = false;
     closeFilter_ = new CloseFilter(this, top_);
     top_->installEventFilter(closeFilter_);
 }
@@ -272,8 +276,14 @@ void Form::showModeless()
     if (!wasShown)
         PlaceOnScreen(top_);
     top_->show();
-    top_->raise();
-    top_->activateWindow();
+    // A window raised here that has been the active window ever since is in front still: raising
+    // and activating it again would change nothing on the screen, and a window system answers
+    // each request all the same (a window shown again for other rows, for example).
+    if (!wasShown || !keptInFront_ || !top_->isActiveWindow()) {
+        top_->raise();
+        top_->activateWindow();
+        keptInFront_ = true;
+    }
     if (!wasShown && !top_->focusWidget())
         FocusFirstControl();
     if (!wasShown || gActiveForm != this) {

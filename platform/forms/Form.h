@@ -165,6 +165,8 @@ private:
     bool loaded_ = false;
     bool unloading_ = false;
     bool showing_ = false;
+    // Raised and asked to be active by a modeless show, and not deactivated or hidden since.
+    bool keptInFront_ = false;
     QPointer<QWidget> top_;
     QPointer<QMdiSubWindow> subWindow_;
     QEventLoop* modalLoop_ = nullptr;
