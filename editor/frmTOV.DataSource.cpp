@@ -57,12 +57,29 @@ const Functions::DataSources* frmTOV::ShownDataSources()
     return dataSources_.get();
 }
 
+// A label a binding empties keeps its caption until the binding ends: a caption shown again
+// is not set twice. It is emptied then unless its code has a row whose colour is a number (the
+// label is left as it is otherwise, and the failure is reported).
 void frmTOV::ShowDataQuality(QLabel* Target, int32_t DataSourceID)
 {
-    if (const Functions::DataSources* sources = ShownDataSources())
-        Functions::SetDataQuality(Target, DataSourceID, *sources);
-    else
+    const Functions::DataSources* sources = ShownDataSources();
+    if (!sources) {
+        if (Unshown(Target)) {
+            Shown(Target);
+            Target->clear();
+        }
         Functions::SetDataQuality(Target, DataSourceID);
+        return;
+    }
+    Functions::SetDataQuality(Target, DataSourceID, *sources);
+    if (const Functions::DataSources::Row* row = sources->Find(DataSourceID)) {
+        try {
+            (void)vb::CLng(row->ForeColor);
+            Shown(Target);
+        } catch (const vb::Error&) {
+            // Not shown: reported by SetDataQuality.
+        }
+    }
 }
 
 void frmTOV::SetDataSource(int32_t DataSourceID, int Section)

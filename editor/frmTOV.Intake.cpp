@@ -225,7 +225,7 @@ void frmTOV::LoadIntakeRate(int tab, dao::Recordset& rs, const QString& defaults
         ShowBackColor(txtIntakeRate(tab), kWhite);
         ShowText(txtIntakeRate(tab), RateText(rs[QStringLiteral("AdjustedRate")], false));
         ShowText(txtIntakeUnits(tab), QStringLiteral("g/day"));
-        LblEstimator(tab)->setText(QStringLiteral("Estimated"));
+        ShowLabel(LblEstimator(tab), QStringLiteral("Estimated"));
         ShowText(txtIntakeMeasureCF(SedimentCorrection), GeneralNumber(rs[QStringLiteral("Measured_CF")]));
         setNoteText(NoteSediment, comments.isNull() ? defaults : comments.text());
         ShowDataQuality(LbLDataSource(LabelSediment), kUserEntered);
@@ -252,9 +252,9 @@ void frmTOV::LoadIntakeRate(int tab, dao::Recordset& rs, const QString& defaults
         CurrentIntake = record;
         ShowText(txtIntakeRate(tab), RateText(rs[QStringLiteral("AdjustedRate")], true));
         ShowText(txtIntakeUnits(tab), record.Units);
-        LblEstimator(tab)->setText(record.Derivation);
+        ShowLabel(LblEstimator(tab), record.Derivation);
         setNoteText(NoteSoil, record.Comments);
-        LblAssignedSpecies->setText(record.AssignedSpecies);
+        ShowLabel(LblAssignedSpecies, record.AssignedSpecies);
         SetDataSource(dataSource, SectionSoil);
         return;
     }
@@ -264,7 +264,7 @@ void frmTOV::LoadIntakeRate(int tab, dao::Recordset& rs, const QString& defaults
     *CategoryMember(s, tab) = record.CategoryID;
     ShowText(txtIntakeRate(tab), RateText(rs[QStringLiteral("AdjustedRate")], false));
     ShowText(txtIntakeUnits(tab), record.Units);
-    LblEstimator(tab)->setText(record.Derivation);
+    ShowLabel(LblEstimator(tab), record.Derivation);
     ShowText(txtUCF(tab), GeneralNumber(unitsCF));
     ShowText(txtIntakeMeasureCF(tab), GeneralNumber(measuredCF));
     setNoteText(NoteAir + tab, record.Comments);

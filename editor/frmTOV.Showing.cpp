@@ -6,6 +6,7 @@
 #include "platform/forms/Controls.h"
 #include "platform/forms/TextBox.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <algorithm>
@@ -58,27 +59,43 @@ void frmTOV::SetDefaultComments(int first, int last)
 // a text shown again is then neither emptied nor laid out a second time.
 void frmTOV::EmptyLater(QWidget* box)
 {
-    if (!Unshown(box))
-        unshown_.push_back(box);
+    ShowLater(box, QString());
+}
+
+// The same for a box or label whose text without a showing is not empty ("Estimated").
+void frmTOV::ShowLater(QWidget* box, const QString& text)
+{
+    const auto later = std::find_if(unshown_.begin(), unshown_.end(), [box](const TextLater& t) { return t.box == box; });
+    if (later != unshown_.end())
+        later->text = text;
+    else
+        unshown_.push_back({box, text});
 }
 
 bool frmTOV::Unshown(const QWidget* box) const
 {
-    return std::find(unshown_.begin(), unshown_.end(), box) != unshown_.end();
+    return std::any_of(unshown_.begin(), unshown_.end(), [box](const TextLater& t) { return t.box == box; });
 }
 
 void frmTOV::Shown(const QWidget* box)
 {
-    std::erase(unshown_, box);
+    std::erase_if(unshown_, [box](const TextLater& t) { return t.box == box; });
+}
+
+void frmTOV::ShowLabel(QLabel* label, const QString& text)
+{
+    Shown(label);
+    label->setText(text);
 }
 
 // Nothing of the scenario shown before stays: whatever the showing put into no box is emptied.
 void frmTOV::EmptyUnshownBoxes()
 {
-    const std::vector<QWidget*> boxes = std::move(unshown_);
+    const std::vector<TextLater> boxes = std::move(unshown_);
     unshown_.clear();
-    for (QWidget* box : boxes)
-        ShowBoxText(box, QString());
+    for (const TextLater& later : boxes)
+        if (later.box)
+            ShowBoxText(later.box, later.text);
 }
 
 namespace {
@@ -98,12 +115,42 @@ void ShowColour(Shown& shown, QWidget* box, int64_t colour, void (*set)(QWidget*
 
 } // namespace
 
+// A binding colours some boxes twice (the look of a new scenario first, then the stored row's
+// data source): each box takes only its last colour, once, when the binding ends.
+void frmTOV::GiveColour(QWidget* box, int64_t colour, bool fore)
+{
+    if (!box)
+        return;
+    if (!coloursLater_) {
+        if (fore)
+            ShowColour(foreShown_, box, colour, &forms::setForeColor);
+        else
+            ShowColour(backShown_, box, colour, &forms::setBackColor);
+        return;
+    }
+    const auto given = std::find_if(coloursGiven_.begin(), coloursGiven_.end(),
+                                    [&](const ColourLater& c) { return c.box == box && c.fore == fore; });
+    if (given != coloursGiven_.end())
+        given->colour = colour;
+    else
+        coloursGiven_.push_back({box, colour, fore});
+}
+
 void frmTOV::ShowForeColor(QWidget* box, int64_t colour)
 {
-    ShowColour(foreShown_, box, colour, &forms::setForeColor);
+    GiveColour(box, colour, true);
 }
 
 void frmTOV::ShowBackColor(QWidget* box, int64_t colour)
 {
-    ShowColour(backShown_, box, colour, &forms::setBackColor);
+    GiveColour(box, colour, false);
+}
+
+void frmTOV::ShowBindingColours()
+{
+    coloursLater_ = false;
+    const std::vector<ColourLater> given = std::move(coloursGiven_);
+    coloursGiven_.clear();
+    for (const ColourLater& c : given)
+        GiveColour(c.box, c.colour, c.fore);
 }

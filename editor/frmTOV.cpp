@@ -249,6 +249,7 @@ void frmTOV::Form_Load()
 void frmTOV::BindScenario()
 {
     binding_ = true;
+    coloursLater_ = true;
     // However the binding ends, nothing of the scenario shown before stays in a box.
     struct Done {
         frmTOV& form;
@@ -256,6 +257,7 @@ void frmTOV::BindScenario()
         {
             form.EmptyUnshownBoxes();
             form.binding_ = false;
+            form.ShowBindingColours();
         }
     } done{*this};
     // Every step shown takes its data source from one read of the table.
@@ -343,8 +345,8 @@ void frmTOV::ClearSteps()
             EmptyLater(box);
         }
     for (const auto& [index, label] : LblEstimator)
-        label->setText(index == TabSoil ? QString() : QStringLiteral("Estimated"));
-    LblAssignedSpecies->clear();
+        ShowLater(label, index == TabSoil ? QString() : QStringLiteral("Estimated"));
+    EmptyLater(LblAssignedSpecies);
     // The buttons and boxes a step hides come back as the design shows them.
     for (int tab = TabAir; tab <= TabFood; ++tab)
         for (QWidget* w : {static_cast<QWidget*>(txtUCF(tab)), static_cast<QWidget*>(lblUCF(tab)),
@@ -357,7 +359,7 @@ void frmTOV::ClearSteps()
     lblDietNotes->setVisible(true);
     for (const auto& [index, label] : LbLDataSource) {
         (void)index;
-        label->clear();
+        EmptyLater(label);
     }
     CurrentIntake = IntakeRecord();
     for (dao::LoadedRow& loaded : intakeLoaded_)

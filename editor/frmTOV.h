@@ -210,13 +210,18 @@ private:
     void setNoteText(int Index, const QString& text);
     void ShowText(QLineEdit* box, const QString& text);
     void EmptyLater(QWidget* box);
+    void ShowLater(QWidget* box, const QString& text);
     bool Unshown(const QWidget* box) const;
     void Shown(const QWidget* box);
+    void ShowLabel(QLabel* label, const QString& text);
     void EmptyUnshownBoxes();
     // The colours of the boxes the editor colours: set only when they change (a palette set
     // again costs more than the rest of a box's showing). Only these calls colour those boxes.
+    // While a binding runs a box takes only the last colour it is given, at the binding's end.
     void ShowForeColor(QWidget* box, int64_t colour);
     void ShowBackColor(QWidget* box, int64_t colour);
+    void ShowBindingColours();
+    void GiveColour(QWidget* box, int64_t colour, bool fore);
 
     // Species and weight tabs (frmTOV.Species.cpp).
     QWidget* buildSpeciesTab(QWidget* page);
@@ -301,12 +306,26 @@ private:
     bool binding_ = false;         // tabs set while binding: their handlers save nothing
     bool showingScenario_ = false; // ShowScenario runs
     bool justBound_ = false;       // ... and has bound the window: its activation reads nothing again
-    std::vector<QWidget*> unshown_;   // boxes the binding under way empties unless it shows a text in them
+    // Boxes and labels the binding under way empties (or gives their design text) unless it shows
+    // a text in them.
+    struct TextLater {
+        QPointer<QWidget> box;
+        QString text;
+    };
+    std::vector<TextLater> unshown_;
     struct ColourShown {
         QPointer<QWidget> box;     // null once the box is gone (another may take its address)
         int64_t colour = 0;
     };
     std::unordered_map<const QWidget*, ColourShown> foreShown_, backShown_;   // colours set, by box
+    bool coloursLater_ = false;    // a binding runs: the colours it gives are set at its end
+    // The colours the binding under way gave, by box (the last one given).
+    struct ColourLater {
+        QPointer<QWidget> box;     // null once the box is gone
+        int64_t colour = 0;
+        bool fore = true;
+    };
+    std::vector<ColourLater> coloursGiven_;
     bool showingSources_ = false;  // a DataSourcesShown lives
     bool sourcesUnread_ = false;   // ... and its rows could not be read
     std::shared_ptr<const Functions::DataSources> dataSources_;   // ... and the rows it read
