@@ -12,7 +12,11 @@
 #include "platform/forms/Grid.h"
 #include "support/StatementsRun.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QEvent>
 #include <QPalette>
 #include <QStringList>
@@ -227,6 +231,88 @@ TEST_F(ShowAgainTest, NoShowingReadsALongItemListToItsEnd)
     }
     ASSERT_EQ(grid->Rows(), 1);
     EXPECT_EQ(grid->CellText(0, 0), QStringLiteral("Crayfish"));
+}
+
+// What a box or label shows: its text, colours, lock, frame and whether it is shown.
+QString Looks(QWidget* top)
+{
+    QStringList looks;
+    for (QWidget* w : top->findChildren<QWidget*>()) {
+        if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        QString frame;
+        if (auto* line = qobject_cast<QLineEdit*>(w))
+            frame = line->hasFrame() ? QStringLiteral("framed") : QStringLiteral("flat");
+        else if (auto* combo = qobject_cast<QComboBox*>(w))
+            frame = combo->hasFrame() ? QStringLiteral("framed") : QStringLiteral("flat");
+        else if (auto* plain = qobject_cast<QPlainTextEdit*>(w))
+            frame = QString::number(plain->frameShape());
+        else if (!qobject_cast<QLabel*>(w))
+            continue;
+        const QPalette palette = w->palette();
+        const QString text = forms::ControlText(w);
+        // An empty label shows no colour.
+        const bool coloured = !text.isEmpty() || !qobject_cast<QLabel*>(w);
+        looks << QStringLiteral("%1(%2) '%3' fore %4 back %5 text %6 base %7 locked %8 %9 %10")
+                     .arg(w->objectName())
+                     .arg(forms::ControlIndex(w))
+                     .arg(text)
+                     .arg(coloured ? forms::foreColor(w) : 0)
+                     .arg(forms::backColor(w))
+                     .arg(coloured ? palette.color(QPalette::Active, QPalette::Text).name() : QString())
+                     .arg(palette.color(QPalette::Active, QPalette::Base).name())
+                     .arg(forms::isLocked(w))
+                     .arg(frame)
+                     .arg(w->isVisibleTo(top) ? QStringLiteral("shown") : QStringLiteral("hidden"));
+    }
+    looks.sort();
+    return looks.join(QLatin1Char('\n'));
+}
+
+// The window shown again for another scenario looks exactly as the window opened anew for that
+// scenario: every caption, derivation, colour, lock and frame of the scenario shown before gives
+// way, and each box takes its colour once.
+TEST_F(ShowAgainTest, AScenarioShownAgainLooksAsInAWindowOpenedForIt)
+{
+    const int mink = MinkScenario(QStringLiteral("Mink.TOV"));
+    const int otter = StoredScenario(QStringLiteral("Otter"), 15,
+                                     {{1, 1.25, 6, 0, QString(), QStringLiteral("air notes"), 1.0, 2.0, 1.0, QStringLiteral("Allometric")},
+                                      {2, 0.5, 3, 0, QString(), QString(), std::nullopt, std::nullopt, std::nullopt, QString()},
+                                      {3, 200.0, 6, 0},
+                                      {4, 1.5, 3, 0, QString(), QString(), std::nullopt, 1.0, 1.0, QStringLiteral("Measured")},
+                                      {5, 3.0, 2, 0}},
+                                     QStringLiteral("Otter.TOV"));
+    const QString files[] = {QStringLiteral("Mink.TOV"), QStringLiteral("Otter.TOV")};
+    // No species data source: its caption is empty, the boxes black and locked.
+    db.exec(QStringLiteral("UPDATE tblWildlife SET SpeciesDataSourceID = NULL, Weight = 8.5, WeightID = 5, WtDataSourceID = 2,"
+                           " DietDataSourceID = 6 WHERE ScenarioID = %1;"
+                           "UPDATE tblIntakeTOV SET AssignedSpecies = 'Sorex cinereus' WHERE ScenarioID = %1 AND IntakeTypeID = 4")
+                .arg(otter));
+    auto opened = [&](int scenario) {
+        ui->activate(Open(scenario, files[scenario == mink ? 0 : 1]));
+        const QString looks = Looks(Editor().widget());
+        DialogCancels();
+        Editor().Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return looks;
+    };
+    const QString minkOpened = opened(mink);
+    const QString otterOpened = opened(otter);
+    ASSERT_NE(minkOpened, otterOpened);
+    ASSERT_TRUE(otterOpened.contains(QStringLiteral("LblEstimator(0) 'Allometric'"))) << otterOpened.toStdString();
+    ASSERT_TRUE(otterOpened.contains(QStringLiteral("LblAssignedSpecies(-1) 'Sorex cinereus'"))) << otterOpened.toStdString();
+    ASSERT_TRUE(minkOpened.contains(QStringLiteral("LbLDataSource(0) 'Data Source: Reference  '"))) << minkOpened.toStdString();
+    ASSERT_TRUE(otterOpened.contains(QStringLiteral("LbLDataSource(0) ''"))) << otterOpened.toStdString();
+
+    ui->activate(Open(mink, files[0]));
+    for (int scenario : {otter, mink, otter, mink}) {
+        Open(scenario, files[scenario == mink ? 0 : 1]);
+        const QStringList looks = Looks(Editor().widget()).split(QLatin1Char('\n'));
+        const QStringList expected = (scenario == mink ? minkOpened : otterOpened).split(QLatin1Char('\n'));
+        ASSERT_EQ(looks.size(), expected.size());
+        for (qsizetype i = 0; i < looks.size(); ++i)
+            EXPECT_EQ(looks[i], expected[i]) << "scenario " << scenario;
+    }
 }
 
 } // namespace

@@ -100,6 +100,50 @@ TEST_F(Controls, LockedComboTakesNoChoiceNorKeysButCodeCanSetIt)
     EXPECT_EQ(w().cboUnits->currentText(), "kg/day");
 }
 
+// Locking a box as it is locked already leaves it so (each showing of a window locks its boxes
+// again); one whose typing other code turned back on, or whose combo got a new line box, is
+// locked again.
+TEST_F(Controls, ALockGivenAgainKeepsTheBoxLockedAndRepairsWhatOtherCodeUndid)
+{
+    for (int round = 0; round < 2; ++round) {
+        forms::setLocked(w().txtName, true);
+        forms::setLocked(w().txtNotes, true);
+        forms::setLocked(w().cboUnits, true);
+        EXPECT_TRUE(w().txtName->isReadOnly()) << round;
+        EXPECT_FALSE(w().txtName->hasFrame()) << round;
+        EXPECT_TRUE(w().txtNotes->isReadOnly()) << round;
+        EXPECT_EQ(w().txtNotes->frameShape(), QFrame::NoFrame) << round;
+        EXPECT_FALSE(w().cboUnits->hasFrame()) << round;
+        EXPECT_FALSE(ui.choose(w().cboUnits, "kg/day")) << round;
+    }
+    w().txtName->setReadOnly(false);
+    w().txtNotes->setReadOnly(false);
+    forms::setLocked(w().txtName, true);
+    forms::setLocked(w().txtNotes, true);
+    EXPECT_TRUE(w().txtName->isReadOnly());
+    EXPECT_TRUE(w().txtNotes->isReadOnly());
+    ui.typeInto(w().txtName, "Teal");
+    EXPECT_EQ(w().txtName->text(), "Mallard");
+
+    auto* combo = new QComboBox(w().widget());
+    combo->setEditable(true);
+    forms::setLocked(combo, true);
+    combo->setEditable(false);
+    combo->setEditable(true);   // a new line box, typing on
+    ASSERT_FALSE(combo->lineEdit()->isReadOnly());
+    forms::setLocked(combo, true);
+    EXPECT_TRUE(combo->lineEdit()->isReadOnly());
+    delete combo;
+
+    for (QWidget* box : {static_cast<QWidget*>(w().txtName), static_cast<QWidget*>(w().txtNotes),
+                         static_cast<QWidget*>(w().cboUnits)})
+        forms::setLocked(box, false);
+    EXPECT_FALSE(w().txtName->isReadOnly());
+    EXPECT_TRUE(w().txtName->hasFrame());
+    EXPECT_EQ(w().txtNotes->frameShape(), QFrame::StyledPanel);
+    EXPECT_TRUE(ui.choose(w().cboUnits, "kg/day"));
+}
+
 TEST_F(Controls, ComboTextThatIsNoItemOfAFixedListRaises383AndEmptyClears)
 {
     forms::setControlText(w().cboUnits, "");
