@@ -279,7 +279,7 @@ void Form::showModeless()
     // A window raised here that has been the active window ever since is in front still: raising
     // and activating it again would change nothing on the screen, and a window system answers
     // each request all the same (a window shown again for other rows, for example).
-    if (!wasShown || !keptInFront_ || !top_->isActiveWindow()) {
+    if (!wasShown || !keptInFront_ || !top_->isActiveWindow() || top_->isMinimized()) {
         top_->raise();
         top_->activateWindow();
         keptInFront_ = true;
