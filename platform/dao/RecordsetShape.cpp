@@ -136,6 +136,42 @@ void LinkColumnsToBases(RecordsetShape& shape)
     }
 }
 
+// A list sorted by its own ORDER BY is sorted by the key of its first base table last: rows tied
+// in the sort otherwise come in an order of SQLite's choosing, and a row's place in the order
+// could not be counted nor the rows after it read apart. An order that was already determined
+// stays as it was; an index that serves the sort serves the key after it too (the key being the
+// rowid, which every index holds in its order).
+void OrderByKeyLast(Connection& conn, RecordsetShape& shape)
+{
+    if (shape.bases.empty() || shape.bases.front().keyColumn.isEmpty() || !AcceptsHiddenKey(shape.sql))
+        return;
+    const BaseTable& base = shape.bases.front();
+    const QString body = WithoutEnd(shape.sql);
+    if (TrailingOrderBy(body) < 0)
+        return;
+    // The statement's names of the tables of the columns (an alias where it gives one).
+    std::vector<QString> qualifiers(size_t(shape.width));
+    for (const ColumnInfo& c : shape.columns)
+        if (!c.table.isEmpty())
+            qualifiers[size_t(c.cell)] = c.qualifier.isEmpty() ? QualifierOf(body, c.table) : c.qualifier;
+    const QString& key = qualifiers[size_t(base.keyCell)];
+    if (key.isEmpty())
+        return;
+    // On a line of its own: a comment at the end of the sort keys ends with the line.
+    const QString sql = body + QStringLiteral("\n, ") + QuoteName(key) + u'.' + QuoteName(base.keyColumn);
+    sqlite3_stmt* stmt = nullptr;
+    const QByteArray utf8 = sql.toUtf8();
+    const int rc = sqlite3_prepare_v2(conn.db(), utf8.constData(), int(utf8.size()), &stmt, nullptr);
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_OK)
+        return;
+    shape.sql = sql;
+    auto order = ParseListOrder(sql, shape.columns);
+    if (order)
+        order->qualifiers = std::move(qualifiers);
+    shape.order = std::move(order);
+}
+
 std::shared_ptr<RecordsetShape> BuildShape(Connection& conn, const QString& sql, const QString& shownText)
 {
     auto shape = std::make_shared<RecordsetShape>();
@@ -169,6 +205,7 @@ std::shared_ptr<RecordsetShape> BuildShape(Connection& conn, const QString& sql,
     if (!qualifiers.empty())
         for (ColumnInfo& c : shape->columns)
             c.qualifier = qualifiers[size_t(c.cell)];
+    OrderByKeyLast(conn, *shape);
     shape->cellKinds.assign(size_t(shape->width), ColumnKind::Plain);
     for (const ColumnInfo& c : shape->columns)
         shape->cellKinds[size_t(c.cell)] = c.kind;
