@@ -52,6 +52,7 @@ struct ListOrder {
     QString orderBy;                   // "ORDER BY ..." to the end
     std::vector<SortTerm> terms;       // the key last
     std::vector<QString> qualifiers;   // per cell, the statement's name of the column's table
+    bool indexWalk = false;            // SQLite reads the rows in order from an index
 };
 
 struct RecordsetShape {
@@ -131,6 +132,7 @@ struct RecordsetData : OpenRead {
     // `ahead` stopped. The bookmarks of `ahead` are those its rows get once joined.
     std::unique_ptr<RecordsetData> ahead;
     int aheadAt = 0;
+    int aheadFound = 0;                // the row the find that read them found
     bool borrowedReader = false;       // reads on another list's reader (its rows read apart)
     int removedRows = 0;               // rows deleted since the statement ran
     int cur = -1;                      // -1 before the first row, rowCount() after the last

@@ -12,6 +12,9 @@ namespace {
 
 // Rows of the list read from the row found on, at first (the rest come as the list's do).
 constexpr int kAheadRows = 256;
+// Rows before the row found read with it, so that a view showing the row shows rows held above
+// it, and a step up from it reads nothing.
+constexpr int kRowsAbove = 128;
 // A row this close after the rows read is reached by reading on.
 constexpr int kNearRows = 512;
 
@@ -203,12 +206,43 @@ Condition Placed(const ListOrder& order, const std::vector<vb::Variant>& v, bool
             c.values.push_back(v[j]);
         }
         c.text += QLatin1Char(')');
-        // The first sort value bounds the rows from below: an index that serves the order starts
-        // its walk at the row instead of its first entry.
-        if (!order.terms.front().desc && !v.front().isNull()) {
-            c.text = QLatin1Char('(') + c.text + QStringLiteral(")\n AND ") + Term(order.terms.front()) + QStringLiteral(" >= ?");
-            c.values.push_back(v.front());
-        }
+    }
+    return c;
+}
+
+// `c` and a bound of the first sort value, so that an index that serves the order starts its
+// walk at the row instead of at an end: `v`'s first value and beyond (the rows after it,
+// ascending, are none of them Null; the rows before it, descending, neither), or, for the rows
+// before it ascending, the Nulls left out (the rows nearest it, read backward, come first). The
+// rows after it descending include the Nulls: no bound.
+Condition Bounded(const ListOrder& order, const std::vector<vb::Variant>& v, Condition c, bool atOrAfter)
+{
+    const SortTerm& first = order.terms.front();
+    if (v.front().isNull() || (atOrAfter && first.desc))
+        return c;
+    c.text = QLatin1Char('(') + c.text + QStringLiteral(")\n AND ") + Term(first)
+             + (atOrAfter == !first.desc ? QStringLiteral(" >= ?") : QStringLiteral(" <= ?"));
+    c.values.push_back(v.front());
+    return c;
+}
+
+// The order reversed: each term the other way (which puts Nulls last ascending, first
+// descending: the order read backward).
+QString ReversedOrder(const ListOrder& order)
+{
+    QStringList terms;
+    for (const SortTerm& t : order.terms)
+        terms << Term(t) + (t.desc ? QStringLiteral(" ASC") : QStringLiteral(" DESC"));
+    return QStringLiteral("ORDER BY ") + terms.join(QStringLiteral(", "));
+}
+
+// The rows whose sort values are `v`, all of them.
+Condition Same(const ListOrder& order, const std::vector<vb::Variant>& v)
+{
+    Condition c;
+    for (size_t j = 0; j < order.terms.size(); ++j) {
+        c.text += (j > 0 ? QStringLiteral(" AND ") : QString()) + Term(order.terms[j]) + QStringLiteral(" IS ?");
+        c.values.push_back(v[j]);
     }
     return c;
 }
@@ -259,7 +293,7 @@ bool PositionedFind(RecordsetData& d, const QString& criteriaText, int& row)
     const Criteria& criteria = CriteriaFor(d, criteriaText);
     // The same find again while the rows read apart are held: their first row.
     if (d.ahead && d.ahead->criteriaText == criteriaText) {
-        row = d.aheadAt;
+        row = d.aheadFound;
         return true;
     }
     const std::shared_ptr<const ListOrder> order = d.shape->order;
@@ -311,9 +345,37 @@ bool PositionedFind(RecordsetData& d, const QString& criteriaText, int& row)
     // Among the rows read (one changed there since), or soon after them: read on as before.
     if (place < d.rowCount() + kNearRows)
         return false;
-    // The rows from it on, read apart in the list's read.
+    // The rows from a few rows before it on, read apart in the list's read: the row that many
+    // rows up (read backward), when no other row has its sort values (a join that repeats a row
+    // of the first table would make its place uncertain); else the row itself. An order that
+    // SQLite sorts itself would cost another sort of the rows before the row: the rows read
+    // apart start at the row then.
+    std::vector<vb::Variant> start = values;
+    int startAt = place;
+    if (order->indexWalk) {
+        const Condition before = Bounded(*order, values, Placed(*order, values, true), false);
+        Statement up = d.readConn->prepare(SortValues(*order) + FromWhere(*order, before.text) + u'\n'
+                                               + ReversedOrder(*order) + QStringLiteral("\nLIMIT 1 OFFSET ")
+                                               + QString::number(kRowsAbove - 1),
+                                           d.source);
+        up.bind(before.values);
+        std::vector<vb::Variant> above;
+        if (up.step(d.source))
+            for (int i = 0; i < int(order->terms.size()); ++i)
+                if (sqlite3_column_type(up.get(), i) != SQLITE_BLOB)
+                    above.push_back(ReadColumn(up.get(), i, ColumnKind::Plain));
+        if (above.size() == order->terms.size()) {
+            const Condition same = Same(*order, above);
+            Statement alone = d.readConn->prepare(QStringLiteral("SELECT count(*) ") + FromWhere(*order, same.text), d.source);
+            alone.bind(same.values);
+            if (alone.step(d.source) && sqlite3_column_int64(alone.get(), 0) == 1) {
+                start = std::move(above);
+                startAt = place - kRowsAbove;
+            }
+        }
+    }
     auto ahead = std::make_unique<RecordsetData>();
-    const Condition from = Placed(*order, values, false);
+    const Condition from = Bounded(*order, start, Placed(*order, start, false), true);
     auto shape = std::make_shared<RecordsetShape>();
     shape->sql = order->select + FromWhere(*order, from.text) + u'\n' + order->orderBy;
     shape->width = d.shape->width;
@@ -329,13 +391,15 @@ bool PositionedFind(RecordsetData& d, const QString& criteriaText, int& row)
     ahead->borrowedReader = true;
     ahead->rows.setWidth(shape->width);
     // The bookmarks the rows between will take come before those of the rows read apart.
-    ahead->nextId = d.nextId + (place - d.rowCount());
-    StartPageRead(*ahead, shape->sql + QStringLiteral("\nLIMIT ") + QString::number(kAheadRows), kAheadRows);
-    if (ahead->rowCount() == 0 || !criteria.matches(StoredRow(*ahead, 0)))
+    ahead->nextId = d.nextId + (startAt - d.rowCount());
+    const int first = place - startAt + kAheadRows;
+    StartPageRead(*ahead, shape->sql + QStringLiteral("\nLIMIT ") + QString::number(first), first);
+    if (ahead->rowCount() <= place - startAt || !criteria.matches(StoredRow(*ahead, place - startAt)))
         return false;
     ahead->criteriaText = criteriaText;
     d.ahead = std::move(ahead);
-    d.aheadAt = place;
+    d.aheadAt = startAt;
+    d.aheadFound = place;
     row = place;
     return true;
 }

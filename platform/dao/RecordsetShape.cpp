@@ -136,6 +136,23 @@ void LinkColumnsToBases(RecordsetShape& shape)
     }
 }
 
+// True when SQLite reads the rows of `sql` in its order from an index (no sort of its own).
+bool WalksAnIndex(Connection& conn, const QString& sql)
+{
+    sqlite3_stmt* stmt = nullptr;
+    const QByteArray utf8 = (QStringLiteral("EXPLAIN QUERY PLAN ") + sql).toUtf8();
+    if (sqlite3_prepare_v2(conn.db(), utf8.constData(), int(utf8.size()), &stmt, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        return false;
+    }
+    bool sorts = false;
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+        if (Utf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 3))).contains(QLatin1String("TEMP B-TREE FOR")))
+            sorts = true;
+    sqlite3_finalize(stmt);
+    return !sorts;
+}
+
 // A list sorted by its own ORDER BY is sorted by the key of its first base table last: rows tied
 // in the sort otherwise come in an order of SQLite's choosing, and a row's place in the order
 // could not be counted nor the rows after it read apart. An order that was already determined
@@ -167,8 +184,10 @@ void OrderByKeyLast(Connection& conn, RecordsetShape& shape)
         return;
     shape.sql = sql;
     auto order = ParseListOrder(sql, shape.columns);
-    if (order)
+    if (order) {
         order->qualifiers = std::move(qualifiers);
+        order->indexWalk = WalksAnIndex(conn, sql);
+    }
     shape.order = std::move(order);
 }
 

@@ -137,9 +137,13 @@ TEST_F(PositionedReadTest, OpeningFarDownReadsAboutAPageNotTheRowsBefore)
     rs->FindFirst(QStringLiteral("PosID = %1").arg(whole[size_t(kPosRows * 93 / 100)]));
     ASSERT_EQ(rs->AbsolutePosition(), kPosRows * 93 / 100);
     EXPECT_EQ(rs->RecordCount(), kPosRows);
-    EXPECT_LT(read.count(), 600) << "a page from the top, the row, the count, a page from the row";
-    // The same find again (a window finds the caller's row twice) reads nothing more.
+    EXPECT_LT(read.count(), 700) << "a page from the top, the row, the count, a page from a few rows up";
+    // A few rows up, as a view showing the row shows them, are read with it.
     read.reset();
+    for (int up = 0; up < 100; ++up)
+        rs->MovePrevious();
+    EXPECT_EQ(read.count(), 0);
+    // The same find again (a window finds the caller's row twice) reads nothing more.
     rs->FindFirst(QStringLiteral("PosID = %1").arg(whole[size_t(kPosRows * 93 / 100)]));
     EXPECT_EQ(rs->AbsolutePosition(), kPosRows * 93 / 100);
     EXPECT_EQ(read.count(), 0);
