@@ -166,16 +166,31 @@ void OrderByKeyLast(Connection& conn, RecordsetShape& shape)
     const QString body = WithoutEnd(shape.sql);
     if (TrailingOrderBy(body) < 0)
         return;
-    // The statement's names of the tables of the columns (an alias where it gives one).
+    // The statement's names of the tables of the columns (an alias where it gives one). A
+    // column without one is named by its table's name in the statement, unless another column
+    // comes from the same column of that table (the table joined twice, or "t.*, t.x"): which
+    // of them it is would be a guess.
     std::vector<QString> qualifiers(size_t(shape.width));
-    for (const ColumnInfo& c : shape.columns)
-        if (!c.table.isEmpty())
-            qualifiers[size_t(c.cell)] = c.qualifier.isEmpty() ? QualifierOf(body, c.table) : c.qualifier;
+    for (const ColumnInfo& c : shape.columns) {
+        if (c.table.isEmpty())
+            continue;
+        const auto twice = [&c](const ColumnInfo& o) {
+            return o.cell != c.cell && Same(o.table, c.table) && Same(o.origin, c.origin);
+        };
+        if (!c.qualifier.isEmpty())
+            qualifiers[size_t(c.cell)] = c.qualifier;
+        else if (std::none_of(shape.columns.begin(), shape.columns.end(), twice))
+            qualifiers[size_t(c.cell)] = QualifierOf(body, c.table);
+    }
     const QString& key = qualifiers[size_t(base.keyCell)];
     if (key.isEmpty())
         return;
+    // The key goes the way of the last sort term: an index walked backward for a descending
+    // order gives its rows tied in the sort by descending key.
+    static const QRegularExpression kDescending(QStringLiteral("\\bDESC\\s*$"), QRegularExpression::CaseInsensitiveOption);
+    const QString direction = body.contains(kDescending) ? QStringLiteral(" DESC") : QString();
     // On a line of its own: a comment at the end of the sort keys ends with the line.
-    const QString sql = body + QStringLiteral("\n, ") + QuoteName(key) + u'.' + QuoteName(base.keyColumn);
+    const QString sql = body + QStringLiteral("\n, ") + QuoteName(key) + u'.' + QuoteName(base.keyColumn) + direction;
     sqlite3_stmt* stmt = nullptr;
     const QByteArray utf8 = sql.toUtf8();
     const int rc = sqlite3_prepare_v2(conn.db(), utf8.constData(), int(utf8.size()), &stmt, nullptr);

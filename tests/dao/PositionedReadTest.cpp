@@ -60,6 +60,7 @@ protected:
 
 const char* const kStatements[] = {
     "SELECT PosID, Name, Grp FROM tblPos ORDER BY Name",                          // an index walk, case folded
+    "SELECT * FROM tblPos ORDER BY Name DESC",                                    // walked backward
     "SELECT PosID, Name, Grp FROM tblPos ORDER BY Grp",                           // ties
     "SELECT PosID, Opt FROM tblPos ORDER BY Opt",                                 // Nulls first
     "SELECT PosID, Opt FROM tblPos ORDER BY Opt DESC",                            // Nulls last
@@ -117,7 +118,7 @@ TEST_F(PositionedReadTest, TheRowFoundAndTheRowsAroundItAreThoseOfTheListReadWho
 
 TEST_F(PositionedReadTest, AKeyNotListedMatchesNothingAndLeavesTheRowAsItWas)
 {
-    const QString filtered = QString::fromLatin1(kStatements[6]);
+    const QString filtered = QString::fromLatin1(kStatements[7]);
     for (const int key : {7 * 800 + 3, 999999}) {   // a row filtered out (Grp 3), no row at all
         auto rs = db->OpenRecordset(filtered);
         rs->MoveNext();
@@ -231,7 +232,7 @@ TEST_F(PositionedReadTest, EveryOtherCallBehavesAsOnTheListReadWhole)
 
 TEST_F(PositionedReadTest, AnotherProgramWritingMeanwhileChangesNothingTheListShows)
 {
-    const QString sql = QString::fromLatin1(kStatements[1]);
+    const QString sql = QString::fromLatin1(kStatements[2]);
     const std::vector<int> whole = FullRead(sql);
     const int at = kPosRows * 93 / 100;
     auto rs = db->OpenRecordset(sql);
