@@ -186,11 +186,14 @@ void OrderByKeyLast(Connection& conn, RecordsetShape& shape)
     if (key.isEmpty())
         return;
     // The key goes the way of the last sort term: an index walked backward for a descending
-    // order gives its rows tied in the sort by descending key.
+    // order gives its rows tied in the sort by descending key. An order SQLite sorts itself gets
+    // the key as a value ("+key"), so that the key does not lead SQLite to read the table through
+    // an index of the key's table in the hope of an order it sorts anyway.
     static const QRegularExpression kDescending(QStringLiteral("\\bDESC\\s*$"), QRegularExpression::CaseInsensitiveOption);
     const QString direction = body.contains(kDescending) ? QStringLiteral(" DESC") : QString();
+    const QString value = WalksAnIndex(conn, body) ? QString() : QStringLiteral("+");
     // On a line of its own: a comment at the end of the sort keys ends with the line.
-    const QString sql = body + QStringLiteral("\n, ") + QuoteName(key) + u'.' + QuoteName(base.keyColumn) + direction;
+    const QString sql = body + QStringLiteral("\n, ") + value + QuoteName(key) + u'.' + QuoteName(base.keyColumn) + direction;
     sqlite3_stmt* stmt = nullptr;
     const QByteArray utf8 = sql.toUtf8();
     const int rc = sqlite3_prepare_v2(conn.db(), utf8.constData(), int(utf8.size()), &stmt, nullptr);
