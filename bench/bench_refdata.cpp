@@ -392,9 +392,7 @@ void BM_List_SortClickBesidePositionedRead(benchmark::State& state)
     BENCHMARK_TEMPLATE(BM_List_FirstPage_RawSql, List)->Unit(benchmark::kMillisecond);                            \
     BENCHMARK_TEMPLATE(BM_List_FirstPageLimit_RawSql, List)->Unit(benchmark::kMillisecond);                       \
     BENCHMARK_TEMPLATE(BM_List_Count_RawSql, List)->Unit(benchmark::kMillisecond);                                \
-    BENCHMARK_TEMPLATE(BM_List_OpenBesidePositionedRead, List)->Arg(-1)->Arg(100)->Unit(benchmark::kMillisecond);  \
     BENCHMARK_TEMPLATE(BM_List_SortClick, List)->Unit(benchmark::kMillisecond);                                   \
-    BENCHMARK_TEMPLATE(BM_List_SortClickBesidePositionedRead, List)->Unit(benchmark::kMillisecond);               \
     BENCHMARK_TEMPLATE(BM_List_SortClick_RawSql, List)->Arg(-1)->Arg(256)->Arg(-2)->Unit(benchmark::kMillisecond);
 
 LIST_BENCHMARKS(frmSelect_AE)
@@ -402,6 +400,17 @@ LIST_BENCHMARKS(frmSelect_GE)
 LIST_BENCHMARKS(frmSelect_WaterConversion)
 LIST_BENCHMARKS(frmSelect_TrophicLevel)
 LIST_BENCHMARKS(frmSelect_IntakeModel)
+
+// The lists that find the caller's row (the intake-model list in select mode does not), beside
+// the raw positioned read of their statements.
+#define POSITIONED_BENCHMARKS(List)                                                                                \
+    BENCHMARK_TEMPLATE(BM_List_OpenBesidePositionedRead, List)->Arg(-1)->Arg(100)->Unit(benchmark::kMillisecond); \
+    BENCHMARK_TEMPLATE(BM_List_SortClickBesidePositionedRead, List)->Unit(benchmark::kMillisecond);
+
+POSITIONED_BENCHMARKS(frmSelect_AE)
+POSITIONED_BENCHMARKS(frmSelect_GE)
+POSITIONED_BENCHMARKS(frmSelect_WaterConversion)
+POSITIONED_BENCHMARKS(frmSelect_TrophicLevel)
 BENCHMARK_TEMPLATE(BM_List_FamilyFilter, frmSelect_AE)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_List_FamilyFilter_RawSql, frmSelect_AE)->Arg(-1)->Arg(256)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_List_FamilyFilter, frmSelect_TrophicLevel)->Unit(benchmark::kMillisecond);
