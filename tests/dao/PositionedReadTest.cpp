@@ -164,6 +164,17 @@ TEST_F(PositionedReadTest, EveryOtherCallBehavesAsOnTheListReadWhole)
         {"MoveLast", [](dao::Recordset& rs, dao::Bookmark) { rs.MoveLast(); return QString(); }},
         {"MovePrevious twice", [](dao::Recordset& rs, dao::Bookmark) { rs.MovePrevious(); rs.MovePrevious(); return QString(); }},
         {"MoveNext", [](dao::Recordset& rs, dao::Bookmark) { rs.MoveNext(); return QString(); }},
+        {"MovePrevious across the rows between", [at](dao::Recordset& rs, dao::Bookmark) {
+             rs.setAbsolutePosition(at - 128);   // the first row read with the row found
+             rs.MovePrevious();
+             rs.MovePrevious();
+             return rs.Fields(QStringLiteral("Name")).Value().text();
+         }},
+        {"MoveNext past the rows read with it", [](dao::Recordset& rs, dao::Bookmark) {
+             for (int i = 0; i < 400; ++i)
+                 rs.MoveNext();
+             return rs.Fields(QStringLiteral("Name")).Value().text();
+         }},
         {"FindNext", [](dao::Recordset& rs, dao::Bookmark) { rs.FindNext(QStringLiteral("Grp = 2")); return QString::number(rs.NoMatch()); }},
         {"FindPrevious", [](dao::Recordset& rs, dao::Bookmark) { rs.FindPrevious(QStringLiteral("Grp = 2")); return QString::number(rs.NoMatch()); }},
         {"FindLast", [](dao::Recordset& rs, dao::Bookmark) { rs.FindLast(QStringLiteral("Grp = 2")); return QString::number(rs.NoMatch()); }},

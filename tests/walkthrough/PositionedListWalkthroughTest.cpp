@@ -1,7 +1,8 @@
 // The user's path to a value far down a long reference list: the assimilation-efficiency list
 // opened for a diet item whose value sits near the end of a few thousand rows shows that row,
-// chosen and highlighted with its place in the whole list, without reading the rows before it;
-// the user steps up a few rows and picks one, which reaches the item.
+// chosen and highlighted with its place in the whole list, without reading the rows before it,
+// also once sorted by a heading; the user steps up a few rows and picks one, which reaches the
+// item.
 #include "WalkthroughSteps.h"
 
 #include "app/Globals.h"
@@ -73,6 +74,25 @@ TEST_F(PositionedListWalkthrough, AValueFarDownALongListIsShownChosenAndPickedNe
             ASSERT_NE(rs, nullptr);
             EXPECT_LT(rs->StoredRowCount(), total / 2) << "the rows before the item's were read";
             EXPECT_LT(read.count(), total / 2) << "the rows before the item's were read";
+
+            // Sorted by food (a column without an index, its value the same in most rows): the
+            // item's row is found again, among the rows tied in food by its key.
+            grid->clickHeader(1);
+            ui.processEvents();
+            const int byFood = Count(QStringLiteral("SELECT count(*) FROM tblAE WHERE FoodName IS NULL OR FoodName <"
+                                                    " (SELECT FoodName FROM tblAE WHERE AEID = %1) OR (FoodName ="
+                                                    " (SELECT FoodName FROM tblAE WHERE AEID = %1) AND AEID < %1)")
+                                         .arg(assigned));
+            EXPECT_EQ(grid->CurrentRow(), byFood);
+            EXPECT_EQ(grid->CellText(byFood, kAEIDColumn).toInt(), assigned);
+            EXPECT_EQ(list.fraFilter->title(), QStringLiteral("Filter  - Record: %1 / %2").arg(byFood + 1).arg(total));
+            // And by consumer again, as it opened.
+            grid->clickHeader(0);
+            ui.processEvents();
+            EXPECT_EQ(grid->CurrentRow(), position);
+            ASSERT_EQ(grid->SelBookmarks().Count(), 1);
+            EXPECT_EQ(grid->RowOfBookmark(grid->SelBookmarks()(0)), position);
+            EXPECT_LT(read.count(), total / 2) << "the sorts read the rows before the item's";
 
             // A few rows up with the Up key: the rows above are there without reading the list.
             grid->view()->setFocus();
