@@ -192,6 +192,14 @@ void BM_List_SortClick(benchmark::State& state)
     Discard();
 }
 
+// The CPU time of this thread so far, in ms.
+double ThreadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 template <class List>
 void BM_List_Open_RawSql(benchmark::State& state)
 {
@@ -267,6 +275,116 @@ void BM_List_Count_RawSql(benchmark::State& state)
         benchmark::DoNotOptimize(raw.Run());
 }
 
+// A statement of our own on the program's connection, stepped with the raw API.
+class OwnStatement {
+public:
+    explicit OwnStatement(const QString& sql)
+    {
+        const QByteArray utf8 = sql.toUtf8();
+        if (sqlite3_prepare_v2(gDB->handle(), utf8.constData(), -1, &stmt_, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(gDB->handle()));
+    }
+    ~OwnStatement() { sqlite3_finalize(stmt_); }
+    OwnStatement(const OwnStatement&) = delete;
+    OwnStatement& operator=(const OwnStatement&) = delete;
+    sqlite3_stmt* get() const { return stmt_; }
+
+private:
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+// The raw positioned read of a list at the row of key `key`, as sorted by `sort`: the row's sort
+// value by its key, the count of the rows before it (with the count of all rows, in one pass),
+// and the first page read from the row on by the range of the sort value and the key. The
+// yardstick of a list opened on a row far down, and of a select-mode heading click.
+size_t RawPositionedRead(const RefListBase& list, const QString& sort, int32_t key)
+{
+    const QString select = list.listDesign().selectText;
+    const qsizetype fromAt = select.indexOf(QStringLiteral(" FROM "), 0, Qt::CaseInsensitive);
+    const QString from = select.mid(fromAt);
+    const QString id = list.listDesign().filterTable.isEmpty() ? list.design().listTable : list.listDesign().filterTable;
+    const QString keyColumn = id + QStringLiteral(".") + list.design().keyField;
+    OwnStatement value(QStringLiteral("SELECT ") + sort + from + QStringLiteral(" WHERE ") + keyColumn + QStringLiteral(" = ?"));
+    sqlite3_bind_int(value.get(), 1, key);
+    if (sqlite3_step(value.get()) != SQLITE_ROW)
+        throw std::runtime_error("no row of that key");
+    sqlite3_value* v = sqlite3_column_value(value.get(), 0);
+    OwnStatement count(QStringLiteral("SELECT count(*), count(CASE WHEN ") + sort + QStringLiteral(" < ?1 OR ") + sort
+                       + QStringLiteral(" IS NULL OR (") + sort + QStringLiteral(" = ?1 AND ") + keyColumn
+                       + QStringLiteral(" < ?2) THEN 1 END)") + from);
+    sqlite3_bind_value(count.get(), 1, v);
+    sqlite3_bind_int(count.get(), 2, key);
+    size_t read = sqlite3_step(count.get()) == SQLITE_ROW ? size_t(sqlite3_column_int(count.get(), 1)) : 0;
+    OwnStatement page(select + QStringLiteral(" WHERE (") + sort + QStringLiteral(" > ?1 OR (") + sort
+                      + QStringLiteral(" = ?1 AND ") + keyColumn + QStringLiteral(" >= ?2)) AND ") + sort
+                      + QStringLiteral(" >= ?1 ORDER BY ") + sort + QStringLiteral(", ") + keyColumn
+                      + QStringLiteral(" LIMIT 256"));
+    sqlite3_bind_value(page.get(), 1, v);
+    sqlite3_bind_int(page.get(), 2, key);
+    const int columns = sqlite3_column_count(page.get());
+    while (sqlite3_step(page.get()) == SQLITE_ROW)
+        for (int c = 0; c < columns; ++c)
+            if (const unsigned char* text = sqlite3_column_text(page.get(), c))
+                read += QString::fromUtf8(reinterpret_cast<const char*>(text)).size();
+    return read;
+}
+
+// The list's open for the item (as BM_List_Open) and the raw positioned read of its statement,
+// each iteration one of each, so that both meet the same load: the CPU time of each (counters
+// "list" and "raw", ms per iteration) and their ratio. Argument as BM_List_Open's.
+template <class List>
+void BM_List_OpenBesidePositionedRead(benchmark::State& state)
+{
+    const int32_t assigned = state.range(0) < 0 ? 50007 : KeyAt<List>(static_cast<int>(state.range(0)));
+    const RefListBase& design = forms::Default<List>();
+    const QString sort = design.MapSortKey(design.listDesign().loadSortKey);
+    double list = 0, raw = 0;
+    for (auto _ : state) {
+        benchsupport::DeliverPostedEvents(state);
+        const double start = ThreadCpuMs();
+        ShowForItem<List>(assigned);
+        const double opened = ThreadCpuMs();
+        benchmark::DoNotOptimize(RawPositionedRead(design, sort, assigned));
+        raw += ThreadCpuMs() - opened;
+        list += opened - start;
+        state.PauseTiming();
+        Discard();
+        state.ResumeTiming();
+    }
+    const double n = double(state.iterations());
+    state.counters["list"] = list / n;
+    state.counters["raw"] = raw / n;
+    state.counters["ratio"] = raw > 0 ? list / raw : 0;
+}
+
+// The select-mode heading click (as BM_List_SortClick: the two first columns in turn, the
+// caller's row found again) beside the raw positioned read of the sorted statement.
+template <class List>
+void BM_List_SortClickBesidePositionedRead(benchmark::State& state)
+{
+    ShowForItem<List>();
+    auto& list = forms::Default<List>();
+    const QString sorts[2] = {list.MapSortKey(list.listGrid()->Columns(0).DataField()),
+                              list.MapSortKey(list.listGrid()->Columns(1).DataField())};
+    int column = 0;
+    double click = 0, raw = 0;
+    for (auto _ : state) {
+        benchsupport::DeliverPostedEvents(state);
+        const double start = ThreadCpuMs();
+        list.List_HeadClick(column);
+        const double clicked = ThreadCpuMs();
+        benchmark::DoNotOptimize(RawPositionedRead(list, sorts[column], 50007));
+        raw += ThreadCpuMs() - clicked;
+        click += clicked - start;
+        column = column == 0 ? 1 : 0;
+    }
+    Discard();
+    const double n = double(state.iterations());
+    state.counters["click"] = click / n;
+    state.counters["raw"] = raw / n;
+    state.counters["ratio"] = raw > 0 ? click / raw : 0;
+}
+
 #define LIST_BENCHMARKS(List)                                                                                    \
     BENCHMARK_TEMPLATE(BM_List_OpenBrowse, List)->Unit(benchmark::kMillisecond);                                  \
     BENCHMARK_TEMPLATE(BM_List_Open, List)->Arg(-1)->Arg(100)->Unit(benchmark::kMillisecond);                                    \
@@ -282,6 +400,17 @@ LIST_BENCHMARKS(frmSelect_GE)
 LIST_BENCHMARKS(frmSelect_WaterConversion)
 LIST_BENCHMARKS(frmSelect_TrophicLevel)
 LIST_BENCHMARKS(frmSelect_IntakeModel)
+
+// The lists that find the caller's row (the intake-model list in select mode does not), beside
+// the raw positioned read of their statements.
+#define POSITIONED_BENCHMARKS(List)                                                                                \
+    BENCHMARK_TEMPLATE(BM_List_OpenBesidePositionedRead, List)->Arg(-1)->Arg(100)->Unit(benchmark::kMillisecond); \
+    BENCHMARK_TEMPLATE(BM_List_SortClickBesidePositionedRead, List)->Unit(benchmark::kMillisecond);
+
+POSITIONED_BENCHMARKS(frmSelect_AE)
+POSITIONED_BENCHMARKS(frmSelect_GE)
+POSITIONED_BENCHMARKS(frmSelect_WaterConversion)
+POSITIONED_BENCHMARKS(frmSelect_TrophicLevel)
 BENCHMARK_TEMPLATE(BM_List_FamilyFilter, frmSelect_AE)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_List_FamilyFilter_RawSql, frmSelect_AE)->Arg(-1)->Arg(256)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_List_FamilyFilter, frmSelect_TrophicLevel)->Unit(benchmark::kMillisecond);
@@ -375,12 +504,6 @@ BENCHMARK(BM_ClassificationPicker_FirstPages_RawSql)->Unit(benchmark::kMilliseco
 // The fresh picker and the raw read of its first pages taken in turn, each iteration one of each,
 // so that both meet the same load of the machine: the CPU time of each (counters "picker" and
 // "raw", in ms per iteration) and their ratio.
-double ThreadCpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
 
 void BM_ClassificationPicker_OpenBesideFirstPages(benchmark::State& state)
 {

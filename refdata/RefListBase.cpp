@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -204,9 +205,18 @@ QString RefListBase::DefaultOrder() const
 // caller's row for its key, as it is now, while the list shown stays.
 void RefListBase::LoadData(const QString& SortKey)
 {
-    List(ListSQL(QStringLiteral(" ORDER BY ") + MapSortKey(SortKey)));
+    // With the caller's row to find, the list's first row is current only until it is found:
+    // the position is shown for the caller's row alone, whose count comes with the find (the
+    // position of the first row would count the whole list once more).
+    const bool findsCallerRow = !list_.selectShownByMode && AssignedID > 0;
+    {
+        const QScopedValueRollback<bool> quiet(listing_, findsCallerRow);
+        List(ListSQL(QStringLiteral(" ORDER BY ") + MapSortKey(SortKey)));
+    }
     sortKey_ = SortKey;
     PreselectAssigned();
+    if (findsCallerRow)
+        RecordMoved();
 }
 
 void RefListBase::PreselectAssigned()
@@ -242,7 +252,7 @@ void RefListBase::optFilter_Click(int Index)
 // The frame caption shows the position; the classification box the current row's taxonomy.
 void RefListBase::RecordMoved()
 {
-    if (!fraFilter)
+    if (!fraFilter || listing_)
         return;
     dao::Recordset* rs = listData()->currentRecordset();
     const bool hasRow = rs && !rs->EOF_() && !rs->BOF();

@@ -132,4 +132,5 @@ private:
     bool reopenModal_ = false;
     QString sortKey_;
     int listedLevel_ = OptNoFilter;   // the filter level of the list shown
+    bool listing_ = false;            // the list is being built and the caller's row found
 };

@@ -20,7 +20,7 @@ void CheckOpen(const RecordsetData& d)
 
 bool HasCurrent(const RecordsetData& d)
 {
-    return !d.currentDeleted && d.cur >= 0 && d.cur < d.rowCount();
+    return !d.currentDeleted && d.cur >= 0 && d.cur < ListedRows(d);
 }
 
 void CheckCurrent(const RecordsetData& d)
@@ -44,7 +44,7 @@ vb::Variant Cell(const RecordsetData& d, int cell)
     if (d.mode != EditMode::None)
         return d.buffer[size_t(cell)];
     CheckCurrent(d);
-    return d.value(d.cur, cell);
+    return ValueAt(d, d.cur, cell);
 }
 
 // A move, a Find or a Close drops the pending edit. A pending AddNew has stored nothing, so
@@ -357,7 +357,7 @@ bool Recordset::EOF_() const
     CheckOpen(*d_);
     // The current row is in memory, and so is the row after it whenever there is one: past the
     // last row read means past the last row.
-    return !d_->currentDeleted && (d_->rowCount() == 0 || d_->cur >= d_->rowCount());
+    return !d_->currentDeleted && (d_->rowCount() == 0 || d_->cur >= ListedRows(*d_));
 }
 
 void Recordset::MoveFirst()
@@ -390,10 +390,10 @@ void Recordset::MoveNext()
         d_->cur = std::min(d_->cur, d_->rowCount());
         return;
     }
-    if (d_->rowCount() == 0 || d_->cur >= d_->rowCount())
+    if (d_->rowCount() == 0 || d_->cur >= ListedRows(*d_))
         RaiseDao(errNoCurrentRecord);
     ++d_->cur;
-    FetchUntil(*d_, d_->cur);
+    ReachRow(*d_, d_->cur);
 }
 
 void Recordset::MovePrevious()
@@ -408,6 +408,9 @@ void Recordset::MovePrevious()
     if (d_->rowCount() == 0 || d_->cur < 0)
         RaiseDao(errNoCurrentRecord);
     --d_->cur;
+    // Back from the first row read apart: the rows before it are read from the top.
+    if (d_->cur >= 0)
+        ReachRow(*d_, d_->cur);
 }
 
 int Recordset::RecordCount() const
@@ -433,7 +436,7 @@ void Recordset::setAbsolutePosition(int pos)
 {
     CheckOpen(*d_);
     CancelPending(*d_);
-    if (pos < 0 || !FetchUntil(*d_, pos))
+    if (pos < 0 || !ReachRow(*d_, pos))
         RaiseDao(errInvalidArgument);
     d_->cur = pos;
     d_->currentDeleted = false;
@@ -442,17 +445,17 @@ void Recordset::setAbsolutePosition(int pos)
 Bookmark Recordset::bookmark() const
 {
     CheckCurrent(*d_);
-    return d_->ids[size_t(d_->cur)];
+    return IdAt(*d_, d_->cur);
 }
 
 void Recordset::setBookmark(Bookmark b)
 {
     CheckOpen(*d_);
     CancelPending(*d_);
-    const auto it = std::lower_bound(d_->ids.begin(), d_->ids.end(), b);
-    if (it == d_->ids.end() || *it != b)
+    const int row = PositionOf(*d_, b);
+    if (row < 0)
         RaiseDao(errNotABookmark);
-    d_->cur = int(it - d_->ids.begin());
+    d_->cur = row;
     d_->currentDeleted = false;
 }
 
@@ -462,19 +465,37 @@ Bookmark Recordset::LastModified() const
     return d_->lastModified;
 }
 
+// A row far down a list still being read is found and counted by SQLite, and the rows from it
+// on are read apart, instead of reading every row before it.
 void Recordset::FindFirst(const QString& criteria)
 {
+    CheckOpen(*d_);
+    CancelPending(*d_);
+    int row = -1;
+    if (PositionedFind(*d_, criteria, row)) {
+        d_->noMatch = row < 0;
+        if (row >= 0) {
+            d_->cur = row;
+            d_->currentDeleted = false;
+        }
+        return;
+    }
+    CloseGap(*d_);
     Find(*d_, criteria, 0, 1);
 }
 
 void Recordset::FindNext(const QString& criteria)
 {
+    CheckOpen(*d_);
+    CloseGap(*d_);
     const int start = d_->currentDeleted ? d_->cur : std::max(d_->cur + 1, 0);
     Find(*d_, criteria, start, 1);
 }
 
 void Recordset::FindPrevious(const QString& criteria)
 {
+    CheckOpen(*d_);
+    CloseGap(*d_);
     const int start = std::min(d_->cur - 1, d_->rowCount() - 1);
     Find(*d_, criteria, start, -1);
 }
@@ -549,6 +570,7 @@ void Recordset::Edit()
     CancelPending(*d_);
     CheckCurrent(*d_);
     RecordsetData& d = *d_;
+    CloseGap(d);   // the rows held are the first ones again before one changes
     d.buffer = d.rows.row(d.cur);
     d.dirty.assign(size_t(d.width()), 0);
     d.mode = EditMode::InProgress;
@@ -609,6 +631,7 @@ void Recordset::Delete()
     CancelPending(*d_);
     CheckCurrent(*d_);
     RecordsetData& d = *d_;
+    CloseGap(d);
     const BaseTable& b = d.shape->bases.front();
     const vb::Variant key = d.value(d.cur, b.keyCell);
     if (key.isNull())
@@ -617,6 +640,9 @@ void Recordset::Delete()
     d.rows.eraseRow(d.cur);
     d.findIndex.reset();
     d.ids.erase(d.ids.begin() + d.cur);
+    ++d.removedRows;
+    if (d.counted)
+        --*d.counted;   // the rows still to come are those of the count less this one
     d.currentDeleted = true;
 }
 
@@ -693,20 +719,46 @@ void Recordset::ReadAllRows()
 
 vb::Variant Recordset::StoredValue(int row, int field) const
 {
-    if (d_->closed || row < 0 || row >= d_->rowCount() || field < 0 || field >= int(d_->shape->columns.size()))
+    if (d_->closed || !RowHeld(*d_, row) || field < 0 || field >= int(d_->shape->columns.size()))
         return vb::Variant();
-    return d_->value(row, d_->shape->columns[size_t(field)].cell);
+    return ValueAt(*d_, row, d_->shape->columns[size_t(field)].cell);
 }
 
 Bookmark Recordset::StoredBookmark(int row) const
 {
-    return (row >= 0 && row < d_->rowCount()) ? d_->ids[size_t(row)] : Bookmark(0);
+    return RowHeld(*d_, row) ? IdAt(*d_, row) : Bookmark(0);
 }
 
 int Recordset::StoredRowOf(Bookmark b) const
 {
-    const auto it = std::lower_bound(d_->ids.begin(), d_->ids.end(), b);
-    return it != d_->ids.end() && *it == b ? int(it - d_->ids.begin()) : -1;
+    return PositionOf(*d_, b);
+}
+
+int Recordset::ListedRowCount() const
+{
+    return d_->closed ? 0 : ListedRows(*d_);
+}
+
+bool Recordset::RowRead(int row) const
+{
+    return !d_->closed && RowHeld(*d_, row);
+}
+
+bool Recordset::MoreRowsAtEnd() const
+{
+    return !d_->closed && MoreAtEnd(*d_);
+}
+
+int Recordset::ReadMoreAtEnd(int count)
+{
+    CheckOpen(*d_);
+    return FetchAtEnd(*d_, count);
+}
+
+bool Recordset::ReadRow(int row)
+{
+    CheckOpen(*d_);
+    return ReachRow(*d_, row);
 }
 
 bool Recordset::FieldWritable(const QString& field) const

@@ -88,6 +88,16 @@ public:
     vb::Variant StoredValue(int row, int field) const;  // Empty out of range
     Bookmark StoredBookmark(int row) const;             // 0 out of range
     int StoredRowOf(Bookmark b) const;                  // -1 when no stored row has it
+    // A list found far down (FindFirst of its key while still being read) holds its first rows
+    // and the rows from the row found on, with the rows between unread: the stored-row calls
+    // above see the first rows only (and read on from the top), these see the whole list as
+    // far as the last row held (StoredValue, StoredBookmark and StoredRowOf answer for any row
+    // held). Every other call that needs the rows between reads them first.
+    int ListedRowCount() const;                         // the rows up to the last one held
+    bool RowRead(int row) const;                        // row `row` is held
+    bool MoreRowsAtEnd() const;                         // rows after the last held remain
+    int ReadMoreAtEnd(int count);                       // reads up to `count` after the last held
+    bool ReadRow(int row);                              // reads as far as `row` needs; false past the end
     // True when `field` names a column that an edit writes back to the first base table.
     bool FieldWritable(const QString& field) const;
 

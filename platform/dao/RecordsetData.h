@@ -38,6 +38,23 @@ struct BaseTable {
     int keyCell = 0;
 };
 
+// A statement ordered by its own sort with the key of its first base table as the last sort
+// term, so that every row has one place in the order: its parts as the statement spells them,
+// for statements that read from a row of the order on or count the rows before it.
+struct SortTerm {
+    QString expr;                      // as the ORDER BY spells it (a COLLATE with it)
+    bool desc = false;
+};
+struct ListOrder {
+    QString from;                      // "FROM ..." up to its WHERE or ORDER BY
+    QString where;                     // the condition of its WHERE; "" when it has none
+    QString select;                    // "SELECT ..." up to its FROM
+    QString orderBy;                   // "ORDER BY ..." to the end
+    std::vector<SortTerm> terms;       // the key last
+    std::vector<QString> qualifiers;   // per cell, the statement's name of the column's table
+    bool indexWalk = false;            // SQLite reads the rows in order from an index
+};
+
 struct RecordsetShape {
     QString sql;                       // the SQLite statement that reads the rows
     int width = 0;                     // cells per row, hidden key cells included
@@ -50,6 +67,8 @@ struct RecordsetShape {
     // Size of the last complete read, to size the next one (lists are refreshed again and again).
     mutable std::atomic<size_t> lastRowCount{0};
     mutable std::atomic<size_t> lastTextBytes{0};
+    // Set when the rows can be read from a row of the order on (see ListOrder).
+    std::shared_ptr<const ListOrder> order;
 };
 
 // The rows of one field by value, for finds of "field = value": each key's first row, and
@@ -104,6 +123,18 @@ struct RecordsetData : OpenRead {
     std::optional<int> counted;
     bool reservedForCount = false;     // memory for the counted rows is reserved
     Bookmark nextId = 1;
+    // A find of a row far down a list still being read reads the rows from that row on apart
+    // (`ahead`, whose first row is row `aheadAt` of the list), in the list's read, and leaves
+    // the rows between those read from the top and that row unread. The rows held are then
+    // those before rowCount() and those from aheadAt to ListedRows(). The rows between are
+    // read from the top when a call needs one of them (or needs every row, or changes a row);
+    // reaching aheadAt joins the rows read apart to the others, and the list reads on where
+    // `ahead` stopped. The bookmarks of `ahead` are those its rows get once joined.
+    std::unique_ptr<RecordsetData> ahead;
+    int aheadAt = 0;
+    int aheadFound = 0;                // the row the find that read them found
+    bool borrowedReader = false;       // reads on another list's reader (its rows read apart)
+    int removedRows = 0;               // rows deleted since the statement ran
     int cur = -1;                      // -1 before the first row, rowCount() after the last
     bool currentDeleted = false;       // the current row was deleted and no move followed
     bool closed = false;
@@ -157,6 +188,9 @@ vb::Variant ConvertForColumn(const vb::Variant& v, const QString& declared);
 std::shared_ptr<const RecordsetShape> ShapeOf(Connection& conn, const QString& sql, const QString& shownText);
 // Runs the statement of `d` anew and reads its first rows; the others follow as calls need them.
 void LoadRows(RecordsetData& d);
+// Reads the first `rows` rows of `page` (the statement of `d` with a LIMIT of `rows`) on the
+// reader of `d`; the whole statement reads the others when they are needed.
+void StartPageRead(RecordsetData& d, const QString& page, int rows);
 // Reads up to `count` more rows; returns how many came. Raises a failed read.
 int FetchRows(RecordsetData& d, int count);
 // Reads on until row `row` (0-based) is in memory; false when the rows end before it.
@@ -171,8 +205,54 @@ QString CountStatement(const QString& sql);
 // True while rows remain to be read.
 inline bool StillReading(const RecordsetData& d)
 {
-    return d.reading.has_value() || d.restToRun || d.readError.has_value();
+    return d.reading.has_value() || d.restToRun || d.readError.has_value() || d.ahead != nullptr;
 }
+// The rows of the list up to the last one held (the unread rows before `ahead` counted).
+inline int ListedRows(const RecordsetData& d)
+{
+    return d.ahead ? d.aheadAt + d.ahead->rowCount() : d.rowCount();
+}
+// True when row `pos` of the list is held in memory.
+inline bool RowHeld(const RecordsetData& d, int pos)
+{
+    return pos >= 0 && (pos < d.rowCount() || (d.ahead && pos >= d.aheadAt && pos < ListedRows(d)));
+}
+// The cell of a held row of the list.
+inline vb::Variant ValueAt(const RecordsetData& d, int pos, int cell)
+{
+    return d.ahead && pos >= d.aheadAt ? d.ahead->value(pos - d.aheadAt, cell) : d.value(pos, cell);
+}
+inline Bookmark IdAt(const RecordsetData& d, int pos)
+{
+    return d.ahead && pos >= d.aheadAt ? d.ahead->ids[size_t(pos - d.aheadAt)] : d.ids[size_t(pos)];
+}
+// The row of a bookmark among the rows held; -1 when none has it.
+int PositionOf(const RecordsetData& d, Bookmark b);
+// Reads as little as row `pos` needs (the rows read apart on, or those before them from the
+// top); false when the list ends before it.
+bool ReachRow(RecordsetData& d, int pos);
+// Reads the rows between those read from the top and those read apart: the rows held are the
+// first rows of the list again, with nothing left out.
+void CloseGap(RecordsetData& d);
+// Reads up to `count` more rows after the last one held; returns how many came.
+int FetchAtEnd(RecordsetData& d, int count);
+// True while rows after the last one held remain to be read.
+bool MoreAtEnd(const RecordsetData& d);
+// Where the statement's own trailing ORDER BY starts when nothing after it depends on the
+// order; -1 otherwise. The statement without blanks and semicolons at its end.
+qsizetype TrailingOrderBy(const QString& sql);
+QString WithoutEnd(const QString& sql);
+// The parts of a statement ordered totally (its key the last sort term); null when a part
+// cannot be restated (GROUP BY, DISTINCT, a compound, a comment, a sort term by number or by
+// a name that the statement gives another value).
+std::shared_ptr<ListOrder> ParseListOrder(const QString& sql, const std::vector<ColumnInfo>& columns);
+// The criteria compiled for the fields of `d` (kept for the next find with the same text).
+const Criteria& CriteriaFor(RecordsetData& d, const QString& criteria);
+// A FindFirst of "key = number" in a list still being read, when the row is not among those
+// read: the row is found and counted by SQLite in the list's read and the rows from it on are
+// read apart. True when it answered (`row` the row, or -1 when no row matches); false when the
+// find must read on from the top (a statement it cannot restate, a row among those read).
+bool PositionedFind(RecordsetData& d, const QString& criteria, int& row);
 // Stops reading: the rows not read yet are dropped with the statement (Close, Requery).
 void StopReading(RecordsetData& d);
 

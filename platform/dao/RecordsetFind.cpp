@@ -110,12 +110,18 @@ std::shared_ptr<const Criteria> CompiledFor(RecordsetData& d, const QString& cri
 
 } // namespace
 
-int FindRow(RecordsetData& d, const QString& criteria, int start, int step)
+const Criteria& CriteriaFor(RecordsetData& d, const QString& criteria)
 {
     if (!d.criteria || d.criteriaText != criteria) {
         d.criteria = CompiledFor(d, criteria);
         d.criteriaText = criteria;
     }
+    return *d.criteria;
+}
+
+int FindRow(RecordsetData& d, const QString& criteria, int start, int step)
+{
+    CriteriaFor(d, criteria);
     int cell = -1;
     vb::Variant literal;
     // An index covers every row: it is built once the whole list is in memory.

@@ -6,6 +6,7 @@
 #include "platform/dao/RecordsetData.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace dao {
@@ -19,8 +20,19 @@ constexpr int kMoreRows = 2048;
 
 void Release(RecordsetData& d)
 {
+    // The rows read apart read on the same reader: their statement goes first.
+    d.ahead.reset();
     if (!d.readConn)
         return;
+    if (d.borrowedReader) {
+        if (d.reading && !d.readConn->db())
+            d.reading->abandon();
+        d.reading.reset();
+        d.restToRun = false;
+        d.pageRead.reset();
+        d.readConn.reset();
+        return;
+    }
     // A connection closed at the program's end has finalized the statements of its cache.
     if (d.reading && !d.readConn->db())
         d.reading->abandon();
@@ -65,6 +77,8 @@ bool WordAt(const QString& sql, qsizetype at, QLatin1StringView word)
         return false;
     return at + word.size() == sql.size() || !WordChar(sql.at(at + word.size()));
 }
+
+} // namespace
 
 // Where the statement's own ORDER BY starts (outside parentheses, quotes and comments), when
 // leaving it out cannot change which rows come: nothing but the sort keys follows it (no LIMIT,
@@ -118,6 +132,8 @@ QString WithoutEnd(const QString& sql)
         body.chop(1);
     return body;
 }
+
+namespace {
 
 // A statement whose cells can differ from one run to the next: the rows of a first page read by
 // one run would not be known again in the next.
@@ -199,7 +215,43 @@ bool PassedOver(RecordsetData& d)
     return false;
 }
 
+// The rows read apart join those read from the top, which reached them: the list reads on where
+// the rows read apart stopped (passing over the rows of their first page, as a list does after
+// its own first page).
+void JoinAhead(RecordsetData& d)
+{
+    RecordsetData& a = *d.ahead;
+    if (a.restToRun)
+        RunTheRest(a);
+    for (int r = 0; r < a.rowCount(); ++r)
+        d.rows.appendRow(a.rows.row(r));
+    d.ids.insert(d.ids.end(), a.ids.begin(), a.ids.end());
+    d.nextId = a.nextId;
+    d.findIndex.reset();
+    d.reading.reset();
+    d.restToRun = false;
+    d.pageRead = std::move(a.pageRead);
+    if (a.reading) {
+        d.reading.emplace(std::move(*a.reading));
+        a.reading.reset();
+    }
+    if (a.readError)
+        d.readError = a.readError;
+    a.readConn.reset();
+    d.ahead.reset();
+    if (!d.reading && !d.readError)
+        Finish(d);
+}
+
 } // namespace
+
+void StartPageRead(RecordsetData& d, const QString& page, int rows)
+{
+    d.reading.emplace(d.readConn->prepare(page, d.source));
+    d.reading->bind(d.params);
+    if (FetchRows(d, rows) == rows && d.reading)
+        KeepPageForTheRest(d);
+}
 
 RecordsetData::~RecordsetData()
 {
@@ -229,6 +281,7 @@ void LoadRows(RecordsetData& d)
     d.rows.clear();
     d.ids.clear();
     d.findIndex.reset();
+    d.removedRows = 0;
     d.rows.setWidth(shape.width);
     const size_t expected = shape.lastRowCount.load(std::memory_order_relaxed);
     d.rows.reserve(expected, shape.lastTextBytes.load(std::memory_order_relaxed));
@@ -255,6 +308,15 @@ void LoadRows(RecordsetData& d)
 int FetchRows(RecordsetData& d, int count)
 {
     RaiseReadError(d);
+    // Rows read apart further on: the rows from the top are read up to them, then joined.
+    if (d.ahead) {
+        if (d.rowCount() >= d.aheadAt || (!d.reading && !d.restToRun)) {
+            const int before = ListedRows(d);
+            JoinAhead(d);
+            return ListedRows(d) - before;
+        }
+        count = std::min(count, d.aheadAt - d.rowCount());
+    }
     if (!d.reading && !d.restToRun)
         return 0;
     if (!d.readConn->db()) {
@@ -296,7 +358,50 @@ int FetchRows(RecordsetData& d, int count)
         d.readError = e;
         throw;
     }
+    if (d.ahead && d.rowCount() >= d.aheadAt)
+        JoinAhead(d);
     return read;
+}
+
+int FetchAtEnd(RecordsetData& d, int count)
+{
+    return d.ahead ? FetchRows(*d.ahead, count) : FetchRows(d, count);
+}
+
+bool MoreAtEnd(const RecordsetData& d)
+{
+    return d.ahead ? StillReading(*d.ahead) : StillReading(d);
+}
+
+bool ReachRow(RecordsetData& d, int pos)
+{
+    if (pos < 0)
+        return false;
+    if (d.ahead && pos >= d.aheadAt) {
+        while (pos >= ListedRows(d) && d.ahead && StillReading(*d.ahead))
+            FetchRows(*d.ahead, std::max(kMoreRows, pos + 1 - ListedRows(d)));
+        if (!d.ahead || pos < ListedRows(d))
+            return pos < ListedRows(d);
+    }
+    return FetchUntil(d, pos);
+}
+
+void CloseGap(RecordsetData& d)
+{
+    while (d.ahead)
+        FetchRows(d, std::max(1, d.aheadAt - d.rowCount()));
+}
+
+int PositionOf(const RecordsetData& d, Bookmark b)
+{
+    const auto it = std::lower_bound(d.ids.begin(), d.ids.end(), b);
+    if (it != d.ids.end() && *it == b)
+        return int(it - d.ids.begin());
+    if (!d.ahead)
+        return -1;
+    const auto& ids = d.ahead->ids;
+    const auto at = std::lower_bound(ids.begin(), ids.end(), b);
+    return at != ids.end() && *at == b ? d.aheadAt + int(at - ids.begin()) : -1;
 }
 
 bool FetchUntil(RecordsetData& d, int row)

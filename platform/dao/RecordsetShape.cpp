@@ -136,6 +136,79 @@ void LinkColumnsToBases(RecordsetShape& shape)
     }
 }
 
+// True when SQLite reads the rows of `sql` in its order from an index (no sort of its own).
+bool WalksAnIndex(Connection& conn, const QString& sql)
+{
+    sqlite3_stmt* stmt = nullptr;
+    const QByteArray utf8 = (QStringLiteral("EXPLAIN QUERY PLAN ") + sql).toUtf8();
+    if (sqlite3_prepare_v2(conn.db(), utf8.constData(), int(utf8.size()), &stmt, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        return false;
+    }
+    bool sorts = false;
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+        if (Utf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 3))).contains(QLatin1String("TEMP B-TREE FOR")))
+            sorts = true;
+    sqlite3_finalize(stmt);
+    return !sorts;
+}
+
+// A list sorted by its own ORDER BY is sorted by the key of its first base table last: rows tied
+// in the sort otherwise come in an order of SQLite's choosing, and a row's place in the order
+// could not be counted nor the rows after it read apart. An order that was already determined
+// stays as it was; an index that serves the sort serves the key after it too (the key being the
+// rowid, which every index holds in its order).
+void OrderByKeyLast(Connection& conn, RecordsetShape& shape)
+{
+    if (shape.bases.empty() || shape.bases.front().keyColumn.isEmpty() || !AcceptsHiddenKey(shape.sql))
+        return;
+    const BaseTable& base = shape.bases.front();
+    const QString body = WithoutEnd(shape.sql);
+    if (TrailingOrderBy(body) < 0)
+        return;
+    // The statement's names of the tables of the columns (an alias where it gives one). A
+    // column without one is named by its table's name in the statement, unless another column
+    // comes from the same column of that table (the table joined twice, or "t.*, t.x"): which
+    // of them it is would be a guess.
+    std::vector<QString> qualifiers(size_t(shape.width));
+    for (const ColumnInfo& c : shape.columns) {
+        if (c.table.isEmpty())
+            continue;
+        const auto twice = [&c](const ColumnInfo& o) {
+            return o.cell != c.cell && Same(o.table, c.table) && Same(o.origin, c.origin);
+        };
+        if (!c.qualifier.isEmpty())
+            qualifiers[size_t(c.cell)] = c.qualifier;
+        else if (std::none_of(shape.columns.begin(), shape.columns.end(), twice))
+            qualifiers[size_t(c.cell)] = QualifierOf(body, c.table);
+    }
+    const QString& key = qualifiers[size_t(base.keyCell)];
+    if (key.isEmpty())
+        return;
+    // The key goes the way of the last sort term: an index walked backward for a descending
+    // order gives its rows tied in the sort by descending key. An order SQLite sorts itself gets
+    // the key as a value ("+key"), so that the key does not lead SQLite to read the table through
+    // an index of the key's table in the hope of an order it sorts anyway.
+    static const QRegularExpression kDescending(QStringLiteral("\\bDESC\\s*$"), QRegularExpression::CaseInsensitiveOption);
+    const QString direction = body.contains(kDescending) ? QStringLiteral(" DESC") : QString();
+    const QString value = WalksAnIndex(conn, body) ? QString() : QStringLiteral("+");
+    // On a line of its own: a comment at the end of the sort keys ends with the line.
+    const QString sql = body + QStringLiteral("\n, ") + value + QuoteName(key) + u'.' + QuoteName(base.keyColumn) + direction;
+    sqlite3_stmt* stmt = nullptr;
+    const QByteArray utf8 = sql.toUtf8();
+    const int rc = sqlite3_prepare_v2(conn.db(), utf8.constData(), int(utf8.size()), &stmt, nullptr);
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_OK)
+        return;
+    shape.sql = sql;
+    auto order = ParseListOrder(sql, shape.columns);
+    if (order) {
+        order->qualifiers = std::move(qualifiers);
+        order->indexWalk = WalksAnIndex(conn, sql);
+    }
+    shape.order = std::move(order);
+}
+
 std::shared_ptr<RecordsetShape> BuildShape(Connection& conn, const QString& sql, const QString& shownText)
 {
     auto shape = std::make_shared<RecordsetShape>();
@@ -169,6 +242,7 @@ std::shared_ptr<RecordsetShape> BuildShape(Connection& conn, const QString& sql,
     if (!qualifiers.empty())
         for (ColumnInfo& c : shape->columns)
             c.qualifier = qualifiers[size_t(c.cell)];
+    OrderByKeyLast(conn, *shape);
     shape->cellKinds.assign(size_t(shape->width), ColumnKind::Plain);
     for (const ColumnInfo& c : shape->columns)
         shape->cellKinds[size_t(c.cell)] = c.kind;

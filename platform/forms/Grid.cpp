@@ -26,7 +26,10 @@ namespace {
 // still being read when the grid shows its first rows: the grid reads on only when something
 // needs more of them (the view scrolled to the last row read, a count, a move or a find past
 // them, a write), never while the program merely waits for the user.
-int storedRows(const dao::Recordset& rs) { return rs.StoredRowCount(); }
+//
+// A list found far down holds its first rows and the rows from the row found on: the grid lists
+// every row up to the last held, and a row between comes when it comes into view.
+int storedRows(const dao::Recordset& rs) { return rs.ListedRowCount(); }
 
 // Rows read when the view scrolls to the end of those read so far.
 constexpr int kReadRows = 512;
@@ -126,7 +129,7 @@ public:
     bool canFetchMore(const QModelIndex& parent) const override
     {
         const dao::Recordset* r = g_->rs();
-        return !parent.isValid() && g_->bound() && r && (r->StillReading() || g_->storedRowCount() > shown_);
+        return !parent.isValid() && g_->bound() && r && (r->MoreRowsAtEnd() || g_->storedRowCount() > shown_);
     }
     void fetchMore(const QModelIndex& parent) override
     {
@@ -730,8 +733,10 @@ bool Grid::haveRow(int row) const
     dao::Recordset* r = rs();
     if (!r || row < 0)
         return false;
-    while (row >= storedRows(*r) && r->StillReading())
-        r->ReadMoreRows(std::max(kReadRows, row + 1 - storedRows(*r)));
+    while (row >= storedRows(*r) && r->MoreRowsAtEnd())
+        r->ReadMoreAtEnd(std::max(kReadRows, row + 1 - storedRows(*r)));
+    if (row < storedRows(*r) && !r->RowRead(row))
+        r->ReadRow(row);
     return row < storedRows(*r);
 }
 
@@ -740,8 +745,8 @@ bool Grid::haveRow(int row) const
 void Grid::readMore(int rows)
 {
     dao::Recordset* r = rs();
-    if (r && storedRows(*r) <= model_->shown() && r->StillReading() && readFailed_ != boundSerial_
-        && !Guard(objectName(), [&] { r->ReadMoreRows(rows); }))
+    if (r && storedRows(*r) <= model_->shown() && r->MoreRowsAtEnd() && readFailed_ != boundSerial_
+        && !Guard(objectName(), [&] { r->ReadMoreAtEnd(rows); }))
         readFailed_ = boundSerial_;     // reported once; the rows read so far stay shown
     model_->announceRows();
 }
@@ -948,7 +953,11 @@ void Grid::showCurrentRow()
         const QModelIndex idx = model_->index(row, std::min(col, std::max(0, ColumnCount() - 1)));
         if (view_->currentIndex() != idx)
             view_->selectionModel()->setCurrentIndex(idx, QItemSelectionModel::NoUpdate);
-        view_->scrollTo(idx);
+        // A row found far down with the rows before it unread shows at the top, so that the
+        // rows shown are those held.
+        const dao::Recordset* r = rs();
+        const bool before = bound() && r && row > 0 && !r->RowRead(row - 1);
+        view_->scrollTo(idx, before ? QAbstractItemView::PositionAtTop : QAbstractItemView::EnsureVisible);
     } else if (bound() && view_->currentIndex().isValid()) {
         view_->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     }

@@ -251,5 +251,19 @@ TEST_F(LongListTest, CloneRequeryAndCloseOfAListStillBeingRead)
     EXPECT_EQ(db->Execute(QStringLiteral("UPDATE tblMany SET N = N + 1 WHERE N = 1")), 1);
 }
 
+// A count taken while the list is read, then a row deleted: the count is that of the rows left,
+// before and after the rest are read.
+TEST_F(LongListTest, ARowDeletedAfterACountLeavesOneRowLessCounted)
+{
+    auto rs = db->OpenRecordset(kByName);
+    ASSERT_EQ(rs->RecordCount(), kRows);
+    rs->setAbsolutePosition(10);
+    rs->Delete();
+    ASSERT_TRUE(rs->StillReading());
+    EXPECT_EQ(rs->RecordCount(), kRows - 1);
+    rs->MoveLast();
+    EXPECT_EQ(rs->RecordCount(), kRows - 1);
+}
+
 } // namespace
 } // namespace daotest

@@ -194,3 +194,52 @@ TEST_F(LongGridTest, AFailedRefreshShowsTheListItReplacedWhereItWas)
 }
 
 } // namespace
+
+// The data control's list found far down by its key: the grid shows the row current and in view
+// with its place in the whole list, every row up to the last read listed; rows not read yet are
+// read as they come into view, above the row and below it, and are those of the list read whole.
+TEST_F(LongGridTest, AListFoundFarDownShowsTheRowAndReadsTheOthersAsTheyComeIntoView)
+{
+    std::vector<QString> whole;
+    {
+        auto all = dc->database()->OpenRecordset(QStringLiteral("Select * from tstSpecies Order By Common"));
+        all->ReadAllRows();
+        for (int r = 0; r < all->StoredRowCount(); ++r)
+            whole.push_back(all->StoredValue(r, 1).text());
+    }
+    ASSERT_EQ(int(whole.size()), kRows);
+    const int at = kRows * 93 / 100;
+    const QString key = db.scalar(QStringLiteral("SELECT SpeciesID FROM tstSpecies WHERE Common = '%1'").arg(whole[size_t(at)]));
+    tovtest::RowsRead read = rowsRead();
+    dc->Recordset().FindFirst(QStringLiteral("SpeciesID = ") + key);
+    ui.processEvents();
+    EXPECT_EQ(grid.CurrentRow(), at);
+    EXPECT_EQ(grid.CellText(at, 0), whole[size_t(at)]);
+    EXPECT_EQ(grid.view()->model()->headerData(at, Qt::Vertical).toString(), QStringLiteral("\u25B6"));
+    const QRect shown = grid.view()->visualRect(grid.view()->model()->index(at, 0));
+    EXPECT_TRUE(grid.view()->viewport()->rect().intersects(shown)) << "the row is scrolled into view";
+    Utilities::ShowRecordPosition(*dc);
+    EXPECT_EQ(dc->Caption(), QStringLiteral("Record: %1 of  %2").arg(at + 1).arg(kRows));
+    EXPECT_GT(shownRows(), at);
+    EXPECT_LT(rowsInMemory(), at) << "the rows before the row are not read";
+    EXPECT_LT(read.count(), 1000);
+
+    // Below the row: the rows come as the view scrolls down, to the last one, and no row above
+    // is read for them.
+    QElapsedTimer clock;
+    clock.start();
+    while (dc->Recordset().dao()->MoreRowsAtEnd() && clock.elapsed() < 10000) {
+        grid.view()->scrollToBottom();
+        ui.processEvents();
+    }
+    EXPECT_EQ(shownRows(), kRows);
+    EXPECT_LT(rowsInMemory(), at);
+    EXPECT_EQ(grid.CellText(kRows - 1, 0), whole.back());
+    // Above it: rows far up come into view and are read then.
+    grid.view()->scrollTo(grid.view()->model()->index(at / 2, 0));
+    ui.processEvents();
+    for (int r = 0; r < kRows; r += 97)
+        EXPECT_EQ(grid.CellText(r, 0), whole[size_t(r)]) << r;
+    EXPECT_EQ(grid.CellText(at - 1, 0), whole[size_t(at - 1)]);
+    EXPECT_EQ(grid.CurrentRow(), at);
+}

@@ -1,0 +1,407 @@
+// A list opened on a row far down: the row found, its place counted and the rows from it on read
+// by SQLite in the list's own read, instead of every row before it read to get there.
+#include "platform/dao/DaoErrors.h"
+#include "platform/dao/RecordsetData.h"
+
+#include <QRegularExpression>
+#include <sqlite3.h>
+
+namespace dao {
+
+namespace {
+
+// Rows of the list read from the row found on, at first (the rest come as the list's do).
+constexpr int kAheadRows = 256;
+// Rows before the row found read with it, so that a view showing the row shows rows held above
+// it, and a step up from it reads nothing.
+constexpr int kRowsAbove = 128;
+// A row this close after the rows read is reached by reading on.
+constexpr int kNearRows = 512;
+
+bool WordChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$');
+}
+
+bool KeywordAt(const QString& sql, qsizetype at, QLatin1StringView word)
+{
+    if (at > 0 && WordChar(sql.at(at - 1)))
+        return false;
+    if (at + word.size() > sql.size() || QStringView(sql).mid(at, word.size()).compare(word, Qt::CaseInsensitive) != 0)
+        return false;
+    return at + word.size() == sql.size() || !WordChar(sql.at(at + word.size()));
+}
+
+// The top-level words of a statement (outside parentheses, quotes and brackets) at which its
+// clauses start; `ok` false for a comment or a clause the statements here cannot restate.
+struct Clauses {
+    bool ok = true;
+    qsizetype from = -1, where = -1;
+    std::vector<qsizetype> commas;     // top-level commas after ORDER BY
+};
+
+Clauses TopLevel(const QString& sql, qsizetype orderBy)
+{
+    Clauses c;
+    int depth = 0;
+    bool first = true;
+    for (qsizetype i = 0; i < sql.size() && c.ok; ++i) {
+        const QChar ch = sql.at(i);
+        const auto skipTo = [&](QChar close) {
+            const qsizetype end = sql.indexOf(close, i + 1);
+            i = end < 0 ? sql.size() : end;
+        };
+        if (ch == QLatin1Char('\'') || ch == QLatin1Char('"') || ch == QLatin1Char('`')) {
+            skipTo(ch);
+            first = false;
+        } else if (ch == QLatin1Char('[')) {
+            skipTo(QLatin1Char(']'));
+        } else if ((ch == QLatin1Char('-') && i + 1 < sql.size() && sql.at(i + 1) == QLatin1Char('-'))
+                   || (ch == QLatin1Char('/') && i + 1 < sql.size() && sql.at(i + 1) == QLatin1Char('*'))) {
+            c.ok = false;
+        } else if (ch == QLatin1Char('(')) {
+            ++depth;
+        } else if (ch == QLatin1Char(')')) {
+            --depth;
+        } else if (depth == 0 && ch == QLatin1Char(',') && i > orderBy) {
+            c.commas.push_back(i);
+        } else if (depth == 0 && WordChar(ch) && (i == 0 || !WordChar(sql.at(i - 1)))) {
+            if (first) {
+                c.ok = KeywordAt(sql, i, QLatin1StringView("SELECT"));
+                first = false;
+                continue;
+            }
+            for (const char* w : {"DISTINCT", "GROUP", "HAVING", "WINDOW", "UNION", "INTERSECT", "EXCEPT", "VALUES",
+                                  "LIMIT", "WITH", "NULLS"})
+                if (KeywordAt(sql, i, QLatin1StringView(w)))
+                    c.ok = false;
+            if (c.from < 0 && KeywordAt(sql, i, QLatin1StringView("FROM")))
+                c.from = i;
+            else if (c.from >= 0 && i < orderBy && KeywordAt(sql, i, QLatin1StringView("WHERE")))
+                c.ok = c.where < 0 && (c.where = i, true);
+        } else if (!ch.isSpace()) {
+            first = false;
+        }
+    }
+    if (depth != 0 || c.from < 0)
+        c.ok = false;
+    return c;
+}
+
+// A sort term by number, or by a name the statement gives a computed value or another column:
+// restated in a WHERE, it would not mean the value the order sorts by.
+bool RestatedAlike(const QString& expr, const std::vector<ColumnInfo>& columns)
+{
+    static const QRegularExpression kNumber(QStringLiteral("^[+-]?\\d+$"));
+    static const QRegularExpression kName(QStringLiteral("^(\\w+|\"[^\"]*\"|\\[[^\\]]*\\]|`[^`]*`)$"));
+    if (expr.isEmpty() || kNumber.match(expr).hasMatch())
+        return false;
+    if (!kName.match(expr).hasMatch())
+        return true;
+    const QString name = expr.front().isLetterOrNumber() || expr.front() == u'_' ? expr : expr.mid(1, expr.size() - 2);
+    for (const ColumnInfo& c : columns)
+        if (c.name.compare(name, Qt::CaseInsensitive) == 0
+            && (c.table.isEmpty() || c.origin.compare(name, Qt::CaseInsensitive) != 0))
+            return false;
+    return true;
+}
+
+} // namespace
+
+std::shared_ptr<ListOrder> ParseListOrder(const QString& sql, const std::vector<ColumnInfo>& columns)
+{
+    const qsizetype order = TrailingOrderBy(sql);
+    if (order < 0)
+        return nullptr;
+    const Clauses c = TopLevel(sql, order);
+    if (!c.ok)
+        return nullptr;
+    auto list = std::make_shared<ListOrder>();
+    list->select = sql.left(c.from);
+    const qsizetype fromEnd = c.where >= 0 ? c.where : order;
+    list->from = sql.mid(c.from, fromEnd - c.from);
+    if (c.where >= 0)
+        list->where = sql.mid(c.where + 5, order - c.where - 5).trimmed();
+    list->orderBy = sql.mid(order);
+    qsizetype by = order + 5;
+    while (by < sql.size() && sql.at(by).isSpace())
+        ++by;
+    qsizetype start = by + 2;
+    std::vector<qsizetype> ends = c.commas;
+    ends.push_back(sql.size());
+    static const QRegularExpression kDirection(QStringLiteral("\\s+(ASC|DESC)$"), QRegularExpression::CaseInsensitiveOption);
+    for (const qsizetype end : ends) {
+        SortTerm term;
+        term.expr = sql.mid(start, end - start).trimmed();
+        const QRegularExpressionMatch m = kDirection.match(term.expr);
+        if (m.hasMatch()) {
+            term.desc = m.captured(1).compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0;
+            term.expr.chop(m.capturedLength());
+            term.expr = term.expr.trimmed();
+        }
+        if (!RestatedAlike(term.expr, columns))
+            return nullptr;
+        list->terms.push_back(std::move(term));
+        start = end + 1;
+    }
+    return list;
+}
+
+namespace {
+
+// A condition and the values it binds, in order.
+struct Condition {
+    QString text;
+    std::vector<vb::Variant> values;
+};
+
+QString Term(const SortTerm& t) { return QLatin1Char('(') + t.expr + QLatin1Char(')'); }
+
+// A row's value of term `t` sorts before `v` (SQLite puts Nulls first ascending, last descending).
+// Comparing the term's own expression keeps its collation.
+void Before(Condition& c, const SortTerm& t, const vb::Variant& v)
+{
+    if (v.isNull())
+        c.text += t.desc ? Term(t) + QStringLiteral(" IS NOT NULL") : QStringLiteral("0");
+    else if (t.desc)
+        c.text += Term(t) + QStringLiteral(" > ?");
+    else
+        c.text += QLatin1Char('(') + Term(t) + QStringLiteral(" < ? OR ") + Term(t) + QStringLiteral(" IS NULL)");
+    if (!v.isNull())
+        c.values.push_back(v);
+}
+
+void After(Condition& c, const SortTerm& t, const vb::Variant& v)
+{
+    if (v.isNull())
+        c.text += t.desc ? QStringLiteral("0") : Term(t) + QStringLiteral(" IS NOT NULL");
+    else if (t.desc)
+        c.text += QLatin1Char('(') + Term(t) + QStringLiteral(" < ? OR ") + Term(t) + QStringLiteral(" IS NULL)");
+    else
+        c.text += Term(t) + QStringLiteral(" > ?");
+    if (!v.isNull())
+        c.values.push_back(v);
+}
+
+// The rows that come before the row of sort values `v` (before = true), or that come at or
+// after it, in the total order of the list.
+Condition Placed(const ListOrder& order, const std::vector<vb::Variant>& v, bool before)
+{
+    Condition c;
+    for (size_t i = 0; i < order.terms.size(); ++i) {
+        if (i > 0)
+            c.text += QStringLiteral("\n OR ");
+        c.text += QLatin1Char('(');
+        for (size_t j = 0; j < i; ++j) {
+            c.text += Term(order.terms[j]) + QStringLiteral(" IS ? AND ");
+            c.values.push_back(v[j]);
+        }
+        (before ? Before : After)(c, order.terms[i], v[i]);
+        c.text += QLatin1Char(')');
+    }
+    if (!before) {
+        c.text += QStringLiteral("\n OR (");
+        for (size_t j = 0; j < order.terms.size(); ++j) {
+            c.text += (j > 0 ? QStringLiteral(" AND ") : QString()) + Term(order.terms[j]) + QStringLiteral(" IS ?");
+            c.values.push_back(v[j]);
+        }
+        c.text += QLatin1Char(')');
+    }
+    return c;
+}
+
+// `c` and a bound of the first sort value, so that an index that serves the order starts its
+// walk at the row instead of at an end: `v`'s first value and beyond (the rows after it,
+// ascending, are none of them Null; the rows before it, descending, neither), or, for the rows
+// before it ascending, the Nulls left out (the rows nearest it, read backward, come first). The
+// rows after it descending include the Nulls: no bound.
+Condition Bounded(const ListOrder& order, const std::vector<vb::Variant>& v, Condition c, bool atOrAfter)
+{
+    const SortTerm& first = order.terms.front();
+    if (v.front().isNull() || (atOrAfter && first.desc))
+        return c;
+    c.text = QLatin1Char('(') + c.text + QStringLiteral(")\n AND ") + Term(first)
+             + (atOrAfter == !first.desc ? QStringLiteral(" >= ?") : QStringLiteral(" <= ?"));
+    c.values.push_back(v.front());
+    return c;
+}
+
+// The order reversed: each term the other way (which puts Nulls last ascending, first
+// descending: the order read backward).
+QString ReversedOrder(const ListOrder& order)
+{
+    QStringList terms;
+    for (const SortTerm& t : order.terms)
+        terms << Term(t) + (t.desc ? QStringLiteral(" ASC") : QStringLiteral(" DESC"));
+    return QStringLiteral("ORDER BY ") + terms.join(QStringLiteral(", "));
+}
+
+// The rows whose sort values are `v`, all of them.
+Condition Same(const ListOrder& order, const std::vector<vb::Variant>& v)
+{
+    Condition c;
+    for (size_t j = 0; j < order.terms.size(); ++j) {
+        c.text += (j > 0 ? QStringLiteral(" AND ") : QString()) + Term(order.terms[j]) + QStringLiteral(" IS ?");
+        c.values.push_back(v[j]);
+    }
+    return c;
+}
+
+// "FROM ... WHERE <the statement's own condition> AND <cond>".
+QString FromWhere(const ListOrder& order, const QString& cond)
+{
+    if (order.where.isEmpty())
+        return order.from + QStringLiteral("\nWHERE ") + cond;
+    return order.from + QStringLiteral("\nWHERE (") + order.where + QStringLiteral("\n) AND (") + cond + QLatin1Char(')');
+}
+
+QString SortValues(const ListOrder& order)
+{
+    QStringList terms;
+    for (const SortTerm& t : order.terms)
+        terms << Term(t);
+    return QStringLiteral("SELECT ") + terms.join(QStringLiteral(", ")) + QLatin1Char(' ');
+}
+
+class StoredRow : public RowValues {
+public:
+    StoredRow(const RecordsetData& d, int row) : d_(d), row_(row) {}
+    vb::Variant value(int cell) const override { return d_.value(row_, cell); }
+
+private:
+    const RecordsetData& d_;
+    int row_;
+};
+
+// The key column the criteria names ("key = number"), restated as the statement names it.
+QString KeyCondition(const RecordsetData& d, const Criteria& criteria, vb::Variant& literal)
+{
+    int cell = -1;
+    if (!criteria.isEquality(cell, literal) || !literal.isNumber())
+        return QString();
+    const ListOrder& order = *d.shape->order;
+    for (const ColumnInfo& c : d.shape->columns)
+        if (c.cell == cell && c.isKey && size_t(cell) < order.qualifiers.size() && !order.qualifiers[size_t(cell)].isEmpty())
+            return QuoteName(order.qualifiers[size_t(cell)]) + u'.' + QuoteName(c.origin) + QStringLiteral(" = ?");
+    return QString();
+}
+
+} // namespace
+
+bool PositionedFind(RecordsetData& d, const QString& criteriaText, int& row)
+{
+    const Criteria& criteria = CriteriaFor(d, criteriaText);
+    // The same find again while the rows read apart are held: their first row.
+    if (d.ahead && d.ahead->criteriaText == criteriaText) {
+        row = d.aheadFound;
+        return true;
+    }
+    const std::shared_ptr<const ListOrder> order = d.shape->order;
+    if (d.ahead || !order || !(d.reading.has_value() || d.restToRun) || d.readError || !d.readConn
+        || d.readConn == d.conn || !d.params.empty() || d.removedRows > 0)
+        return false;
+    vb::Variant literal;
+    const QString keyCondition = KeyCondition(d, criteria, literal);
+    if (keyCondition.isEmpty())
+        return false;
+    for (int r = 0; r < d.rowCount(); ++r) {
+        if (criteria.matches(StoredRow(d, r))) {
+            row = r;
+            return true;
+        }
+    }
+    // The first row that matches, in the order, and its sort values.
+    std::vector<vb::Variant> values;
+    {
+        Statement first = d.readConn->prepare(SortValues(*order) + FromWhere(*order, keyCondition) + u'\n'
+                                                  + order->orderBy + QStringLiteral("\nLIMIT 1"),
+                                              d.source);
+        first.bind({literal});
+        if (!first.step(d.source)) {
+            row = -1;
+            return true;
+        }
+        for (int i = 0; i < int(order->terms.size()); ++i) {
+            if (sqlite3_column_type(first.get(), i) == SQLITE_BLOB)
+                return false;
+            values.push_back(ReadColumn(first.get(), i, ColumnKind::Plain));
+        }
+    }
+    // Its place: the rows before it; and the rows of the list, in the same pass.
+    int total = 0, place = 0;
+    {
+        const Condition before = Placed(*order, values, true);
+        Statement count = d.readConn->prepare(QStringLiteral("SELECT count(*), count(CASE WHEN ") + before.text
+                                                  + QStringLiteral(" THEN 1 END) ") + order->from
+                                                  + (order->where.isEmpty() ? QString() : QStringLiteral("\nWHERE ") + order->where),
+                                              d.source);
+        count.bind(before.values);
+        if (!count.step(d.source))
+            return false;
+        total = int(sqlite3_column_int64(count.get(), 0));
+        place = int(sqlite3_column_int64(count.get(), 1));
+    }
+    d.counted = total;
+    // Among the rows read (one changed there since), or soon after them: read on as before.
+    if (place < d.rowCount() + kNearRows)
+        return false;
+    // The rows from a few rows before it on, read apart in the list's read: the row that many
+    // rows up (read backward), when no other row has its sort values (a join that repeats a row
+    // of the first table would make its place uncertain); else the row itself. An order that
+    // SQLite sorts itself would cost another sort of the rows before the row: the rows read
+    // apart start at the row then.
+    std::vector<vb::Variant> start = values;
+    int startAt = place;
+    if (order->indexWalk) {
+        const Condition before = Bounded(*order, values, Placed(*order, values, true), false);
+        Statement up = d.readConn->prepare(SortValues(*order) + FromWhere(*order, before.text) + u'\n'
+                                               + ReversedOrder(*order) + QStringLiteral("\nLIMIT 1 OFFSET ")
+                                               + QString::number(kRowsAbove - 1),
+                                           d.source);
+        up.bind(before.values);
+        std::vector<vb::Variant> above;
+        if (up.step(d.source))
+            for (int i = 0; i < int(order->terms.size()); ++i)
+                if (sqlite3_column_type(up.get(), i) != SQLITE_BLOB)
+                    above.push_back(ReadColumn(up.get(), i, ColumnKind::Plain));
+        if (above.size() == order->terms.size()) {
+            const Condition same = Same(*order, above);
+            Statement alone = d.readConn->prepare(QStringLiteral("SELECT count(*) ") + FromWhere(*order, same.text), d.source);
+            alone.bind(same.values);
+            if (alone.step(d.source) && sqlite3_column_int64(alone.get(), 0) == 1) {
+                start = std::move(above);
+                startAt = place - kRowsAbove;
+            }
+        }
+    }
+    auto ahead = std::make_unique<RecordsetData>();
+    const Condition from = Bounded(*order, start, Placed(*order, start, false), true);
+    auto shape = std::make_shared<RecordsetShape>();
+    shape->sql = order->select + FromWhere(*order, from.text) + u'\n' + order->orderBy;
+    shape->width = d.shape->width;
+    shape->columns = d.shape->columns;
+    shape->bases = d.shape->bases;
+    shape->cellKinds = d.shape->cellKinds;
+    ahead->conn = d.conn;
+    ahead->shape = shape;
+    ahead->source = d.source;
+    ahead->type = d.type;
+    ahead->params = from.values;
+    ahead->readConn = d.readConn;
+    ahead->borrowedReader = true;
+    ahead->rows.setWidth(shape->width);
+    // The bookmarks the rows between will take come before those of the rows read apart.
+    ahead->nextId = d.nextId + (startAt - d.rowCount());
+    const int first = place - startAt + kAheadRows;
+    StartPageRead(*ahead, shape->sql + QStringLiteral("\nLIMIT ") + QString::number(first), first);
+    if (ahead->rowCount() <= place - startAt || !criteria.matches(StoredRow(*ahead, place - startAt)))
+        return false;
+    ahead->criteriaText = criteriaText;
+    d.ahead = std::move(ahead);
+    d.aheadAt = startAt;
+    d.aheadFound = place;
+    row = place;
+    return true;
+}
+
+} // namespace dao
