@@ -65,21 +65,23 @@ void frmTOV::EmptyLater(QWidget* box)
 // The same for a box or label whose text without a showing is not empty ("Estimated").
 void frmTOV::ShowLater(QWidget* box, const QString& text)
 {
-    const auto later = std::find_if(unshown_.begin(), unshown_.end(), [box](const TextLater& t) { return t.box == box; });
+    const auto later = std::find_if(unshown_.begin(), unshown_.end(),
+                                    [box](const TextLater& t) { return t.key == box && !t.box.isNull(); });
     if (later != unshown_.end())
         later->text = text;
     else
-        unshown_.push_back({box, text});
+        unshown_.push_back({box, box, text});
 }
 
 bool frmTOV::Unshown(const QWidget* box) const
 {
-    return std::any_of(unshown_.begin(), unshown_.end(), [box](const TextLater& t) { return t.box == box; });
+    return std::any_of(unshown_.begin(), unshown_.end(),
+                       [box](const TextLater& t) { return t.key == box && !t.box.isNull(); });
 }
 
 void frmTOV::Shown(const QWidget* box)
 {
-    std::erase_if(unshown_, [box](const TextLater& t) { return t.box == box; });
+    std::erase_if(unshown_, [box](const TextLater& t) { return t.key == box && !t.box.isNull(); });
 }
 
 void frmTOV::ShowLabel(QLabel* label, const QString& text)
@@ -128,12 +130,13 @@ void frmTOV::GiveColour(QWidget* box, int64_t colour, bool fore)
             ShowColour(backShown_, box, colour, &forms::setBackColor);
         return;
     }
-    const auto given = std::find_if(coloursGiven_.begin(), coloursGiven_.end(),
-                                    [&](const ColourLater& c) { return c.box == box && c.fore == fore; });
+    const auto given = std::find_if(coloursGiven_.begin(), coloursGiven_.end(), [&](const ColourLater& c) {
+        return c.key == box && c.fore == fore && !c.box.isNull();
+    });
     if (given != coloursGiven_.end())
         given->colour = colour;
     else
-        coloursGiven_.push_back({box, colour, fore});
+        coloursGiven_.push_back({box, box, colour, fore});
 }
 
 void frmTOV::ShowForeColor(QWidget* box, int64_t colour)

@@ -309,7 +309,8 @@ private:
     // Boxes and labels the binding under way empties (or gives their design text) unless it shows
     // a text in them.
     struct TextLater {
-        QPointer<QWidget> box;
+        const QWidget* key;        // compared (cheaper than the guarded pointer)
+        QPointer<QWidget> box;     // null once the box is gone
         QString text;
     };
     std::vector<TextLater> unshown_;
@@ -321,6 +322,7 @@ private:
     bool coloursLater_ = false;    // a binding runs: the colours it gives are set at its end
     // The colours the binding under way gave, by box (the last one given).
     struct ColourLater {
+        const QWidget* key;        // compared (cheaper than the guarded pointer)
         QPointer<QWidget> box;     // null once the box is gone
         int64_t colour = 0;
         bool fore = true;
