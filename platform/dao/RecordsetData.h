@@ -246,6 +246,9 @@ QString WithoutEnd(const QString& sql);
 // cannot be restated (GROUP BY, DISTINCT, a compound, a comment, a sort term by number or by
 // a name that the statement gives another value).
 std::shared_ptr<ListOrder> ParseListOrder(const QString& sql, const std::vector<ColumnInfo>& columns);
+// True when the statements that find a row of `order` and count the rows before it prepare on
+// `conn` (the sort terms mean there what they mean in the ORDER BY).
+bool RestatedOrderPrepares(Connection& conn, const ListOrder& order);
 // The criteria compiled for the fields of `d` (kept for the next find with the same text).
 const Criteria& CriteriaFor(RecordsetData& d, const QString& criteria);
 // A FindFirst of "key = number" in a list still being read, when the row is not among those

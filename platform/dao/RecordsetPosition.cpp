@@ -263,6 +263,23 @@ QString SortValues(const ListOrder& order)
     return QStringLiteral("SELECT ") + terms.join(QStringLiteral(", ")) + QLatin1Char(' ');
 }
 
+} // namespace
+
+// The statements that find and count a row name the sort terms in a select list and a WHERE,
+// where a name resolves among the tables' columns (in the ORDER BY a name the select list gives
+// its value comes first): a name that two tables have fails there though the list reads. Such an
+// order is read from the top.
+bool RestatedOrderPrepares(Connection& conn, const ListOrder& order)
+{
+    const QByteArray utf8 = (SortValues(order) + FromWhere(order, QStringLiteral("0")) + u'\n' + order.orderBy).toUtf8();
+    sqlite3_stmt* stmt = nullptr;
+    const int rc = sqlite3_prepare_v2(conn.db(), utf8.constData(), int(utf8.size()), &stmt, nullptr);
+    sqlite3_finalize(stmt);
+    return rc == SQLITE_OK;
+}
+
+namespace {
+
 class StoredRow : public RowValues {
 public:
     StoredRow(const RecordsetData& d, int row) : d_(d), row_(row) {}

@@ -202,6 +202,8 @@ void OrderByKeyLast(Connection& conn, RecordsetShape& shape)
         return;
     shape.sql = sql;
     auto order = ParseListOrder(sql, shape.columns);
+    if (order && !RestatedOrderPrepares(conn, *order))
+        order.reset();
     if (order) {
         order->qualifiers = std::move(qualifiers);
         order->indexWalk = WalksAnIndex(conn, sql);
