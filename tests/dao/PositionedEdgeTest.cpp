@@ -97,6 +97,8 @@ const EdgeCase kEdgeStatements[] = {
     " ON tblTag.ItemID = tblItem.ItemID ORDER BY tblItem.Name", true},   // a row repeated, tied
     {"SELECT tblItem.ItemID, tblItem.Weight, tblTag.Name AS TagName FROM tblItem LEFT JOIN tblTag"
     " ON tblTag.ItemID = tblItem.ItemID ORDER BY tblItem.Weight, tblTag.Name DESC", true},   // a row repeated, apart
+    {"SELECT tblTag.TagID, tblTag.Name AS TagName, tblItem.ItemID, tblItem.Weight FROM tblItem LEFT JOIN tblTag"
+    " ON tblTag.ItemID = tblItem.ItemID ORDER BY tblItem.Weight", false},   // the joined table's first
     {"SELECT tblItem.ItemID, tblTag.Name AS Name FROM tblItem LEFT JOIN tblTag"
     " ON tblTag.ItemID = tblItem.ItemID ORDER BY Name", false},   // a name two tables have
 };

@@ -243,3 +243,41 @@ TEST_F(LongGridTest, AListFoundFarDownShowsTheRowAndReadsTheOthersAsTheyComeInto
     EXPECT_EQ(grid.CellText(at - 1, 0), whole[size_t(at - 1)]);
     EXPECT_EQ(grid.CurrentRow(), at);
 }
+
+namespace {
+
+// A grid over a list found far down: its number of rows is the whole list's, each row shows what
+// the list read whole shows, the current row stays; a refresh while the rows between are unread
+// shows the new list whole.
+TEST_F(LongGridTest, AListFoundFarDownCountsEveryRowAndARefreshShowsTheNewListWhole)
+{
+    std::vector<QString> whole;
+    {
+        auto all = dc->database()->OpenRecordset(QStringLiteral("Select * from tstSpecies Order By Common"));
+        all->ReadAllRows();
+        for (int r = 0; r < all->StoredRowCount(); ++r)
+            whole.push_back(all->StoredValue(r, 1).text());
+    }
+    const int at = kRows * 4 / 5;
+    const QString key = db.scalar(QStringLiteral("SELECT SpeciesID FROM tstSpecies WHERE Common = '%1'").arg(whole[size_t(at)]));
+    dc->Recordset().FindFirst(QStringLiteral("SpeciesID = ") + key);
+    ui.processEvents();
+    ASSERT_EQ(grid.CurrentRow(), at);
+    ASSERT_LT(rowsInMemory(), at);
+    // Rows far up, just above the row, and past the rows read with it.
+    for (const int r : {at / 2, at - 129, at - 1, at + 300, kRows - 1})
+        EXPECT_EQ(grid.CellText(r, 0), whole[size_t(r)]) << r;
+    EXPECT_EQ(grid.Rows(), kRows);
+    EXPECT_EQ(grid.CurrentRow(), at);
+    EXPECT_EQ(dc->Recordset().dao()->AbsolutePosition(), at);
+
+    dc->Recordset().FindFirst(QStringLiteral("SpeciesID = ") + key);
+    db.exec(QStringLiteral("DELETE FROM tstSpecies WHERE Weight > 100"));
+    dc->Refresh();
+    scrollToEveryRow();
+    EXPECT_EQ(grid.Rows(), 103);
+    EXPECT_EQ(shownRows(), 103);
+    EXPECT_EQ(grid.CellText(102, 0), QStringLiteral("Species %1").arg(kRows - 4, 5, 10, QLatin1Char('0')));
+}
+
+} // namespace
