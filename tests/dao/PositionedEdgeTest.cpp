@@ -162,6 +162,39 @@ TEST_F(PositionedEdgeTest, EveryRowAndPlaceAreThoseOfTheListReadWhole)
     }
 }
 
+// Another program deletes the rows where the rows read with the row would start, and adds and
+// changes rows before and after it, between the list's opening and the find: the list is still
+// that of its opening.
+TEST_F(PositionedEdgeTest, WritesOfAnotherProgramAfterTheOpeningChangeNothingTheListShows)
+{
+    for (const size_t c : {size_t(0), size_t(5), size_t(11), size_t(12)}) {
+        const QString sql = QString::fromLatin1(kEdgeStatements[c].sql);
+        SCOPED_TRACE(kEdgeStatements[c].sql);
+        const std::vector<int> whole = FullRead(sql);
+        const int total = int(whole.size());
+        int at = total * 4 / 5;
+        while (whole[size_t(at)] == whole[size_t(at - 1)])
+            ++at;
+        auto rs = db->OpenRecordset(sql);
+        tovtest::OtherProgram other(path);
+        ASSERT_TRUE(other.save(QStringLiteral("DELETE FROM tblItem WHERE ItemID IN (%1, %2, %3, %4);"
+                                              "UPDATE tblItem SET Name = 'a', Weight = -1, Seen = '2030-01-01' WHERE ItemID = %5;"
+                                              "INSERT INTO tblItem (Name, Weight, Seen) VALUES ('A', 0, '2019-01-01'), ('zz', 99, '2031-01-01');"
+                                              "INSERT INTO tblTag (ItemID, Name) VALUES (%6, 'added');")
+                                   .arg(whole[size_t(at - 128)]).arg(whole[size_t(at - 127)]).arg(whole[size_t(at + 1)])
+                                   .arg(whole[size_t(at / 2)]).arg(whole[size_t(at - 10)]).arg(whole[size_t(at)])
+                                   .toUtf8().constData()));
+        rs->FindFirst(QStringLiteral("ItemID = %1").arg(whole[size_t(at)]));
+        ASSERT_EQ(rs->AbsolutePosition(), at);
+        EXPECT_LT(rs->StoredRowCount(), at) << "read apart";
+        EXPECT_EQ(rs->RecordCount(), total);
+        rs->MoveFirst();
+        for (int r = 0; r < total; ++r, rs->MoveNext())
+            ASSERT_EQ(Key(*rs), whole[size_t(r)]) << r;
+        EXPECT_TRUE(rs->EOF_());
+    }
+}
+
 // What each call leaves on a list found far down (its rows between unread) and on the same list
 // read whole: the call's own answer, the current row and its place, and the count.
 TEST_F(PositionedEdgeTest, CallsAcrossTheRowsBetweenBehaveAsOnTheListReadWhole)
