@@ -377,11 +377,12 @@ bool ReachRow(RecordsetData& d, int pos)
 {
     if (pos < 0)
         return false;
+    // A row at or past the first row read apart is one of theirs or none: the rows between are
+    // not read to learn that the list ends (a walk to the end steps past its last row).
     if (d.ahead && pos >= d.aheadAt) {
-        while (pos >= ListedRows(d) && d.ahead && StillReading(*d.ahead))
+        while (pos >= ListedRows(d) && StillReading(*d.ahead))
             FetchRows(*d.ahead, std::max(kMoreRows, pos + 1 - ListedRows(d)));
-        if (!d.ahead || pos < ListedRows(d))
-            return pos < ListedRows(d);
+        return pos < ListedRows(d);
     }
     return FetchUntil(d, pos);
 }

@@ -195,6 +195,33 @@ TEST_F(PositionedEdgeTest, WritesOfAnotherProgramAfterTheOpeningChangeNothingThe
     }
 }
 
+// From the row found to the end and past it, as a loop until EOF walks: the rows before it are
+// not read for that.
+TEST_F(PositionedEdgeTest, WalkingPastTheLastRowReadsNoRowBetween)
+{
+    for (const size_t c : {size_t(0), size_t(12)}) {
+        const QString sql = QString::fromLatin1(kEdgeStatements[c].sql);
+        SCOPED_TRACE(kEdgeStatements[c].sql);
+        const std::vector<int> whole = FullRead(sql);
+        const int total = int(whole.size());
+        int at = total * 4 / 5;
+        while (whole[size_t(at)] == whole[size_t(at - 1)])
+            ++at;
+        auto rs = db->OpenRecordset(sql);
+        rs->FindFirst(QStringLiteral("ItemID = %1").arg(whole[size_t(at)]));
+        ASSERT_EQ(rs->AbsolutePosition(), at);
+        int r = at;
+        for (; !rs->EOF_(); rs->MoveNext(), ++r)
+            ASSERT_EQ(Key(*rs), whole[size_t(r)]) << r;
+        EXPECT_EQ(r, total);
+        EXPECT_THROW(rs->setAbsolutePosition(total), vb::Error);
+        EXPECT_LT(rs->StoredRowCount(), at) << "the rows between are not read";
+        rs->MovePrevious();
+        EXPECT_EQ(Key(*rs), whole.back());
+        EXPECT_EQ(rs->RecordCount(), total);
+    }
+}
+
 // What each call leaves on a list found far down (its rows between unread) and on the same list
 // read whole: the call's own answer, the current row and its place, and the count.
 TEST_F(PositionedEdgeTest, CallsAcrossTheRowsBetweenBehaveAsOnTheListReadWhole)
