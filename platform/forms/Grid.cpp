@@ -352,28 +352,43 @@ public:
         setFixedHeight(fontMetrics().height() + 8);
     }
 
+    // The stretch of a group over its shown columns, in this widget; empty when none is shown.
+    QRect groupRect(int gi) const
+    {
+        QHeaderView* header = view_->horizontalHeader();
+        const int offset = view_->frameWidth() + (view_->verticalHeader()->isVisible()
+                                                      ? view_->verticalHeader()->width() : 0);
+        int left = -1, right = -1;
+        for (int c = 0; c < g_->ColumnCount(); ++c) {
+            if (g_->Columns(c).Group() != gi || header->isSectionHidden(c))
+                continue;
+            const int x = header->sectionViewportPosition(c);
+            left = left < 0 ? x : std::min(left, x);
+            right = std::max(right, x + header->sectionSize(c));
+        }
+        return left < 0 ? QRect() : QRect(left + offset, 0, right - left, height());
+    }
+    // A caption wider than its columns ends in an ellipsis: centred and clipped, it would lose
+    // letters at both ends and read as another word.
+    QString shownCaption(int gi) const
+    {
+        const QRect rect = groupRect(gi);
+        const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+        return fontMetrics().elidedText(g_->GroupCaption(gi), Qt::ElideRight, std::max(0, rect.width() - 2 * margin));
+    }
+
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        QHeaderView* header = view_->horizontalHeader();
-        const int offset = view_->frameWidth() + (view_->verticalHeader()->isVisible()
-                                                      ? view_->verticalHeader()->width() : 0);
         for (int gi = 0; gi < g_->GroupCount(); ++gi) {
-            int left = -1, right = -1;
-            for (int c = 0; c < g_->ColumnCount(); ++c) {
-                if (g_->Columns(c).Group() != gi || header->isSectionHidden(c))
-                    continue;
-                const int x = header->sectionViewportPosition(c);
-                left = left < 0 ? x : std::min(left, x);
-                right = std::max(right, x + header->sectionSize(c));
-            }
-            if (left < 0)
+            const QRect rect = groupRect(gi);
+            if (rect.isEmpty())
                 continue;
             QStyleOptionHeader opt;
             opt.initFrom(this);
-            opt.rect = QRect(left + offset, 0, right - left, height());
-            opt.text = g_->GroupCaption(gi);
+            opt.rect = rect;
+            opt.text = shownCaption(gi);
             opt.textAlignment = Qt::AlignCenter;
             style()->drawControl(QStyle::CE_Header, &opt, &p, this);
         }
@@ -677,6 +692,11 @@ QString Grid::GroupCaption(int group) const
     if (group < 0 || group >= GroupCount())
         vb::Raise(6);
     return groups_[static_cast<size_t>(group)].caption;
+}
+
+QString Grid::GroupCaptionShown(int group) const
+{
+    return groupHeader_ && group >= 0 && group < GroupCount() ? groupHeader_->shownCaption(group) : QString();
 }
 
 QString Grid::Caption() const { return caption_->text(); }

@@ -121,6 +121,8 @@ public:
     int AddGroup(const QString& caption, int columnCount);
     int GroupCount() const { return static_cast<int>(groups_.size()); }
     QString GroupCaption(int group) const;
+    // The caption as drawn over the group's columns: shortened with an ellipsis when wider.
+    QString GroupCaptionShown(int group) const;
 
     QString Caption() const;
     void setCaption(const QString& caption);

@@ -395,6 +395,32 @@ TEST_F(GridFixture, UnboundRowsWithGroupsAndCaption)
     EXPECT_EQ(grid.CellText(0, 2), QStringLiteral("L/day"));
 }
 
+// A group caption wider than its columns is drawn shortened with an ellipsis, not centred and
+// cut at both ends; over columns wide enough it reads whole, and it follows a column's width.
+TEST_F(GridFixture, AGroupCaptionWiderThanItsColumnsEndsInAnEllipsis)
+{
+    const QString caption = QStringLiteral("Assimilation Efficiency Value (kcal/g)");
+    grid.AddColumn(QStringLiteral("Consumer"), QString(), 2400);
+    grid.AddColumn(QStringLiteral("Mean"), QString(), 600);
+    grid.AddColumn(QStringLiteral("Min"), QString(), 600);
+    grid.AddColumn(QStringLiteral("Reference"), QString(), 1500);
+    grid.AddGroup(QStringLiteral("Details"), 1);
+    grid.AddGroup(caption, 2);
+    grid.AddGroup(QStringLiteral("Source"), 1);
+    grid.resize(700, 200);
+    grid.show();
+    QCoreApplication::processEvents();
+    const QString narrow = grid.GroupCaptionShown(1);
+    EXPECT_TRUE(narrow.endsWith(QChar(0x2026))) << narrow.toStdString();
+    EXPECT_TRUE(caption.startsWith(narrow.chopped(1))) << narrow.toStdString();
+    EXPECT_EQ(grid.GroupCaptionShown(0), QStringLiteral("Details"));
+
+    grid.Columns(1).setWidth(3000);
+    grid.Columns(2).setWidth(3000);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid.GroupCaptionShown(1), caption);
+}
+
 TEST_F(GridFixture, ColumnOutOfRangeRaisesSix)
 {
     try {
