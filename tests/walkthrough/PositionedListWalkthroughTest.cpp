@@ -74,6 +74,7 @@ TEST_F(PositionedListWalkthrough, AValueFarDownALongListIsShownChosenAndPickedNe
             ASSERT_NE(rs, nullptr);
             EXPECT_LT(rs->StoredRowCount(), total / 2) << "the rows before the item's were read";
             EXPECT_LT(read.count(), total / 2) << "the rows before the item's were read";
+            Shot(list, QStringLiteral("positioned_list_opened"));
 
             // Sorted by food (a column without an index, its value the same in most rows): the
             // item's row is found again, among the rows tied in food by its key.
