@@ -426,11 +426,12 @@ void BM_List_ScrollUpBesideReversedRead(benchmark::State& state)
     const QString sort = design.MapSortKey(design.listDesign().loadSortKey);
     double scroll = 0, raw = 0;
     for (auto _ : state) {
-        state.PauseTiming();
         benchsupport::DeliverPostedEvents(state);
+        state.PauseTiming();
         ShowForItem<List>();
         forms::Grid* grid = forms::Default<List>().listGrid();
         const int at = grid->CurrentRow() - 1000;
+        QCoreApplication::processEvents();
         state.ResumeTiming();
         const double start = ThreadCpuMs();
         grid->view()->scrollTo(grid->view()->model()->index(at, 0), QAbstractItemView::PositionAtTop);
