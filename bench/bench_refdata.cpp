@@ -21,6 +21,7 @@
 
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTableView>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -385,6 +386,73 @@ void BM_List_SortClickBesidePositionedRead(benchmark::State& state)
     state.counters["ratio"] = raw > 0 ? click / raw : 0;
 }
 
+// The raw read of the `rows` rows before the row of key `key` in the order of `sort`, nearest
+// first: the row's sort value by its key, then the rows before it by the range of the sort value
+// and the key in the order reversed. The yardstick of a list found far down scrolled up.
+size_t RawReversedRead(const RefListBase& list, const QString& sort, int32_t key, int rows)
+{
+    const QString select = list.listDesign().selectText;
+    const qsizetype fromAt = select.indexOf(QStringLiteral(" FROM "), 0, Qt::CaseInsensitive);
+    const QString from = select.mid(fromAt);
+    const QString id = list.listDesign().filterTable.isEmpty() ? list.design().listTable : list.listDesign().filterTable;
+    const QString keyColumn = id + QStringLiteral(".") + list.design().keyField;
+    OwnStatement value(QStringLiteral("SELECT ") + sort + from + QStringLiteral(" WHERE ") + keyColumn + QStringLiteral(" = ?"));
+    sqlite3_bind_int(value.get(), 1, key);
+    if (sqlite3_step(value.get()) != SQLITE_ROW)
+        throw std::runtime_error("no row of that key");
+    sqlite3_value* v = sqlite3_column_value(value.get(), 0);
+    OwnStatement back(select + QStringLiteral(" WHERE (") + sort + QStringLiteral(" < ?1 OR ") + sort + QStringLiteral(" IS NULL OR (")
+                      + sort + QStringLiteral(" = ?1 AND ") + keyColumn + QStringLiteral(" < ?2)) AND (") + sort
+                      + QStringLiteral(" <= ?1 OR ") + sort + QStringLiteral(" IS NULL) ORDER BY ") + sort + QStringLiteral(" DESC, ")
+                      + keyColumn + QStringLiteral(" DESC LIMIT ") + QString::number(rows));
+    sqlite3_bind_value(back.get(), 1, v);
+    sqlite3_bind_int(back.get(), 2, key);
+    size_t read = 0;
+    const int columns = sqlite3_column_count(back.get());
+    while (sqlite3_step(back.get()) == SQLITE_ROW)
+        for (int c = 0; c < columns; ++c)
+            if (const unsigned char* text = sqlite3_column_text(back.get(), c))
+                read += QString::fromUtf8(reinterpret_cast<const char*>(text)).size();
+    return read;
+}
+
+// The list opened for the item (not timed), its grid then scrolled 1,000 rows above the item's
+// row and that row shown, beside the raw reversed read of those rows: the CPU time of each
+// (counters "scroll" and "raw", ms per iteration) and their ratio.
+template <class List>
+void BM_List_ScrollUpBesideReversedRead(benchmark::State& state)
+{
+    const RefListBase& design = forms::Default<List>();
+    const QString sort = design.MapSortKey(design.listDesign().loadSortKey);
+    double scroll = 0, raw = 0;
+    for (auto _ : state) {
+        benchsupport::DeliverPostedEvents(state);
+        state.PauseTiming();
+        ShowForItem<List>();
+        forms::Grid* grid = forms::Default<List>().listGrid();
+        const int at = grid->CurrentRow() - 1000;
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        const double start = ThreadCpuMs();
+        grid->view()->scrollTo(grid->view()->model()->index(at, 0), QAbstractItemView::PositionAtTop);
+        QCoreApplication::processEvents();
+        const QString shown = grid->CellText(at, 0);
+        const double scrolled = ThreadCpuMs();
+        benchmark::DoNotOptimize(RawReversedRead(design, sort, 50007, 1000));
+        raw += ThreadCpuMs() - scrolled;
+        scroll += scrolled - start;
+        state.PauseTiming();
+        if (shown.isEmpty() || at < 50000)
+            state.SkipWithError("the row 1,000 up was not shown");
+        Discard();
+        state.ResumeTiming();
+    }
+    const double n = double(state.iterations());
+    state.counters["scroll"] = scroll / n;
+    state.counters["raw"] = raw / n;
+    state.counters["ratio"] = raw > 0 ? scroll / raw : 0;
+}
+
 #define LIST_BENCHMARKS(List)                                                                                    \
     BENCHMARK_TEMPLATE(BM_List_OpenBrowse, List)->Unit(benchmark::kMillisecond);                                  \
     BENCHMARK_TEMPLATE(BM_List_Open, List)->Arg(-1)->Arg(100)->Unit(benchmark::kMillisecond);                                    \
@@ -408,6 +476,8 @@ LIST_BENCHMARKS(frmSelect_IntakeModel)
     BENCHMARK_TEMPLATE(BM_List_SortClickBesidePositionedRead, List)->Unit(benchmark::kMillisecond);
 
 POSITIONED_BENCHMARKS(frmSelect_AE)
+BENCHMARK_TEMPLATE(BM_List_ScrollUpBesideReversedRead, frmSelect_AE)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_List_ScrollUpBesideReversedRead, frmSelect_TrophicLevel)->Unit(benchmark::kMillisecond);
 POSITIONED_BENCHMARKS(frmSelect_GE)
 POSITIONED_BENCHMARKS(frmSelect_WaterConversion)
 POSITIONED_BENCHMARKS(frmSelect_TrophicLevel)

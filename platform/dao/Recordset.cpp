@@ -408,7 +408,7 @@ void Recordset::MovePrevious()
     if (d_->rowCount() == 0 || d_->cur < 0)
         RaiseDao(errNoCurrentRecord);
     --d_->cur;
-    // Back from the first row read apart: the rows before it are read from the top.
+    // Back from the first row read apart: the rows before it are read backward from it.
     if (d_->cur >= 0)
         ReachRow(*d_, d_->cur);
 }

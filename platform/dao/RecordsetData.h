@@ -133,6 +133,21 @@ struct RecordsetData : OpenRead {
     std::unique_ptr<RecordsetData> ahead;
     int aheadAt = 0;
     int aheadFound = 0;                // the row the find that read them found
+    // A row of the gap nearer the rows read apart than those read from the top is reached by
+    // reading backward from the first row read apart, a page at a time, in the list's read: the
+    // statement of the rows before that row in the order reversed. Its rows come nearest first
+    // (place k of behindRows is list row aheadAt + behind.rowCount() - 1 - k), so aheadAt moves up as
+    // they come; they join the others with the rows read apart. `aheadSort` holds the sort values
+    // of the first row of `ahead`, `behindSort` those of the last row read backward.
+    std::vector<vb::Variant> aheadSort;
+    std::optional<Statement> backward;
+    bool backwardNulls = false;        // reading the rows whose first sort value is Null
+    RowStore behind;                   // as read
+    std::vector<int> behindRows;       // nearest first: the row of `behind` at each place
+    int behindTies = 0;                // the place in behindRows of the first row tied with the last read
+    std::vector<Bookmark> behindIds;   // nearest first, decreasing
+    std::vector<vb::Variant> behindSort;
+    bool backwardOff = false;          // the rows between are read from the top only
     bool borrowedReader = false;       // reads on another list's reader (its rows read apart)
     int removedRows = 0;               // rows deleted since the statement ran
     int cur = -1;                      // -1 before the first row, rowCount() after the last
@@ -210,7 +225,7 @@ inline bool StillReading(const RecordsetData& d)
 // The rows of the list up to the last one held (the unread rows before `ahead` counted).
 inline int ListedRows(const RecordsetData& d)
 {
-    return d.ahead ? d.aheadAt + d.ahead->rowCount() : d.rowCount();
+    return d.ahead ? d.aheadAt + d.behind.rowCount() + d.ahead->rowCount() : d.rowCount();
 }
 // True when row `pos` of the list is held in memory.
 inline bool RowHeld(const RecordsetData& d, int pos)
@@ -220,16 +235,23 @@ inline bool RowHeld(const RecordsetData& d, int pos)
 // The cell of a held row of the list.
 inline vb::Variant ValueAt(const RecordsetData& d, int pos, int cell)
 {
-    return d.ahead && pos >= d.aheadAt ? d.ahead->value(pos - d.aheadAt, cell) : d.value(pos, cell);
+    if (!d.ahead || pos < d.aheadAt)
+        return d.value(pos, cell);
+    const int back = d.behind.rowCount(), at = pos - d.aheadAt;
+    return at < back ? d.behind.value(d.behindRows[size_t(back - 1 - at)], cell) : d.ahead->value(at - back, cell);
 }
 inline Bookmark IdAt(const RecordsetData& d, int pos)
 {
-    return d.ahead && pos >= d.aheadAt ? d.ahead->ids[size_t(pos - d.aheadAt)] : d.ids[size_t(pos)];
+    if (!d.ahead || pos < d.aheadAt)
+        return d.ids[size_t(pos)];
+    const int back = d.behind.rowCount(), at = pos - d.aheadAt;
+    return at < back ? d.behindIds[size_t(back - 1 - at)] : d.ahead->ids[size_t(at - back)];
 }
 // The row of a bookmark among the rows held; -1 when none has it.
 int PositionOf(const RecordsetData& d, Bookmark b);
-// Reads as little as row `pos` needs (the rows read apart on, or those before them from the
-// top); false when the list ends before it.
+// Reads as little as row `pos` needs (the rows read apart on, the rows before them backward when
+// it is nearer them than the rows read from the top, else from the top); false when the list
+// ends before it.
 bool ReachRow(RecordsetData& d, int pos);
 // Reads the rows between those read from the top and those read apart: the rows held are the
 // first rows of the list again, with nothing left out.
@@ -258,5 +280,13 @@ const Criteria& CriteriaFor(RecordsetData& d, const QString& criteria);
 bool PositionedFind(RecordsetData& d, const QString& criteria, int& row);
 // Stops reading: the rows not read yet are dropped with the statement (Close, Requery).
 void StopReading(RecordsetData& d);
+// The statement of the rows before the row of sort values `v` in the order of `order` read
+// backward (nearest first), with the sort values after the cells; its bound values in `values`.
+// Bounded by the first sort value from `v` on, which leaves out the rows whose first sort value
+// is Null; `nulls`: those rows alone.
+QString BackwardStatement(const ListOrder& order, const std::vector<vb::Variant>& v, std::vector<vb::Variant>& values, bool nulls);
+// True when no other row of the list has the sort values `v` (a row a join repeats has a place
+// among its copies that no statement but the list's own tells).
+bool SortValuesAlone(RecordsetData& d, const std::vector<vb::Variant>& v);
 
 } // namespace dao

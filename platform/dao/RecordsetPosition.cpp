@@ -278,6 +278,30 @@ bool RestatedOrderPrepares(Connection& conn, const ListOrder& order)
     return rc == SQLITE_OK;
 }
 
+QString BackwardStatement(const ListOrder& order, const std::vector<vb::Variant>& v, std::vector<vb::Variant>& values, bool nulls)
+{
+    Condition before = Bounded(order, v, Placed(order, v, true), false);
+    if (nulls)
+        before = Condition{Term(order.terms.front()) + QStringLiteral(" IS NULL"), {}};
+    values = before.values;
+    QStringList terms;
+    for (const SortTerm& t : order.terms)
+        terms << Term(t);
+    return order.select.trimmed() + QStringLiteral(", ") + terms.join(QStringLiteral(", ")) + u'\n'
+           + FromWhere(order, before.text) + u'\n' + ReversedOrder(order);
+}
+
+bool SortValuesAlone(RecordsetData& d, const std::vector<vb::Variant>& v)
+{
+    const ListOrder& order = *d.shape->order;
+    if (v.size() != order.terms.size())
+        return false;
+    const Condition same = Same(order, v);
+    Statement alone = d.readConn->prepare(QStringLiteral("SELECT count(*) ") + FromWhere(order, same.text), d.source);
+    alone.bind(same.values);
+    return alone.step(d.source) && sqlite3_column_int64(alone.get(), 0) == 1;
+}
+
 namespace {
 
 class StoredRow : public RowValues {
@@ -381,14 +405,9 @@ bool PositionedFind(RecordsetData& d, const QString& criteriaText, int& row)
             for (int i = 0; i < int(order->terms.size()); ++i)
                 if (sqlite3_column_type(up.get(), i) != SQLITE_BLOB)
                     above.push_back(ReadColumn(up.get(), i, ColumnKind::Plain));
-        if (above.size() == order->terms.size()) {
-            const Condition same = Same(*order, above);
-            Statement alone = d.readConn->prepare(QStringLiteral("SELECT count(*) ") + FromWhere(*order, same.text), d.source);
-            alone.bind(same.values);
-            if (alone.step(d.source) && sqlite3_column_int64(alone.get(), 0) == 1) {
-                start = std::move(above);
-                startAt = place - kRowsAbove;
-            }
+        if (above.size() == order->terms.size() && SortValuesAlone(d, above)) {
+            start = std::move(above);
+            startAt = place - kRowsAbove;
         }
     }
     auto ahead = std::make_unique<RecordsetData>();
@@ -415,6 +434,8 @@ bool PositionedFind(RecordsetData& d, const QString& criteriaText, int& row)
         return false;
     ahead->criteriaText = criteriaText;
     d.ahead = std::move(ahead);
+    d.aheadSort = std::move(start);
+    d.backwardOff = false;
     d.aheadAt = startAt;
     d.aheadFound = place;
     row = place;

@@ -7,6 +7,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <functional>
 #include <sqlite3.h>
 
 namespace dao {
@@ -17,10 +18,29 @@ namespace {
 constexpr int kFirstRows = 256;
 // Rows read at a time when a call needs rows beyond those in memory.
 constexpr int kMoreRows = 2048;
+// Rows read at a time backward from the rows read apart.
+constexpr int kBackRows = 256;
+
+// The rows read backward are let go (their statement with them): the rows read apart start at
+// their own first row again.
+void DropBehind(RecordsetData& d)
+{
+    if (d.backward && d.readConn && !d.readConn->db())
+        d.backward->abandon();
+    d.backward.reset();
+    d.backwardNulls = false;
+    d.aheadAt += d.behind.rowCount();
+    d.behind.clear();
+    d.behindRows.clear();
+    d.behindIds.clear();
+    d.behindSort.clear();
+    d.behindTies = 0;
+}
 
 void Release(RecordsetData& d)
 {
-    // The rows read apart read on the same reader: their statement goes first.
+    // The rows read apart and backward read on the same reader: their statements go first.
+    DropBehind(d);
     d.ahead.reset();
     if (!d.readConn)
         return;
@@ -220,9 +240,28 @@ bool PassedOver(RecordsetData& d)
 // its own first page).
 void JoinAhead(RecordsetData& d)
 {
+    // Rows read backward join only where their last row has sort values of its own: rows that a
+    // join repeats come in an order of their own in each statement, and the rows read from the
+    // top would hold some of them twice and others not. They are read from the top then.
+    if (d.behind.rowCount() > 0 && !(d.readConn && d.readConn->db() && SortValuesAlone(d, d.behindSort))) {
+        DropBehind(d);
+        d.backwardOff = true;
+        if (d.rowCount() < d.aheadAt && (d.reading || d.restToRun))
+            return;
+    }
+    d.backward.reset();
+    d.backwardNulls = false;
     RecordsetData& a = *d.ahead;
     if (a.restToRun)
         RunTheRest(a);
+    for (int k = d.behind.rowCount() - 1; k >= 0; --k)
+        d.rows.appendRow(d.behind.row(d.behindRows[size_t(k)]));
+    d.ids.insert(d.ids.end(), d.behindIds.rbegin(), d.behindIds.rend());
+    d.behind.clear();
+    d.behindRows.clear();
+    d.behindIds.clear();
+    d.behindSort.clear();
+    d.behindTies = 0;
     for (int r = 0; r < a.rowCount(); ++r)
         d.rows.appendRow(a.rows.row(r));
     d.ids.insert(d.ids.end(), a.ids.begin(), a.ids.end());
@@ -313,6 +352,8 @@ int FetchRows(RecordsetData& d, int count)
         if (d.rowCount() >= d.aheadAt || (!d.reading && !d.restToRun)) {
             const int before = ListedRows(d);
             JoinAhead(d);
+            if (d.ahead)   // rows read backward let go: the rows from the top read on
+                return 0;
             return ListedRows(d) - before;
         }
         count = std::min(count, d.aheadAt - d.rowCount());
@@ -373,6 +414,104 @@ bool MoreAtEnd(const RecordsetData& d)
     return d.ahead ? StillReading(*d.ahead) : StillReading(d);
 }
 
+namespace {
+
+// The same sort value as read twice from one column (an order's ties).
+bool SameValue(const vb::Variant& a, const vb::Variant& b)
+{
+    if (a.type() != b.type())
+        return false;
+    if (a.isNull())
+        return true;
+    if (a.isNumber())
+        return a.toDouble() == b.toDouble();
+    return a.text() == b.text();
+}
+
+// The sort values of the row a backward statement is on (after its cells); empty when one is a
+// blob, which no condition restates.
+std::vector<vb::Variant> SortValuesRead(sqlite3_stmt* stmt, int width, size_t terms)
+{
+    std::vector<vb::Variant> values;
+    for (int i = 0; i < int(terms); ++i) {
+        if (sqlite3_column_type(stmt, width + i) == SQLITE_BLOB)
+            return {};
+        values.push_back(ReadColumn(stmt, width + i, ColumnKind::Plain));
+    }
+    return values;
+}
+
+// Prepares the statement that reads backward: the rows before the first row read apart; once
+// those are read, when the order puts Nulls first, the rows with a Null first sort value (which
+// the bound of the first statement leaves out so that an index serves it from the row on).
+void StartBackward(RecordsetData& d)
+{
+    const ListOrder& order = *d.shape->order;
+    std::vector<vb::Variant> values;
+    d.backward.emplace(d.readConn->prepare(BackwardStatement(order, d.aheadSort, values, d.backwardNulls), d.source));
+    d.backward->bind(values);
+}
+
+// Reads up to `count` rows backward from the first row held apart; the rows join the others
+// when they reach the rows read from the top. Rows tied in every sort value (a row a join
+// repeats) keep among themselves the order the statement gives them, as the list's own does.
+void ReadBackward(RecordsetData& d, int count)
+{
+    RaiseReadError(d);
+    if (!d.readConn->db()) {
+        Release(d);
+        RaiseDao(errObjectClosed);
+    }
+    const ListOrder& order = *d.shape->order;
+    const int width = d.width();
+    try {
+        if (!d.backward) {
+            d.behind.setWidth(width);
+            StartBackward(d);
+        }
+        const ColumnKind* kinds = d.shape->cellKinds.data();
+        int read = 0;
+        while (read < count && d.aheadAt > d.rowCount()) {
+            if (!d.backward->step(d.source)) {
+                const SortTerm& first = order.terms.front();
+                if (!d.backwardNulls && !first.desc && !d.aheadSort.front().isNull()) {
+                    d.backwardNulls = true;
+                    d.backward.reset();
+                    StartBackward(d);
+                    continue;
+                }
+                // Fewer rows before the rows read apart than their place says: read from the top.
+                DropBehind(d);
+                d.backwardOff = true;
+                return;
+            }
+            sqlite3_stmt* stmt = d.backward->get();
+            d.behind.appendRow(stmt, kinds);
+            std::vector<vb::Variant> sort = SortValuesRead(stmt, width, order.terms.size());
+            const int k = int(d.behindRows.size());
+            bool tied = !sort.empty() && sort.size() == d.behindSort.size();
+            for (size_t i = 0; tied && i < sort.size(); ++i)
+                tied = SameValue(sort[i], d.behindSort[i]);
+            if (tied)   // before the rows it ties with, which came nearer
+                d.behindRows.insert(d.behindRows.begin() + d.behindTies, k);
+            else
+                d.behindRows.push_back(k), d.behindTies = k;
+            d.behindSort = std::move(sort);   // empty for a blob: never alone, joined from the top
+            d.behindIds.push_back((d.behindIds.empty() ? d.ahead->ids.front() : d.behindIds.back()) - 1);
+            --d.aheadAt;
+            ++read;
+        }
+    } catch (const vb::Error&) {
+        DropBehind(d);
+        d.backwardOff = true;
+        throw;
+    }
+    if (d.aheadAt <= d.rowCount())
+        JoinAhead(d);
+}
+
+} // namespace
+
 bool ReachRow(RecordsetData& d, int pos)
 {
     if (pos < 0)
@@ -384,6 +523,13 @@ bool ReachRow(RecordsetData& d, int pos)
             FetchRows(*d.ahead, std::max(kMoreRows, pos + 1 - ListedRows(d)));
         return pos < ListedRows(d);
     }
+    // A row of the gap nearer the rows read apart than the rows read from the top: read
+    // backward from the rows read apart, a page at a time.
+    while (d.ahead && !d.backwardOff && pos >= d.rowCount() && pos < d.aheadAt && d.aheadAt - pos <= pos - d.rowCount()
+           && !d.aheadSort.empty())
+        ReadBackward(d, std::max(kBackRows, d.aheadAt - pos));
+    if (RowHeld(d, pos))
+        return true;
     return FetchUntil(d, pos);
 }
 
@@ -400,9 +546,13 @@ int PositionOf(const RecordsetData& d, Bookmark b)
         return int(it - d.ids.begin());
     if (!d.ahead)
         return -1;
+    const int back = d.behind.rowCount();
+    const auto behind = std::lower_bound(d.behindIds.begin(), d.behindIds.end(), b, std::greater<>());
+    if (behind != d.behindIds.end() && *behind == b)
+        return d.aheadAt + back - 1 - int(behind - d.behindIds.begin());
     const auto& ids = d.ahead->ids;
     const auto at = std::lower_bound(ids.begin(), ids.end(), b);
-    return at != ids.end() && *at == b ? d.aheadAt + int(at - ids.begin()) : -1;
+    return at != ids.end() && *at == b ? d.aheadAt + back + int(at - ids.begin()) : -1;
 }
 
 bool FetchUntil(RecordsetData& d, int row)

@@ -162,6 +162,67 @@ TEST_F(PositionedEdgeTest, EveryRowAndPlaceAreThoseOfTheListReadWhole)
     }
 }
 
+// Rows above the row read backward from the rows read with it, for each statement: those of the
+// list read whole at their places, and where a page read backward ends among the copies of a
+// row that a join repeats (whose order among themselves no statement but the list's own
+// tells), the rows between still come right once they meet the rows read from the top.
+TEST_F(PositionedEdgeTest, RowsReadBackwardAreThoseOfTheListReadWhole)
+{
+    for (const auto& [statement, readsApart] : kEdgeStatements) {
+        if (!readsApart)
+            continue;
+        const QString sql = QString::fromLatin1(statement);
+        SCOPED_TRACE(statement);
+        const std::vector<int> whole = FullRead(sql);
+        const int total = int(whole.size());
+        const auto tied = [&whole](int r) { return whole[size_t(r)] == whole[size_t(r - 1)]; };
+        // A row whose rows read with it start 128 up on a row of its own, and whose first page
+        // read backward ends among copies of a row when a join repeats rows.
+        const bool repeats = std::adjacent_find(whole.begin(), whole.end()) != whole.end();
+        int at = total * 4 / 5;
+        while (at < total - 1
+               && (tied(at) || tied(at - 128) || tied(at - 127) || (repeats && !tied(at - 128 - 256))))
+            ++at;
+        ASSERT_LT(at, total - 1);
+        auto rs = db->OpenRecordset(sql);
+        rs->FindFirst(QStringLiteral("ItemID = %1").arg(whole[size_t(at)]));
+        ASSERT_EQ(rs->AbsolutePosition(), at);
+        const int firstRows = rs->StoredRowCount();
+        std::vector<std::pair<dao::Bookmark, int>> marks;
+        int endsAmongCopies = 0;   // pages read backward that ended among the copies of a row
+        for (int r = at - 1; r >= at - 900; --r) {
+            const bool page = !rs->RowRead(r);
+            rs->MovePrevious();
+            ASSERT_EQ(rs->AbsolutePosition(), r);
+            ASSERT_EQ(Key(*rs), whole[size_t(r)]) << r;
+            if (r % 37 == 0)
+                marks.emplace_back(rs->bookmark(), whole[size_t(r)]);
+            int low = r;
+            while (page && low > 0 && rs->RowRead(low - 1))
+                --low;
+            if (page && low > 0 && tied(low))
+                ++endsAmongCopies;
+        }
+        EXPECT_EQ(rs->StoredRowCount(), firstRows) << "read backward, not from the top";
+        if (repeats) {
+            EXPECT_GT(endsAmongCopies, 0);
+        }
+        EXPECT_EQ(rs->RecordCount(), total);
+        rs->ReadAllRows();
+        ASSERT_EQ(rs->StoredRowCount(), total);
+        for (int r = 0; r < total; ++r) {
+            ASSERT_EQ(rs->StoredValue(r, KeyField(*rs)).rawInt(), whole[size_t(r)]) << r;
+            if (r > 0) {
+                ASSERT_LT(rs->StoredBookmark(r - 1), rs->StoredBookmark(r)) << r;
+            }
+        }
+        for (const auto& [mark, key] : marks) {
+            rs->setBookmark(mark);
+            ASSERT_EQ(Key(*rs), key);
+        }
+    }
+}
+
 // Another program deletes the rows where the rows read with the row would start, and adds and
 // changes rows before and after it, between the list's opening and the find: the list is still
 // that of its opening.
@@ -188,6 +249,9 @@ TEST_F(PositionedEdgeTest, WritesOfAnotherProgramAfterTheOpeningChangeNothingThe
         ASSERT_EQ(rs->AbsolutePosition(), at);
         EXPECT_LT(rs->StoredRowCount(), at) << "read apart";
         EXPECT_EQ(rs->RecordCount(), total);
+        rs->setAbsolutePosition(at - 700);   // read backward
+        EXPECT_EQ(Key(*rs), whole[size_t(at - 700)]);
+        EXPECT_LT(rs->StoredRowCount(), at - 700);
         rs->MoveFirst();
         for (int r = 0; r < total; ++r, rs->MoveNext())
             ASSERT_EQ(Key(*rs), whole[size_t(r)]) << r;

@@ -116,6 +116,96 @@ TEST_F(PositionedReadTest, TheRowFoundAndTheRowsAroundItAreThoseOfTheListReadWho
     }
 }
 
+// Rows far above the row found, nearer it than the first rows: read backward from the rows read
+// with it, a page at a time, without the rows from the top; they are those of the list read
+// whole at their places, with bookmarks that keep to them once the rest is read.
+TEST_F(PositionedReadTest, RowsFarAboveTheRowFoundAreReadBackwardAsTheListReadWhole)
+{
+    for (const char* statement : kStatements) {
+        const QString sql = QString::fromLatin1(statement);
+        SCOPED_TRACE(statement);
+        const std::vector<int> whole = FullRead(sql);
+        const int total = int(whole.size());
+        const int at = total * 93 / 100;
+        auto rs = db->OpenRecordset(sql);
+        const int firstRows = rs->StoredRowCount();
+        rs->FindFirst(QStringLiteral("PosID = %1").arg(whole[size_t(at)]));
+        ASSERT_EQ(rs->AbsolutePosition(), at);
+        std::vector<std::pair<dao::Bookmark, int>> marks;
+        // Up a row at a time across the edge of the rows read with the row, and across pages of
+        // the rows read backward.
+        for (int r = at - 1; r >= at - 700; --r) {
+            rs->MovePrevious();
+            ASSERT_EQ(rs->AbsolutePosition(), r);
+            ASSERT_EQ(Key(*rs), whole[size_t(r)]) << r;
+            if (r % 97 == 0)
+                marks.emplace_back(rs->bookmark(), whole[size_t(r)]);
+        }
+        // Straight to a row further up, and every row held is in its place.
+        rs->setAbsolutePosition(at - 1500);
+        EXPECT_EQ(Key(*rs), whole[size_t(at - 1500)]);
+        EXPECT_EQ(rs->StoredRowCount(), firstRows) << "no row read from the top";
+        const int listed = rs->ListedRowCount();
+        for (int r = 0; r < listed; ++r) {
+            if (!rs->RowRead(r))
+                continue;
+            ASSERT_EQ(rs->StoredValue(r, 0).rawInt(), whole[size_t(r)]) << r;
+            if (r > 0 && rs->RowRead(r - 1)) {
+                ASSERT_LT(rs->StoredBookmark(r - 1), rs->StoredBookmark(r)) << r;
+            }
+        }
+        ASSERT_TRUE(rs->RowRead(at - 1500) && rs->RowRead(at));
+        // Back down to the row found and on, then every row.
+        rs->setAbsolutePosition(at + 300);
+        EXPECT_EQ(Key(*rs), whole[size_t(at + 300)]);
+        for (const auto& [mark, key] : marks) {
+            rs->setBookmark(mark);
+            ASSERT_EQ(Key(*rs), key);
+        }
+        rs->ReadAllRows();
+        ASSERT_EQ(rs->StoredRowCount(), total);
+        for (int r = 0; r < total; ++r) {
+            ASSERT_EQ(rs->StoredValue(r, 0).rawInt(), whole[size_t(r)]) << r;
+            if (r > 0) {
+                ASSERT_LT(rs->StoredBookmark(r - 1), rs->StoredBookmark(r)) << r;
+            }
+        }
+        for (const auto& [mark, key] : marks) {
+            rs->setBookmark(mark);
+            ASSERT_EQ(Key(*rs), key);
+        }
+    }
+}
+
+// Read backward until the rows meet those read from the top: the list goes on as one, read
+// from where the rows read with the row stopped.
+TEST_F(PositionedReadTest, RowsReadBackwardMeetTheFirstRowsAndTheListReadsOn)
+{
+    for (const size_t c : {size_t(0), size_t(3), size_t(8)}) {
+        const QString sql = QString::fromLatin1(kStatements[c]);
+        SCOPED_TRACE(kStatements[c]);
+        const std::vector<int> whole = FullRead(sql);
+        const int total = int(whole.size());
+        const int at = total / 3;
+        auto rs = db->OpenRecordset(sql);
+        rs->FindFirst(QStringLiteral("PosID = %1").arg(whole[size_t(at)]));
+        ASSERT_EQ(rs->AbsolutePosition(), at);
+        tovtest::RowsRead read(db->handle());
+        int r = at;
+        for (rs->MovePrevious(), --r; !rs->BOF(); rs->MovePrevious(), --r)
+            ASSERT_EQ(Key(*rs), whole[size_t(r)]) << r;
+        EXPECT_EQ(r, -1);
+        EXPECT_LT(read.count(), at + 300) << "each row between read once (the first rows passed over again)";
+        EXPECT_FALSE(rs->RowRead(total - 1));
+        EXPECT_GE(rs->StoredRowCount(), at) << "one list again";
+        rs->MoveLast();
+        EXPECT_EQ(Key(*rs), whole.back());
+        EXPECT_EQ(rs->AbsolutePosition(), total - 1);
+        for (int k = 0; k < total; ++k)
+            ASSERT_EQ(rs->StoredValue(k, 0).rawInt(), whole[size_t(k)]) << k;
+    }
+}
+
 TEST_F(PositionedReadTest, AKeyNotListedMatchesNothingAndLeavesTheRowAsItWas)
 {
     const QString filtered = QString::fromLatin1(kStatements[7]);
@@ -210,6 +300,56 @@ TEST_F(PositionedReadTest, EveryOtherCallBehavesAsOnTheListReadWhole)
              return QString::number(qHash(keys.join(u','))) + u' ' + copy->Fields(0).Value().text();
          }},
         {"Requery", [](dao::Recordset& rs, dao::Bookmark) { rs.Requery(); return QString(); }},
+        // After rows far above the row were read backward.
+        {"bookmark of a row read backward, used from the first row", [at](dao::Recordset& rs, dao::Bookmark) {
+             rs.setAbsolutePosition(at - 900);
+             const dao::Bookmark b = rs.bookmark();
+             rs.MovePrevious();
+             rs.MoveFirst();
+             rs.setBookmark(b);
+             return rs.Fields(QStringLiteral("Name")).Value().text();
+         }},
+        {"Edit a row read backward", [at](dao::Recordset& rs, dao::Bookmark) {
+             rs.setAbsolutePosition(at - 700);
+             rs.Edit();
+             rs.Fields(QStringLiteral("Grp")).setValue(vb::Variant(int32_t(99)));
+             rs.Update();
+             rs.MovePrevious();
+             rs.MoveNext();
+             return rs.Fields(QStringLiteral("Grp")).Value().text();
+         }},
+        {"Delete a row read backward", [at](dao::Recordset& rs, dao::Bookmark) {
+             rs.setAbsolutePosition(at - 700);
+             rs.Delete();
+             rs.MovePrevious();
+             return QString::number(rs.RecordCount()) + u' ' + rs.Fields(QStringLiteral("Name")).Value().text();
+         }},
+        {"FindPrevious and FindNext from a row read backward", [at](dao::Recordset& rs, dao::Bookmark) {
+             rs.setAbsolutePosition(at - 700);
+             rs.FindPrevious(QStringLiteral("Grp = 2"));
+             const QString previous = QString::number(rs.AbsolutePosition());
+             rs.setAbsolutePosition(at - 650);
+             rs.FindNext(QStringLiteral("Grp = 3"));
+             return previous + u' ' + QString::number(rs.NoMatch());
+         }},
+        {"FindFirst from a row read backward", [at](dao::Recordset& rs, dao::Bookmark) {
+             rs.setAbsolutePosition(at - 800);
+             rs.FindFirst(QStringLiteral("Grp = 5"));
+             return QString::number(rs.AbsolutePosition());
+         }},
+        {"MoveLast and Clone after reading backward", [at](dao::Recordset& rs, dao::Bookmark) {
+             rs.setAbsolutePosition(at - 1000);
+             rs.MoveLast();
+             auto copy = rs.Clone();
+             copy->setAbsolutePosition(at - 999);
+             return copy->Fields(0).Value().text() + u' ' + QString::number(copy->RecordCount());
+         }},
+        {"Requery after reading backward", [at](dao::Recordset& rs, dao::Bookmark) {
+             rs.setAbsolutePosition(at - 1000);
+             rs.Requery();
+             rs.setAbsolutePosition(at - 1000);
+             return rs.Fields(0).Value().text();
+         }},
     };
     for (const auto& [name, call] : calls) {
         SCOPED_TRACE(name);
@@ -254,6 +394,12 @@ TEST_F(PositionedReadTest, AnotherProgramWritingMeanwhileChangesNothingTheListSh
     rs->FindFirst(QStringLiteral("PosID = %1").arg(whole[size_t(at)]));
     ASSERT_EQ(rs->AbsolutePosition(), at);
     EXPECT_EQ(rs->RecordCount(), kPosRows);
+    // Up from the row, through rows read backward.
+    for (int r = at - 1; r >= at - 800; --r) {
+        rs->MovePrevious();
+        ASSERT_EQ(Key(*rs), whole[size_t(r)]) << r;
+    }
+    EXPECT_LT(rs->StoredRowCount(), at - 800) << "read backward";
     rs->MoveFirst();
     for (int r = 0; r < kPosRows; ++r, rs->MoveNext())
         ASSERT_EQ(Key(*rs), whole[size_t(r)]) << r;

@@ -224,6 +224,19 @@ TEST_F(LongGridTest, AListFoundFarDownShowsTheRowAndReadsTheOthersAsTheyComeInto
     EXPECT_LT(rowsInMemory(), at) << "the rows before the row are not read";
     EXPECT_LT(read.count(), 1000);
 
+    // 600 rows up: about as many rows read backward from the rows read with the row, none of
+    // the rows from the top.
+    read.reset();
+    const int firstRows = rowsInMemory();
+    grid.view()->scrollTo(grid.view()->model()->index(at - 600, 0), QAbstractItemView::PositionAtTop);
+    ui.processEvents();
+    for (int r = at - 600; r < at - 590; ++r)
+        EXPECT_EQ(grid.CellText(r, 0), whole[size_t(r)]) << r;
+    EXPECT_GT(read.count(), 400);
+    EXPECT_LT(read.count(), 1000) << "the rows up to there, not the list from its top";
+    EXPECT_EQ(rowsInMemory(), firstRows);
+    EXPECT_EQ(grid.CurrentRow(), at);
+
     // Below the row: the rows come as the view scrolls down, to the last one, and no row above
     // is read for them.
     QElapsedTimer clock;
