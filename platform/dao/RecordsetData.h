@@ -192,6 +192,22 @@ struct RecordsetData : OpenRead {
     vb::Variant value(int row, int cell) const { return rows.value(row, cell); }
 };
 
+// A row in memory read field by field, as criteria read it.
+class StoredRow : public RowValues {
+public:
+    StoredRow(const RecordsetData& d, int row) : d_(d), row_(row) {}
+    vb::Variant value(int cell) const override { return d_.value(row_, cell); }
+
+private:
+    const RecordsetData& d_;
+    int row_;
+};
+
+// A character of an SQL word, and whether the word `word` (ASCII) stands whole at `at` in `sql`
+// (any case): the statements' clauses are told apart by them.
+bool WordChar(QChar c);
+bool WordAt(const QString& sql, qsizetype at, QLatin1StringView word);
+
 // The field of a name: case-insensitive, "[name]", or "table.column" by base table; -1 if none.
 int ColumnIndex(const RecordsetData& d, const QString& name);
 // The first row from `start` in direction `step` (1 or -1) that meets `criteria`; -1 if none.

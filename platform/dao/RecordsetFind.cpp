@@ -8,16 +8,6 @@ namespace {
 
 constexpr int kFindRows = 256;
 
-class StoredRow : public RowValues {
-public:
-    StoredRow(const RecordsetData& d, int row) : d_(d), row_(row) {}
-    vb::Variant value(int cell) const override { return d_.value(row_, cell); }
-
-private:
-    const RecordsetData& d_;
-    int row_;
-};
-
 // The index of `cell` keyed as the literal is (text or number), built on first use.
 const FindIndex& IndexOf(RecordsetData& d, int cell, bool text)
 {

@@ -18,20 +18,6 @@ constexpr int kRowsAbove = 128;
 // A row this close after the rows read is reached by reading on.
 constexpr int kNearRows = 512;
 
-bool WordChar(QChar c)
-{
-    return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$');
-}
-
-bool KeywordAt(const QString& sql, qsizetype at, QLatin1StringView word)
-{
-    if (at > 0 && WordChar(sql.at(at - 1)))
-        return false;
-    if (at + word.size() > sql.size() || QStringView(sql).mid(at, word.size()).compare(word, Qt::CaseInsensitive) != 0)
-        return false;
-    return at + word.size() == sql.size() || !WordChar(sql.at(at + word.size()));
-}
-
 // The top-level words of a statement (outside parentheses, quotes and brackets) at which its
 // clauses start; `ok` false for a comment or a clause the statements here cannot restate.
 struct Clauses {
@@ -67,17 +53,17 @@ Clauses TopLevel(const QString& sql, qsizetype orderBy)
             c.commas.push_back(i);
         } else if (depth == 0 && WordChar(ch) && (i == 0 || !WordChar(sql.at(i - 1)))) {
             if (first) {
-                c.ok = KeywordAt(sql, i, QLatin1StringView("SELECT"));
+                c.ok = WordAt(sql, i, QLatin1StringView("SELECT"));
                 first = false;
                 continue;
             }
             for (const char* w : {"DISTINCT", "GROUP", "HAVING", "WINDOW", "UNION", "INTERSECT", "EXCEPT", "VALUES",
                                   "LIMIT", "WITH", "NULLS"})
-                if (KeywordAt(sql, i, QLatin1StringView(w)))
+                if (WordAt(sql, i, QLatin1StringView(w)))
                     c.ok = false;
-            if (c.from < 0 && KeywordAt(sql, i, QLatin1StringView("FROM")))
+            if (c.from < 0 && WordAt(sql, i, QLatin1StringView("FROM")))
                 c.from = i;
-            else if (c.from >= 0 && i < orderBy && KeywordAt(sql, i, QLatin1StringView("WHERE")))
+            else if (c.from >= 0 && i < orderBy && WordAt(sql, i, QLatin1StringView("WHERE")))
                 c.ok = c.where < 0 && (c.where = i, true);
         } else if (!ch.isSpace()) {
             first = false;
@@ -303,16 +289,6 @@ bool SortValuesAlone(RecordsetData& d, const std::vector<vb::Variant>& v)
 }
 
 namespace {
-
-class StoredRow : public RowValues {
-public:
-    StoredRow(const RecordsetData& d, int row) : d_(d), row_(row) {}
-    vb::Variant value(int cell) const override { return d_.value(row_, cell); }
-
-private:
-    const RecordsetData& d_;
-    int row_;
-};
 
 // The key column the criteria names ("key = number"), restated as the statement names it.
 QString KeyCondition(const RecordsetData& d, const Criteria& criteria, vb::Variant& literal)

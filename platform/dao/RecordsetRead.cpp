@@ -83,6 +83,8 @@ void RaiseReadError(RecordsetData& d)
         throw *d.readError;
 }
 
+} // namespace
+
 bool WordChar(QChar c)
 {
     return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$');
@@ -97,8 +99,6 @@ bool WordAt(const QString& sql, qsizetype at, QLatin1StringView word)
         return false;
     return at + word.size() == sql.size() || !WordChar(sql.at(at + word.size()));
 }
-
-} // namespace
 
 // Where the statement's own ORDER BY starts (outside parentheses, quotes and comments), when
 // leaving it out cannot change which rows come: nothing but the sort keys follows it (no LIMIT,
