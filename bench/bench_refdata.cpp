@@ -294,6 +294,19 @@ private:
     sqlite3_stmt* stmt_ = nullptr;
 };
 
+// Steps a statement to its end, each cell's text converted as a window would show it; the number
+// of characters, so that the work is not optimised away.
+size_t TextsOfEveryRow(sqlite3_stmt* statement)
+{
+    size_t read = 0;
+    const int columns = sqlite3_column_count(statement);
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        for (int c = 0; c < columns; ++c)
+            if (const unsigned char* text = sqlite3_column_text(statement, c))
+                read += QString::fromUtf8(reinterpret_cast<const char*>(text)).size();
+    return read;
+}
+
 // The raw positioned read of a list at the row of key `key`, as sorted by `sort`: the row's sort
 // value by its key, the count of the rows before it (with the count of all rows, in one pass),
 // and the first page read from the row on by the range of the sort value and the key. The
@@ -322,12 +335,7 @@ size_t RawPositionedRead(const RefListBase& list, const QString& sort, int32_t k
                       + QStringLiteral(" LIMIT 256"));
     sqlite3_bind_value(page.get(), 1, v);
     sqlite3_bind_int(page.get(), 2, key);
-    const int columns = sqlite3_column_count(page.get());
-    while (sqlite3_step(page.get()) == SQLITE_ROW)
-        for (int c = 0; c < columns; ++c)
-            if (const unsigned char* text = sqlite3_column_text(page.get(), c))
-                read += QString::fromUtf8(reinterpret_cast<const char*>(text)).size();
-    return read;
+    return read + TextsOfEveryRow(page.get());
 }
 
 // The list's open for the item (as BM_List_Open) and the raw positioned read of its statement,
@@ -407,13 +415,7 @@ size_t RawReversedRead(const RefListBase& list, const QString& sort, int32_t key
                       + keyColumn + QStringLiteral(" DESC LIMIT ") + QString::number(rows));
     sqlite3_bind_value(back.get(), 1, v);
     sqlite3_bind_int(back.get(), 2, key);
-    size_t read = 0;
-    const int columns = sqlite3_column_count(back.get());
-    while (sqlite3_step(back.get()) == SQLITE_ROW)
-        for (int c = 0; c < columns; ++c)
-            if (const unsigned char* text = sqlite3_column_text(back.get(), c))
-                read += QString::fromUtf8(reinterpret_cast<const char*>(text)).size();
-    return read;
+    return TextsOfEveryRow(back.get());
 }
 
 // The list opened for the item (not timed), its grid then scrolled 1,000 rows above the item's
