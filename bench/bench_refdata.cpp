@@ -307,22 +307,39 @@ size_t TextsOfEveryRow(sqlite3_stmt* statement)
     return read;
 }
 
+// The parts of a list's statement that the raw reads around one of its rows restate, and that
+// row's value of the sort, read by its key.
+struct KeyedRow {
+    KeyedRow(const RefListBase& list, const QString& sort, int32_t key)
+        : select(list.listDesign().selectText),
+          from(select.mid(select.indexOf(QStringLiteral(" FROM "), 0, Qt::CaseInsensitive))),
+          keyColumn((list.listDesign().filterTable.isEmpty() ? list.design().listTable : list.listDesign().filterTable)
+                    + QStringLiteral(".") + list.design().keyField),
+          value(QStringLiteral("SELECT ") + sort + from + QStringLiteral(" WHERE ") + keyColumn + QStringLiteral(" = ?"))
+    {
+        sqlite3_bind_int(value.get(), 1, key);
+        if (sqlite3_step(value.get()) != SQLITE_ROW)
+            throw std::runtime_error("no row of that key");
+    }
+    sqlite3_value* sortValue() const { return sqlite3_column_value(value.get(), 0); }
+
+    const QString select;
+    const QString from;
+    const QString keyColumn;
+    OwnStatement value;
+};
+
 // The raw positioned read of a list at the row of key `key`, as sorted by `sort`: the row's sort
 // value by its key, the count of the rows before it (with the count of all rows, in one pass),
 // and the first page read from the row on by the range of the sort value and the key. The
 // yardstick of a list opened on a row far down, and of a select-mode heading click.
 size_t RawPositionedRead(const RefListBase& list, const QString& sort, int32_t key)
 {
-    const QString select = list.listDesign().selectText;
-    const qsizetype fromAt = select.indexOf(QStringLiteral(" FROM "), 0, Qt::CaseInsensitive);
-    const QString from = select.mid(fromAt);
-    const QString id = list.listDesign().filterTable.isEmpty() ? list.design().listTable : list.listDesign().filterTable;
-    const QString keyColumn = id + QStringLiteral(".") + list.design().keyField;
-    OwnStatement value(QStringLiteral("SELECT ") + sort + from + QStringLiteral(" WHERE ") + keyColumn + QStringLiteral(" = ?"));
-    sqlite3_bind_int(value.get(), 1, key);
-    if (sqlite3_step(value.get()) != SQLITE_ROW)
-        throw std::runtime_error("no row of that key");
-    sqlite3_value* v = sqlite3_column_value(value.get(), 0);
+    const KeyedRow row(list, sort, key);
+    const QString& select = row.select;
+    const QString& from = row.from;
+    const QString& keyColumn = row.keyColumn;
+    sqlite3_value* v = row.sortValue();
     OwnStatement count(QStringLiteral("SELECT count(*), count(CASE WHEN ") + sort + QStringLiteral(" < ?1 OR ") + sort
                        + QStringLiteral(" IS NULL OR (") + sort + QStringLiteral(" = ?1 AND ") + keyColumn
                        + QStringLiteral(" < ?2) THEN 1 END)") + from);
@@ -399,16 +416,10 @@ void BM_List_SortClickBesidePositionedRead(benchmark::State& state)
 // and the key in the order reversed. The yardstick of a list found far down scrolled up.
 size_t RawReversedRead(const RefListBase& list, const QString& sort, int32_t key, int rows)
 {
-    const QString select = list.listDesign().selectText;
-    const qsizetype fromAt = select.indexOf(QStringLiteral(" FROM "), 0, Qt::CaseInsensitive);
-    const QString from = select.mid(fromAt);
-    const QString id = list.listDesign().filterTable.isEmpty() ? list.design().listTable : list.listDesign().filterTable;
-    const QString keyColumn = id + QStringLiteral(".") + list.design().keyField;
-    OwnStatement value(QStringLiteral("SELECT ") + sort + from + QStringLiteral(" WHERE ") + keyColumn + QStringLiteral(" = ?"));
-    sqlite3_bind_int(value.get(), 1, key);
-    if (sqlite3_step(value.get()) != SQLITE_ROW)
-        throw std::runtime_error("no row of that key");
-    sqlite3_value* v = sqlite3_column_value(value.get(), 0);
+    const KeyedRow row(list, sort, key);
+    const QString& select = row.select;
+    const QString& keyColumn = row.keyColumn;
+    sqlite3_value* v = row.sortValue();
     OwnStatement back(select + QStringLiteral(" WHERE (") + sort + QStringLiteral(" < ?1 OR ") + sort + QStringLiteral(" IS NULL OR (")
                       + sort + QStringLiteral(" = ?1 AND ") + keyColumn + QStringLiteral(" < ?2)) AND (") + sort
                       + QStringLiteral(" <= ?1 OR ") + sort + QStringLiteral(" IS NULL) ORDER BY ") + sort + QStringLiteral(" DESC, ")
