@@ -3,6 +3,7 @@
 // read whole, wherever the row sits (first, last, at the edge of reading on, where the rows read
 // with it start on a row that a join repeats).
 #include "DaoFixture.h"
+#include "WholeListChecks.h"
 
 #include "platform/dao/Recordset.h"
 #include "support/OtherProgram.h"
@@ -208,14 +209,7 @@ TEST_F(PositionedEdgeTest, RowsReadBackwardAreThoseOfTheListReadWhole)
             EXPECT_GT(endsAmongCopies, 0);
         }
         EXPECT_EQ(rs->RecordCount(), total);
-        rs->ReadAllRows();
-        ASSERT_EQ(rs->StoredRowCount(), total);
-        for (int r = 0; r < total; ++r) {
-            ASSERT_EQ(rs->StoredValue(r, KeyField(*rs)).rawInt(), whole[size_t(r)]) << r;
-            if (r > 0) {
-                ASSERT_LT(rs->StoredBookmark(r - 1), rs->StoredBookmark(r)) << r;
-            }
-        }
+        ExpectReadWholeAsTheList(*rs, whole, KeyField(*rs));
         for (const auto& [mark, key] : marks) {
             rs->setBookmark(mark);
             ASSERT_EQ(Key(*rs), key);
@@ -233,9 +227,7 @@ TEST_F(PositionedEdgeTest, WritesOfAnotherProgramAfterTheOpeningChangeNothingThe
         SCOPED_TRACE(kEdgeStatements[c].sql);
         const std::vector<int> whole = FullRead(sql);
         const int total = int(whole.size());
-        int at = total * 4 / 5;
-        while (whole[size_t(at)] == whole[size_t(at - 1)])
-            ++at;
+        const int at = UntiedPlaceFrom(whole, total * 4 / 5);
         auto rs = db->OpenRecordset(sql);
         tovtest::OtherProgram other(path);
         ASSERT_TRUE(other.save(QStringLiteral("DELETE FROM tblItem WHERE ItemID IN (%1, %2, %3, %4);"
@@ -268,9 +260,7 @@ TEST_F(PositionedEdgeTest, WalkingPastTheLastRowReadsNoRowBetween)
         SCOPED_TRACE(kEdgeStatements[c].sql);
         const std::vector<int> whole = FullRead(sql);
         const int total = int(whole.size());
-        int at = total * 4 / 5;
-        while (whole[size_t(at)] == whole[size_t(at - 1)])
-            ++at;
+        const int at = UntiedPlaceFrom(whole, total * 4 / 5);
         auto rs = db->OpenRecordset(sql);
         rs->FindFirst(QStringLiteral("ItemID = %1").arg(whole[size_t(at)]));
         ASSERT_EQ(rs->AbsolutePosition(), at);

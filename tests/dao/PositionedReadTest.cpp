@@ -2,6 +2,7 @@
 // and the rows around it are those of the list read whole, the rows between come when needed,
 // and every other call behaves as on a list read whole.
 #include "DaoFixture.h"
+#include "WholeListChecks.h"
 
 #include "platform/dao/Recordset.h"
 #include "support/OtherProgram.h"
@@ -104,14 +105,7 @@ TEST_F(PositionedReadTest, TheRowFoundAndTheRowsAroundItAreThoseOfTheListReadWho
                 ASSERT_EQ(Key(*rs), whole[size_t(r)]) << r;
             }
             // Every row, once the rows between are in, in order with increasing bookmarks.
-            rs->ReadAllRows();
-            ASSERT_EQ(rs->StoredRowCount(), total);
-            for (int r = 0; r < total; ++r) {
-                ASSERT_EQ(rs->StoredValue(r, 0).rawInt(), whole[size_t(r)]) << r;
-                if (r > 0) {
-                    ASSERT_LT(rs->StoredBookmark(r - 1), rs->StoredBookmark(r)) << r;
-                }
-            }
+            ExpectReadWholeAsTheList(*rs, whole, 0);
         }
     }
 }
@@ -162,14 +156,7 @@ TEST_F(PositionedReadTest, RowsFarAboveTheRowFoundAreReadBackwardAsTheListReadWh
             rs->setBookmark(mark);
             ASSERT_EQ(Key(*rs), key);
         }
-        rs->ReadAllRows();
-        ASSERT_EQ(rs->StoredRowCount(), total);
-        for (int r = 0; r < total; ++r) {
-            ASSERT_EQ(rs->StoredValue(r, 0).rawInt(), whole[size_t(r)]) << r;
-            if (r > 0) {
-                ASSERT_LT(rs->StoredBookmark(r - 1), rs->StoredBookmark(r)) << r;
-            }
-        }
+        ExpectReadWholeAsTheList(*rs, whole, 0);
         for (const auto& [mark, key] : marks) {
             rs->setBookmark(mark);
             ASSERT_EQ(Key(*rs), key);
