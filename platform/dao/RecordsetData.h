@@ -67,8 +67,14 @@ struct RecordsetShape {
     // Size of the last complete read, to size the next one (lists are refreshed again and again).
     mutable std::atomic<size_t> lastRowCount{0};
     mutable std::atomic<size_t> lastTextBytes{0};
-    // Set when the rows can be read from a row of the order on (see ListOrder).
-    std::shared_ptr<const ListOrder> order;
+    // For a statement given its key as the last sort term: the statement's name of each cell's
+    // table (see ListOrder::qualifiers); empty otherwise.
+    std::vector<QString> keyLastQualifiers;
+    // Set when the rows can be read from a row of the order on (see ListOrder). Worked out by
+    // OrderOf when a find first needs it: most lists are never found far down, and their
+    // opening (the first list at start-up among them) need not pay for its statements.
+    mutable std::shared_ptr<const ListOrder> order;
+    mutable bool orderWorkedOut = false;
 };
 
 // The rows of one field by value, for finds of "field = value": each key's first row, and
@@ -215,6 +221,9 @@ int FindRow(RecordsetData& d, const QString& criteria, int start, int step);
 // The value a column of `declared` type stores for `v` (3421 when it cannot hold it).
 vb::Variant ConvertForColumn(const vb::Variant& v, const QString& declared);
 
+// The order of a shape's statement restated for reads from a row on, worked out on `conn` at the
+// first call; null when the statement cannot be restated.
+std::shared_ptr<const ListOrder> OrderOf(Connection& conn, const RecordsetShape& shape);
 // Builds the shape of a statement of SQLite SQL (cached per connection and statement).
 std::shared_ptr<const RecordsetShape> ShapeOf(Connection& conn, const QString& sql, const QString& shownText);
 // Runs the statement of `d` anew and reads its first rows; the others follow as calls need them.

@@ -313,9 +313,11 @@ bool PositionedFind(RecordsetData& d, const QString& criteriaText, int& row)
         row = d.aheadFound;
         return true;
     }
-    const std::shared_ptr<const ListOrder> order = d.shape->order;
-    if (d.ahead || !order || !(d.reading.has_value() || d.restToRun) || d.readError || !d.readConn
-        || d.readConn == d.conn || !d.params.empty() || d.removedRows > 0)
+    if (d.ahead || !(d.reading.has_value() || d.restToRun) || d.readError || !d.readConn || d.readConn == d.conn
+        || !d.params.empty() || d.removedRows > 0)
+        return false;
+    const std::shared_ptr<const ListOrder> order = OrderOf(*d.readConn, *d.shape);
+    if (!order)
         return false;
     vb::Variant literal;
     const QString keyCondition = KeyCondition(d, criteria, literal);

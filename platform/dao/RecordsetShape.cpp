@@ -201,14 +201,7 @@ void OrderByKeyLast(Connection& conn, RecordsetShape& shape)
     if (rc != SQLITE_OK)
         return;
     shape.sql = sql;
-    auto order = ParseListOrder(sql, shape.columns);
-    if (order && !RestatedOrderPrepares(conn, *order))
-        order.reset();
-    if (order) {
-        order->qualifiers = std::move(qualifiers);
-        order->indexWalk = WalksAnIndex(conn, sql);
-    }
-    shape.order = std::move(order);
+    shape.keyLastQualifiers = std::move(qualifiers);
 }
 
 std::shared_ptr<RecordsetShape> BuildShape(Connection& conn, const QString& sql, const QString& shownText)
@@ -259,6 +252,24 @@ std::shared_ptr<RecordsetShape> BuildShape(Connection& conn, const QString& sql,
 }
 
 } // namespace
+
+std::shared_ptr<const ListOrder> OrderOf(Connection& conn, const RecordsetShape& shape)
+{
+    if (shape.orderWorkedOut)
+        return shape.order;
+    shape.orderWorkedOut = true;
+    if (shape.keyLastQualifiers.empty())
+        return nullptr;
+    auto order = ParseListOrder(shape.sql, shape.columns);
+    if (order && !RestatedOrderPrepares(conn, *order))
+        order.reset();
+    if (order) {
+        order->qualifiers = shape.keyLastQualifiers;
+        order->indexWalk = WalksAnIndex(conn, shape.sql);
+    }
+    shape.order = std::move(order);
+    return shape.order;
+}
 
 std::shared_ptr<const RecordsetShape> ShapeOf(Connection& conn, const QString& sql, const QString& shownText)
 {
