@@ -9,9 +9,9 @@
 #include "platform/dao/Connection.h"
 
 #include "platform/dao/Database.h"
+#include "platform/dao/SqlWords.h"
 
 #include <QFile>
-#include <QRegularExpression>
 #include <sqlite3.h>
 
 namespace dao {
@@ -52,9 +52,8 @@ namespace {
 // The functions whose answer is this connection's own state: another connection has its own.
 bool AsksTheConnection(const QString& sql)
 {
-    static const QRegularExpression kOwnState(QStringLiteral("\\b(last_insert_rowid|changes|total_changes)\\s*\\("),
-                                              QRegularExpression::CaseInsensitiveOption);
-    return sql.contains(kOwnState);
+    return CallsAny(sql, {QLatin1StringView("last_insert_rowid"), QLatin1StringView("changes"),
+                          QLatin1StringView("total_changes")});
 }
 
 } // namespace

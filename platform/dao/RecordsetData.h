@@ -7,6 +7,7 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/RowStore.h"
+#include "platform/dao/SqlWords.h"
 
 #include <QHash>
 #include <QString>
@@ -208,11 +209,6 @@ private:
     const RecordsetData& d_;
     int row_;
 };
-
-// A character of an SQL word, and whether the word `word` (ASCII) stands whole at `at` in `sql`
-// (any case): the statements' clauses are told apart by them.
-bool WordChar(QChar c);
-bool WordAt(const QString& sql, qsizetype at, QLatin1StringView word);
 
 // The field of a name: case-insensitive, "[name]", or "table.column" by base table; -1 if none.
 int ColumnIndex(const RecordsetData& d, const QString& name);

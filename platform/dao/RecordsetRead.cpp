@@ -5,7 +5,6 @@
 #include "platform/dao/DaoErrors.h"
 #include "platform/dao/RecordsetData.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 #include <functional>
 #include <sqlite3.h>
@@ -85,21 +84,6 @@ void RaiseReadError(RecordsetData& d)
 
 } // namespace
 
-bool WordChar(QChar c)
-{
-    return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$');
-}
-
-// True when the word `word` (ASCII, upper case) starts at `at` in `sql` and ends there too.
-bool WordAt(const QString& sql, qsizetype at, QLatin1StringView word)
-{
-    if (at > 0 && WordChar(sql.at(at - 1)))
-        return false;
-    if (at + word.size() > sql.size() || QStringView(sql).mid(at, word.size()).compare(word, Qt::CaseInsensitive) != 0)
-        return false;
-    return at + word.size() == sql.size() || !WordChar(sql.at(at + word.size()));
-}
-
 // Where the statement's own ORDER BY starts (outside parentheses, quotes and comments), when
 // leaving it out cannot change which rows come: nothing but the sort keys follows it (no LIMIT,
 // no bound value); -1 otherwise.
@@ -159,10 +143,10 @@ namespace {
 // one run would not be known again in the next.
 bool RowsVaryBetweenRuns(const QString& sql)
 {
-    static const QRegularExpression kVarying(
-        QStringLiteral("\\brandom(blob)?\\s*\\(|'now'|\\bcurrent_(date|time|timestamp)\\b"),
-        QRegularExpression::CaseInsensitiveOption);
-    return sql.contains(kVarying);
+    return CallsAny(sql, {QLatin1StringView("random"), QLatin1StringView("randomblob")})
+           || sql.contains(QLatin1StringView("'now'"), Qt::CaseInsensitive)
+           || HasWord(sql, {QLatin1StringView("current_date"), QLatin1StringView("current_time"),
+                            QLatin1StringView("current_timestamp")});
 }
 
 // The statement that reads a list's first page apart: the list's own with a LIMIT after its own

@@ -5,7 +5,6 @@
 #include "platform/dao/RecordsetData.h"
 #include "platform/dao/StatementTables.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 #include <cstddef>
 #include <sqlite3.h>
@@ -21,9 +20,13 @@ bool Same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInse
 // SQLite renames a repeated column inside a nested join "Mean:1"; the original keeps "Mean".
 QString FieldName(const char* sqliteName)
 {
-    static const QRegularExpression suffix(QStringLiteral(":\\d+$"));
     QString name = Utf8(sqliteName);
-    return name.contains(u':') ? name.remove(suffix) : name;
+    qsizetype digits = name.size();
+    while (digits > 0 && name.at(digits - 1).isDigit())
+        --digits;
+    if (digits > 0 && digits < name.size() && name.at(digits - 1) == u':')
+        name.truncate(digits - 1);
+    return name;
 }
 
 std::vector<ColumnInfo> ReadColumns(sqlite3_stmt* stmt, int firstCell)
@@ -189,8 +192,7 @@ void OrderByKeyLast(Connection& conn, RecordsetShape& shape)
     // order gives its rows tied in the sort by descending key. An order SQLite sorts itself gets
     // the key as a value ("+key"), so that the key does not lead SQLite to read the table through
     // an index of the key's table in the hope of an order it sorts anyway.
-    static const QRegularExpression kDescending(QStringLiteral("\\bDESC\\s*$"), QRegularExpression::CaseInsensitiveOption);
-    const QString direction = body.contains(kDescending) ? QStringLiteral(" DESC") : QString();
+    const QString direction = EndsWithWord(body, QLatin1StringView("DESC")) ? QStringLiteral(" DESC") : QString();
     const QString value = WalksAnIndex(conn, body) ? QString() : QStringLiteral("+");
     // On a line of its own: a comment at the end of the sort keys ends with the line.
     const QString sql = body + QStringLiteral("\n, ") + value + QuoteName(key) + u'.' + QuoteName(base.keyColumn) + direction;
