@@ -5,11 +5,13 @@
 #include "platform/dao/JetSql.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <sqlite3.h>
@@ -455,6 +457,22 @@ bool CanMakeSideFiles(const QString& file)
 
 } // namespace
 
+namespace {
+
+// Whether the file's header says that it is in WAL mode: SQLite's file format gives the write
+// and read versions at offsets 18 and 19, 2 for WAL.
+bool InWalMode(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(20);
+    return head.size() == 20 && std::memcmp(head.constData(), "SQLite format 3", 16) == 0 && head.at(18) == 2
+           && head.at(19) == 2;
+}
+
+} // namespace
+
 std::shared_ptr<Connection> Connection::Open(const QString& path)
 {
     if (!SqliteVersionSupported())
@@ -505,22 +523,35 @@ std::shared_ptr<Connection> Connection::Open(const QString& path)
     std::shared_ptr<Connection> conn(new Connection(db, resolved));
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, gBusyTimeout.load());
-    // A page cache sized for a desktop database (SQLite's default is 2 MB): a list of 100,000
-    // rows read in name order no longer reads each of its pages from the file again and again.
-    // Memory-mapped reads stay off: they brought no measurable gain and, whatever happens to the
-    // file under the program, an I/O error would end it instead of raising an error.
-    sqlite3_exec(db, "PRAGMA cache_size = -16384", nullptr, nullptr, nullptr);
-    // WAL lets a writer go on while another connection to the file holds a read.
-    char* error = nullptr;
-    const int walRc = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, &error);
-    sqlite3_free(error);
-    if (walRc != SQLITE_OK && walRc != SQLITE_READONLY)
-        conn->raise(walRc, resolved);
+    // WAL lets a writer go on while another connection to the file holds a read. Setting it makes
+    // SQLite read the schema; a file already in WAL mode (every file this program has opened once)
+    // needs no setting, and this connection reads the schema when a statement first needs it.
+    // The lists read on readers of their own and learn the schema there (see table), so that at
+    // start-up the schema is read once before the first list is drawn, not once per connection.
+    if (!InWalMode(resolved)) {
+        char* error = nullptr;
+        const int walRc = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, &error);
+        sqlite3_free(error);
+        if (walRc != SQLITE_OK && walRc != SQLITE_READONLY)
+            conn->raise(walRc, resolved);
+    }
+    conn->settingsPending_ = true;
     conn->registerFunctions();
     for (auto e = gRegistry.begin(); e != gRegistry.end();)
         e = e->second.expired() ? gRegistry.erase(e) : std::next(e);
     gRegistry[key] = conn;
     return conn;
+}
+
+void Connection::applySettings()
+{
+    settingsPending_ = false;
+    // A page cache sized for a desktop database (SQLite's default is 2 MB): a long list read on
+    // this connection (inside a transaction) does not read each of its pages again and again.
+    // Memory-mapped reads stay off: they brought no measurable gain and, whatever happens to the
+    // file under the program, an I/O error would end it instead of raising an error. The setting
+    // makes SQLite read the schema: it waits for this connection's first statement.
+    sqlite3_exec(db_, "PRAGMA cache_size = -16384", nullptr, nullptr, nullptr);
 }
 
 void Connection::SetBusyTimeout(int milliseconds)
@@ -584,7 +615,7 @@ void Connection::closeFile()
     for (const auto& c : statements_)
         sqlite3_finalize(c->stmt);
     statements_.clear();
-    for (sqlite3_stmt** kept : {&beginRead_, &rollbackRead_}) {
+    for (sqlite3_stmt** kept : {&beginRead_, &rollbackRead_, &dataVersion_}) {
         sqlite3_finalize(*kept);
         *kept = nullptr;
     }
@@ -750,6 +781,8 @@ Statement Connection::prepare(const QString& sql, const QString& shownText)
 {
     if (!db_)
         RaiseDao(errObjectClosed);   // closed at the program's end
+    if (settingsPending_)
+        applySettings();
     retryStartedRowRemovals();
     if (!OnlyReads(sql)) {
         // A write reaches the file the program opened only while its name still leads to it.
@@ -828,11 +861,15 @@ int Connection::run(const QString& sql, const std::vector<vb::Variant>& params, 
 {
     if (IsSchemaChange(sql)) {
         // Column lists, keys and recordset shapes read from the schema are stale afterwards, and
-        // so are the column counts of statements prepared before ("SELECT *").
+        // so are the column counts of statements prepared before ("SELECT *"). A reader opened
+        // before knows the old schema until it reads again, and lists learn their shapes on
+        // their reader: later lists read on readers opened after the change.
         tables_.clear();
         derived_.clear();
         lookups_.clear();
         dropStatements(true);
+        ++schemaGeneration_;
+        idleReaders_.clear();
     }
     Statement st = prepare(sql, shownText);
     st.bind(params);
@@ -873,8 +910,9 @@ void Connection::retryStartedRowRemovals()
 std::shared_ptr<const TableInfo> Connection::table(const QString& name)
 {
     const QString key = name.toLower();
-    auto it = tables_.constFind(key);
-    if (it != tables_.constEnd())
+    QHash<QString, std::shared_ptr<const TableInfo>>& tables = factsHolder().tables_;
+    auto it = tables.constFind(key);
+    if (it != tables.constEnd())
         return *it;
     auto made = std::make_shared<TableInfo>();
     TableInfo& info = *made;
@@ -905,8 +943,30 @@ std::shared_ptr<const TableInfo> Connection::table(const QString& name)
     // Only an INTEGER PRIMARY KEY is the rowid itself; any other key leaves the rowid unnamed.
     if (!info.isView && keyCount == 1 && keyType.compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0)
         info.keyColumn = keyName;
-    tables_.insert(key, made);
+    tables.insert(key, made);
     return made;
+}
+
+long long Connection::dataVersion()
+{
+    if (!db_)
+        RaiseDao(errObjectClosed);
+    // The pragma, not its table ("FROM pragma_data_version"): a statement that names a table
+    // makes SQLite read the schema first, the pragma alone does not.
+    if (!dataVersion_) {
+        const int rc = sqlite3_prepare_v3(db_, "PRAGMA data_version", -1, SQLITE_PREPARE_PERSISTENT, &dataVersion_, nullptr);
+        if (rc != SQLITE_OK) {
+            sqlite3_finalize(dataVersion_);
+            dataVersion_ = nullptr;
+            raise(rc, QStringLiteral("data_version"));
+        }
+    }
+    const int rc = sqlite3_step(dataVersion_);
+    const long long version = rc == SQLITE_ROW ? sqlite3_column_int64(dataVersion_, 0) : 0;
+    sqlite3_reset(dataVersion_);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        raise(rc, QStringLiteral("data_version"));
+    return version;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -937,14 +997,15 @@ void Connection::rollback()
 
 std::shared_ptr<const void> Connection::cached(const QString& key) const
 {
-    return derived_.value(key);
+    return factsHolder().derived_.value(key);
 }
 
 void Connection::store(const QString& key, std::shared_ptr<const void> value)
 {
-    if (derived_.size() >= 1024)
-        derived_.clear();
-    derived_.insert(key, std::move(value));
+    auto& derived = factsHolder().derived_;
+    if (derived.size() >= 1024)
+        derived.clear();
+    derived.insert(key, std::move(value));
 }
 
 } // namespace dao

@@ -187,6 +187,9 @@ public:
 
     // Schema facts of a table or view; nullptr when there is none of that name.
     std::shared_ptr<const TableInfo> table(const QString& name);
+    // SQLite's data version of the file on this connection (PRAGMA data_version): it changes when
+    // another connection or program has written to the file since this connection last read it.
+    long long dataVersion();
 
     void beginTrans();
     void commitTrans();
@@ -201,7 +204,9 @@ public:
     std::optional<vb::Error> functionError;
     [[noreturn]] void raise(int rc, const QString& shownText);
 
-    // Per-connection cache of results derived from a statement text (the recordset shapes).
+    // Cache of results derived from a statement text (the recordset shapes). Like the schema
+    // facts (table), they are the file's: a reader keeps them with the connection it reads
+    // beside, so that what a list learns on its reader serves every connection of the file.
     std::shared_ptr<const void> cached(const QString& key) const;
     void store(const QString& key, std::shared_ptr<const void> value);
     // The statements of Lookup calls, so that a repeated lookup builds no text at all.
@@ -229,6 +234,7 @@ private:
     // A reader's BEGIN and ROLLBACK, prepared once: a list begins and ends a read at each opening.
     sqlite3_stmt* beginRead_ = nullptr;
     sqlite3_stmt* rollbackRead_ = nullptr;
+    sqlite3_stmt* dataVersion_ = nullptr;
     int runKept(sqlite3_stmt*& kept, const char* sql) noexcept;
     struct Trace {
         unsigned mask = 0;
@@ -241,6 +247,15 @@ private:
     bool retrying_ = false;
     Connection(sqlite3* db, QString path);
     void registerFunctions();
+    // The connection that keeps the schema facts and derived results this one learns.
+    Connection& factsHolder() { return readerOf_ ? *readerOf_ : *this; }
+    const Connection& factsHolder() const { return readerOf_ ? *readerOf_ : *this; }
+    // Counts this connection's schema changes; a reader keeps the count it was opened at and is
+    // not given to a list once the schema has changed since (its schema would be the old one).
+    int schemaGeneration_ = 0;
+    // The page cache's size waits for the first statement (see Open).
+    bool settingsPending_ = false;
+    void applySettings();
 
     void dropStatements(bool all);
     sqlite3* db_ = nullptr;

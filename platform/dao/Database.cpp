@@ -69,14 +69,24 @@ std::unique_ptr<Recordset> Database::OpenRecordset(const QString& sql, const std
                                                    RecordsetType type)
 {
     Connection& c = conn();
-    const QString sqliteSql = IsBareName(sql) ? TableSql(c, sql) : TypeConcatOperands(c, TranslateJetSql(sql));
+    // The statement's schema facts and shape are learnt on the connection the list reads on: a
+    // new reader reads the schema for its list anyway, the program's connection need not too.
+    const bool bare = IsBareName(sql);
+    const QString translated = bare ? QString() : TranslateJetSql(sql);
+    std::shared_ptr<Connection> reader = c.readerForList(translated);
     auto d = std::make_shared<RecordsetData>();
     d->conn = conn_;
-    d->shape = ShapeOf(c, sqliteSql, sql);
+    try {
+        const QString sqliteSql = bare ? TableSql(*reader, sql) : TypeConcatOperands(*reader, translated);
+        d->shape = ShapeOf(*reader, sqliteSql, sql);
+    } catch (...) {
+        c.releaseReader(std::move(reader));
+        throw;
+    }
     d->source = sql;
     d->type = type;
     d->params = params;
-    LoadRows(*d);
+    LoadRows(*d, std::move(reader));
     d->cur = d->rowCount() > 0 ? 0 : -1;
     return std::make_unique<Recordset>(d);
 }
@@ -199,9 +209,7 @@ Database::ChangeStamp Database::Changes() const
     Connection& c = conn();
     ChangeStamp stamp;
     stamp.own = sqlite3_total_changes64(c.db());
-    Statement st = c.prepare(QStringLiteral("SELECT data_version FROM pragma_data_version"), QStringLiteral("data_version"));
-    if (st.step(QStringLiteral("data_version")))
-        stamp.others = sqlite3_column_int64(st.get(), 0);
+    stamp.others = c.dataVersion();
     return stamp;
 }
 

@@ -33,6 +33,7 @@ std::shared_ptr<Connection> Connection::openReader()
     if (reader->fileIdentity_ != fileIdentity_)
         return nullptr;   // replaced between the check and the open: closed as it goes
     reader->readerOf_ = this;
+    reader->schemaGeneration_ = schemaGeneration_;
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, BusyTimeout());
     // A reader only reads: whatever reaches it by mistake cannot change the file.
@@ -66,7 +67,7 @@ std::shared_ptr<Connection> Connection::readerForList(const QString& sql)
     while (!idleReaders_.empty()) {
         std::shared_ptr<Connection> kept = std::move(idleReaders_.back());
         idleReaders_.pop_back();
-        if (kept->db_)
+        if (kept->db_ && kept->schemaGeneration_ == schemaGeneration_)
             return kept;
     }
     std::shared_ptr<Connection> reader = openReader();
@@ -114,7 +115,7 @@ void Connection::releaseReader(std::shared_ptr<Connection> reader)
     // Kept for the next list: a list opens in the time of a prepared statement, not of a new
     // connection that reads the schema first. It holds no read (its statements are reset).
     constexpr size_t kKept = 2;
-    if (db_ && reader->db_ && idleReaders_.size() < kKept)
+    if (db_ && reader->db_ && reader->schemaGeneration_ == schemaGeneration_ && idleReaders_.size() < kKept)
         idleReaders_.push_back(std::move(reader));
 }
 
@@ -131,8 +132,10 @@ void Connection::closeReaders()
 {
     idleReaders_.clear();
     for (const auto& weak : readers_)
-        if (const auto reader = weak.lock())
+        if (const auto reader = weak.lock()) {
             reader->closeFile();
+            reader->readerOf_ = nullptr;   // a list may keep its reader past this connection
+        }
     readers_.clear();
 }
 

@@ -220,10 +220,12 @@ vb::Variant ConvertForColumn(const vb::Variant& v, const QString& declared);
 // The order of a shape's statement restated for reads from a row on, worked out on `conn` at the
 // first call; null when the statement cannot be restated.
 std::shared_ptr<const ListOrder> OrderOf(Connection& conn, const RecordsetShape& shape);
-// Builds the shape of a statement of SQLite SQL (cached per connection and statement).
+// Builds the shape of a statement of SQLite SQL (cached per file and statement, see Connection::cached).
 std::shared_ptr<const RecordsetShape> ShapeOf(Connection& conn, const QString& sql, const QString& shownText);
 // Runs the statement of `d` anew and reads its first rows; the others follow as calls need them.
-void LoadRows(RecordsetData& d);
+// They are read on `reader` when given (Connection::readerForList of the statement, taken by the
+// caller), else on the connection readerForList gives.
+void LoadRows(RecordsetData& d, std::shared_ptr<Connection> reader = nullptr);
 // Reads the first `rows` rows of `page` (the statement of `d` with a LIMIT of `rows`) on the
 // reader of `d`; the whole statement reads the others when they are needed.
 void StartPageRead(RecordsetData& d, const QString& page, int rows);

@@ -293,10 +293,10 @@ void RecordsetData::readToEnd() noexcept
     Release(*this);
 }
 
-void LoadRows(RecordsetData& d)
+void LoadRows(RecordsetData& d, std::shared_ptr<Connection> reader)
 {
     StopReading(d);
-    d.readConn = d.conn->readerForList(d.shape->sql);
+    d.readConn = reader ? std::move(reader) : d.conn->readerForList(d.shape->sql);
     const bool ownReader = d.readConn != d.conn;
     if (!ownReader)
         d.conn->finishOpenReads();

@@ -2,10 +2,12 @@
 #include "DaoFixture.h"
 
 #include "platform/dao/DaoErrors.h"
+#include "support/TestDatabase.h"
 
 #include <QFile>
 #include <QLocale>
 #include <clocale>
+#include <cstring>
 
 using namespace daotest;
 
@@ -56,6 +58,57 @@ TEST_F(DaoTest, OpensInWalModeAndSharesOneConnection)
     EXPECT_EQ(again->handle(), db->handle());
     EXPECT_EQ(Rows("PRAGMA journal_mode"), "wal");
     EXPECT_TRUE(dao::SqliteVersionSupported());
+}
+
+// The memory SQLite holds for the schema of a connection: none until it has read the schema.
+int SchemaBytes(sqlite3* handle)
+{
+    int now = 0, highest = 0;
+    sqlite3_db_status(handle, SQLITE_DBSTATUS_SCHEMA_USED, &now, &highest, 0);
+    return now;
+}
+
+// A file in WAL mode (as every file the program has opened once) is opened without reading its
+// schema on the program's connection: a list learns its statement on the reader it reads on and
+// the change stamp asks a pragma that needs no schema, so that at start-up the schema is read
+// once. The connection's own settings and the schema come with its first statement; a file in
+// another mode is put in WAL mode at its opening.
+TEST_F(DaoTest, AListReadsTheSchemaOnItsReaderOnly)
+{
+    // The tests' connections skip disk syncs by a setting that reads the schema at each opening:
+    // the connections of this test are opened without it.
+    struct WithDiskSyncs {
+        WithDiskSyncs() { sqlite3_reset_auto_extension(); }
+        ~WithDiskSyncs() { tovtest::SkipDiskSyncs(); }
+    } syncs;
+    for (const char* mode : {"WAL", "DELETE"}) {
+        SCOPED_TRACE(mode);
+        db.reset();
+        dao::Database::CloseAll();
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &raw), SQLITE_OK);
+        RawExec(raw, QStringLiteral("PRAGMA journal_mode=%1").arg(QLatin1String(mode)).toUtf8().constData());
+        sqlite3_close(raw);
+        db = dao::Database::Open(path);
+
+        auto list = db->OpenRecordset("SELECT Name FROM tblSpecies ORDER BY Name");
+        EXPECT_EQ(RowsText(*list), "american robin;beaver;Mallard;Zebra finch");
+        const auto stamp = db->Changes();
+        if (std::strcmp(mode, "WAL") == 0) {
+            EXPECT_EQ(SchemaBytes(db->handle()), 0) << "the program's connection read the schema";
+        }
+
+        EXPECT_EQ(db->Execute("UPDATE tblSpecies SET Weight = 2 WHERE SpeciesID = 1"), 1);
+        EXPECT_GT(SchemaBytes(db->handle()), 0);
+        EXPECT_EQ(Rows("PRAGMA journal_mode"), "wal");
+        sqlite3_stmt* cache = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db->handle(), "PRAGMA cache_size", -1, &cache, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(cache), SQLITE_ROW);
+        EXPECT_EQ(sqlite3_column_int(cache, 0), -16384) << "the program's connection's page cache";
+        sqlite3_finalize(cache);
+        EXPECT_EQ(Rows("SELECT Weight FROM tblSpecies WHERE SpeciesID = 1"), "2");
+        EXPECT_EQ(db->Changes().others, stamp.others) << "the program's own write is not another's";
+    }
 }
 
 TEST_F(DaoTest, ASaveThroughASecondOpenIsNotLockedByAnOpenList)
