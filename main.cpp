@@ -1,11 +1,13 @@
 // Program entry: the application object, then start-up; the run continues in the main window.
 #include "app/AppInit.h"
+#include "platform/forms/StandardIcons.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    forms::UseProgramStyle();
     // The main window ends the program itself when it closes (after every window has unloaded);
     // message boxes shown before it appears must not end it.
     QApplication::setQuitOnLastWindowClosed(false);

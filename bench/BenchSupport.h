@@ -10,6 +10,7 @@
 #include "platform/dao/Database.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/StandardIcons.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -222,6 +223,7 @@ inline int RunHeadless(const char* program, int argc, char** argv, const std::fu
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    forms::UseProgramStyle();   // the windows draw as in the program
     try {
         setUp();
     } catch (const std::exception& e) {

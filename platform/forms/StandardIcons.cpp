@@ -1,12 +1,17 @@
 #include "platform/forms/StandardIcons.h"
 
+#include <QApplication>
 #include <QFile>
-#include <QGuiApplication>
 #include <QHash>
 #include <QIconEngine>
 #include <QImageReader>
 #include <QPainter>
 #include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <QWidget>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -49,6 +54,9 @@ struct PictureFile {
 std::vector<PictureFile> StyleFiles(const QStyle* style, QStyle::StandardPixmap picture)
 {
     const char* stem = FileStem(picture);
+    // The program's style draws with the style Qt chose (see UseProgramStyle).
+    if (const auto* program = qobject_cast<const QProxyStyle*>(style))
+        style = program->baseStyle();
     const bool styleFiles = style && style->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0
                             && QIcon::themeName().isEmpty() && qGuiApp && qGuiApp->devicePixelRatio() == 1.0;
     if (!stem || !styleFiles)
@@ -150,7 +158,101 @@ private:
     QIcon whole_;
 };
 
+// A standard picture of the style made when it is first drawn or measured, then the style's own
+// picture in every respect. The style decodes every size of a picture when it makes it: a main
+// window, a toolbar and a window inside the main window each asked for pictures (the bar's
+// overflow arrow, the window menu's Restore, Minimize, Maximize and Close) that are drawn only
+// when that arrow or menu shows.
+class PictureWhenDrawn : public QIconEngine {
+public:
+    PictureWhenDrawn(QStyle* style, QStyle::StandardPixmap picture, const QStyleOption* option, const QWidget* widget)
+        : style_(style), picture_(picture), widget_(const_cast<QWidget*>(widget))
+    {
+        if (option)
+            option_ = *option;
+    }
+
+    // As the style's pictures paint (QIcon::paint hands the engine the rect it aligned): the
+    // picture for the rect's size, drawn into the rect. Handing the rect to the picture's own
+    // QIcon::paint would align it a second time, smaller for a picture whose sizes do not fit.
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const QPaintDevice* device = painter->device();
+        const qreal scale = device ? device->devicePixelRatio() : qApp->devicePixelRatio();
+        painter->drawPixmap(rect, made().pixmap(rect.size(), scale, mode, state));
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return made().pixmap(size, 1.0, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return made().pixmap(size / scale, scale, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return made().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return made().availableSizes(mode, state);
+    }
+    bool isNull() override { return made().isNull(); }
+    QString iconName() override { return made().name(); }
+    QIconEngine* clone() const override { return new PictureWhenDrawn(*this); }
+    QString key() const override { return QStringLiteral("forms::PictureWhenDrawn"); }
+
+private:
+    const QIcon& made()
+    {
+        if (!made_) {
+            made_ = true;
+            // A widget that went meanwhile asks for the picture of no widget.
+            icon_ = style_ ? style_->standardIcon(picture_, option_ ? &*option_ : nullptr, widget_.data()) : QIcon();
+        }
+        return icon_;
+    }
+
+    QPointer<QStyle> style_;
+    QStyle::StandardPixmap picture_;
+    QPointer<QWidget> widget_;
+    std::optional<QStyleOption> option_;
+    bool made_ = false;
+    QIcon icon_;
+};
+
+// The style Qt chose, with its standard pictures made when first drawn (see PictureWhenDrawn).
+class ProgramStyle : public QProxyStyle {
+public:
+    explicit ProgramStyle(QStyle* base) : QProxyStyle(base) {}
+
+    QIcon standardIcon(StandardPixmap picture, const QStyleOption* option, const QWidget* widget) const override
+    {
+        // An option of a kind of its own describes one drawing, which the picture is made for
+        // now; a plain option (a widget's direction, palette and state) is kept with the picture.
+        if (option && option->type != QStyleOption::SO_Default)
+            return QProxyStyle::standardIcon(picture, option, widget);
+        return QIcon(new PictureWhenDrawn(baseStyle(), picture, option, widget));
+    }
+};
+
 } // namespace
+
+QStyle* MakeProgramStyle(QStyle* base)
+{
+    return new ProgramStyle(base);
+}
+
+void UseProgramStyle()
+{
+    const QString name = QApplication::style()->name();
+    if (dynamic_cast<const ProgramStyle*>(QApplication::style()) || name.isEmpty())
+        return;
+    // The style Qt chose (a -style argument or QT_STYLE_OVERRIDE included), made anew by its
+    // name: the application deletes its present style when it takes another.
+    if (QStyle* base = QStyleFactory::create(name))
+        QApplication::setStyle(MakeProgramStyle(base));
+}
 
 QIcon StandardIcon(const QStyle* style, QStyle::StandardPixmap picture)
 {

@@ -1,5 +1,6 @@
 #pragma once
-// The standard pictures of the toolbars, made once per program and shared by every window's bar.
+// The standard pictures: the toolbars', made once per program and shared by every window's bar,
+// and the style's own, made when they are first drawn.
 //
 // The style keeps each standard picture in several sizes (16, 32 and 128 pixels) and decodes every
 // one of them when it makes the picture, although a toolbar only ever draws one: a start paid
@@ -14,5 +15,12 @@
 namespace forms {
 
 QIcon StandardIcon(const QStyle* style, QStyle::StandardPixmap picture);
+
+// Makes the program's style the application's: the style Qt chose, drawing the same, whose
+// standard pictures are made when first drawn or measured instead of when asked for (a window
+// asks for pictures that only show in its menus). Called once, before the first window.
+void UseProgramStyle();
+// The program's style drawing with `base`, which it takes.
+QStyle* MakeProgramStyle(QStyle* base);
 
 } // namespace forms

@@ -1,6 +1,7 @@
 // Test entry point shared by every test program: one QApplication for the whole run
 // (windows, clipboard and fonts need it), then GoogleTest.
 #include "platform/dao/Connection.h"
+#include "platform/forms/StandardIcons.h"
 #include "support/TestDatabase.h"
 
 #include <QApplication>
@@ -56,6 +57,8 @@ int main(int argc, char** argv)
     }
     UseOwnFolders(own.path());
     QApplication app(argc, argv);
+    // The windows under test draw with the program's style, as in the program.
+    forms::UseProgramStyle();
     // A file held by another program is refused after a short wait instead of the program's
     // five seconds: every test of a held file runs through the same paths, only sooner.
     dao::Connection::SetBusyTimeout(100);
