@@ -64,25 +64,43 @@ public:
 // The column headings. Their height comes from measuring every caption, and Qt measures them all
 // again after each reset of the rows, though a reset changes no caption: the size is kept while
 // what it is measured from (the captions of the columns shown, font, style) stays the same.
+// Whether `now` is `before` with one caption more at its end, among at most a hundred: the
+// sections a header measures for its hint are its first and last hundred shown.
+bool OneAddedAtTheEnd(const QStringList& before, const QStringList& now)
+{
+    return now.size() == before.size() + 1 && now.size() <= 100 && std::equal(before.begin(), before.end(), now.begin());
+}
+
 class ColumnHeader : public QHeaderView {
 public:
     explicit ColumnHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
     QSize sizeHint() const override
     {
         QStringList shown;
+        int lastShown = -1;
         if (QAbstractItemModel* m = model())
             for (int i = 0; i < count(); ++i)
-                if (!isSectionHidden(i))
+                if (!isSectionHidden(i)) {
                     shown << m->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+                    lastShown = i;
+                }
         const QString fontKey = font().key();
-        if (!measured_.isValid() || shown != captions_ || fontKey != fontKey_ || style() != style_
-            || isSortIndicatorShown() != sortShown_) {
+        const bool sameLook = measured_.isValid() && fontKey == fontKey_ && style() == style_
+                              && isSortIndicatorShown() == sortShown_;
+        if (sameLook && shown == captions_)
+            return measured_;
+        if (sameLook && OneAddedAtTheEnd(captions_, shown)) {
+            // The header's hint is the largest of its sections' (the first and last hundred):
+            // a column added at the end needs only its own section measured, so that a grid
+            // built column by column measures each caption once instead of all at each column.
+            measured_ = measured_.expandedTo(sectionSizeFromContents(lastShown));
+        } else {
             measured_ = QHeaderView::sizeHint();
-            captions_ = shown;
-            fontKey_ = fontKey;
-            style_ = style();
-            sortShown_ = isSortIndicatorShown();
         }
+        captions_ = shown;
+        fontKey_ = fontKey;
+        style_ = style();
+        sortShown_ = isSortIndicatorShown();
         return measured_;
     }
 

@@ -421,6 +421,36 @@ TEST_F(GridFixture, AGroupCaptionWiderThanItsColumnsEndsInAnEllipsis)
     EXPECT_EQ(grid.GroupCaptionShown(1), caption);
 }
 
+// A header built column by column measures each new caption alone: its hint is still that of the
+// whole header measured at once, also when a column added is hidden or a caption of two lines
+// comes last.
+TEST_F(GridFixture, AHeaderBuiltColumnByColumnIsMeasuredAsAWhole)
+{
+    const auto build = [](Grid& g) {
+        g.AddColumn(QStringLiteral("ID"), QStringLiteral("SpeciesID")).setVisible(false);
+        g.AddColumn(QStringLiteral("Name"), QStringLiteral("COMMON"), 1200);
+        g.AddColumn(QStringLiteral("A caption much wider than its column"), QStringLiteral("Weight"), 600);
+        g.AddColumn(QStringLiteral("Hidden"), QStringLiteral("Weight")).setVisible(false);
+        g.AddColumn(QStringLiteral("Weight\n(kg)"), QStringLiteral("Weight"), 900);
+    };
+    Grid byColumn, whole;
+    for (Grid* g : {&byColumn, &whole}) {
+        g->setDataSource(dc.get());
+        build(*g);
+    }
+    // The other grid's header measured anew, all sections at once.
+    QHeaderView* header = whole.view()->horizontalHeader();
+    const QFont font = header->font();
+    QFont other = font;
+    other.setPointSize(font.pointSize() + 3);
+    header->setFont(other);
+    header->setFont(font);
+    const QSize measured = header->sizeHint();
+
+    EXPECT_EQ(byColumn.view()->horizontalHeader()->sizeHint(), measured);
+    EXPECT_GT(measured.height(), 2 * QFontMetrics(font).height()) << "two lines of caption";
+}
+
 TEST_F(GridFixture, ColumnOutOfRangeRaisesSix)
 {
     try {
