@@ -15,9 +15,12 @@
 #include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QScrollBar>
+#include <QStyleFactory>
 #include <QTableView>
 #include <QTest>
+#include <memory>
 
 namespace {
 
@@ -137,6 +140,49 @@ TEST_F(DesktopWalkthrough, ListsOpenInsideTheMainWindowAndCloseWithEscape)
     QTest::keyClick(List().widget(), Qt::Key_Escape);
     EXPECT_FALSE(List().isLoaded());
     EXPECT_TRUE(Main().isVisible());
+}
+
+// The window menu of a window inside the main window (its title bar's picture, or Alt+Space)
+// shows its commands with the style's pictures, made only now that the menu shows, and Maximize
+// maximises the window.
+TEST_F(DesktopWalkthrough, AWindowsMenuShowsItsCommandsWithTheStylesPictures)
+{
+    StartAsKnownUser(QStringLiteral("ann"));
+    ASSERT_NO_FATAL_FAILURE(MainAtStartSize());
+    QMdiSubWindow* sub = Sub(List());
+    ASSERT_NE(sub, nullptr);
+    QMenu* menu = sub->systemMenu();
+    ASSERT_NE(menu, nullptr);
+    sub->showSystemMenu();
+    ui.processEvents();
+    ASSERT_TRUE(menu->isVisible());
+    ui.screenshot(menu, QStringLiteral("desktop_window_menu.png"));
+
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("fusion")));
+    const struct {
+        const char* command;
+        QStyle::StandardPixmap picture;
+    } commands[] = {{"Restore", QStyle::SP_TitleBarNormalButton},
+                    {"Minimize", QStyle::SP_TitleBarMinButton},
+                    {"Maximize", QStyle::SP_TitleBarMaxButton},
+                    {"Close", QStyle::SP_TitleBarCloseButton}};
+    QAction* maximize = nullptr;
+    for (const auto& c : commands) {
+        QAction* action = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text().remove(u'&') == QLatin1String(c.command))
+                action = a;
+        ASSERT_NE(action, nullptr) << c.command;
+        EXPECT_EQ(action->icon().pixmap(16).toImage(), fusion->standardIcon(c.picture).pixmap(16).toImage()) << c.command;
+        if (c.picture == QStyle::SP_TitleBarMaxButton)
+            maximize = action;
+    }
+    ASSERT_TRUE(maximize->isEnabled());
+    maximize->trigger();
+    menu->hide();
+    ui.processEvents();
+    EXPECT_TRUE(sub->isMaximized());
+    EXPECT_TRUE(List().isVisible());
 }
 
 } // namespace
