@@ -1,6 +1,8 @@
 // The program's style: the style Qt chose, whose standard pictures are made when first drawn. Each
 // picture draws the style's own pixels, and a window inside the main window, a menu bar and a
 // toolbar ask the style for no picture that only their menus and overflow arrows show.
+#include "PictureChecks.h"
+
 #include "platform/forms/StandardIcons.h"
 
 #include <QApplication>
@@ -9,7 +11,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -19,19 +20,8 @@
 
 namespace {
 
-QImage Drawn(const QIcon& icon, int size, QIcon::Mode mode, QIcon::State state)
-{
-    return icon.pixmap(QSize(size, size), 1.0, mode, state).toImage().convertToFormat(QImage::Format_ARGB32);
-}
-
-QImage Painted(const QIcon& icon, int size, QIcon::Mode mode)
-{
-    QImage canvas(size, size, QImage::Format_ARGB32);
-    canvas.fill(Qt::transparent);
-    QPainter painter(&canvas);
-    icon.paint(&painter, QRect(0, 0, size, size), Qt::AlignCenter, mode);
-    return canvas;
-}
+using formstest::Drawn;
+using formstest::Painted;
 
 void ExpectSamePicture(const QIcon& ours, const QIcon& styles, int picture)
 {

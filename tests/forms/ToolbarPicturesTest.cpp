@@ -1,16 +1,20 @@
 // The toolbars' standard pictures: drawn exactly as the style's own pictures, at every size, mode
 // and state, and made once for every window's bar.
+#include "PictureChecks.h"
+
 #include "platform/forms/StandardIcons.h"
 #include "platform/forms/Toolbar.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QImage>
-#include <QPainter>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 namespace {
+
+using formstest::Drawn;
+using formstest::Painted;
 
 // The pictures the toolbars ask the style for (by key: New, Open, Close, Save, Print, Help,
 // Select, Delete, Calculations, Search, Clear, Increase, Decrease).
@@ -20,21 +24,6 @@ const QStyle::StandardPixmap kPictures[] = {
     QStyle::SP_DialogApplyButton, QStyle::SP_TrashIcon,             QStyle::SP_FileDialogInfoView,
     QStyle::SP_FileDialogContentsView, QStyle::SP_DialogResetButton, QStyle::SP_ArrowUp, QStyle::SP_ArrowDown,
 };
-
-QImage Drawn(const QIcon& icon, int size, QIcon::Mode mode, QIcon::State state)
-{
-    return icon.pixmap(QSize(size, size), 1.0, mode, state).toImage().convertToFormat(QImage::Format_ARGB32);
-}
-
-// What QIcon::paint puts on a canvas of `size` (the path a painter on a widget takes).
-QImage Painted(const QIcon& icon, int size, QIcon::Mode mode)
-{
-    QImage canvas(size, size, QImage::Format_ARGB32);
-    canvas.fill(Qt::transparent);
-    QPainter painter(&canvas);
-    icon.paint(&painter, QRect(0, 0, size, size), Qt::AlignCenter, mode);
-    return canvas;
-}
 
 TEST(ToolbarPicturesTest, EveryPictureDrawsTheStylesPixelsAtEverySizeModeAndState)
 {
