@@ -16,6 +16,13 @@
 // 1024 x 720 window with no menu bar that draws no text at all, kept so that the two can be
 // compared.
 //
+// The second yardstick, the "bare list" (`tov_bare_list`, startup/BareList.cpp), links Qt and
+// SQLite alone and shows what the program's first window shows, written plainly: the bare window
+// with a status bar and, inside its area, a window with the project list's four commands over a
+// table of the first 256 projects in name order read with the raw SQLite API. Each of its starts
+// is followed by a start of the program on the same database; their CPU ratio is the program's
+// cost over the same window and rows without its shared pieces.
+//
 // The "AtRest" starts stay a second longer with nothing to do after the first paint and then
 // report their resident memory: their CPU time minus that of the plain start is the work done
 // while no user asked for anything (a list read on in the background would show here).
@@ -162,9 +169,13 @@ Start StartOnce(const char* mode, const QString& folder, int restMs)
         args = {TOV_PROGRAM_FILE};
     else if (std::strcmp(mode, "empty") == 0)
         args = {TOV_BARE_WINDOW_FILE, "--empty"};
+    else if (std::strcmp(mode, "list") == 0)
+        args = {TOV_BARE_LIST_FILE, QDir(folder).filePath(QStringLiteral("TOV.mdb")).toStdString(), width, height};
     else
         args = {TOV_BARE_WINDOW_FILE, width, height};
-    std::vector<std::string> env = ChildEnvironment(program ? "ssGrdMain" : "central", fds[1], restMs, folder);
+    const bool list = std::strcmp(mode, "list") == 0;
+    std::vector<std::string> env = ChildEnvironment(program || list ? "ssGrdMain" : "central", fds[1], restMs,
+                                                    program ? folder : QString());
     std::vector<char*> argv, envp;
     for (std::string& a : args)
         argv.push_back(a.data());
@@ -216,16 +227,19 @@ double Median(std::vector<double> v)
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-// The CPU time of each program start over that of a bare window started right after it: on a
-// shared machine whose load comes and goes, neighbouring starts see the same load.
+// The CPU time of each program start over that of a yardstick started right after it (a bare
+// window), or of a program started right after a yardstick (a bare list): on a shared machine
+// whose load comes and goes, neighbouring starts see the same load.
 std::map<std::string, std::vector<double>>& PairedCpuRatios()
 {
     static std::map<std::string, std::vector<double>> ratios;
     return ratios;
 }
 
+// `pairWith`: the mode started right after each start ("bare" after the program, "program" after
+// the bare list), nullptr for none.
 void Measure(benchmark::State& state, const char* mode, const QString& folder, const std::string& name, int restMs = 0,
-             bool pairWithBare = false)
+             const char* pairWith = nullptr)
 {
     double peak = 0;
     std::vector<double> cpu, rest;
@@ -237,9 +251,11 @@ void Measure(benchmark::State& state, const char* mode, const QString& folder, c
         cpu.push_back(s.cpuSeconds);
         rest.push_back(s.restKiB);
         peak = std::max(peak, s.peakKiB);
-        if (pairWithBare) {
-            const Start bare = StartOnce("bare", QString(), 0);
-            PairedCpuRatios()[name].push_back(s.cpuSeconds / bare.cpuSeconds);
+        if (pairWith) {
+            const bool programFirst = std::strcmp(mode, "program") == 0;
+            const Start next = StartOnce(pairWith, programFirst ? QString() : folder, 0);
+            PairedCpuRatios()[name].push_back(programFirst ? s.cpuSeconds / next.cpuSeconds
+                                                           : next.cpuSeconds / s.cpuSeconds);
         }
     }
     state.counters["peak_MiB"] = peak / 1024.0;
@@ -267,10 +283,17 @@ void BM_StartProgram(benchmark::State& state)
 {
     const int projects = int(state.range(0));
     const QString folder = ProgramFolder(projects);
-    Measure(state, "program", folder, "program/" + std::to_string(projects), 0, true);
+    Measure(state, "program", folder, "program/" + std::to_string(projects), 0, "bare");
 }
 BENCHMARK(BM_StartProgram)->Arg(0)->Arg(10000)->Arg(100000)->UseManualTime()->Iterations(5)->Unit(
     benchmark::kMillisecond);
+
+void BM_StartBareList(benchmark::State& state)
+{
+    const int projects = int(state.range(0));
+    Measure(state, "list", ProgramFolder(projects), "list/" + std::to_string(projects), 0, "program");
+}
+BENCHMARK(BM_StartBareList)->Arg(0)->Arg(100000)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void BM_StartBareWindowAtRest(benchmark::State& state)
 {
@@ -314,6 +337,13 @@ int main(int argc, char** argv)
                             Median(samples) / empty, cpu / emptyCpu, empty * 1000, emptyCpu * 1000);
             std::printf("      %-16s %.2f CPU, median of each start over a bare window started next to it\n", "",
                         Median(PairedCpuRatios()[name]));
+        } else if (name.rfind("list/", 0) == 0) {
+            const std::string program = "program/" + name.substr(std::strlen("list/"));
+            const double cpu = Median(CpuSamples()[name]);
+            std::printf("bare list %-12s %.1f ms / %.1f ms CPU; the program %.2f CPU over it (medians), %.2f CPU "
+                        "(median of each program start over the bare list started before it)\n",
+                        name.c_str(), Median(samples) * 1000, cpu * 1000,
+                        cpu > 0 ? Median(CpuSamples()[program]) / cpu : 0.0, Median(PairedCpuRatios()[name]));
         } else if (name.rfind("program+rest/", 0) == 0) {
             const std::string plain = "program/" + name.substr(std::strlen("program+rest/"));
             std::printf("at rest %-16s CPU %.1f ms after %d ms idle (%.1f ms at the first paint; bare window %.1f ms idle)\n",
