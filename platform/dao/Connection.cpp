@@ -455,10 +455,6 @@ bool CanMakeSideFiles(const QString& file)
     return ::access(QFile::encodeName(info.absolutePath()).constData(), W_OK | X_OK) == 0;
 }
 
-} // namespace
-
-namespace {
-
 // Whether the file's header says that it is in WAL mode: SQLite's file format gives the write
 // and read versions at offsets 18 and 19, 2 for WAL.
 bool InWalMode(const QString& path)
