@@ -34,7 +34,6 @@ namespace {
 using namespace walktest;
 
 constexpr int kMany = 3000;
-constexpr int kAEIDColumn = 4;
 
 class LongListPickWalkthrough : public ScenarioSteps {
 protected:
@@ -97,69 +96,56 @@ TEST_F(LongListPickWalkthrough, AnItemsAssimilationEfficiencyPickedFromALongList
     ASSERT_LT(familyTotal, kMany);
 
     // The diet item in the items list, its editor, and the editor's AE button.
-    ASSERT_TRUE(ui.selectTab(Scenario(), QStringLiteral("SSTab1"), frmTOV::TabDietItems));
-    ASSERT_NO_FATAL_FAILURE(ChooseDietItem(QStringLiteral("Grass and forb seeds")));
-
     int picked = 0;
-    bool sawPicker = false;
     tovtest::RowsRead read(gDB->handle());
-    ui.onModal(QStringLiteral("frmDE_DietItem"), [&, this](forms::Form& editor) {
-        ui.onModal(QStringLiteral("frmSelect_AE"), [&, this](forms::Form& f) {
-            sawPicker = true;
-            auto& list = static_cast<frmSelect_AE&>(f);
-            forms::Grid* grid = list.listGrid();
-            // What the user sees: the caller's row chosen and its place in the whole list.
-            const auto expectChosen = [&](int position, int of) {
-                EXPECT_EQ(grid->CurrentRow(), position);
-                EXPECT_EQ(grid->CellText(grid->CurrentRow(), kAEIDColumn).toInt(), assigned);
-                EXPECT_EQ(list.fraFilter->title(), QStringLiteral("Filter  - Record: %1 / %2").arg(position + 1).arg(of));
-                const dao::Recordset* rs = list.listData()->currentRecordset();
-                ASSERT_NE(rs, nullptr);
-                EXPECT_LT(rs->StoredRowCount(), total / 2) << "the list was read past the rows reached";
-            };
-            {
-                SCOPED_TRACE("opened");
-                expectChosen(AEPosition("ConsumerName", assigned), total);
-            }
-            ASSERT_TRUE(grid->isVisible());
-            grid->clickHeader(1);   // Food Item
-            ui.processEvents();
-            {
-                SCOPED_TRACE("sorted by food");
-                expectChosen(AEPosition("FoodName", assigned), total);
-            }
-            ui.click(list.optFilter(RefListBase::OptFamily));
-            ui.processEvents();
-            // A filter level lists by consumer again.
-            {
-                SCOPED_TRACE("family level");
-                EXPECT_TRUE(list.optFilter(RefListBase::OptFamily)->isChecked());
-                expectChosen(AEPosition("ConsumerName", assigned, inFamily), familyTotal);
-            }
-            ui.click(list.optFilter(RefListBase::OptNoFilter));
-            ui.processEvents();
-            {
-                SCOPED_TRACE("no filter again");
-                expectChosen(AEPosition("ConsumerName", assigned), total);
-            }
-            EXPECT_LT(read.count(), total) << "the whole list was read";
+    ASSERT_NO_FATAL_FAILURE(PickAEForDietItem(QStringLiteral("Grass and forb seeds"), [&, this](frmSelect_AE& list) {
+        forms::Grid* grid = list.listGrid();
+        // What the user sees: the caller's row chosen and its place in the whole list.
+        const auto expectChosen = [&](int position, int of) {
+            EXPECT_EQ(grid->CurrentRow(), position);
+            EXPECT_EQ(grid->CellText(grid->CurrentRow(), kAEIDColumn).toInt(), assigned);
+            EXPECT_EQ(list.fraFilter->title(), QStringLiteral("Filter  - Record: %1 / %2").arg(position + 1).arg(of));
+            const dao::Recordset* rs = list.listData()->currentRecordset();
+            ASSERT_NE(rs, nullptr);
+            EXPECT_LT(rs->StoredRowCount(), total / 2) << "the list was read past the rows reached";
+        };
+        {
+            SCOPED_TRACE("opened");
+            expectChosen(AEPosition("ConsumerName", assigned), total);
+        }
+        ASSERT_TRUE(grid->isVisible());
+        grid->clickHeader(1);   // Food Item
+        ui.processEvents();
+        {
+            SCOPED_TRACE("sorted by food");
+            expectChosen(AEPosition("FoodName", assigned), total);
+        }
+        ui.click(list.optFilter(RefListBase::OptFamily));
+        ui.processEvents();
+        // A filter level lists by consumer again.
+        {
+            SCOPED_TRACE("family level");
+            EXPECT_TRUE(list.optFilter(RefListBase::OptFamily)->isChecked());
+            expectChosen(AEPosition("ConsumerName", assigned, inFamily), familyTotal);
+        }
+        ui.click(list.optFilter(RefListBase::OptNoFilter));
+        ui.processEvents();
+        {
+            SCOPED_TRACE("no filter again");
+            expectChosen(AEPosition("ConsumerName", assigned), total);
+        }
+        EXPECT_LT(read.count(), total) << "the whole list was read";
 
-            // Another row: the Down key moves to the one below the item's.
-            const int next = grid->CurrentRow() + 1;
-            grid->view()->setFocus();
-            ui.keyDown(grid->view(), 40);
-            ui.processEvents();
-            EXPECT_EQ(grid->CurrentRow(), next);
-            EXPECT_EQ(list.fraFilter->title(), QStringLiteral("Filter  - Record: %1 / %2").arg(next + 1).arg(total));
-            picked = grid->CellText(next, kAEIDColumn).toInt();
-            ui.screenshot(list, QStringLiteral("30_long_ae_list.png"));
-            ui.clickToolbarKey(list, QStringLiteral("Select"));
-        });
-        ui.click(editor, QStringLiteral("cmdSelectDD"), frmDE_DietItem::CmdAE);
-        ui.clickToolbarKey(editor, QStringLiteral("Save"));
-    });
-    ASSERT_TRUE(ui.click(Scenario(), QStringLiteral("cmdEdit"), frmTOV::ModifyDietItem));
-    ASSERT_TRUE(sawPicker);
+        // Another row: the Down key moves to the one below the item's.
+        const int next = grid->CurrentRow() + 1;
+        grid->view()->setFocus();
+        ui.keyDown(grid->view(), 40);
+        ui.processEvents();
+        EXPECT_EQ(grid->CurrentRow(), next);
+        EXPECT_EQ(list.fraFilter->title(), QStringLiteral("Filter  - Record: %1 / %2").arg(next + 1).arg(total));
+        picked = grid->CellText(next, kAEIDColumn).toInt();
+        ui.screenshot(list, QStringLiteral("30_long_ae_list.png"));
+    }));
     ASSERT_GT(picked, 0);
     EXPECT_NE(picked, assigned);
     EXPECT_EQ(Scalar(QStringLiteral("SELECT AEID FROM tblWildlifeDietItems WHERE ") + item), QString::number(picked));

@@ -23,7 +23,6 @@ namespace {
 using namespace walktest;
 
 constexpr int kMany = 5000;
-constexpr int kAEIDColumn = 4;
 
 class PositionedListWalkthrough : public ScenarioSteps {};
 
@@ -50,67 +49,54 @@ TEST_F(PositionedListWalkthrough, AValueFarDownALongListIsShownChosenAndPickedNe
     ASSERT_GT(position, total * 9 / 10);
     db.exec(QStringLiteral("UPDATE tblWildlifeDietItems SET AEID = %1 WHERE ").arg(assigned) + item);
 
-    ASSERT_TRUE(ui.selectTab(Scenario(), QStringLiteral("SSTab1"), frmTOV::TabDietItems));
-    ASSERT_NO_FATAL_FAILURE(ChooseDietItem(QStringLiteral("Grass and forb seeds")));
-
     int picked = 0;
-    bool sawPicker = false;
     tovtest::RowsRead read(gDB->handle());
-    ui.onModal(QStringLiteral("frmDE_DietItem"), [&, this](forms::Form& editor) {
-        ui.onModal(QStringLiteral("frmSelect_AE"), [&, this](forms::Form& f) {
-            sawPicker = true;
-            auto& list = static_cast<frmSelect_AE&>(f);
-            forms::Grid* grid = list.listGrid();
-            ui.processEvents();
-            // The item's row: current, highlighted, in view, with its place in the whole list.
-            EXPECT_EQ(grid->CurrentRow(), position);
-            EXPECT_EQ(grid->CellText(position, kAEIDColumn).toInt(), assigned);
-            ASSERT_EQ(grid->SelBookmarks().Count(), 1);
-            EXPECT_EQ(grid->RowOfBookmark(grid->SelBookmarks()(0)), position);
-            const QRect shown = grid->view()->visualRect(grid->view()->model()->index(position, 0));
-            EXPECT_TRUE(grid->view()->viewport()->rect().intersects(shown)) << "the row is scrolled into view";
-            EXPECT_EQ(list.fraFilter->title(), QStringLiteral("Filter  - Record: %1 / %2").arg(position + 1).arg(total));
-            const dao::Recordset* rs = list.listData()->currentRecordset();
-            ASSERT_NE(rs, nullptr);
-            EXPECT_LT(rs->StoredRowCount(), total / 2) << "the rows before the item's were read";
-            EXPECT_LT(read.count(), total / 2) << "the rows before the item's were read";
-            Shot(list, QStringLiteral("positioned_list_opened"));
+    ASSERT_NO_FATAL_FAILURE(PickAEForDietItem(QStringLiteral("Grass and forb seeds"), [&, this](frmSelect_AE& list) {
+        forms::Grid* grid = list.listGrid();
+        ui.processEvents();
+        // The item's row: current, highlighted, in view, with its place in the whole list.
+        EXPECT_EQ(grid->CurrentRow(), position);
+        EXPECT_EQ(grid->CellText(position, kAEIDColumn).toInt(), assigned);
+        ASSERT_EQ(grid->SelBookmarks().Count(), 1);
+        EXPECT_EQ(grid->RowOfBookmark(grid->SelBookmarks()(0)), position);
+        const QRect shown = grid->view()->visualRect(grid->view()->model()->index(position, 0));
+        EXPECT_TRUE(grid->view()->viewport()->rect().intersects(shown)) << "the row is scrolled into view";
+        EXPECT_EQ(list.fraFilter->title(), QStringLiteral("Filter  - Record: %1 / %2").arg(position + 1).arg(total));
+        const dao::Recordset* rs = list.listData()->currentRecordset();
+        ASSERT_NE(rs, nullptr);
+        EXPECT_LT(rs->StoredRowCount(), total / 2) << "the rows before the item's were read";
+        EXPECT_LT(read.count(), total / 2) << "the rows before the item's were read";
+        Shot(list, QStringLiteral("positioned_list_opened"));
 
-            // Sorted by food (a column without an index, its value the same in most rows): the
-            // item's row is found again, among the rows tied in food by its key.
-            grid->clickHeader(1);
-            ui.processEvents();
-            const int byFood = Count(QStringLiteral("SELECT count(*) FROM tblAE WHERE FoodName IS NULL OR FoodName <"
-                                                    " (SELECT FoodName FROM tblAE WHERE AEID = %1) OR (FoodName ="
-                                                    " (SELECT FoodName FROM tblAE WHERE AEID = %1) AND AEID < %1)")
-                                         .arg(assigned));
-            EXPECT_EQ(grid->CurrentRow(), byFood);
-            EXPECT_EQ(grid->CellText(byFood, kAEIDColumn).toInt(), assigned);
-            EXPECT_EQ(list.fraFilter->title(), QStringLiteral("Filter  - Record: %1 / %2").arg(byFood + 1).arg(total));
-            // And by consumer again, as it opened.
-            grid->clickHeader(0);
-            ui.processEvents();
-            EXPECT_EQ(grid->CurrentRow(), position);
-            ASSERT_EQ(grid->SelBookmarks().Count(), 1);
-            EXPECT_EQ(grid->RowOfBookmark(grid->SelBookmarks()(0)), position);
-            EXPECT_LT(read.count(), total / 2) << "the sorts read the rows before the item's";
+        // Sorted by food (a column without an index, its value the same in most rows): the
+        // item's row is found again, among the rows tied in food by its key.
+        grid->clickHeader(1);
+        ui.processEvents();
+        const int byFood = Count(QStringLiteral("SELECT count(*) FROM tblAE WHERE FoodName IS NULL OR FoodName <"
+                                                " (SELECT FoodName FROM tblAE WHERE AEID = %1) OR (FoodName ="
+                                                " (SELECT FoodName FROM tblAE WHERE AEID = %1) AND AEID < %1)")
+                                     .arg(assigned));
+        EXPECT_EQ(grid->CurrentRow(), byFood);
+        EXPECT_EQ(grid->CellText(byFood, kAEIDColumn).toInt(), assigned);
+        EXPECT_EQ(list.fraFilter->title(), QStringLiteral("Filter  - Record: %1 / %2").arg(byFood + 1).arg(total));
+        // And by consumer again, as it opened.
+        grid->clickHeader(0);
+        ui.processEvents();
+        EXPECT_EQ(grid->CurrentRow(), position);
+        ASSERT_EQ(grid->SelBookmarks().Count(), 1);
+        EXPECT_EQ(grid->RowOfBookmark(grid->SelBookmarks()(0)), position);
+        EXPECT_LT(read.count(), total / 2) << "the sorts read the rows before the item's";
 
-            // A few rows up with the Up key: the rows above are there without reading the list.
-            grid->view()->setFocus();
-            for (int up = 0; up < 5; ++up)
-                ui.keyDown(grid->view(), 38);
-            ui.processEvents();
-            EXPECT_EQ(grid->CurrentRow(), position - 5);
-            EXPECT_EQ(list.fraFilter->title(), QStringLiteral("Filter  - Record: %1 / %2").arg(position - 4).arg(total));
-            EXPECT_LT(read.count(), total / 2) << "stepping up read the list from its top";
-            picked = grid->CellText(position - 5, kAEIDColumn).toInt();
-            ui.clickToolbarKey(list, QStringLiteral("Select"));
-        });
-        ui.click(editor, QStringLiteral("cmdSelectDD"), frmDE_DietItem::CmdAE);
-        ui.clickToolbarKey(editor, QStringLiteral("Save"));
-    });
-    ASSERT_TRUE(ui.click(Scenario(), QStringLiteral("cmdEdit"), frmTOV::ModifyDietItem));
-    ASSERT_TRUE(sawPicker);
+        // A few rows up with the Up key: the rows above are there without reading the list.
+        grid->view()->setFocus();
+        for (int up = 0; up < 5; ++up)
+            ui.keyDown(grid->view(), 38);
+        ui.processEvents();
+        EXPECT_EQ(grid->CurrentRow(), position - 5);
+        EXPECT_EQ(list.fraFilter->title(), QStringLiteral("Filter  - Record: %1 / %2").arg(position - 4).arg(total));
+        EXPECT_LT(read.count(), total / 2) << "stepping up read the list from its top";
+        picked = grid->CellText(position - 5, kAEIDColumn).toInt();
+    }));
     ASSERT_GT(picked, 0);
     EXPECT_NE(picked, assigned);
     EXPECT_EQ(Scalar(QStringLiteral("SELECT AEID FROM tblWildlifeDietItems WHERE ") + item), QString::number(picked));

@@ -6,6 +6,7 @@
 #include "ProgramFixture.h"
 
 #include "app/PickerBase.h"
+#include "editor/frmDE_DietItem.h"
 #include "editor/frmSelect_Diet.h"
 #include "editor/frmSelect_Intake.h"
 #include "editor/frmSelect_SoilIngestion.h"
@@ -15,6 +16,7 @@
 #include "platform/forms/Controls.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/MsgBox.h"
+#include "refdata/frmSelect_AE.h"
 
 #include <QImage>
 #include <functional>
@@ -26,6 +28,7 @@ inline const QString kFileNameBox = QStringLiteral("Please enter a file name for
 class ScenarioSteps : public ProgramTest {
 protected:
     static constexpr int kCreate = 3;   // the project editor's "Create &Wildlife Scenario" (cmdScenario)
+    static constexpr int kAEIDColumn = 4;   // the AE list's key column
 
     static frmTOV& Scenario() { return forms::Default<frmTOV>(); }
     // The text of a control of the scenario editor.
@@ -188,6 +191,26 @@ protected:
             ui.clickToolbar(f, 4);
         });
         ASSERT_TRUE(ui.click(Scenario(), QStringLiteral("cmdSelect"), frmTOV::SelectIntake));
+    }
+    // A diet item's assimilation efficiency: the Diet Items tab, the item showing `food`, its
+    // editor and the editor's AE button; `inPicker` chooses in the AE list, then Select and the
+    // editor's Save.
+    void PickAEForDietItem(const QString& food, const std::function<void(frmSelect_AE&)>& inPicker)
+    {
+        ASSERT_TRUE(ui.selectTab(Scenario(), QStringLiteral("SSTab1"), frmTOV::TabDietItems));
+        ASSERT_NO_FATAL_FAILURE(ChooseDietItem(food));
+        bool sawPicker = false;
+        ui.onModal(QStringLiteral("frmDE_DietItem"), [&, this](forms::Form& editor) {
+            ui.onModal(QStringLiteral("frmSelect_AE"), [&, this](forms::Form& list) {
+                sawPicker = true;
+                inPicker(static_cast<frmSelect_AE&>(list));
+                ui.clickToolbarKey(list, QStringLiteral("Select"));
+            });
+            ui.click(editor, QStringLiteral("cmdSelectDD"), frmDE_DietItem::CmdAE);
+            ui.clickToolbarKey(editor, QStringLiteral("Save"));
+        });
+        ASSERT_TRUE(ui.click(Scenario(), QStringLiteral("cmdEdit"), frmTOV::ModifyDietItem));
+        ASSERT_TRUE(sawPicker);
     }
     // The diet step: the Diet tab, the diet picker beside the editor, `inPicker` (when given),
     // Select.
