@@ -201,6 +201,32 @@ double ThreadCpuMs()
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
+// A window's step and its raw yardstick timed in turn in each iteration (thread CPU), so that
+// both meet the same load of the machine; reported in ms per iteration under the step's name and
+// "raw", with their ratio.
+struct BesideRaw {
+    double step = 0;
+    double raw = 0;
+
+    template <class Step, class Raw>
+    void time(Step windowStep, Raw rawStep)
+    {
+        const double start = ThreadCpuMs();
+        windowStep();
+        const double done = ThreadCpuMs();
+        rawStep();
+        raw += ThreadCpuMs() - done;
+        step += done - start;
+    }
+    void report(benchmark::State& state, const char* name) const
+    {
+        const double n = double(state.iterations());
+        state.counters[name] = step / n;
+        state.counters["raw"] = raw / n;
+        state.counters["ratio"] = raw > 0 ? step / raw : 0;
+    }
+};
+
 template <class List>
 void BM_List_Open_RawSql(benchmark::State& state)
 {
@@ -364,23 +390,16 @@ void BM_List_OpenBesidePositionedRead(benchmark::State& state)
     const int32_t assigned = state.range(0) < 0 ? 50007 : KeyAt<List>(static_cast<int>(state.range(0)));
     const RefListBase& design = forms::Default<List>();
     const QString sort = design.MapSortKey(design.listDesign().loadSortKey);
-    double list = 0, raw = 0;
+    BesideRaw timed;
     for (auto _ : state) {
         benchsupport::DeliverPostedEvents(state);
-        const double start = ThreadCpuMs();
-        ShowForItem<List>(assigned);
-        const double opened = ThreadCpuMs();
-        benchmark::DoNotOptimize(RawPositionedRead(design, sort, assigned));
-        raw += ThreadCpuMs() - opened;
-        list += opened - start;
+        timed.time([&] { ShowForItem<List>(assigned); },
+                   [&] { benchmark::DoNotOptimize(RawPositionedRead(design, sort, assigned)); });
         state.PauseTiming();
         Discard();
         state.ResumeTiming();
     }
-    const double n = double(state.iterations());
-    state.counters["list"] = list / n;
-    state.counters["raw"] = raw / n;
-    state.counters["ratio"] = raw > 0 ? list / raw : 0;
+    timed.report(state, "list");
 }
 
 // The select-mode heading click (as BM_List_SortClick: the two first columns in turn, the
@@ -393,22 +412,15 @@ void BM_List_SortClickBesidePositionedRead(benchmark::State& state)
     const QString sorts[2] = {list.MapSortKey(list.listGrid()->Columns(0).DataField()),
                               list.MapSortKey(list.listGrid()->Columns(1).DataField())};
     int column = 0;
-    double click = 0, raw = 0;
+    BesideRaw timed;
     for (auto _ : state) {
         benchsupport::DeliverPostedEvents(state);
-        const double start = ThreadCpuMs();
-        list.List_HeadClick(column);
-        const double clicked = ThreadCpuMs();
-        benchmark::DoNotOptimize(RawPositionedRead(list, sorts[column], 50007));
-        raw += ThreadCpuMs() - clicked;
-        click += clicked - start;
+        timed.time([&] { list.List_HeadClick(column); },
+                   [&] { benchmark::DoNotOptimize(RawPositionedRead(list, sorts[column], 50007)); });
         column = column == 0 ? 1 : 0;
     }
     Discard();
-    const double n = double(state.iterations());
-    state.counters["click"] = click / n;
-    state.counters["raw"] = raw / n;
-    state.counters["ratio"] = raw > 0 ? click / raw : 0;
+    timed.report(state, "click");
 }
 
 // The raw read of the `rows` rows before the row of key `key` in the order of `sort`, nearest
@@ -437,7 +449,7 @@ void BM_List_ScrollUpBesideReversedRead(benchmark::State& state)
 {
     const RefListBase& design = forms::Default<List>();
     const QString sort = design.MapSortKey(design.listDesign().loadSortKey);
-    double scroll = 0, raw = 0;
+    BesideRaw timed;
     for (auto _ : state) {
         benchsupport::DeliverPostedEvents(state);
         state.PauseTiming();
@@ -446,24 +458,21 @@ void BM_List_ScrollUpBesideReversedRead(benchmark::State& state)
         const int at = grid->CurrentRow() - 1000;
         QCoreApplication::processEvents();
         state.ResumeTiming();
-        const double start = ThreadCpuMs();
-        grid->view()->scrollTo(grid->view()->model()->index(at, 0), QAbstractItemView::PositionAtTop);
-        QCoreApplication::processEvents();
-        const QString shown = grid->CellText(at, 0);
-        const double scrolled = ThreadCpuMs();
-        benchmark::DoNotOptimize(RawReversedRead(design, sort, 50007, 1000));
-        raw += ThreadCpuMs() - scrolled;
-        scroll += scrolled - start;
+        QString shown;
+        timed.time(
+            [&] {
+                grid->view()->scrollTo(grid->view()->model()->index(at, 0), QAbstractItemView::PositionAtTop);
+                QCoreApplication::processEvents();
+                shown = grid->CellText(at, 0);
+            },
+            [&] { benchmark::DoNotOptimize(RawReversedRead(design, sort, 50007, 1000)); });
         state.PauseTiming();
         if (shown.isEmpty() || at < 50000)
             state.SkipWithError("the row 1,000 up was not shown");
         Discard();
         state.ResumeTiming();
     }
-    const double n = double(state.iterations());
-    state.counters["scroll"] = scroll / n;
-    state.counters["raw"] = raw / n;
-    state.counters["ratio"] = raw > 0 ? scroll / raw : 0;
+    timed.report(state, "scroll");
 }
 
 #define LIST_BENCHMARKS(List)                                                                                    \
@@ -593,26 +602,21 @@ void BM_ClassificationPicker_OpenBesideFirstPages(benchmark::State& state)
     std::vector<std::unique_ptr<RawStatement>> lists;
     for (const char* sql : kPickerLists)
         lists.push_back(std::make_unique<RawStatement>(QString::fromLatin1(sql) + QStringLiteral("\nLIMIT 256")));
-    double picker = 0, raw = 0;
+    BesideRaw timed;
     for (auto _ : state) {
         benchsupport::DeliverPostedEvents(state);
-        const double start = ThreadCpuMs();
-        ShowPicker(0);
-        const double opened = ThreadCpuMs();
-        size_t chars = 0;
-        for (auto& list : lists)
-            chars += list->Run();
-        benchmark::DoNotOptimize(chars);
-        raw += ThreadCpuMs() - opened;
-        picker += opened - start;
+        timed.time([] { ShowPicker(0); },
+                   [&] {
+                       size_t chars = 0;
+                       for (auto& list : lists)
+                           chars += list->Run();
+                       benchmark::DoNotOptimize(chars);
+                   });
         state.PauseTiming();
         Discard();
         state.ResumeTiming();
     }
-    const double n = double(state.iterations());
-    state.counters["picker"] = picker / n;
-    state.counters["raw"] = raw / n;
-    state.counters["ratio"] = raw > 0 ? picker / raw : 0;
+    timed.report(state, "picker");
 }
 BENCHMARK(BM_ClassificationPicker_OpenBesideFirstPages)->Unit(benchmark::kMillisecond);
 
