@@ -43,21 +43,17 @@ void Release(RecordsetData& d)
     d.ahead.reset();
     if (!d.readConn)
         return;
-    if (d.borrowedReader) {
-        if (d.reading && !d.readConn->db())
-            d.reading->abandon();
-        d.reading.reset();
-        d.restToRun = false;
-        d.pageRead.reset();
-        d.readConn.reset();
-        return;
-    }
     // A connection closed at the program's end has finalized the statements of its cache.
     if (d.reading && !d.readConn->db())
         d.reading->abandon();
     d.reading.reset();
     d.restToRun = false;
     d.pageRead.reset();
+    // Rows read apart on another list's reader: that list gives the reader back.
+    if (d.borrowedReader) {
+        d.readConn.reset();
+        return;
+    }
     d.counted.reset();
     d.reservedForCount = false;
     if (d.readConn == d.conn)
