@@ -480,14 +480,13 @@ void Recordset::FindFirst(const QString& criteria)
         }
         return;
     }
-    CloseGap(*d_);
     Find(*d_, criteria, 0, 1);
 }
 
+// Finds from the current row read only the rows they pass over (see FindRow).
 void Recordset::FindNext(const QString& criteria)
 {
     CheckOpen(*d_);
-    CloseGap(*d_);
     const int start = d_->currentDeleted ? d_->cur : std::max(d_->cur + 1, 0);
     Find(*d_, criteria, start, 1);
 }
@@ -495,8 +494,7 @@ void Recordset::FindNext(const QString& criteria)
 void Recordset::FindPrevious(const QString& criteria)
 {
     CheckOpen(*d_);
-    CloseGap(*d_);
-    const int start = std::min(d_->cur - 1, d_->rowCount() - 1);
+    const int start = std::min(d_->cur - 1, ListedRows(*d_) - 1);
     Find(*d_, criteria, start, -1);
 }
 

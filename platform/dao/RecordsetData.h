@@ -270,6 +270,16 @@ inline Bookmark IdAt(const RecordsetData& d, int pos)
     const int back = d.behind.rowCount(), at = pos - d.aheadAt;
     return at < back ? d.behindIds[size_t(back - 1 - at)] : d.ahead->ids[size_t(at - back)];
 }
+// A held row of the list (RowHeld), the rows read apart of a list opened far down included.
+class ListedRow : public RowValues {
+public:
+    ListedRow(const RecordsetData& d, int pos) : d_(d), pos_(pos) {}
+    vb::Variant value(int cell) const override { return ValueAt(d_, pos_, cell); }
+
+private:
+    const RecordsetData& d_;
+    int pos_;
+};
 // The row of a bookmark among the rows held; -1 when none has it.
 int PositionOf(const RecordsetData& d, Bookmark b);
 // Reads as little as row `pos` needs (the rows read apart on, the rows before them backward when

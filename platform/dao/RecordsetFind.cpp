@@ -6,6 +6,7 @@ namespace dao {
 
 namespace {
 
+// Rows read on at a time by a forward find at the end of the rows held.
 constexpr int kFindRows = 256;
 
 // The index of `cell` keyed as the literal is (text or number), built on first use.
@@ -120,16 +121,23 @@ int FindRow(RecordsetData& d, const QString& criteria, int start, int step)
         if (row != -2)
             return row;
     }
-    // A forward find in a list still being read reads on until a row matches, a page at a
-    // time, so that it stops soon after the row it finds.
-    const auto readOn = [&d](int row) {
-        while (row >= d.rowCount() && StillReading(d))
-            FetchRows(d, kFindRows);
-        return row < d.rowCount();
+    // A find in a list still being read reads as it goes, as little as the rows it passes over
+    // need: on at the end a page at a time, so that it stops soon after the row it finds, and,
+    // in a list opened on a row far down, backward from the rows read with that row instead of
+    // every row between from the top.
+    const auto reach = [&d, step](int row) {
+        if (step < 0 || row != ListedRows(d))
+            return ReachRow(d, row);
+        while (!RowHeld(d, row) && MoreAtEnd(d))
+            FetchAtEnd(d, kFindRows);
+        return RowHeld(d, row);
     };
-    for (int r = start; r >= 0 && (r < d.rowCount() || (step > 0 && readOn(r))); r += step)
-        if (d.criteria->matches(StoredRow(d, r)))
+    for (int r = start; r >= 0; r += step) {
+        if (!RowHeld(d, r) && !reach(r))
+            break;
+        if (d.criteria->matches(ListedRow(d, r)))
             return r;
+    }
     return -1;
 }
 

@@ -227,6 +227,47 @@ TEST_F(PositionedReadTest, OpeningFarDownReadsAboutAPageNotTheRowsBefore)
     EXPECT_EQ(read.count(), 0);
 }
 
+// A find from the row found far down reads only the rows it passes over: on from the rows read
+// with the row, or backward from them a page at a time, never the rows between from the top.
+TEST_F(PositionedReadTest, FindsFromTheRowFoundReadOnlyTheRowsTheyPassOver)
+{
+    const QString sql = QString::fromLatin1(kStatements[0]);
+    const std::vector<int> whole = FullRead(sql);
+    const int at = kPosRows * 93 / 100;
+    const auto keyAt = [&whole](int row) { return QStringLiteral("PosID = %1").arg(whole[size_t(row)]); };
+    struct Case {
+        const char* name;
+        bool forward;
+        int target;      // the row the criteria match; -1 for one before the start of a FindNext
+        int found;       // -1: no match
+        int mostRead;
+    };
+    const Case cases[] = {
+        // A read on past the first page of rows read with the row passes over that page again.
+        {"FindNext past the rows read with the row", true, at + 300, at + 300, kPosRows - (at - 128)},
+        {"FindNext matching nothing after the row", true, -1, -1, kPosRows - (at - 128)},
+        {"FindPrevious among the rows read above the row", false, at - 100, at - 100, 0},
+        {"FindPrevious into the rows between", false, at - 600, at - 600, 3 * 256},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto rs = db->OpenRecordset(sql);
+        rs->FindFirst(keyAt(at));
+        ASSERT_EQ(rs->AbsolutePosition(), at);
+        tovtest::RowsRead read(db->handle());
+        const QString criteria = keyAt(c.target < 0 ? at - 5 : c.target);
+        if (c.forward)
+            rs->FindNext(criteria);
+        else
+            rs->FindPrevious(criteria);
+        EXPECT_EQ(rs->NoMatch(), c.found < 0);
+        EXPECT_EQ(rs->AbsolutePosition(), c.found < 0 ? at : c.found);
+        EXPECT_LE(read.count(), c.mostRead);
+        // The list is whole and in order once the rest is read.
+        ExpectReadWholeAsTheList(*rs, whole, 0);
+    }
+}
+
 // What each call leaves (the current row or none, its place, the count, and what the call
 // itself tells) on a list found far down and on the same list read whole.
 TEST_F(PositionedReadTest, EveryOtherCallBehavesAsOnTheListReadWhole)
@@ -318,6 +359,21 @@ TEST_F(PositionedReadTest, EveryOtherCallBehavesAsOnTheListReadWhole)
              rs.setAbsolutePosition(at - 650);
              rs.FindNext(QStringLiteral("Grp = 3"));
              return previous + u' ' + QString::number(rs.NoMatch());
+         }},
+        {"FindPrevious of rows far up, then FindNext", [](dao::Recordset& rs, dao::Bookmark) {
+             QString places;
+             for (const int key : {7, 4000, 5990}) {
+                 rs.FindPrevious(QStringLiteral("PosID = %1").arg(key));
+                 places += QString::number(rs.NoMatch()) + u'@' + QString::number(rs.AbsolutePosition()) + u' ';
+             }
+             rs.FindNext(QStringLiteral("Grp = 2"));
+             return places + QString::number(rs.AbsolutePosition());
+         }},
+        {"FindNext matching nothing, then FindPrevious", [](dao::Recordset& rs, dao::Bookmark) {
+             rs.FindNext(QStringLiteral("PosID = 0"));
+             const QString none = QString::number(rs.NoMatch());
+             rs.FindPrevious(QStringLiteral("Grp = 6"));
+             return none + u' ' + QString::number(rs.NoMatch());
          }},
         {"FindFirst from a row read backward", [at](dao::Recordset& rs, dao::Bookmark) {
              rs.setAbsolutePosition(at - 800);
