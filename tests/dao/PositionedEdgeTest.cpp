@@ -63,6 +63,20 @@ protected:
         return keys;
     }
 
+    // The list read whole and a place four fifths down it whose row the row above does not tie.
+    struct FarDown {
+        std::vector<int> whole;
+        int total = 0;
+        int at = 0;
+    };
+    FarDown ReadWholeAndPlace(const QString& sql)
+    {
+        FarDown far{FullRead(sql), 0, 0};
+        far.total = int(far.whole.size());
+        far.at = UntiedPlaceFrom(far.whole, far.total * 4 / 5);
+        return far;
+    }
+
     static int Key(dao::Recordset& rs) { return int(rs.Fields(QStringLiteral("ItemID")).Value().rawInt()); }
     static int KeyField(dao::Recordset& rs)
     {
@@ -225,9 +239,7 @@ TEST_F(PositionedEdgeTest, WritesOfAnotherProgramAfterTheOpeningChangeNothingThe
     for (const size_t c : {size_t(0), size_t(5), size_t(11), size_t(12)}) {
         const QString sql = QString::fromLatin1(kEdgeStatements[c].sql);
         SCOPED_TRACE(kEdgeStatements[c].sql);
-        const std::vector<int> whole = FullRead(sql);
-        const int total = int(whole.size());
-        const int at = UntiedPlaceFrom(whole, total * 4 / 5);
+        const auto [whole, total, at] = ReadWholeAndPlace(sql);
         auto rs = db->OpenRecordset(sql);
         tovtest::OtherProgram other(path);
         ASSERT_TRUE(other.save(QStringLiteral("DELETE FROM tblItem WHERE ItemID IN (%1, %2, %3, %4);"
@@ -258,9 +270,7 @@ TEST_F(PositionedEdgeTest, WalkingPastTheLastRowReadsNoRowBetween)
     for (const size_t c : {size_t(0), size_t(12)}) {
         const QString sql = QString::fromLatin1(kEdgeStatements[c].sql);
         SCOPED_TRACE(kEdgeStatements[c].sql);
-        const std::vector<int> whole = FullRead(sql);
-        const int total = int(whole.size());
-        const int at = UntiedPlaceFrom(whole, total * 4 / 5);
+        const auto [whole, total, at] = ReadWholeAndPlace(sql);
         auto rs = db->OpenRecordset(sql);
         rs->FindFirst(QStringLiteral("ItemID = %1").arg(whole[size_t(at)]));
         ASSERT_EQ(rs->AbsolutePosition(), at);

@@ -60,6 +60,13 @@ protected:
         form.Show();
         ui.processEvents();
     }
+    // The user switches to the window (not a show of the program's).
+    void activateByUser(forms::Form& form)
+    {
+        form.widget()->activateWindow();
+        ui.processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), form.widget());
+    }
     tovtest::FormsHarness ui;
 };
 
@@ -82,9 +89,7 @@ TEST_F(WindowInFront, AWindowShownAgainIsRaisedOnlyWhenAnotherWindowWasActiveSin
 
     // Another window came in front: the window is raised and active again.
     show(b());
-    b().widget()->activateWindow();
-    ui.processEvents();
-    ASSERT_EQ(QApplication::activeWindow(), b().widget());
+    ASSERT_NO_FATAL_FAILURE(activateByUser(b()));
     show(a());
     EXPECT_EQ(counter.raises, 1);
     EXPECT_EQ(QApplication::activeWindow(), a().widget());
@@ -107,9 +112,7 @@ TEST_F(WindowInFront, AWindowLeftByTheUserIsRaisedWhenShownAgain)
     show(a());
     RaiseCounter counter;
     a().widget()->installEventFilter(&counter);
-    b().widget()->activateWindow();
-    ui.processEvents();
-    ASSERT_EQ(QApplication::activeWindow(), b().widget());
+    ASSERT_NO_FATAL_FAILURE(activateByUser(b()));
     show(a());
     EXPECT_EQ(counter.raises, 1);
     EXPECT_EQ(QApplication::activeWindow(), a().widget());
