@@ -8,6 +8,7 @@
 # The program finds the same folder when it is started directly from build/release.
 set -euo pipefail
 cd "$(dirname "$0")"
+. ./scripts/ccache-env.sh
 jobs="$(nproc)"
 
 echo "Checking the packages the build needs..."
