@@ -208,8 +208,9 @@ void DataEntryBase::Save()
     // Decided by the row shown now: the window may have opened on another one.
     if (Vetted())
         return;
-    // A number box holding text that is no number: told, nothing written.
-    if (!forms::CheckBoundNumbers(widget()))
+    // A number box holding text that is no number, or a combo text that names no item of its
+    // list: told, nothing written.
+    if (!forms::CheckBoundNumbers(widget()) || !forms::CheckBoundChoices(widget()))
         return;
     if (!StoreRow())
         return;

@@ -397,7 +397,7 @@ bool DataEntryFrame::Save()
     const bool adding = current && current->editMode() == dao::EditMode::Add;
     if (!adding && !data_->hasCurrentRow())
         return false;
-    if (!CheckNumbers() || !CheckBeforeSave())
+    if (!CheckNumbers() || !forms::CheckBoundChoices(widget()) || !CheckBeforeSave())
         return false;
     try {
         forms::DataRecordset rs = data_->Recordset();

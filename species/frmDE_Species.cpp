@@ -255,6 +255,9 @@ void frmDE_Species::NewRecord()
 // the box naming the field and writes nothing.
 void frmDE_Species::SaveSpecies()
 {
+    // A combo of any tab whose text names no item of its list: told, nothing written.
+    if (!forms::CheckBoundChoices(widget()))
+        return;
     forms::DataRecordset rs = dcSpecies->Recordset();
     try {
         if (!dcSpecies->hasCurrentRow())

@@ -3,10 +3,14 @@
 #include "platform/forms/Controls.h"
 #include "platform/forms/DataCombo.h"
 #include "platform/forms/GridCombo.h"
+#include "platform/forms/MsgBox.h"
 #include "platform/forms/NumberBox.h"
 #include "platform/forms/TextBox.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QWidget>
@@ -26,6 +30,74 @@ vb::Variant checkBoxValue(const QCheckBox* box)
 bool sameValue(const vb::Variant& a, const vb::Variant& b)
 {
     return a.type() == b.type() ? a.text() == b.text() : (a.text() == b.text() && a.isNull() == b.isNull());
+}
+
+// A label's caption as a field's name: "&Habitat:" names "Habitat".
+QString FieldNameOf(const QLabel* label)
+{
+    QString name = label->text();
+    name.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    name.remove(QLatin1Char('&'));
+    name.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    name = name.trimmed();
+    if (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    return name.trimmed();
+}
+
+// The layout under `layout` that holds `w` itself.
+QLayout* LayoutHolding(QLayout* layout, const QWidget* w)
+{
+    if (!layout)
+        return nullptr;
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->widget() == w)
+            return layout;
+        if (QLayout* inner = LayoutHolding(item->layout(), w))
+            return inner;
+    }
+    return nullptr;
+}
+
+// The label placed just before `w` in its layout (the caption beside it), if any.
+const QLabel* CaptionBeside(const QWidget* w)
+{
+    const QWidget* parent = w->parentWidget();
+    QLayout* layout = parent ? LayoutHolding(parent->layout(), w) : nullptr;
+    if (!layout)
+        return nullptr;
+    const int index = layout->indexOf(w);
+    QLayoutItem* before = nullptr;
+    if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+        before = column > 0 ? grid->itemAtPosition(row, column - 1) : nullptr;
+    } else if (index > 0) {
+        before = layout->itemAt(index - 1);
+    }
+    return before ? qobject_cast<const QLabel*>(before->widget()) : nullptr;
+}
+
+// A bound control the user can change now.
+bool Changeable(const QWidget* control)
+{
+    if (!control || !control->isEnabled() || isLocked(control))
+        return false;
+    const auto* line = qobject_cast<const QLineEdit*>(control);
+    return !(line && line->isReadOnly());
+}
+
+// False after the first binding under `window` that `refused` refuses (it told the user why).
+template <class Refused>
+bool CheckBindings(const QWidget* window, Refused&& refused)
+{
+    if (!window)
+        return true;
+    for (BoundField* b : window->findChildren<BoundField*>(QString::fromLatin1(kBindingName)))
+        if (Changeable(b->control()) && refused(b))
+            return false;
+    return true;
 }
 
 } // namespace
@@ -126,9 +198,38 @@ void BoundField::setDataChanged(bool changed)
         shown_ = controlValue();
 }
 
+// Text naming no item differs from the stored key even where the column is empty: it is an
+// edit, and the row keeps it until it is corrected.
 bool BoundField::hasChanges() const
 {
-    return mode_ == BindMode::WriteBack && source_ && DataChanged();
+    return mode_ == BindMode::WriteBack && source_ && (DataChanged() || hasUnlistedText());
+}
+
+bool BoundField::isLookup() const
+{
+    const QWidget* w = control();
+    return qobject_cast<const DataCombo*>(w) || qobject_cast<const GridCombo*>(w);
+}
+
+bool BoundField::hasUnlistedText() const
+{
+    if (field_.isEmpty() || !isLookup())
+        return false;
+    const auto* combo = static_cast<const QComboBox*>(control());
+    return !combo->currentText().trimmed().isEmpty() && controlValue().text().isEmpty();
+}
+
+QString BoundField::label() const
+{
+    if (!label_.isEmpty())
+        return label_;
+    QWidget* w = control();
+    for (const QLabel* caption : w->window()->findChildren<QLabel*>())
+        if (caption->buddy() == w)
+            return FieldNameOf(caption);
+    if (const QLabel* caption = CaptionBeside(w))
+        return FieldNameOf(caption);
+    return field_;
 }
 
 void BoundField::setNumber(const QString& label, NumberKind kind)
@@ -139,6 +240,10 @@ void BoundField::setNumber(const QString& label, NumberKind kind)
 
 bool BoundField::inputAcceptable()
 {
+    if (hasUnlistedText()) {
+        RefuseUnlistedText(label(), control());
+        return false;
+    }
     if (!isNumber() || ReadNumberBox(control(), numberLabel_, Blank::Null, numberKind_))
         return true;
     return false;
@@ -158,6 +263,8 @@ void BoundField::writeChanges(dao::Recordset& rs)
         f.setValue(*number);
         return;
     }
+    if (hasUnlistedText())
+        return;                        // refused before any write: the stored key stays
     // An emptied box clears the column: Null, or "" where the column held text.
     if (value.isString() && value.rawString().isEmpty() && !stored_.isString())
         value = vb::Variant(vb::Null);
@@ -193,18 +300,29 @@ BoundField* BindNumber(QWidget* control, DataControl* source, const QString& fie
 
 bool CheckBoundNumbers(const QWidget* window)
 {
-    if (!window)
-        return true;
-    for (BoundField* b : window->findChildren<BoundField*>(QString::fromLatin1(kBindingName))) {
-        QWidget* box = b->control();
-        if (!b->isNumber() || b->mode() != BindMode::WriteBack || !box || !box->isEnabled())
-            continue;
-        if (auto* line = qobject_cast<QLineEdit*>(box); line && line->isReadOnly())
-            continue;
-        if (!b->inputAcceptable())
+    return CheckBindings(window, [](BoundField* b) {
+        return b->isNumber() && b->mode() == BindMode::WriteBack && !b->inputAcceptable();
+    });
+}
+
+bool CheckBoundChoices(const QWidget* window)
+{
+    return CheckBindings(window, [](BoundField* b) {
+        if (!b->hasUnlistedText())
             return false;
-    }
-    return true;
+        RefuseUnlistedText(b->label(), b->control());
+        return true;
+    });
+}
+
+void RefuseUnlistedText(const QString& label, QWidget* combo)
+{
+    MsgBox(label + QStringLiteral(": choose an item from the list."), vbExclamation);
+    if (!combo)
+        return;
+    combo->setFocus();
+    if (auto* box = qobject_cast<QComboBox*>(combo); box && box->lineEdit())
+        box->lineEdit()->selectAll();
 }
 
 } // namespace forms

@@ -15,6 +15,12 @@
 // combo boxes (their text), DataCombo (its BoundText) and GridCombo (its Value). A bound
 // single-line box takes text of any length (never cut at Qt's default); a multi-line box stores
 // its lines ended by CR LF (forms::StoredText).
+//
+// A bound lookup combo (DataCombo, GridCombo) stores the key of an item of its list, never a
+// text: typed text that names no item is refused as a number box refuses text that is no number
+// (before any edit of the row is written, the row and the stored key kept), with
+// "<label>: choose an item from the list." and the focus in the combo. An emptied combo clears
+// the column.
 #include "platform/forms/DataControl.h"
 #include "platform/forms/NumberBox.h"
 
@@ -53,6 +59,16 @@ public:
     void setNumber(const QString& label, NumberKind kind = NumberKind::Any);
     bool isNumber() const { return !numberLabel_.isEmpty(); }
 
+    // True for a lookup combo (DataCombo, GridCombo), whose text must name an item of its list.
+    bool isLookup() const;
+    // True while a lookup combo holds text that names no item of its list.
+    bool hasUnlistedText() const;
+    // The field's name in a lookup combo's message: the one set here, else the caption (without
+    // its colon) of the label whose buddy the combo is or, failing one, of the label just before
+    // it in its layout, else the bound column.
+    QString label() const;
+    void setLabel(const QString& label) { label_ = label; }
+
     // True when the control's value differs from the value it was given by the data control.
     bool DataChanged() const;
     // False accepts the control's value as the shown one (nothing will be written).
@@ -76,6 +92,7 @@ private:
     bool showing_ = false;
     QString numberLabel_;
     NumberKind numberKind_ = NumberKind::Any;
+    QString label_;
 };
 
 // Binds a control (replacing an earlier binding of it) and shows the current row's value.
@@ -90,5 +107,12 @@ BoundField* BindNumber(QWidget* control, DataControl* source, const QString& fie
 // for the first whose text is no number of its kind; true when every one holds a number or
 // nothing.
 bool CheckBoundNumbers(const QWidget* window);
+// Checks the lookup combos bound under `window` that the user can change, whether the binding
+// writes them back or the window's save reads them: false after the message for the first whose
+// text names no item of its list; true when every one names an item or is empty.
+bool CheckBoundChoices(const QWidget* window);
+// "<label>: choose an item from the list." (exclamation icon), then the focus in the combo with
+// its text selected.
+void RefuseUnlistedText(const QString& label, QWidget* combo);
 
 } // namespace forms

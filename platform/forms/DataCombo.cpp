@@ -3,6 +3,7 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/TypedName.h"
 
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -72,6 +73,7 @@ DataCombo::DataCombo(QWidget* parent) : QComboBox(parent)
         emit Change();
     });
     connect(this, &QComboBox::activated, this, [this] { emit Click(); });
+    PickTypedNames(this, [this](const QString& text) { return rows_.indexOfText(text); }, [this] { emit Click(); });
 }
 
 // True when the list holds exactly the texts of the rows read, in their order.

@@ -101,7 +101,7 @@ public:
 
 signals:
     void Change();   // any change of the text, by the user or by code
-    void Click();    // the user chose a row
+    void Click();    // the user chose a row (from the list, or by typing its name: forms/TypedName.h)
 
 private:
     void applyPendingBoundText();

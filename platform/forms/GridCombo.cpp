@@ -4,6 +4,7 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/TypedName.h"
 
 #include <QAbstractTableModel>
 #include <QCompleter>
@@ -140,6 +141,7 @@ GridCombo::GridCombo(QWidget* parent) : QComboBox(parent)
         hasPending_ = false;
         emit Change();
     });
+    PickTypedNames(this, [this](const QString& text) { return rowOfText(text); }, [this] { emit Click(); });
 }
 
 GridCombo::~GridCombo()

@@ -89,7 +89,7 @@ public:
     QSize minimumSizeHint() const override;
 
 signals:
-    void Click();     // the user chose a row
+    void Click();     // the user chose a row (from the list, or by typing its name: forms/TypedName.h)
     void Change();    // any change of the text
 
 protected:
