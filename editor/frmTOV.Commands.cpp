@@ -108,16 +108,20 @@ bool frmTOV::WeightAccepted()
 }
 
 // A hypothetical weight typed on the Weight tab, not left yet, is the scenario's, as leaving the
-// tab would make it: a save of the whole scenario stores it with its data source.
+// tab would make it: a save of the whole scenario stores it with its data source. With nothing
+// typed, the weight stored before stays the scenario's.
 void frmTOV::TakeTypedWeight()
 {
     if (gScenario->WtDataSourceID != 2)
         return;
     const std::optional<vb::Variant> weight = forms::TypedNumberValue(txtWeightWeight->text());
+    if (weight && weight->isNull())
+        KeepStoredWeight();
     if (!weight || weight->isNull())
         return;
     gScenario->Weight = vb::ToSingle(weight->rawDouble());
     gScenario->WtSex = txtWeightSex->text();
+    weightBeforeEntry_.reset();
 }
 
 // Shows a tab (and an intake tab, unless -1) without the saves and checks of a tab change.
@@ -218,6 +222,7 @@ void frmTOV::ssTabSB_Click(int PreviousTab)
             if (s.WtDataSourceID == 2) {
                 s.Weight = vb::ToSingle(weight->rawDouble());
                 s.WtSex = txtWeightSex->text();
+                weightBeforeEntry_.reset();
             }
             SaveWildlife(QStringLiteral("WT"));
         }

@@ -153,6 +153,7 @@ void frmTOV::PrS_LoadWeightControls()
 void frmTOV::LoadWeight(dao::Recordset* stored)
 {
     Load();
+    weightBeforeEntry_.reset();
     try {
         std::unique_ptr<dao::Recordset> read;
         vb::Variant estimator;
@@ -202,15 +203,31 @@ void frmTOV::ClearWeightControls()
     gScenario->WtEstimator = 6;
 }
 
-// The user types the weight and its gender; they are saved when the Weight tab is left.
+// The user types the weight and its gender; they are saved when the Weight tab is left. Until a
+// weight is typed, the weight chosen before is the scenario's (a save with the box empty keeps it).
 void frmTOV::EnterHypotheticalWeight()
 {
+    if (!weightBeforeEntry_)
+        weightBeforeEntry_ = WeightChoice{gScenario->WeightID, gScenario->WtDataSourceID, gScenario->WtEstimator};
     gScenario->WeightID = 0;
     gScenario->WtDataSourceID = 2;
     cmdMoreInfo(MoreWeight)->setVisible(false);
     ClearWeightControls();
     SetDataSource(2, ssTabSB->Tab());
     txtWeightWeight->setFocus();
+}
+
+void frmTOV::KeepStoredWeight()
+{
+    if (!weightBeforeEntry_)
+        return;
+    gScenario->WeightID = weightBeforeEntry_->WeightID;
+    gScenario->WtDataSourceID = weightBeforeEntry_->WtDataSourceID;
+    gScenario->WtEstimator = weightBeforeEntry_->WtEstimator;
+    // A weight comment typed meanwhile is not the stored weight's: it stays to be saved.
+    const QString comments = NoteText(NoteWeight);
+    PrS_LoadWeightControls();
+    setNoteText(NoteWeight, comments);
 }
 
 void frmTOV::ClearSpeciesControls()

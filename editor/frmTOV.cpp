@@ -364,6 +364,7 @@ void frmTOV::ClearSteps()
     CurrentIntake = IntakeRecord();
     for (dao::LoadedRow& loaded : intakeLoaded_)
         loaded.Clear();
+    weightBeforeEntry_.reset();
 }
 
 // The stored scenario of an opened one ("Edit"); the intake rows' data sources and categories

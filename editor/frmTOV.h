@@ -229,6 +229,9 @@ private:
     void ClearWeightControls();
     void ClearSpeciesControls();
     void EnterHypotheticalWeight();
+    // "Enter Hypothetical Data" left the weight box empty: the scenario's weight goes back to the
+    // one stored before, and the boxes show it again.
+    void KeepStoredWeight();
     // The species names of the boxes into the name globals a species save stores.
     void RefreshNameGlobals();
     // PrS_LoadWeightControls; `stored` is the scenario's wildlife row when the caller has read it.
@@ -300,6 +303,14 @@ private:
     int32_t boundScenarioID_ = 0;
     QString boundMode_;
     std::vector<int32_t> storedBySave_;   // scenarios a save stored since the window was loaded
+    // The body weight chosen before "Enter Hypothetical Data" emptied the weight boxes, until a
+    // weight is typed and taken or the weight is shown again from its row.
+    struct WeightChoice {
+        int32_t WeightID = 0;
+        int32_t WtDataSourceID = 0;
+        int16_t WtEstimator = 0;
+    };
+    std::optional<WeightChoice> weightBeforeEntry_;
     bool intakeTyped_[5] = {};     // typed into a box of the intake type since its last load or save
     dao::LoadedRow intakeLoaded_[5];   // each intake row as last loaded or saved: a save writes what changed
     bool saving_ = false;          // a focus-out save is running (its error box takes the focus)

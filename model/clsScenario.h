@@ -148,6 +148,13 @@ public:
     static bool IsPointerFileName(const QString& FilePath, const QString& FileName);
     // True when a scenario row with this key is stored.
     static bool IsStored(int32_t scenarioID);
+    // Every row of the scenario (scenario, wildlife, intake, diet, diet items, project links) as
+    // one text, to tell later whether anything was stored into them.
+    static QString StoredRows(int32_t scenarioID);
+    // Removes the scenario with all its rows and project links, all or nothing, only while its
+    // rows are still `asCreated` (StoredRows read when it was created). True when removed.
+    // Errors raise to the caller; nothing is removed then.
+    static bool RemoveUntouched(int32_t scenarioID, const QString& asCreated);
 
     // The file name a cancelled save dialog gives.
     static const QString FileNotSaved;

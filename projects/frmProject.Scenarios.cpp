@@ -11,7 +11,6 @@
 #include "model/clsProject.h"
 #include "model/clsScenario.h"
 #include "platform/dao/Database.h"
-#include "platform/dao/Transaction.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/MousePointer.h"
 #include "platform/forms/MsgBox.h"
@@ -30,17 +29,6 @@ bool CloseScenarioEditor()
 {
     auto& editor = forms::Default<frmTOV>();
     return !editor.isLoaded() || editor.Unload();
-}
-
-// Removes the scenario `key` with its rows and its project links, all or nothing.
-void RemoveScenario(int32_t key)
-{
-    const std::vector<vb::Variant> id = {vb::Variant(key)};
-    dao::Transaction transaction(*gDB);
-    for (const char* table : {"tblScenario", "tblWildlife", "tblIntakeTOV", "tblWildlifeDiet", "tblWildlifeDietItems",
-                              "jtblProjectScenario"})
-        gDB->Execute(QStringLiteral("DELETE FROM %1 WHERE ScenarioID = ?").arg(QString::fromUtf8(table)), id, dao::dbFailOnError);
-    transaction.Commit();
 }
 
 } // namespace
@@ -104,8 +92,9 @@ void frmProject::OpenScenarioFile()
 }
 
 // The new scenario and its rows are stored at once, so that every window can show and change it;
-// when its editor closes and no save stored the scenario meanwhile, it goes again, and the
-// project's list no longer shows it. A scenario a save stored stays, with or without a file name.
+// when its editor closes with the rows still as they were created, it goes again, and the
+// project's list no longer shows it. A scenario the user worked on stays, with or without a file
+// name: one a save stored, or whose rows any step stored into.
 void frmProject::CreateScenario()
 {
     if (!CloseScenarioEditor())
@@ -116,10 +105,10 @@ void frmProject::CreateScenario()
     const int32_t key = gScenario->ScenarioID;
     auto& editor = forms::Default<frmTOV>();
     if (key != 0 && editor.isLoaded()) {
-        editor.addUnloadHook([this, &editor, key] {
-            if (editor.StoredBySave(key))
+        const QString asCreated = clsScenario::StoredRows(key);
+        editor.addUnloadHook([this, &editor, key, asCreated] {
+            if (editor.StoredBySave(key) || !clsScenario::RemoveUntouched(key, asCreated))
                 return;
-            RemoveScenario(key);
             if (isLoaded())
                 RefreshScenarioList();
         });

@@ -9,6 +9,9 @@
 #include "support/RowsBefore.h"
 
 #include <QLineEdit>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace editortest {
 namespace {
@@ -40,11 +43,44 @@ TEST_F(AfterRefusalTest, TheSaveAfterARefusedOneStoresTheScenarioComment)
     ASSERT_EQ(ui->pendingBoxes(), 0);
     ASSERT_EQ(Wildlife(id, "ScenarioComments"), QString());
 
+    ASSERT_EQ(Scalar(QStringLiteral("SELECT ifnull(Comments, '') FROM tblScenario WHERE ScenarioID = %1").arg(id)), QString());
+
     db.exec(QStringLiteral("DROP TRIGGER refuse;"));
     ASSERT_TRUE(ui->clickToolbarKey(editor, QStringLiteral("Save")));
+    // The description is stored in both rows: the refused save left neither taken for stored.
     EXPECT_EQ(Wildlife(id, "ScenarioComments"), QStringLiteral("stored at the second try"));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT Comments FROM tblScenario WHERE ScenarioID = %1").arg(id)),
+              QStringLiteral("stored at the second try"));
     const QString mine = QStringLiteral("ScenarioID = %1").arg(id);
     EXPECT_TRUE(before.UnchangedBut({{"tblScenario", mine}, {"tblWildlife", mine}, {"tblIntakeTOV", mine}}));
+}
+
+// A rate that is no number and a comment typed beside it, on the same intake tab, then Save (the
+// toolbar's or the File menu's): the rate is refused and not stored, the comment is stored.
+TEST_F(AfterRefusalTest, SaveStoresTheCommentTypedBesideARefusedRate)
+{
+    const std::vector<std::pair<const char*, std::function<void(frmTOV&)>>> saves = {
+        {"toolbar Save", [this](frmTOV& e) { EXPECT_TRUE(ui->clickToolbarKey(e, QStringLiteral("Save"))); }},
+        {"File > Save", [this](frmTOV& e) { EXPECT_TRUE(ui->clickMenu(e, QStringLiteral("mnuFileOptions"), frmTOV::MnuSave)); }},
+    };
+    for (const auto& [way, save] : saves) {
+        SCOPED_TRACE(way);
+        int id = 0;
+        frmTOV& editor = OpenMink(id);
+        ASSERT_TRUE(ui->selectTab(editor, QStringLiteral("ssTabSB"), frmTOV::TabIntake));
+        ASSERT_TRUE(ui->selectTab(editor, QStringLiteral("ssTabIntake"), frmTOV::TabSoil));
+        Type(QStringLiteral("txtIntakeRate"), frmTOV::TabSoil, QStringLiteral("2,5x"));
+        Type(QStringLiteral("txtNotes"), frmTOV::NoteSoil, QStringLiteral("measured beside the burrows"));
+        ui->expectBox(QStringLiteral("Soil Intake Rate must be a number."), forms::vbExclamation);
+        save(editor);
+        EXPECT_EQ(ui->pendingBoxes(), 0);
+        EXPECT_EQ(editor.widget()->focusWidget(), Control(QStringLiteral("txtIntakeRate"), frmTOV::TabSoil));
+        EXPECT_EQ(Intake(id, 4, "AdjustedRate"), QStringLiteral("2.5"));
+        EXPECT_EQ(Intake(id, 4, "Comments"), QStringLiteral("measured beside the burrows"));
+        Type(QStringLiteral("txtIntakeRate"), frmTOV::TabSoil, QString());
+        DialogCancels();   // closing shows the project again: none is current, so it asks for one
+        ASSERT_TRUE(ui->clickToolbarKey(editor, QStringLiteral("Close")));
+    }
 }
 
 // A rate that is no number, refused as its box is left: the focus is back in that box, on its

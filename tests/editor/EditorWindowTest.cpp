@@ -230,8 +230,10 @@ TEST_F(EditorWindowTest, FileExitClosesTheEditorAsItsCloseDoesUnlessANumberIsRef
 
 // A hypothetical weight or a rate typed that is no number: Close (each way) is refused as leaving
 // the step's tab is, the box's tab shown again, and nothing of the scenario changes (the weight's
-// estimator, key and data source stay as stored). Once the number is fixed, Close stores it.
-TEST_F(EditorWindowTest, CloseAfterARefusedNumberIsRefusedAndChangesNothing)
+// estimator, key and data source stay as stored). Save (toolbar or File menu) stops at a refused
+// weight as well; beside a refused rate it stores the rest (the description). Once the number is
+// fixed, each way stores it.
+TEST_F(EditorWindowTest, CloseAndSaveAfterARefusedNumberAreRefusedAndChangeNothing)
 {
     const struct {
         const char* step;
@@ -244,16 +246,25 @@ TEST_F(EditorWindowTest, CloseAfterARefusedNumberIsRefusedAndChangesNothing)
         {"weight", frmTOV::TabWeight, "txtWeightWeight", -1, "Weight(g) must be a number.", "Weight"},
         {"soil rate", frmTOV::TabIntake, "txtIntakeRate", frmTOV::TabSoil, "Soil Intake Rate must be a number.", "AdjustedRate"},
     };
-    const std::vector<std::pair<const char*, std::function<void(frmTOV&)>>> closes = {
-        {"toolbar Close", [this](frmTOV& e) { EXPECT_TRUE(ui->clickToolbarKey(e, QStringLiteral("Close"))); }},
-        {"title-bar close", [this](frmTOV& e) { ui->closeWindow(e); }},
-        {"File > Close", [this](frmTOV& e) { EXPECT_TRUE(ui->clickMenu(e, QStringLiteral("mnuFileOptions"), frmTOV::MnuClose)); }},
+    const struct {
+        const char* way;
+        std::function<void(frmTOV&)> go;
+        bool saves;   // a save: the window stays
+    } ways[] = {
+        {"toolbar Close", [this](frmTOV& e) { EXPECT_TRUE(ui->clickToolbarKey(e, QStringLiteral("Close"))); }, false},
+        {"title-bar close", [this](frmTOV& e) { ui->closeWindow(e); }, false},
+        {"File > Close", [this](frmTOV& e) { EXPECT_TRUE(ui->clickMenu(e, QStringLiteral("mnuFileOptions"), frmTOV::MnuClose)); },
+         false},
+        {"toolbar Save", [this](frmTOV& e) { EXPECT_TRUE(ui->clickToolbarKey(e, QStringLiteral("Save"))); }, true},
+        {"File > Save", [this](frmTOV& e) { EXPECT_TRUE(ui->clickMenu(e, QStringLiteral("mnuFileOptions"), frmTOV::MnuSave)); },
+         true},
     };
     const QString weightColumns = QStringLiteral("SELECT WtEstimator || '/' || WeightID || '/' || WtDataSourceID || '/' || Weight"
                                                  " FROM tblWildlife WHERE ScenarioID = %1");
+    const QString description = QStringLiteral("SELECT ifnull(Comments, '') FROM tblScenario WHERE ScenarioID = %1");
     for (const auto& step : steps) {
-        for (const auto& [way, close] : closes) {
-            SCOPED_TRACE(std::string(step.step) + ", " + way);
+        for (const auto& way : ways) {
+            SCOPED_TRACE(std::string(step.step) + ", " + way.way);
             const int id = MinkScenario(QStringLiteral("Mink.TOV"));
             frmTOV& editor = Open(id, QStringLiteral("Mink.TOV"));
             ui->activate(editor);
@@ -267,7 +278,7 @@ TEST_F(EditorWindowTest, CloseAfterARefusedNumberIsRefusedAndChangesNothing)
             const QString weightBefore = Scalar(weightColumns.arg(id));
             const QString intakeBefore = IntakeRows(id);
             ui->expectBox(QString::fromLatin1(step.message), forms::vbExclamation);
-            close(editor);
+            way.go(editor);
             EXPECT_EQ(ui->pendingBoxes(), 0);
             ASSERT_TRUE(editor.isLoaded());
             EXPECT_EQ(Tabs(editor, "ssTabSB")->Tab(), step.tab);
@@ -276,21 +287,30 @@ TEST_F(EditorWindowTest, CloseAfterARefusedNumberIsRefusedAndChangesNothing)
             }
             EXPECT_EQ(Text(QString::fromLatin1(step.box), step.index), QStringLiteral("7x5"));
             EXPECT_EQ(Scalar(weightColumns.arg(id)), weightBefore);
-            EXPECT_EQ(IntakeRows(id), intakeBefore);
-            EXPECT_TRUE(Scalar(QStringLiteral("SELECT Comments FROM tblScenario WHERE ScenarioID = %1").arg(id)).isEmpty());
+            const bool savedBesideRate = way.saves && step.index >= 0;
+            if (savedBesideRate) {
+                EXPECT_EQ(Intake(id, 4, step.storedColumn), QStringLiteral("2.5"));
+            } else {
+                EXPECT_EQ(IntakeRows(id), intakeBefore);
+            }
+            EXPECT_EQ(Scalar(description.arg(id)), savedBesideRate ? QStringLiteral("described") : QString());
 
             Type(QString::fromLatin1(step.box), step.index, QStringLiteral("7.5"));
-            DialogCancels();   // closing shows the project again: none is current, so it asks for one
-            close(editor);
-            EXPECT_FALSE(editor.isLoaded());
+            if (!way.saves)
+                DialogCancels();   // closing shows the project again: none is current, so it asks for one
+            way.go(editor);
+            EXPECT_EQ(editor.isLoaded(), way.saves);
             if (step.tab == frmTOV::TabWeight) {
                 EXPECT_EQ(Scalar(weightColumns.arg(id)), QStringLiteral("6/0/2/7.5"));
             } else {
                 EXPECT_EQ(Intake(id, 4, step.storedColumn), QStringLiteral("7.5"));
                 EXPECT_EQ(Scalar(weightColumns.arg(id)), weightBefore);
             }
-            EXPECT_EQ(Scalar(QStringLiteral("SELECT Comments FROM tblScenario WHERE ScenarioID = %1").arg(id)),
-                      QStringLiteral("described"));
+            EXPECT_EQ(Scalar(description.arg(id)), QStringLiteral("described"));
+            if (editor.isLoaded()) {
+                DialogCancels();
+                ASSERT_TRUE(ui->clickToolbarKey(editor, QStringLiteral("Close")));
+            }
         }
     }
 }
@@ -380,6 +400,57 @@ TEST_F(EditorWindowTest, AHypotheticalWeightIsSavedWhenTheWeightTabIsLeft)
     EXPECT_EQ(Wildlife(id, "WtDataSourceID"), QStringLiteral("2"));
     EXPECT_EQ(Wildlife(id, "WtEstimator"), QStringLiteral("6"));
     EXPECT_EQ(Wildlife(id, "WeightID"), QStringLiteral("0"));
+}
+
+// "Enter Hypothetical Data" on the Weight tab, no weight typed: whichever way the scenario is
+// saved or closed, its reference weight stays as stored (key, data source, estimator, value), and a
+// weight comment typed meanwhile is stored with it. Saved, the window shows the stored weight again.
+TEST_F(EditorWindowTest, AHypotheticalWeightLeftEmptyKeepsTheStoredWeight)
+{
+    const struct {
+        const char* way;
+        std::function<void(frmTOV&)> go;
+        bool saves;   // a save: the window stays
+    } ways[] = {
+        {"toolbar Close", [this](frmTOV& e) { EXPECT_TRUE(ui->clickToolbarKey(e, QStringLiteral("Close"))); }, false},
+        {"title-bar close", [this](frmTOV& e) { ui->closeWindow(e); }, false},
+        {"the Weight tab left, then Close",
+         [this](frmTOV& e) {
+             EXPECT_TRUE(ui->selectTab(e, QStringLiteral("ssTabSB"), frmTOV::TabDiet));
+             EXPECT_TRUE(ui->clickToolbarKey(e, QStringLiteral("Close")));
+         },
+         false},
+        {"toolbar Save", [this](frmTOV& e) { EXPECT_TRUE(ui->clickToolbarKey(e, QStringLiteral("Save"))); }, true},
+        {"File > Save", [this](frmTOV& e) { EXPECT_TRUE(ui->clickMenu(e, QStringLiteral("mnuFileOptions"), frmTOV::MnuSave)); },
+         true},
+    };
+    const QString weightColumns = QStringLiteral("SELECT WtEstimator || '/' || WeightID || '/' || WtDataSourceID || '/' || Weight"
+                                                 " || '/' || WtSex FROM tblWildlife WHERE ScenarioID = %1");
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        const int id = MinkScenario(QStringLiteral("Mink.TOV"));
+        frmTOV& editor = Open(id, QStringLiteral("Mink.TOV"));
+        ui->activate(editor);
+        ASSERT_EQ(Scalar(weightColumns.arg(id)), QStringLiteral("1/4/3/12.3/Male"));
+        ASSERT_TRUE(ui->selectTab(editor, QStringLiteral("ssTabSB"), frmTOV::TabWeight));
+        ASSERT_TRUE(ui->click(editor, QStringLiteral("cmdSelect"), frmTOV::HypotheticalWeight));
+        ASSERT_EQ(Text(QStringLiteral("txtWeightWeight")), QString());
+        Type(QStringLiteral("txtNotes"), frmTOV::NoteWeight, QStringLiteral("no scale at hand"));
+        if (!way.saves)
+            DialogCancels();   // closing shows the project again: none is current, so it asks for one
+        way.go(editor);
+        EXPECT_EQ(Scalar(weightColumns.arg(id)), QStringLiteral("1/4/3/12.3/Male"));
+        EXPECT_EQ(Wildlife(id, "WtComments"), QStringLiteral("no scale at hand"));
+        EXPECT_EQ(editor.isLoaded(), way.saves);
+        if (editor.isLoaded()) {
+            EXPECT_EQ(Text(QStringLiteral("txtWeightWeight")), QStringLiteral("12.30"));
+            EXPECT_EQ(Text(QStringLiteral("txtNotes"), frmTOV::NoteWeight), QStringLiteral("no scale at hand"));
+            EXPECT_EQ(gScenario->WtDataSourceID, 3);
+            DialogCancels();
+            ASSERT_TRUE(ui->clickToolbarKey(editor, QStringLiteral("Close")));
+            EXPECT_EQ(Scalar(weightColumns.arg(id)), QStringLiteral("1/4/3/12.3/Male"));
+        }
+    }
 }
 
 // "7x5" typed as the hypothetical weight: refused as the Weight tab is left, the box named, the

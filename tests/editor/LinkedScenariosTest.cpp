@@ -4,6 +4,7 @@
 #include "EditorFixture.h"
 
 #include "app/Globals.h"
+#include "editor/frmDE_DietItem.h"
 #include "editor/frmTOV.h"
 #include "model/clsProject.h"
 #include "model/clsScenario.h"
@@ -127,6 +128,184 @@ TEST_F(LinkedScenariosTest, ACreatedScenarioASaveStoredStaysWithoutAFileNameWhen
     ui->closeWindow(Editor());
     EXPECT_EQ(RowsOf(unsaved), QStringLiteral("0/0/0/0"));
     EXPECT_EQ(Links(project), 3);
+}
+
+// A soil study the soil picker lists.
+const char* const kSoilStudy =
+    "INSERT INTO tblUnits (UnitsID, Description) VALUES (6, '% dry wt');"
+    "INSERT INTO tblSoilIngestion (SoilIngestionID, Species, TaxonID, IntakeMean, UnitsID, Sample, DataSourceID)"
+    " VALUES (1, 'Meadow vole', 2, 12.5, 6, 9, 3);";
+
+// A created scenario whose rows a step stored into is the user's, though no Save stored it: it
+// stays with its rows and link when its editor closes. One left as created still goes, also when
+// the user only went through its tabs.
+TEST_F(LinkedScenariosTest, ACreatedScenarioAStepStoredIntoStaysWhenItsEditorCloses)
+{
+    db.exec(QString::fromLatin1(kSoilStudy));
+    const int project = ShowProject({});
+    const auto intakeTab = [this](int tab) {
+        ASSERT_TRUE(ui->selectTab(Editor(), QStringLiteral("ssTabSB"), frmTOV::TabIntake));
+        ASSERT_TRUE(ui->selectTab(Editor(), QStringLiteral("ssTabIntake"), tab));
+    };
+    const struct {
+        const char* step;
+        std::function<void()> work;
+        const char* stored;     // a column of the scenario's rows (%1: its key) ...
+        const char* expected;   // ... and what the step stored there
+    } steps[] = {
+        {"a rate typed and its box left",
+         [&] {
+             intakeTab(frmTOV::TabWater);
+             Type(QStringLiteral("txtIntakeRate"), frmTOV::TabWater, QStringLiteral("0.75"));
+             ui->focusOut(Control(QStringLiteral("txtIntakeRate"), frmTOV::TabWater));
+         },
+         "SELECT AdjustedRate FROM tblIntakeTOV WHERE ScenarioID = %1 AND IntakeTypeID = 2", "0.75"},
+        {"an intake comment typed and its tab left",
+         [&] {
+             intakeTab(frmTOV::TabWater);
+             Type(QStringLiteral("txtNotes"), frmTOV::NoteWater, QStringLiteral("from the pond"));
+             ASSERT_TRUE(ui->selectTab(Editor(), QStringLiteral("ssTabIntake"), frmTOV::TabFood));
+         },
+         "SELECT Comments FROM tblIntakeTOV WHERE ScenarioID = %1 AND IntakeTypeID = 2", "from the pond"},
+        {"Enter Hypothetical Data on the Air tab",
+         [&] {
+             intakeTab(frmTOV::TabAir);
+             ASSERT_TRUE(ui->click(Editor(), QStringLiteral("cmdSelect"), frmTOV::HypotheticalIntake));
+         },
+         "SELECT DataSourceID FROM tblIntakeTOV WHERE ScenarioID = %1 AND IntakeTypeID = 1", "2"},
+        {"a soil study picked",
+         [&] {
+             intakeTab(frmTOV::TabSoil);
+             ui->onModal(QStringLiteral("frmSelect_SoilIngestion"), [this](forms::Form& picker) {
+                 qobject_cast<forms::Grid*>(ui->control(picker, QStringLiteral("ssGrdMain")))->setCurrentRow(0);
+                 ui->clickToolbar(picker, 4);
+             });
+             ASSERT_TRUE(ui->click(Editor(), QStringLiteral("cmdSelect"), frmTOV::SelectIntake));
+         },
+         "SELECT SoilIngestionID FROM tblIntakeTOV WHERE ScenarioID = %1 AND IntakeTypeID = 4", "1"},
+        {"a hypothetical diet's item saved in the item editor",
+         [&] {
+             ASSERT_TRUE(ui->selectTab(Editor(), QStringLiteral("ssTabSB"), frmTOV::TabDiet));
+             ui->expectBox(QStringLiteral("Is this diet wet weight basis?  "), 0, forms::vbYes);
+             ASSERT_TRUE(ui->click(Editor(), QStringLiteral("cmdSelect"), frmTOV::HypotheticalDiet));
+             ASSERT_TRUE(ui->selectTab(Editor(), QStringLiteral("SSTab1"), frmTOV::TabDietItems));
+             ui->onModal(QStringLiteral("frmDE_DietItem"), [this](forms::Form& item) {
+                 ui->typeInto(item, QStringLiteral("txtDI"), QStringLiteral("Beetles"), frmDE_DietItem::TxtName);
+                 ui->clickToolbarKey(item, QStringLiteral("Save"));
+             });
+             ASSERT_TRUE(ui->click(Editor(), QStringLiteral("cmdEdit"), frmTOV::AddDietItem));
+         },
+         "SELECT group_concat(Name) FROM tblWildlifeDietItems WHERE ScenarioID = %1", "Beetles"},
+        {"a hypothetical diet's season typed and the Diet tab left",
+         [&] {
+             ASSERT_TRUE(ui->selectTab(Editor(), QStringLiteral("ssTabSB"), frmTOV::TabDiet));
+             ui->expectBox(QStringLiteral("Is this diet wet weight basis?  "), 0, forms::vbNo);
+             ASSERT_TRUE(ui->click(Editor(), QStringLiteral("cmdSelect"), frmTOV::HypotheticalDiet));
+             Type(QStringLiteral("txtDietSeason"), QStringLiteral("Spring"));
+             ASSERT_TRUE(ui->selectTab(Editor(), QStringLiteral("ssTabSB"), frmTOV::TabSpecies));
+         },
+         "SELECT DietSeason FROM tblWildlife WHERE ScenarioID = %1", "Spring"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        ASSERT_TRUE(Command(kCreate));
+        const int id = gScenario->ScenarioID;
+        ASSERT_NO_FATAL_FAILURE(step.work());
+        ASSERT_EQ(Scalar(QString::fromLatin1(step.stored).arg(id)), QString::fromLatin1(step.expected));
+        ASSERT_TRUE(ui->clickToolbarKey(Editor(), QStringLiteral("Close")));
+        EXPECT_EQ(ui->pendingBoxes(), 0);
+        EXPECT_EQ(RowsOf(id), QStringLiteral("1/1/5/1"));
+        EXPECT_EQ(Scalar(QString::fromLatin1(step.stored).arg(id)), QString::fromLatin1(step.expected));
+        ui->activate(Project());
+        SelectRow(id);
+        EXPECT_EQ(ChosenInList(), id);
+    }
+    // The Diet and Intake tabs shown and left (their saves run), nothing typed: the rows are as
+    // created, and the scenario goes.
+    ASSERT_TRUE(Command(kCreate));
+    const int untouched = gScenario->ScenarioID;
+    for (int tab : {frmTOV::TabDiet, frmTOV::TabIntake})
+        ASSERT_TRUE(ui->selectTab(Editor(), QStringLiteral("ssTabSB"), tab));
+    for (int tab : {frmTOV::TabWater, frmTOV::TabFood, frmTOV::TabSoil, frmTOV::TabSediment, frmTOV::TabAir})
+        ASSERT_TRUE(ui->selectTab(Editor(), QStringLiteral("ssTabIntake"), tab));
+    ASSERT_TRUE(ui->selectTab(Editor(), QStringLiteral("ssTabSB"), frmTOV::TabSpecies));
+    ASSERT_TRUE(ui->clickToolbarKey(Editor(), QStringLiteral("Close")));
+    EXPECT_EQ(RowsOf(untouched), QStringLiteral("0/0/0/0"));
+    EXPECT_EQ(Links(project), static_cast<int>(std::size(steps)));
+}
+
+// The project editor's Create and Edit close the open editor first: a created scenario a step
+// stored into stays then too, as when the editor's own close box closes it.
+TEST_F(LinkedScenariosTest, ACreatedScenarioAStepStoredIntoStaysWhenTheProjectEditorOpensAnother)
+{
+    const int mink = MinkScenario(QStringLiteral("Mink.TOV"));
+    const int project = ShowProject({mink});
+    const std::vector<std::pair<const char*, std::function<void()>>> waysOut = {
+        {"the project editor creates another", [this] { EXPECT_TRUE(Command(kCreate)); }},
+        {"the project editor opens another",
+         [this, mink] {
+             ui->activate(Project());
+             SelectRow(mink);
+             EXPECT_TRUE(Command(kEdit));
+             EXPECT_EQ(Editor().boundScenarioID(), mink);
+         }},
+        {"title-bar close", [this] { ui->closeWindow(Editor()); }},
+    };
+    std::vector<int> worked;
+    for (const auto& [way, leave] : waysOut) {
+        SCOPED_TRACE(way);
+        ASSERT_TRUE(Command(kCreate));
+        const int id = gScenario->ScenarioID;
+        worked.push_back(id);
+        ASSERT_TRUE(ui->selectTab(Editor(), QStringLiteral("ssTabSB"), frmTOV::TabIntake));
+        ASSERT_TRUE(ui->selectTab(Editor(), QStringLiteral("ssTabIntake"), frmTOV::TabFood));
+        Type(QStringLiteral("txtIntakeRate"), frmTOV::TabFood, QStringLiteral("310"));
+        ui->focusOut(Control(QStringLiteral("txtIntakeRate"), frmTOV::TabFood));
+        leave();
+        EXPECT_EQ(RowsOf(id), QStringLiteral("1/1/5/1"));
+        EXPECT_EQ(Intake(id, 3, "AdjustedRate"), QStringLiteral("310.0"));
+    }
+    if (Editor().isLoaded())
+        ui->closeWindow(Editor());
+    for (int id : worked)
+        EXPECT_EQ(RowsOf(id), QStringLiteral("1/1/5/1")) << id;
+    EXPECT_EQ(Links(project), 1 + static_cast<int>(worked.size()));
+}
+
+// The project editor's Create and Edit while the open editor refuses to close (a typed rate that
+// is no number): nothing is created or opened, and the editor keeps its scenario and what was typed.
+TEST_F(LinkedScenariosTest, CreateAndEditWaitForAnEditorThatRefusesToClose)
+{
+    const int mink = MinkScenario(QStringLiteral("Mink.TOV"));
+    const int otter = StoredScenario(QStringLiteral("Otter"), 15, {{1}, {2}, {3}, {4}, {5}}, QStringLiteral("Otter.TOV"));
+    const int project = ShowProject({mink, otter});
+    const struct {
+        const char* command;
+        int index;
+    } commands[] = {{"Create Wildlife Scenario", kCreate}, {"Edit Scenario", kEdit}};
+    SelectRow(mink);
+    ASSERT_TRUE(Command(kEdit));
+    ui->activate(Editor());
+    Type(QStringLiteral("txtIntakeRate"), frmTOV::TabSoil, QStringLiteral("7x5"));
+    Type(QStringLiteral("txtNotes"), frmTOV::NoteScenario, QStringLiteral("typed, not stored"));
+    const int scenarios = Count(QStringLiteral("SELECT count(*) FROM tblScenario"));
+    const QString minkRows = IntakeRows(mink);
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.command);
+        ui->activate(Project());
+        SelectRow(otter);
+        ui->expectBox(QStringLiteral("Soil Intake Rate must be a number."), forms::vbExclamation);
+        ASSERT_TRUE(Command(c.index));
+        EXPECT_EQ(ui->pendingBoxes(), 0);
+        ASSERT_TRUE(Editor().isLoaded());
+        EXPECT_EQ(Editor().boundScenarioID(), mink);
+        EXPECT_EQ(gScenario->ScenarioID, mink);
+        EXPECT_EQ(Text(QStringLiteral("txtIntakeRate"), frmTOV::TabSoil), QStringLiteral("7x5"));
+        EXPECT_EQ(Text(QStringLiteral("txtNotes"), frmTOV::NoteScenario), QStringLiteral("typed, not stored"));
+        EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tblScenario")), scenarios);
+        EXPECT_EQ(Links(project), 2);
+        EXPECT_EQ(IntakeRows(mink), minkRows);
+    }
 }
 
 // Every refresh of the list keeps the scenario chosen in it: coming back to the project editor
