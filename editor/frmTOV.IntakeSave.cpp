@@ -147,16 +147,17 @@ dao::ColumnValues frmTOV::IntakeValues(bool userEntered) const
 // (false).
 bool frmTOV::WriteIntake(int tab, dao::ColumnValues& values, bool whenStored)
 {
-    dao::LoadedRow& loaded = intakeLoaded_[tab];
-    auto rs = gDB->OpenRecordset(QStringLiteral("Select * from tblIntakeTOV where ScenarioID = ? And IntakeTypeID = ?"),
-                                 {vb::Variant(gScenario->ScenarioID), vb::Variant(tab + 1)}, dao::RecordsetType::Dynaset);
-    if (whenStored && rs->EOF_()) {
-        rs->Close();
+    const IntakeRowOpener open = [tab] {
+        return gDB->OpenRecordset(QStringLiteral("Select * from tblIntakeTOV where ScenarioID = ? And IntakeTypeID = ?"),
+                                  {vb::Variant(gScenario->ScenarioID), vb::Variant(tab + 1)}, dao::RecordsetType::Dynaset);
+    };
+    if (whenStored && open()->EOF_())
         return false;
-    }
-    SettleIntakeChanges(tab, *rs, values);
-    loaded.Write(*rs, values);
+    const std::unique_ptr<dao::WriteLock> lock = SettleIntakeChanges(tab, open, values);
+    const auto rs = open();
+    intakeLoaded_[tab].Write(*rs, values);
     rs->Close();
+    lock->Commit();
     return true;
 }
 
@@ -187,17 +188,20 @@ bool frmTOV::IsUserEnteredIntake(int IntakeTypeID)
 }
 
 // Asks once per field about the columns of `values` another program stored into the row since it
-// was shown here (`stored` holds the row as the file has it now). Either way the row as stored is
+// was shown here (`open` reads the row as the file has it now). Either way the row as stored is
 // what the next save compares with; a stored value taken leaves `values` (nothing of it is
-// written) and shows in its box.
-void frmTOV::SettleIntakeChanges(int tab, dao::Recordset& stored, dao::ColumnValues& values)
+// written) and shows in its box. Returns the file's write lock, held once the row holds what the
+// answers were given on: the row is written under it.
+std::unique_ptr<dao::WriteLock> frmTOV::SettleIntakeChanges(int tab, const IntakeRowOpener& open,
+                                                            dao::ColumnValues& values)
 {
     const forms::StoredChangeFields fields = {
         [tab](const QString& column) { return IntakeField(tab, column); },
-        [&](const QString& column, const vb::Variant&) { ShowStoredIntake(tab, column, stored); },
+        [this, tab, &open](const QString& column, const vb::Variant&) { ShowStoredIntake(tab, column, *open()); },
     };
     forms::StoredChangeAnswers answers;
-    forms::SettleStoredChanges(intakeLoaded_[tab], stored, values, fields, answers);
+    bool taken = false;
+    return forms::SettleRows(*gDB, {{intakeLoaded_[tab], open, values, fields}}, answers, taken);
 }
 
 // The box of a column of the intake row of `tab` shows the value `stored` holds, as a load shows it.

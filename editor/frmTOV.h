@@ -26,6 +26,7 @@
 #include <QPointer>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -268,7 +269,8 @@ private:
     bool SaveIntakeComment(int tab);
     dao::ColumnValues IntakeValues(bool userEntered) const;
     bool WriteIntake(int tab, dao::ColumnValues& values, bool whenStored);
-    void SettleIntakeChanges(int tab, dao::Recordset& stored, dao::ColumnValues& values);
+    using IntakeRowOpener = std::function<std::unique_ptr<dao::Recordset>()>;
+    std::unique_ptr<dao::WriteLock> SettleIntakeChanges(int tab, const IntakeRowOpener& open, dao::ColumnValues& values);
     void ShowStoredIntake(int tab, const QString& column, dao::Recordset& stored);
     bool IntakeRatesAccepted();
     bool IsUserEnteredIntake(int IntakeTypeID);

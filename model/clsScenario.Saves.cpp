@@ -148,30 +148,30 @@ dao::ColumnValues clsScenario::WildlifeValues(const QString& What, const std::op
 }
 
 // The rows are read again (outside any transaction: no lock is held while the user answers).
-// One answer per field, asked once even where two rows hold it (the description).
-void clsScenario::SettleStoredChanges(dao::ColumnValues& scenario, dao::ColumnValues& wildlife,
-                                      std::optional<ScenarioEditorTexts>& texts)
+// One answer per field, asked once even where two rows hold it (the description). The lock
+// returned holds the file from the last check on: the caller writes the rows under it.
+std::unique_ptr<dao::WriteLock> clsScenario::SettleStoredChanges(dao::ColumnValues& scenario,
+                                                                 dao::ColumnValues& wildlife,
+                                                                 std::optional<ScenarioEditorTexts>& texts)
 {
-    forms::StoredChangeAnswers answers;
-    bool taken = false;
-    auto settle = [&](const QString& table, dao::LoadedRow& loaded, dao::ColumnValues& values) {
-        if (values.empty())
-            return;
-        auto stored = StoredRow(table, ScenarioID);
+    auto row = [&](const QString& table, dao::LoadedRow& loaded, dao::ColumnValues& values) {
         const forms::StoredChangeFields fields = {
             FieldName,
-            [&](const QString& column, const vb::Variant& now) { TakeStored(table, column, now, texts); },
-            [&](const dao::StoredChange& change) {
+            [&texts, this, table](const QString& column, const vb::Variant& now) { TakeStored(table, column, now, texts); },
+            [&values](const dao::StoredChange& change, dao::Recordset& stored) {
                 const Field* field = FieldOf(change.column);
-                return field ? Shown(*field, change, *stored, values) : change;
+                return field ? Shown(*field, change, stored, values) : change;
             },
         };
-        taken = forms::SettleStoredChanges(loaded, *stored, values, fields, answers) || taken;
+        return forms::SettledRow{loaded, [this, table] { return StoredRow(table, ScenarioID); }, values, fields};
     };
-    settle(kScenarioTable, LoadedScenario, scenario);
-    settle(kWildlifeTable, LoadedWildlife, wildlife);
+    forms::StoredChangeAnswers answers;
+    bool taken = false;
+    auto lock = forms::SettleRows(*gDB, {row(kScenarioTable, LoadedScenario, scenario), row(kWildlifeTable, LoadedWildlife, wildlife)},
+                                  answers, taken);
     if (taken && texts && Windows().ShowEditorTexts)
         Windows().ShowEditorTexts(*texts);
+    return lock;
 }
 
 // The member or editor text a column is written from takes the stored value, so that what the
@@ -226,8 +226,9 @@ void clsScenario::SaveWildlife(const QString& What)
         Windows().EditorTexts ? Windows().EditorTexts() : std::optional<ScenarioEditorTexts>();
     dao::ColumnValues scenario;
     dao::ColumnValues wildlife = WildlifeValues(What, texts);
-    SettleStoredChanges(scenario, wildlife, texts);
+    const std::unique_ptr<dao::WriteLock> lock = SettleStoredChanges(scenario, wildlife, texts);
     WriteWildlife(wildlife);
+    lock->Commit();
 }
 
 void clsScenario::WriteWildlife(const dao::ColumnValues& values)

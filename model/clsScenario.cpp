@@ -184,7 +184,7 @@ void clsScenario::UpdateScenario(const QString& What)
     try {
         dao::ColumnValues scenarioValues = ScenarioValues(texts);
         dao::ColumnValues wildlifeValues = wildlife ? WildlifeValues(What, texts) : dao::ColumnValues();
-        SettleStoredChanges(scenarioValues, wildlifeValues, texts);
+        const std::unique_ptr<dao::WriteLock> lock = SettleStoredChanges(scenarioValues, wildlifeValues, texts);
         // The scenario row and its wildlife row are saved together or not at all.
         ModelSupport::Transaction transaction;
         const QString sql = QStringLiteral("Select * from tblScenario where ScenarioID = ") + QString::number(ScenarioID);
@@ -200,6 +200,7 @@ void clsScenario::UpdateScenario(const QString& What)
         if (wildlife)
             WriteWildlife(wildlifeValues);
         transaction.Commit();
+        lock->Commit();
     } catch (...) {
         LoadedScenario = loadedScenario;
         LoadedWildlife = loadedWildlife;

@@ -176,9 +176,10 @@ private:
     dao::ColumnValues WildlifeValues(const QString& What, const std::optional<ScenarioEditorTexts>& texts) const;
     // Asks about the columns another program stored since they were read; a stored value taken
     // leaves the values to write (it is not written) and replaces the member or editor text it
-    // came from.
-    void SettleStoredChanges(dao::ColumnValues& scenario, dao::ColumnValues& wildlife,
-                             std::optional<ScenarioEditorTexts>& texts);
+    // came from. Returns the file's write lock, held once the rows were found to hold what the
+    // answers were given on (asked again until they do): the rows are written under it.
+    std::unique_ptr<dao::WriteLock> SettleStoredChanges(dao::ColumnValues& scenario, dao::ColumnValues& wildlife,
+                                                        std::optional<ScenarioEditorTexts>& texts);
     void TakeStored(const QString& table, const QString& column, const vb::Variant& stored,
                     std::optional<ScenarioEditorTexts>& texts);
     void WriteWildlife(const dao::ColumnValues& values);

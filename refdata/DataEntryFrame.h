@@ -192,7 +192,8 @@ protected:
 
     // ---- Services for the windows ----
     // Writes `value` into the row's column and keeps the bound `control` (if any) from writing
-    // its own value over it.
+    // its own value over it. The update leaves out a column set to the value the row was read
+    // with: a column the user left alone keeps what another program stored since.
     void SetColumn(forms::DataRecordset& rs, const QString& field, const vb::Variant& value,
                    QWidget* control = nullptr);
     // Reads the row again and stays on the current key.

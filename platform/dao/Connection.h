@@ -112,6 +112,9 @@ private:
 class OpenRead {
 public:
     virtual void readToEnd() noexcept = 0;
+    // A list reading on a reader lets go of its read, to read on later from its last row held in
+    // a read of that later moment; false when it cannot (it keeps its read then).
+    virtual bool letGoOfRead() noexcept { return false; }
 
 protected:
     ~OpenRead() = default;
@@ -176,6 +179,15 @@ public:
     // an idle reader holds up neither a write nor the restart of the write-ahead log.
     void holdRead();
     void endRead() noexcept;
+    // The lists holding a read on a reader of this connection. While one does, SQLite cannot
+    // start the write-ahead log over, and every write (another program's too) makes it longer:
+    // once the log passes kLogBound bytes, each list lets go of its read (see OpenRead). The logs
+    // are checked every few seconds while a list holds a read, and by BoundLogs.
+    static constexpr qint64 kLogBound = 8 << 20;
+    void addListRead(OpenRead* read);
+    void removeListRead(OpenRead* read);
+    // Checks the log of every open file now; true while a list still holds a read on a reader.
+    static bool BoundLogs();
     // True for a connection that lists read on beside the program's own.
     bool isReader() const { return readerOf_ != nullptr; }
     // The readers of this connection open now, the one kept for the next list included.
@@ -227,6 +239,9 @@ private:
     };
     std::vector<StartedRow> startedRows_;   // removals refused so far, oldest first
     std::vector<OpenRead*> openReads_;
+    std::vector<OpenRead*> listReads_;
+    // True while a list still holds a read on a reader of this connection.
+    bool boundLog();
     // Readers (see readerForList): every one alive, and those kept for the next lists.
     Connection* readerOf_ = nullptr;
     std::vector<std::weak_ptr<Connection>> readers_;

@@ -77,6 +77,7 @@ public:
     void Close();
 
 private:
+    friend class WriteLock;                  // begins its transaction on the connection
     explicit Database(std::shared_ptr<Connection> c);
     Connection& conn() const;                // raises 3420 after Close
     std::shared_ptr<Connection> conn_;

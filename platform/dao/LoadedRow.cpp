@@ -2,6 +2,8 @@
 
 #include "platform/dao/Recordset.h"
 
+#include <algorithm>
+
 namespace dao {
 
 namespace {
@@ -70,6 +72,11 @@ bool LoadedRow::Changed(const QString& column, const vb::Variant& value) const
 {
     const auto it = loaded_.constFind(Key(column));
     return it == loaded_.cend() || !SameStoredValue(*it, value);
+}
+
+bool LoadedRow::AnyChanged(const ColumnValues& values) const
+{
+    return std::any_of(values.begin(), values.end(), [this](const auto& v) { return Changed(v.first, v.second); });
 }
 
 bool LoadedRow::Put(Recordset& rs, const QString& column, const vb::Variant& value)

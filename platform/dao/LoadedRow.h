@@ -23,10 +23,15 @@
 // A window over a record set it keeps open compares with the row as that record set holds it
 // (the row as the window read it, or as it last stored it through it):
 //   dao::LoadedRow::EditChanged(*rs.dao(), {{"Common", vb::Variant(txtCommon->text())}, ...});
-//   for (const dao::StoredChange& c : dao::LoadedRow::EditChangedInFile(*rs.dao()))
-//       if (!KeepYourValue(c))                               // asked by the window's layer
-//           dao::LoadedRow::TakeStoredInEdit(*rs.dao(), c);
-//   rs.Update();
+//   auto changes = dao::LoadedRow::EditChangedInFile(*rs.dao());
+//   do {
+//       for (const dao::StoredChange& c : changes)
+//           if (KeepYourValue(c))                            // asked by the window's layer
+//               dao::LoadedRow::KeepYoursInEdit(*rs.dao(), c);
+//           else
+//               dao::LoadedRow::TakeStoredInEdit(*rs.dao(), c);
+//       changes = dao::LoadedRow::UpdateUnlessChangedInFile(*rs.dao());   // stored again meanwhile
+//   } while (!changes.empty());
 #include "platform/dao/CaselessName.h"
 #include "platform/runtime/Variant.h"
 
@@ -38,6 +43,8 @@
 
 namespace dao {
 
+class Connection;
+class Database;
 class Recordset;
 
 // A column a save is about to write whose value in the file is no longer the one it was read
@@ -53,6 +60,27 @@ using ColumnValues = std::vector<std::pair<QString, vb::Variant>>;
 // Single against its own precision); everything else by its text, case included (a name whose
 // case the user corrected has changed), a line break written CR LF or LF alike.
 bool SameStoredValue(const vb::Variant& a, const vb::Variant& b);
+
+// The file's write lock, held from the first statement of a transaction (BEGIN IMMEDIATE):
+// what is read under it, nobody changes before the write. A save checks under it that the file
+// still holds what the user answered about, and writes. Inside a transaction already begun it is
+// a savepoint of that transaction. Rolled back when it goes without Commit.
+class WriteLock {
+public:
+    // Holds nothing (a save with nothing to write); Commit does nothing.
+    WriteLock() = default;
+    explicit WriteLock(Database& db);
+    explicit WriteLock(Connection& conn);
+    ~WriteLock();
+    WriteLock(const WriteLock&) = delete;
+    WriteLock& operator=(const WriteLock&) = delete;
+    void Commit();
+
+private:
+    Connection* conn_ = nullptr;
+    bool outermost_ = false;
+    bool open_ = false;
+};
 
 class LoadedRow {
 public:
@@ -73,6 +101,8 @@ public:
 
     // True when `value` differs from the remembered value, or when none is remembered.
     bool Changed(const QString& column, const vb::Variant& value) const;
+    // True when any of `values` is Changed (a Write would put it).
+    bool AnyChanged(const ColumnValues& values) const;
     // Sets the column of the row being edited in `rs` when the value changed (always on a row
     // being added); true when it was set. The value set waits for Stored.
     bool Put(Recordset& rs, const QString& column, const vb::Variant& value);
@@ -99,8 +129,23 @@ public:
     // from the value set. Nothing for a row being added. Reads the row from the file by its key.
     static std::vector<StoredChange> EditChangedInFile(Recordset& rs);
     // The stored value is taken instead of the one set: the column leaves the edit (it is not
-    // written) and the row as the record set holds it shows the stored value.
+    // written) and the row as the record set holds it shows the value the file holds now (the
+    // value the question showed when the file holds no row of that key any more).
     static void TakeStoredInEdit(Recordset& rs, const StoredChange& change);
+    // The value set is kept over the stored one the question showed: the row as the record set
+    // holds it takes that stored value (the edit keeps the value set), so that the update checks
+    // the file against the value the user answered about.
+    static void KeepYoursInEdit(Recordset& rs, const StoredChange& change);
+    // Each column set in the edit of the current row whose value is the one the record set read
+    // leaves the edit: a value the window shows as it read it was left alone, and writing it
+    // would put back a column someone else stored since. Nothing for a row being added.
+    static void LeaveUnchangedOutOfEdit(Recordset& rs);
+    // Updates the edit of the current row of `rs`, unless the file no longer holds, in a column
+    // the edit sets, the value the record set holds (EditChangedInFile): the check and the update
+    // are one transaction that holds the file's write lock from its start, so that nobody writes
+    // between them. Empty when the row was updated; else the columns stored meanwhile, nothing
+    // written and the edit kept, for the caller to ask about again. A row being added is inserted.
+    static std::vector<StoredChange> UpdateUnlessChangedInFile(Recordset& rs);
 
 private:
     static CaselessName Key(const QString& column) { return CaselessName{column}; }

@@ -6,6 +6,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace dao {
 
 namespace {
@@ -100,26 +102,140 @@ std::vector<StoredChange> LoadedRow::EditChangedInFile(Recordset& rs)
     return changes;
 }
 
-void LoadedRow::TakeStoredInEdit(Recordset& rs, const StoredChange& change)
+namespace {
+
+// The row as the record set holds it shows `value` in every cell of the column of `index` (a
+// column selected twice is one value); `taken`: the column leaves the edit with that value too.
+void HoldInRow(RecordsetData& d, int index, const vb::Variant& value, bool taken)
 {
-    RecordsetData& d = rs.data();
-    const int index = ColumnIndex(d, change.column);
-    if (d.mode != EditMode::InProgress || !HasCurrentRow(d) || index < 0)
-        return;
-    const ColumnInfo& taken = d.shape->columns[size_t(index)];
+    const ColumnInfo& held = d.shape->columns[size_t(index)];
     std::vector<vb::Variant> cells(size_t(d.width()));
     std::vector<char> marked(size_t(d.width()), 0);
     for (const ColumnInfo& c : d.shape->columns) {
-        if (c.base != taken.base || c.origin.compare(taken.origin, Qt::CaseInsensitive) != 0)
+        if (c.base != held.base || c.origin.compare(held.origin, Qt::CaseInsensitive) != 0)
             continue;
-        d.buffer[size_t(c.cell)] = change.stored;
-        d.dirty[size_t(c.cell)] = 0;
-        cells[size_t(c.cell)] = change.stored;
+        if (taken) {
+            d.buffer[size_t(c.cell)] = value;
+            d.dirty[size_t(c.cell)] = 0;
+        }
+        cells[size_t(c.cell)] = value;
         marked[size_t(c.cell)] = 1;
     }
-    // The row read is now the row as stored: the boxes show it, and the next save compares with it.
     d.rows.setCells(d.cur, cells, marked);
     d.findIndex.reset();
+}
+
+// The column of an edit a question was about; -1 when there is no edit of a current row.
+int EditedColumn(const RecordsetData& d, const QString& column)
+{
+    const int index = ColumnIndex(d, column);
+    return d.mode != EditMode::InProgress || !HasCurrentRow(d) || index < 0 || d.shape->columns[size_t(index)].base < 0
+               ? -1
+               : index;
+}
+
+} // namespace
+
+void LoadedRow::TakeStoredInEdit(Recordset& rs, const StoredChange& change)
+{
+    RecordsetData& d = rs.data();
+    const int index = EditedColumn(d, change.column);
+    if (index < 0)
+        return;
+    // The answer may come long after the question: the value taken is the one stored by then.
+    const std::vector<vb::Variant> now = StoredNow(d, d.shape->columns[size_t(index)].base, {index});
+    // The row read is now the row as stored: the boxes show it, and the next save compares with it.
+    HoldInRow(d, index, now.empty() ? change.stored : now.front(), true);
+}
+
+void LoadedRow::KeepYoursInEdit(Recordset& rs, const StoredChange& change)
+{
+    RecordsetData& d = rs.data();
+    const int index = EditedColumn(d, change.column);
+    if (index >= 0)
+        HoldInRow(d, index, change.stored, false);
+}
+
+void LoadedRow::LeaveUnchangedOutOfEdit(Recordset& rs)
+{
+    RecordsetData& d = rs.data();
+    if (d.mode != EditMode::InProgress || !HasCurrentRow(d))
+        return;
+    for (const ColumnInfo& c : d.shape->columns) {
+        const vb::Variant read = d.value(d.cur, c.cell);
+        if (d.dirty[size_t(c.cell)] && SameStoredValue(read, d.buffer[size_t(c.cell)])) {
+            d.buffer[size_t(c.cell)] = read;
+            d.dirty[size_t(c.cell)] = 0;
+        }
+    }
+}
+
+std::vector<StoredChange> LoadedRow::UpdateUnlessChangedInFile(Recordset& rs)
+{
+    RecordsetData& d = rs.data();
+    // A new row, or an edit that sets nothing: nothing in the file to check, and no lock to wait
+    // for (a window closed while another program holds the file writes nothing).
+    const bool sets = d.mode == EditMode::InProgress && HasCurrentRow(d)
+                      && std::any_of(d.dirty.begin(), d.dirty.end(), [](char c) { return c != 0; });
+    if (!sets) {
+        rs.Update();
+        return {};
+    }
+    WriteLock lock(*d.conn);
+    std::vector<StoredChange> changes = EditChangedInFile(rs);
+    if (!changes.empty())
+        return changes;
+    const std::vector<vb::Variant> before = d.rows.row(d.cur);
+    const int row = d.cur;
+    rs.Update();
+    try {
+        lock.Commit();
+    } catch (...) {
+        // The file kept the row as it was: so does the record set, and the next save writes again.
+        d.rows.setCells(row, before, std::vector<char>(before.size(), 1));
+        throw;
+    }
+    return changes;
+}
+
+// ---------------------------------------------------------------------------------------------
+// WriteLock
+
+WriteLock::WriteLock(Database& db) : WriteLock(db.conn()) {}
+
+WriteLock::WriteLock(Connection& conn) : conn_(&conn)
+{
+    outermost_ = conn.transactionDepth() == 0 && sqlite3_get_autocommit(conn.db()) != 0;
+    if (outermost_)
+        conn.run(QStringLiteral("BEGIN IMMEDIATE"), {}, QStringLiteral("BeginTrans"));
+    else
+        conn.beginTrans();
+    open_ = true;
+}
+
+WriteLock::~WriteLock()
+{
+    if (!open_)
+        return;
+    try {
+        if (outermost_)
+            conn_->run(QStringLiteral("ROLLBACK TRANSACTION"), {}, QStringLiteral("Rollback"));
+        else
+            conn_->rollback();
+    } catch (...) {
+        // Nothing more can be undone (the file was closed): the error that led here is reported.
+    }
+}
+
+void WriteLock::Commit()
+{
+    if (!open_)
+        return;
+    if (outermost_)
+        conn_->run(QStringLiteral("COMMIT"), {}, QStringLiteral("CommitTrans"));
+    else
+        conn_->commitTrans();
+    open_ = false;
 }
 
 } // namespace dao

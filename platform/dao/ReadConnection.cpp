@@ -11,7 +11,11 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/SqlWords.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QTimer>
 #include <sqlite3.h>
 
 namespace dao {
@@ -117,6 +121,89 @@ void Connection::releaseReader(std::shared_ptr<Connection> reader)
     constexpr size_t kKept = 2;
     if (db_ && reader->db_ && reader->schemaGeneration_ == schemaGeneration_ && idleReaders_.size() < kKept)
         idleReaders_.push_back(std::move(reader));
+}
+
+namespace {
+
+// How often the logs are checked while a list holds a read on a reader.
+constexpr int kLogCheckMs = 2000;
+
+// The check of the logs runs on the program's event loop, and only while a list holds a read.
+void WatchLogs()
+{
+    static QPointer<QTimer> timer;
+    if (!QCoreApplication::instance())
+        return;
+    if (!timer) {
+        timer = new QTimer(QCoreApplication::instance());
+        timer->setInterval(kLogCheckMs);
+        QObject::connect(timer, &QTimer::timeout, [] {
+            if (!Connection::BoundLogs())
+                timer->stop();
+        });
+    }
+    if (!timer->isActive())
+        timer->start();
+}
+
+} // namespace
+
+void Connection::addListRead(OpenRead* read)
+{
+    listReads_.push_back(read);
+    WatchLogs();
+}
+
+void Connection::removeListRead(OpenRead* read)
+{
+    std::erase(listReads_, read);
+}
+
+namespace {
+
+// The bytes of the write-ahead log in use. The file keeps its largest size when SQLite starts the
+// log over, so its size only says when to ask: SQLite's checkpoint (one that waits for nobody)
+// tells the frames in the log, and copies into the file those no read holds.
+qint64 LogInUse(sqlite3* db, const QString& path)
+{
+    const qint64 fileSize = QFileInfo(path + QStringLiteral("-wal")).size();
+    if (fileSize <= Connection::kLogBound)
+        return fileSize;
+    int frames = -1, copied = -1;
+    if (sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &frames, &copied) != SQLITE_OK || frames < 0)
+        return fileSize;
+    sqlite3_stmt* stmt = nullptr;
+    qint64 pageSize = 4096;
+    if (sqlite3_prepare_v2(db, "PRAGMA page_size", -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+        pageSize = sqlite3_column_int64(stmt, 0);
+    sqlite3_finalize(stmt);
+    constexpr qint64 kFrameHeader = 24;
+    return qint64(frames) * (pageSize + kFrameHeader);
+}
+
+} // namespace
+
+bool Connection::boundLog()
+{
+    if (listReads_.empty() || !db_)
+        return !listReads_.empty();
+    if (LogInUse(db_, path_) <= kLogBound)
+        return true;
+    const std::vector<OpenRead*> reads = listReads_;   // each one that lets go leaves the list
+    for (OpenRead* read : reads)
+        read->letGoOfRead();
+    // The frames no read holds now are copied into the file, so that the next write starts the
+    // log over.
+    sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    return !listReads_.empty();
+}
+
+bool Connection::BoundLogs()
+{
+    bool holding = false;
+    for (const auto& conn : OpenConnections())
+        holding = conn->boundLog() || holding;
+    return holding;
 }
 
 int Connection::readersOpen() const

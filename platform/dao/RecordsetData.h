@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace dao {
@@ -97,12 +98,23 @@ struct PageRead {
     std::unordered_multimap<size_t, int> byHash;   // row hash -> page row not passed yet
 };
 
+// A list that let go of its read while the write-ahead log grew (RecordsetData::letGoOfRead)
+// reads on in a read of a later moment: the rows at and after its last row held, in its order,
+// less the rows whose key it holds (its last row, and a row the program or another program moved
+// further down since), so that each row of the file comes once.
+struct ReadOnLater {
+    QString sql;
+    std::vector<vb::Variant> values;
+    std::unordered_set<long long> keys;
+};
+
 struct RecordsetData : OpenRead {
     RecordsetData() = default;
     RecordsetData(const RecordsetData&) = delete;
     RecordsetData& operator=(const RecordsetData&) = delete;
     ~RecordsetData();
     void readToEnd() noexcept override;
+    bool letGoOfRead() noexcept override;
 
     std::shared_ptr<Connection> conn;
     std::shared_ptr<const RecordsetShape> shape;
@@ -120,12 +132,13 @@ struct RecordsetData : OpenRead {
     std::shared_ptr<Connection> readConn;   // while reading
     std::optional<Statement> reading;
     std::optional<vb::Error> readError; // a read that failed where no caller could be told
-    // A list on a reader whose statement ends in its own sort opens with a first page read by
-    // the statement with a LIMIT, so that SQLite keeps the best rows only instead of sorting
-    // every row first. The whole statement runs once a call needs rows past that page, in the
+    // A list on a reader whose statement ends in its own sort, which SQLite does itself (no index
+    // gives the order), opens with a first page read by the statement with a LIMIT, so that
+    // SQLite keeps the best rows only instead of sorting every row first. The whole statement runs once a call needs rows past that page, in the
     // same read, and passes over the rows of the page as they come again.
     bool restToRun = false;            // the page is in, the whole statement has not run yet
     std::unique_ptr<PageRead> pageRead;       // the page as read, while its rows are to be passed over
+    std::unique_ptr<ReadOnLater> later;       // after letting go of its read, until the last row is in
     // The number of rows of the statement while it is still being read, once a count asked for it.
     std::optional<int> counted;
     bool reservedForCount = false;     // memory for the counted rows is reserved
@@ -226,9 +239,10 @@ std::shared_ptr<const RecordsetShape> ShapeOf(Connection& conn, const QString& s
 // They are read on `reader` when given (Connection::readerForList of the statement, taken by the
 // caller), else on the connection readerForList gives.
 void LoadRows(RecordsetData& d, std::shared_ptr<Connection> reader = nullptr);
-// Reads the first `rows` rows of `page` (the statement of `d` with a LIMIT of `rows`) on the
-// reader of `d`; the whole statement reads the others when they are needed.
-void StartPageRead(RecordsetData& d, const QString& page, int rows);
+// Reads the first `rows` rows of the statement of `d` on its reader: apart, by the statement with
+// a LIMIT of `rows`, when SQLite sorts its rows itself (the whole statement then reads the others
+// when they are needed), else by the statement itself, which reads on from there.
+void StartPageRead(RecordsetData& d, int rows);
 // Reads up to `count` more rows; returns how many came. Raises a failed read.
 int FetchRows(RecordsetData& d, int count);
 // Reads on until row `row` (0-based) is in memory; false when the rows end before it.
@@ -243,7 +257,7 @@ QString CountStatement(const QString& sql);
 // True while rows remain to be read.
 inline bool StillReading(const RecordsetData& d)
 {
-    return d.reading.has_value() || d.restToRun || d.readError.has_value() || d.ahead != nullptr;
+    return d.reading.has_value() || d.restToRun || d.readError.has_value() || d.ahead != nullptr || d.later != nullptr;
 }
 // The rows of the list up to the last one held (the unread rows before `ahead` counted).
 inline int ListedRows(const RecordsetData& d)
@@ -297,6 +311,14 @@ bool MoreAtEnd(const RecordsetData& d);
 // order; -1 otherwise. The statement without blanks and semicolons at its end.
 qsizetype TrailingOrderBy(const QString& sql);
 QString WithoutEnd(const QString& sql);
+// What SQLite's plan of a statement sorts with a temporary b-tree: anything at all (a grouping,
+// DISTINCT, the order), and the rows for the statement's ORDER BY. Both when the plan cannot be
+// asked for.
+struct QueryPlan {
+    bool sorts = false;
+    bool sortsForOrder = false;
+};
+QueryPlan PlanOf(Connection& conn, const QString& sql);
 // The parts of a statement ordered totally (its key the last sort term); null when a part
 // cannot be restated (GROUP BY, DISTINCT, a compound, a comment, a sort term by number or by
 // a name that the statement gives another value).
@@ -321,5 +343,10 @@ QString BackwardStatement(const ListOrder& order, const std::vector<vb::Variant>
 // True when no other row of the list has the sort values `v` (a row a join repeats has a place
 // among its copies that no statement but the list's own tells).
 bool SortValuesAlone(RecordsetData& d, const std::vector<vb::Variant>& v);
+// The statement of the rows of `order` at and after the row of sort values `v`, and its values.
+QString RowsFromStatement(const ListOrder& order, const std::vector<vb::Variant>& v, std::vector<vb::Variant>& values);
+// The sort values of row `row` of a list with an order (see OrderOf), read by its key in the
+// list's read; empty when the row has no key, is not there or sorts by a blob.
+std::vector<vb::Variant> SortValuesOfRow(RecordsetData& d, int row);
 
 } // namespace dao

@@ -277,6 +277,35 @@ QString BackwardStatement(const ListOrder& order, const std::vector<vb::Variant>
            + FromWhere(order, before.text) + u'\n' + ReversedOrder(order);
 }
 
+QString RowsFromStatement(const ListOrder& order, const std::vector<vb::Variant>& v, std::vector<vb::Variant>& values)
+{
+    const Condition from = Bounded(order, v, Placed(order, v, false), true);
+    values = from.values;
+    return order.select + FromWhere(order, from.text) + u'\n' + order.orderBy;
+}
+
+std::vector<vb::Variant> SortValuesOfRow(RecordsetData& d, int row)
+{
+    const ListOrder& order = *d.shape->order;
+    const BaseTable& base = d.shape->bases.front();
+    const size_t cell = size_t(base.keyCell);
+    const vb::Variant key = d.value(row, base.keyCell);
+    if (key.isNull() || cell >= order.qualifiers.size() || order.qualifiers[cell].isEmpty())
+        return {};
+    const QString keyCondition = QuoteName(order.qualifiers[cell]) + u'.' + QuoteName(base.keyColumn) + QStringLiteral(" = ?");
+    Statement first = d.readConn->prepare(SortValues(order) + FromWhere(order, keyCondition), d.source);
+    first.bind({key});
+    if (!first.step(d.source))
+        return {};
+    std::vector<vb::Variant> values;
+    for (int i = 0; i < int(order.terms.size()); ++i) {
+        if (sqlite3_column_type(first.get(), i) == SQLITE_BLOB)
+            return {};
+        values.push_back(ReadColumn(first.get(), i, ColumnKind::Plain));
+    }
+    return values;
+}
+
 bool SortValuesAlone(RecordsetData& d, const std::vector<vb::Variant>& v)
 {
     const ListOrder& order = *d.shape->order;
@@ -313,7 +342,7 @@ bool PositionedFind(RecordsetData& d, const QString& criteriaText, int& row)
         row = d.aheadFound;
         return true;
     }
-    if (d.ahead || !(d.reading.has_value() || d.restToRun) || d.readError || !d.readConn || d.readConn == d.conn
+    if (d.ahead || d.later || !(d.reading.has_value() || d.restToRun) || d.readError || !d.readConn || d.readConn == d.conn
         || !d.params.empty() || d.removedRows > 0)
         return false;
     const std::shared_ptr<const ListOrder> order = OrderOf(*d.readConn, *d.shape);
@@ -389,9 +418,8 @@ bool PositionedFind(RecordsetData& d, const QString& criteriaText, int& row)
         }
     }
     auto ahead = std::make_unique<RecordsetData>();
-    const Condition from = Bounded(*order, start, Placed(*order, start, false), true);
     auto shape = std::make_shared<RecordsetShape>();
-    shape->sql = order->select + FromWhere(*order, from.text) + u'\n' + order->orderBy;
+    shape->sql = RowsFromStatement(*order, start, ahead->params);
     shape->width = d.shape->width;
     shape->columns = d.shape->columns;
     shape->bases = d.shape->bases;
@@ -400,14 +428,13 @@ bool PositionedFind(RecordsetData& d, const QString& criteriaText, int& row)
     ahead->shape = shape;
     ahead->source = d.source;
     ahead->type = d.type;
-    ahead->params = from.values;
     ahead->readConn = d.readConn;
     ahead->borrowedReader = true;
     ahead->rows.setWidth(shape->width);
     // The bookmarks the rows between will take come before those of the rows read apart.
     ahead->nextId = d.nextId + (startAt - d.rowCount());
     const int first = place - startAt + kAheadRows;
-    StartPageRead(*ahead, shape->sql + QStringLiteral("\nLIMIT ") + QString::number(first), first);
+    StartPageRead(*ahead, first);
     if (ahead->rowCount() <= place - startAt || !criteria.matches(StoredRow(*ahead, place - startAt)))
         return false;
     ahead->criteriaText = criteriaText;

@@ -1,7 +1,8 @@
 // Reading the rows of a recordset: the first page when it opens, the rest as far as a call
 // needs (a move past the rows in memory, a count, a find that has not matched yet), or all of
-// it before the connection writes. A list sorted by its own statement on a reader reads its
-// first page by the statement with a LIMIT, and the rest by the whole statement in the same read.
+// it before the connection writes. A list on a reader whose own sort SQLite does itself (no index
+// gives its order) reads its first page by the statement with a LIMIT, and the rest by the whole
+// statement in the same read.
 #include "platform/dao/DaoErrors.h"
 #include "platform/dao/RecordsetData.h"
 
@@ -56,10 +57,13 @@ void Release(RecordsetData& d)
     }
     d.counted.reset();
     d.reservedForCount = false;
-    if (d.readConn == d.conn)
+    d.later.reset();
+    if (d.readConn == d.conn) {
         d.conn->removeOpenRead(&d);
-    else
+    } else {
+        d.conn->removeListRead(&d);
         d.conn->releaseReader(std::move(d.readConn));   // its read ends there
+    }
     d.readConn.reset();
 }
 
@@ -145,28 +149,31 @@ bool RowsVaryBetweenRuns(const QString& sql)
                             QLatin1StringView("current_timestamp")});
 }
 
-// The statement that reads a list's first page apart: the list's own with a LIMIT after its own
-// sort, so that SQLite keeps the first rows of the order only (its sort of every row comes
-// before the first row otherwise). "" when the statement ends otherwise.
-QString FirstPageStatement(const QString& sql)
-{
-    const QString body = WithoutEnd(sql);
-    if (TrailingOrderBy(body) < 0 || RowsVaryBetweenRuns(body))
-        return QString();
-    // On a line of its own: a comment at the end of the sort keys ends with the line.
-    return body + QStringLiteral("\nLIMIT ") + QString::number(kFirstRows);
-}
-
-// The same, worked out once per statement text on the connection (a window shown again opens
-// the same statement again).
-QString FirstPageStatementOf(Connection& conn, const QString& sql)
+// True when a list's first page is read apart by the statement with a LIMIT after its own sort:
+// SQLite sorts the rows for that order itself, and with the LIMIT it keeps the first rows of the
+// order only (its sort of every row comes before the first row otherwise). A statement whose
+// rows come in the order of an index gives its first rows at once and is read as it is: a LIMIT
+// could only change its plan (SQLite 3.40 then sorts every row of a join it walked by index).
+// Worked out once per statement text on the connection (a window shown again opens the same
+// statement again), with the plan asked of `reader`.
+bool PageApart(Connection& conn, Connection& reader, const QString& sql)
 {
     const QString key = QStringLiteral("page:") + sql;
     if (const auto cached = conn.cached(key))
-        return *std::static_pointer_cast<const QString>(cached);
-    auto page = std::make_shared<const QString>(FirstPageStatement(sql));
-    conn.store(key, page);
-    return *page;
+        return *std::static_pointer_cast<const bool>(cached);
+    const QString body = WithoutEnd(sql);
+    const bool apart = TrailingOrderBy(body) >= 0 && !RowsVaryBetweenRuns(body) && PlanOf(reader, body).sortsForOrder;
+    conn.store(key, std::make_shared<const bool>(apart));
+    return apart;
+}
+
+// The statement that reads the first `rows` rows of a list apart; "" when the list's own reads them.
+QString PageStatement(RecordsetData& d, const QString& sql, int rows)
+{
+    if (!PageApart(*d.conn, *d.readConn, sql))
+        return QString();
+    // On a line of its own: a comment at the end of the sort keys ends with the line.
+    return WithoutEnd(sql) + QStringLiteral("\nLIMIT ") + QString::number(rows);
 }
 
 // The first page is in and the list goes on: the rows of the page as they were read, for the
@@ -264,11 +271,12 @@ void JoinAhead(RecordsetData& d)
 
 } // namespace
 
-void StartPageRead(RecordsetData& d, const QString& page, int rows)
+void StartPageRead(RecordsetData& d, int rows)
 {
-    d.reading.emplace(d.readConn->prepare(page, d.source));
+    const QString page = PageStatement(d, d.shape->sql, rows);
+    d.reading.emplace(d.readConn->prepare(page.isEmpty() ? d.shape->sql : page, d.source));
     d.reading->bind(d.params);
-    if (FetchRows(d, rows) == rows && d.reading)
+    if (FetchRows(d, rows) == rows && !page.isEmpty() && d.reading)
         KeepPageForTheRest(d);
 }
 
@@ -307,7 +315,7 @@ void LoadRows(RecordsetData& d, std::shared_ptr<Connection> reader)
     d.ids.reserve(expected);
     // On the program's connection (inside a transaction) the statement is read to its end
     // before anything else runs there: its first page is not read apart.
-    const QString page = ownReader ? FirstPageStatementOf(*d.conn, shape.sql) : QString();
+    const QString page = ownReader ? PageStatement(d, shape.sql, kFirstRows) : QString();
     try {
         if (ownReader)
             d.readConn->holdRead();
@@ -322,7 +330,75 @@ void LoadRows(RecordsetData& d, std::shared_ptr<Connection> reader)
     // A page that came whole may have rows after it; a shorter one is the whole list.
     if (FetchRows(d, kFirstRows) == kFirstRows && !page.isEmpty() && d.reading)
         KeepPageForTheRest(d);
+    if (ownReader && (d.reading || d.restToRun))
+        d.conn->addListRead(&d);
 }
+
+bool RecordsetData::letGoOfRead() noexcept
+{
+    // A list holding the first rows of its order on a reader of its own (its first page read apart
+    // or not), with no bound values (the statement of the rows after a row binds values of its own).
+    if (!(reading || restToRun) || ahead || readError || borrowedReader || !readConn
+        || readConn == conn || !readConn->db() || !params.empty() || rowCount() == 0)
+        return false;
+    try {
+        const std::shared_ptr<const ListOrder> order = OrderOf(*readConn, *shape);
+        if (!order)
+            return false;
+        auto on = std::make_unique<ReadOnLater>();
+        // Each row held has a key of its own, so that the rows read on are told apart by it.
+        const int keyCell = shape->bases.front().keyCell;
+        for (int r = 0; r < rowCount(); ++r) {
+            const vb::Variant key = value(r, keyCell);
+            if (!key.isNumber() || !on->keys.insert(static_cast<long long>(key.toDouble())).second)
+                return false;
+        }
+        // The last row's sort values as the list's read has them: its place in the order.
+        const std::vector<vb::Variant> last = SortValuesOfRow(*this, rowCount() - 1);
+        if (last.empty() || !SortValuesAlone(*this, last))
+            return false;
+        on->sql = RowsFromStatement(*order, last, on->values);
+        Release(*this);
+        later = std::move(on);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+namespace {
+
+// A list that let go of its read reads on in a read of this moment (see ReadOnLater).
+void StartReadingOn(RecordsetData& d)
+{
+    d.readConn = d.conn->readerForList(d.later->sql);
+    const bool ownReader = d.readConn != d.conn;
+    if (!ownReader)
+        d.conn->finishOpenReads();
+    try {
+        if (ownReader)
+            d.readConn->holdRead();
+        d.reading.emplace(d.readConn->prepare(d.later->sql, d.source));
+        d.reading->bind(d.later->values);
+    } catch (const vb::Error& e) {
+        Release(d);
+        d.readError = e;
+        throw;
+    }
+    if (ownReader)
+        d.conn->addListRead(&d);
+    else
+        d.conn->addOpenRead(&d);
+}
+
+// True when the row a list reading on later is on is a row it holds already.
+bool HeldAlready(const RecordsetData& d, sqlite3_stmt* stmt)
+{
+    const int keyCell = d.shape->bases.front().keyCell;
+    return sqlite3_column_type(stmt, keyCell) == SQLITE_INTEGER && d.later->keys.contains(sqlite3_column_int64(stmt, keyCell));
+}
+
+} // namespace
 
 int FetchRows(RecordsetData& d, int count)
 {
@@ -338,6 +414,8 @@ int FetchRows(RecordsetData& d, int count)
         }
         count = std::min(count, d.aheadAt - d.rowCount());
     }
+    if (d.later && !d.reading)
+        StartReadingOn(d);
     if (!d.reading && !d.restToRun)
         return 0;
     if (!d.readConn->db()) {
@@ -367,6 +445,8 @@ int FetchRows(RecordsetData& d, int count)
                 Finish(d);
                 break;
             }
+            if (d.later && HeldAlready(d, stmt))
+                continue;
             d.rows.appendRow(stmt, kinds);
             if (d.pageRead && PassedOver(d))
                 continue;
@@ -573,7 +653,8 @@ QString CountStatement(const QString& sql)
 // its own sees nothing written since it opened.
 int CountRows(RecordsetData& d)
 {
-    if (!d.reading && !d.restToRun) {
+    // A list reading on later holds rows of two moments: only its rows tell their number.
+    if ((!d.reading && !d.restToRun) || d.later) {
         FetchAll(d);    // raises a read that failed
         return d.rowCount();
     }

@@ -142,18 +142,7 @@ void LinkColumnsToBases(RecordsetShape& shape)
 // True when SQLite reads the rows of `sql` in its order from an index (no sort of its own).
 bool WalksAnIndex(Connection& conn, const QString& sql)
 {
-    sqlite3_stmt* stmt = nullptr;
-    const QByteArray utf8 = (QStringLiteral("EXPLAIN QUERY PLAN ") + sql).toUtf8();
-    if (sqlite3_prepare_v2(conn.db(), utf8.constData(), int(utf8.size()), &stmt, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(stmt);
-        return false;
-    }
-    bool sorts = false;
-    while (sqlite3_step(stmt) == SQLITE_ROW)
-        if (Utf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 3))).contains(QLatin1String("TEMP B-TREE FOR")))
-            sorts = true;
-    sqlite3_finalize(stmt);
-    return !sorts;
+    return !PlanOf(conn, sql).sorts;
 }
 
 // A list sorted by its own ORDER BY is sorted by the key of its first base table last: rows tied
@@ -254,6 +243,26 @@ std::shared_ptr<RecordsetShape> BuildShape(Connection& conn, const QString& sql,
 }
 
 } // namespace
+
+QueryPlan PlanOf(Connection& conn, const QString& sql)
+{
+    QueryPlan plan;
+    sqlite3_stmt* stmt = nullptr;
+    const QByteArray utf8 = (QStringLiteral("EXPLAIN QUERY PLAN ") + sql).toUtf8();
+    if (sqlite3_prepare_v2(conn.db(), utf8.constData(), int(utf8.size()), &stmt, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        return QueryPlan{true, true};
+    }
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        const QString detail = Utf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 3)));
+        if (!detail.contains(QLatin1String("TEMP B-TREE FOR")))
+            continue;
+        plan.sorts = true;
+        plan.sortsForOrder = plan.sortsForOrder || detail.contains(QLatin1String("ORDER BY"));
+    }
+    sqlite3_finalize(stmt);
+    return plan;
+}
 
 std::shared_ptr<const ListOrder> OrderOf(Connection& conn, const RecordsetShape& shape)
 {

@@ -3,6 +3,8 @@
 #include "platform/dao/Recordset.h"
 #include "platform/forms/MsgBox.h"
 
+#include <algorithm>
+
 namespace forms {
 
 namespace {
@@ -17,15 +19,47 @@ QString Shown(const vb::Variant& v)
     return text.size() > kShownLength ? text.left(kShownLength) + QStringLiteral("...") : text;
 }
 
-// Asks about each field of `changes` not answered yet.
-void AskOncePerField(const std::vector<dao::StoredChange>& changes, const StoredChangeFields& fields,
-                     StoredChangeAnswers& answers)
+// Asks about each field of `changes` not answered yet; true when any question was asked.
+bool AskOncePerField(const std::vector<dao::StoredChange>& changes, dao::Recordset& stored,
+                     const StoredChangeFields& fields, StoredChangeAnswers& answers)
 {
+    bool asked = false;
     for (const dao::StoredChange& change : changes) {
         const QString field = fields.fieldOf(change.column);
-        if (!answers.contains(field))
-            answers.insert(field, KeepYourValue(field, fields.shown ? fields.shown(change) : change));
+        if (!answers.contains(field)) {
+            answers.insert(field, KeepYourValue(field, fields.shown ? fields.shown(change, stored) : change));
+            asked = true;
+        }
     }
+    return asked;
+}
+
+// The values of `values`' columns that `stored` holds.
+QHash<QString, vb::Variant> HeldValues(dao::Recordset& stored, const dao::ColumnValues& values)
+{
+    QHash<QString, vb::Variant> held;
+    for (const auto& [column, value] : values)
+        held.insert(column, stored.Fields(column).Value());
+    return held;
+}
+
+// Under the write lock: forgets the answer of each field a column of which someone stored again
+// since its question. True when any was.
+bool StoredAgain(const std::vector<SettledRow>& rows, StoredChangeAnswers& answers)
+{
+    bool again = false;
+    for (const SettledRow& row : rows) {
+        if (row.values.empty())
+            continue;
+        const std::unique_ptr<dao::Recordset> stored = row.open();
+        if (stored->EOF_())
+            continue;
+        for (const dao::StoredChange& change : row.loaded.ChangedInFile(*stored, row.values)) {
+            answers.remove(row.fields.fieldOf(change.column));
+            again = true;
+        }
+    }
+    return again;
 }
 
 } // namespace
@@ -41,15 +75,22 @@ bool KeepYourValue(const QString& field, const dao::StoredChange& change)
     return MsgBox(prompt, vbYesNo + vbQuestion) == vbYes;
 }
 
-bool SettleStoredChanges(dao::Recordset& rs)
+bool UpdateSettled(dao::Recordset& rs)
 {
+    dao::LoadedRow::LeaveUnchangedOutOfEdit(rs);
     bool taken = false;
-    for (const dao::StoredChange& change : dao::LoadedRow::EditChangedInFile(rs)) {
-        if (KeepYourValue(change.column, change))
-            continue;
-        dao::LoadedRow::TakeStoredInEdit(rs, change);
-        taken = true;
-    }
+    std::vector<dao::StoredChange> changes = dao::LoadedRow::EditChangedInFile(rs);
+    do {
+        for (const dao::StoredChange& change : changes) {
+            if (KeepYourValue(change.column, change)) {
+                dao::LoadedRow::KeepYoursInEdit(rs, change);
+                continue;
+            }
+            dao::LoadedRow::TakeStoredInEdit(rs, change);
+            taken = true;
+        }
+        changes = dao::LoadedRow::UpdateUnlessChangedInFile(rs);
+    } while (!changes.empty());
     return taken;
 }
 
@@ -58,7 +99,11 @@ bool SettleStoredChanges(dao::LoadedRow& loaded, dao::Recordset& stored, dao::Co
 {
     if (stored.EOF_())
         return false;
-    AskOncePerField(loaded.ChangedInFile(stored, values), fields, answers);
+    // The values the questions show; a kept value is checked against them when it is written.
+    const QHash<QString, vb::Variant> shown = HeldValues(stored, values);
+    // The answer may come long after the question: a value taken is the one stored by then.
+    if (AskOncePerField(loaded.ChangedInFile(stored, values), stored, fields, answers))
+        stored.Requery();
     bool taken = false;
     for (auto it = values.begin(); it != values.end();) {
         const auto answer = answers.constFind(fields.fieldOf(it->first));
@@ -66,18 +111,38 @@ bool SettleStoredChanges(dao::LoadedRow& loaded, dao::Recordset& stored, dao::Co
             ++it;
             continue;
         }
-        // Either way the file holds the stored value now: the next save compares with it.
-        const vb::Variant now = stored.Fields(it->first).Value();
-        loaded.Remember(it->first, now);
         if (*answer) {
+            loaded.Remember(it->first, shown.value(it->first));
             ++it;
             continue;
         }
+        // The file holds the stored value: the next save compares with it.
+        const vb::Variant now = stored.EOF_() ? shown.value(it->first) : stored.Fields(it->first).Value();
+        loaded.Remember(it->first, now);
         fields.take(it->first, now);
         it = values.erase(it);
         taken = true;
     }
     return taken;
+}
+
+std::unique_ptr<dao::WriteLock> SettleRows(dao::Database& db, const std::vector<SettledRow>& rows,
+                                           StoredChangeAnswers& answers, bool& taken)
+{
+    for (;;) {
+        for (const SettledRow& row : rows) {
+            if (row.values.empty())
+                continue;
+            const std::unique_ptr<dao::Recordset> stored = row.open();
+            taken = SettleStoredChanges(row.loaded, *stored, row.values, row.fields, answers) || taken;
+        }
+        // Nothing left to write (every value is the row's as read, or was taken): nothing to hold.
+        if (std::none_of(rows.begin(), rows.end(), [](const SettledRow& row) { return row.loaded.AnyChanged(row.values); }))
+            return std::make_unique<dao::WriteLock>();
+        auto lock = std::make_unique<dao::WriteLock>(db);
+        if (!StoredAgain(rows, answers))
+            return lock;
+    }
 }
 
 } // namespace forms

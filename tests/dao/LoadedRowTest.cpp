@@ -236,4 +236,59 @@ TEST_F(EditChangedInFileTest, NothingIsFoundForANewRowOrARowGoneOrAnEditOfTheSam
     EXPECT_NE(ErrorOf([&] { rs->Update(); }), 0);   // the update says the row is gone
 }
 
+// A column set to the value the record set read was left alone: it leaves the edit, so that
+// another program's save of it stays, while the columns changed are written.
+TEST_F(EditChangedInFileTest, AColumnSetToTheValueReadIsNotWritten)
+{
+    auto rs = Mallard();
+    OtherSaves("UPDATE tblSpecies SET Name = 'Mallard duck', Weight = 2 WHERE SpeciesID = 1");
+    rs->Edit();
+    rs->Fields(QStringLiteral("Name")).setValue(vb::Variant(QStringLiteral("Mallard")));
+    rs->Fields(QStringLiteral("Weight")).setValue(vb::Variant(1.1f));
+    rs->Fields(QStringLiteral("UnitsID")).setValue(vb::Variant(int32_t{3}));
+    dao::LoadedRow::LeaveUnchangedOutOfEdit(*rs);
+    EXPECT_TRUE(dao::LoadedRow::EditChangedInFile(*rs).empty());
+    rs->Update();
+    EXPECT_EQ(Stored(), QStringLiteral("Mallard duck|2|3"));
+}
+
+// The update checks, under the file's write lock, that the file still holds what the record set
+// holds in each column set: a save that came since is returned and nothing is written (the edit
+// stays); once the user answered about the value stored now, the update goes through.
+TEST_F(EditChangedInFileTest, TheUpdateWritesOnlyWhileTheFileHoldsWhatWasAnsweredAbout)
+{
+    auto rs = Mallard();
+    std::vector<dao::StoredChange> changes = BothSave(*rs);
+    ASSERT_EQ(changes.size(), 1u);
+    dao::LoadedRow::KeepYoursInEdit(*rs, changes[0]);   // Yes, on "Mallard duck"
+    OtherSaves("UPDATE tblSpecies SET Name = 'Mallard drake' WHERE SpeciesID = 1");
+    changes = dao::LoadedRow::UpdateUnlessChangedInFile(*rs);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(Render(changes[0].stored), QStringLiteral("Mallard drake"));
+    EXPECT_EQ(Stored(), QStringLiteral("Mallard drake|2|2"));
+    EXPECT_EQ(rs->editMode(), dao::EditMode::InProgress);
+
+    dao::LoadedRow::KeepYoursInEdit(*rs, changes[0]);   // Yes again, on "Mallard drake"
+    EXPECT_TRUE(dao::LoadedRow::UpdateUnlessChangedInFile(*rs).empty());
+    EXPECT_EQ(Stored(), QStringLiteral("Teal|2|3"));
+    EXPECT_EQ(rs->editMode(), dao::EditMode::None);
+    // The transaction is over: another program writes at once.
+    OtherSaves("UPDATE tblSpecies SET Weight = 4 WHERE SpeciesID = 1");
+    EXPECT_EQ(Stored(), QStringLiteral("Teal|4|3"));
+}
+
+// An answer may come long after its question: the value taken is the one the file holds by then.
+TEST_F(EditChangedInFileTest, TheValueTakenIsTheOneStoredWhenTheAnswerCame)
+{
+    auto rs = Mallard();
+    const std::vector<dao::StoredChange> changes = BothSave(*rs);
+    ASSERT_EQ(changes.size(), 1u);
+    OtherSaves("UPDATE tblSpecies SET Name = 'Mallard drake' WHERE SpeciesID = 1");
+    dao::LoadedRow::TakeStoredInEdit(*rs, changes[0]);
+    EXPECT_EQ(Render(rs->Fields(QStringLiteral("Name")).Value()), QStringLiteral("Mallard drake"));
+    EXPECT_TRUE(dao::LoadedRow::UpdateUnlessChangedInFile(*rs).empty());
+    EXPECT_EQ(Stored(), QStringLiteral("Mallard drake|2|3"));
+    EXPECT_EQ(Render(rs->Fields(QStringLiteral("Name")).Value()), QStringLiteral("Mallard drake"));
+}
+
 } // namespace

@@ -9,6 +9,7 @@
 #include "platform/forms/MsgBox.h"
 #include "support/OtherProgram.h"
 #include "support/StoredChangeQuestion.h"
+#include "support/WhileAsked.h"
 
 #include <QPlainTextEdit>
 
@@ -130,6 +131,44 @@ TEST_F(IntakeSameColumnTest, TheSameValueStoredByBothIsNotAsked)
     Type(QStringLiteral("txtIntakeRate"), frmTOV::TabWater, QStringLiteral("0.8"));
     Save(editor);
     EXPECT_EQ(Intake(id, 2, "AdjustedRate"), QStringLiteral("0.8"));
+}
+
+// While the question is open the other program stores the rate again: a Yes given on the first
+// value is asked again, showing the value stored now; a No takes (and shows) what is stored by
+// the time of the answer.
+TEST_F(IntakeSameColumnTest, ARateStoredAgainWhileTheQuestionIsOpenIsAskedAgain)
+{
+    const struct {
+        const char* name;
+        int first;
+        int second;   // 0: not asked again
+        const char* rowHolds;
+        const char* boxShows;
+    } cases[] = {
+        {"kept, kept again", forms::vbYes, forms::vbYes, "0.8", "0.8"},
+        {"kept, then taken", forms::vbYes, forms::vbNo, "1.1", "1.1000"},
+        {"taken", forms::vbNo, 0, "1.1", "1.1000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmTOV& editor = OpenWater(6);
+        OtherSaves(2, QStringLiteral("AdjustedRate = 0.9"));
+        Type(QStringLiteral("txtIntakeRate"), frmTOV::TabWater, QStringLiteral("0.8"));
+        ui->expectBox(StoredChangeQuestion(QStringLiteral("Water Intake Rate"), QStringLiteral("0.9"), QStringLiteral("0.8")),
+                      forms::vbQuestion, c.first);
+        if (c.second)
+            ui->expectBox(StoredChangeQuestion(QStringLiteral("Water Intake Rate"), QStringLiteral("1.1"), QStringLiteral("0.8")),
+                          forms::vbQuestion, c.second);
+        {
+            tovtest::WhileAsked meanwhile([&] { OtherSaves(2, QStringLiteral("AdjustedRate = 1.1")); });
+            Save(editor);
+        }
+        EXPECT_EQ(Intake(id, 2, "AdjustedRate"), QString::fromLatin1(c.rowHolds));
+        EXPECT_EQ(Text(QStringLiteral("txtIntakeRate"), frmTOV::TabWater), QString::fromLatin1(c.boxShows));
+        DialogCancels();
+        ASSERT_TRUE(ui->clickToolbarKey(editor, QStringLiteral("Close")));
+        EXPECT_EQ(Intake(id, 2, "AdjustedRate"), QString::fromLatin1(c.rowHolds));
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "model/clsScenario.h"
 #include "platform/forms/MsgBox.h"
 #include "support/OtherProgram.h"
+#include "support/WhileAsked.h"
 
 #include <functional>
 
@@ -117,6 +118,53 @@ TEST_F(OtherProgramSavesTest, AColumnBothChangedHoldsTheLaterSaveTheUserKept)
     DialogCancels();
     ASSERT_TRUE(ui->clickToolbarKey(editor, QStringLiteral("Close")));
     EXPECT_EQ(Wildlife(id, "SpeciesComments"), QStringLiteral("other again"));
+}
+
+// While the question is open the other program stores the species comments again: a Yes given on
+// the first value is asked again, showing the value stored now; a No takes (and shows) what is
+// stored by the time of the answer.
+TEST_F(OtherProgramSavesTest, AColumnStoredAgainWhileTheQuestionIsOpenIsAskedAgain)
+{
+    const struct {
+        const char* name;
+        int first;
+        int second;   // 0: not asked again
+        const char* stored;
+    } cases[] = {
+        {"kept, kept again", forms::vbYes, forms::vbYes, "typed here"},
+        {"kept, then taken", forms::vbYes, forms::vbNo, "other again"},
+        {"taken", forms::vbNo, 0, "other again"},
+    };
+    auto question = [](const char* stored) {
+        return QStringLiteral("Another user has changed Species Comments since you opened this record.\r\n\r\n"
+                              "Stored value: %1\r\nYour value: typed here\r\n\r\n"
+                              "Keep your value (Yes) or take the stored value (No)?")
+            .arg(QLatin1String(stored));
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int id = MinkScenario(QStringLiteral("Mink%1.TOV").arg(Count(QStringLiteral("SELECT count(*) FROM tblScenario")) + 1));
+        frmTOV& editor = Open(id, Scalar(QStringLiteral("SELECT Scenario_FileName FROM tblScenario WHERE ScenarioID = %1").arg(id)));
+        ui->activate(editor);
+        const QByteArray row = " WHERE ScenarioID = " + QByteArray::number(id);
+        tovtest::OtherProgram other(db.dbPath());
+        ASSERT_TRUE(other.save("UPDATE tblWildlife SET SpeciesComments = 'other species'" + row));
+        Type(QStringLiteral("txtNotes"), frmTOV::NoteSpecies, QStringLiteral("typed here"));
+        ui->expectBox(question("other species"), forms::vbQuestion, c.first);
+        if (c.second)
+            ui->expectBox(question("other again"), forms::vbQuestion, c.second);
+        {
+            tovtest::WhileAsked meanwhile(
+                [&] { ASSERT_TRUE(other.save("UPDATE tblWildlife SET SpeciesComments = 'other again'" + row)); });
+            ASSERT_TRUE(ui->clickToolbarKey(editor, QStringLiteral("Save")));
+        }
+        EXPECT_EQ(ui->pendingBoxes(), 0);
+        EXPECT_EQ(Wildlife(id, "SpeciesComments"), QString::fromLatin1(c.stored));
+        EXPECT_EQ(Text(QStringLiteral("txtNotes"), frmTOV::NoteSpecies), QString::fromLatin1(c.stored));
+        DialogCancels();
+        ASSERT_TRUE(ui->clickToolbarKey(editor, QStringLiteral("Close")));
+        EXPECT_EQ(Wildlife(id, "SpeciesComments"), QString::fromLatin1(c.stored));
+    }
 }
 
 // Species data entry puts the names of the species it shows into the name globals. Every save

@@ -29,6 +29,8 @@ public:
         return n;
     }
     QString all() const { return run_.join(QStringLiteral("\n")); }
+    // Each statement run, in the order they ran.
+    const QStringList& statements() const { return run_; }
     void reset() { run_.clear(); }
 
 private:
