@@ -34,6 +34,19 @@ int storedRows(const dao::Recordset& rs) { return rs.ListedRowCount(); }
 // Rows read when the view scrolls to the end of those read so far.
 constexpr int kReadRows = 512;
 
+// The column the current row is shown in: `col`, or the first shown column when `col` is hidden
+// (a list whose key column is hidden). The arrow keys move only from a cell that is shown.
+int ShownColumn(const QTableView* view, int col)
+{
+    if (!view->isColumnHidden(col))
+        return col;
+    const int columns = view->model() ? view->model()->columnCount() : 0;
+    for (int c = 0; c < columns; ++c)
+        if (!view->isColumnHidden(c))
+            return c;
+    return col;
+}
+
 vb::Variant storedCell(const dao::Recordset& rs, int row, int field) { return rs.StoredValue(row, field); }
 
 dao::Bookmark storedBookmark(const dao::Recordset& rs, int row) { return rs.StoredBookmark(row); }
@@ -824,7 +837,7 @@ void Grid::setCurrentRow(int row)
         model_->announceRows();
     if (row < 0 || row >= model_->rowCount())
         vb::Raise(6);
-    const int col = std::max(0, view_->currentIndex().column());
+    const int col = ShownColumn(view_, std::max(0, view_->currentIndex().column()));
     view_->selectionModel()->setCurrentIndex(model_->index(row, col),
                                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
@@ -985,7 +998,7 @@ void Grid::showCurrentRow()
     // The current row may be one read since the view last heard (a move to the last row).
     model_->announceRows();
     const int row = CurrentRow();
-    const int col = std::max(0, view_->currentIndex().column());
+    const int col = ShownColumn(view_, std::max(0, view_->currentIndex().column()));
     syncing_ = true;
     if (row >= 0 && row < model_->rowCount()) {
         const QModelIndex idx = model_->index(row, std::min(col, std::max(0, ColumnCount() - 1)));
