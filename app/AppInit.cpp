@@ -109,7 +109,7 @@ QString ConnectionString(const QString& DbPath)
            + QStringLiteral(";Persist Security Info=False");
 }
 
-bool Main()
+void InstallErrorBoxes()
 {
     forms::setErrorReporter([](const QString& routine, int number, const QString& description) {
         Utilities::ShowError(description, number, routine);
@@ -128,6 +128,11 @@ bool Main()
     // One helper thread draws the same pixels.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
     try {
+}
+
+bool Main()
+{
+    InstallErrorBoxes();
         gDBPath = forms::ResolvePath(forms::JoinPath(forms::AppPath(), QStringLiteral("TOV.mdb")));
         gConnect = ConnectionString(gDBPath);
         // Opened, never created: a missing or unreadable file ends start-up here.

@@ -9,6 +9,10 @@ namespace AppInit {
 // The connection string the data controls are handed for the database file at DbPath.
 QString ConnectionString(const QString& DbPath);
 
+// Makes the shared error box the box of every guarded handler (an error no procedure trapped),
+// so that the errors the boxes say in plain words are said so there too. Done by Main.
+void InstallErrorBoxes();
+
 // The program's entry procedure. Answers False when start-up ended without a main window
 // (the database could not be opened); the program then ends.
 bool Main();

@@ -1,6 +1,7 @@
 #include "app/DataEntryBase.h"
 
 #include "app/Globals.h"
+#include "app/SaveErrors.h"
 #include "app/Utilities.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/BoundControls.h"
@@ -211,9 +212,15 @@ void DataEntryBase::Save()
     // A number box holding text that is no number, or a combo text that names no item of its
     // list: told, nothing written.
     if (!forms::CheckBoundNumbers(widget()) || !forms::CheckBoundChoices(widget()))
-        return;
-    if (!StoreRow())
-        return;
+        return false;
+    try {
+        if (!StoreRow())
+            return false;
+    } catch (const vb::Error& e) {
+        if (SaveErrors::CloseIfRowDeleted(*this, e))
+            return false;
+        throw;
+    }
     if (data_->hasCurrentRow())
         newRows_.Keep(design_.table, vb::CLng(data_->Recordset().Fields(design_.keyField).Value()));
     AfterSave();

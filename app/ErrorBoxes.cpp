@@ -1,6 +1,7 @@
 #include "app/ErrorBoxes.h"
 
 #include "app/Globals.h"
+#include "app/SaveErrors.h"
 #include "platform/dao/DaoErrors.h"
 #include "platform/forms/MousePointer.h"
 #include "platform/forms/MsgBox.h"
@@ -42,11 +43,22 @@ bool SaidDatabaseLost(int32_t Number, const QString& Description)
     return true;
 }
 
+// The errors the user is told in plain words instead of a developer's box: the database file
+// lost under the program, a row another program deleted while it was edited.
+bool SaidPlainly(int32_t Number, const QString& Description)
+{
+    if (SaveErrors::RowDeleted(Number, Description)) {
+        SaveErrors::TellRowDeleted();
+        return true;
+    }
+    return SaidDatabaseLost(Number, Description);
+}
+
 } // namespace
 
 void ShowError(const QString& Description, int32_t Number, const QString& RoutineName)
 {
-    if (SaidDatabaseLost(Number, Description))
+    if (SaidPlainly(Number, Description))
         return;
     SafeBox(QStringLiteral("Error in routine ") + RoutineName + CrLf + CrLf + Description + CrLf
                 + QString::number(Number),
@@ -60,7 +72,7 @@ void ShowError(const vb::Error& Err, const QString& RoutineName)
 
 void ShowProcedureError(int32_t Number, const QString& Description, const QString& Where)
 {
-    if (SaidDatabaseLost(Number, Description))
+    if (SaidPlainly(Number, Description))
         return;
     SafeBox(QString::number(Number) + CrLf + Description + CrLf + QStringLiteral("Error in ") + Where,
             DeveloperTitle);
@@ -73,7 +85,7 @@ void ShowProcedureError(const vb::Error& Err, const QString& Where)
 
 void ShowRoutineError(int32_t Number, const QString& Description, const QString& Routine)
 {
-    if (SaidDatabaseLost(Number, Description))
+    if (SaidPlainly(Number, Description))
         return;
     SafeBox(QString::number(Number) + QStringLiteral("\t") + Description
                 + QStringLiteral("Error found in routine ") + Routine,
@@ -87,7 +99,7 @@ void ShowRoutineError(const vb::Error& Err, const QString& Routine)
 
 void ShowSaveError(int32_t Number, const QString& Description, const QString& Routine)
 {
-    if (SaidDatabaseLost(Number, Description))
+    if (SaidPlainly(Number, Description))
         return;
     SafeBox(QString::number(Number) + CrLf + Description + Routine, DeveloperTitle);
 }

@@ -4,6 +4,7 @@
 #include "editor/frmTOVCalculations.h"
 
 #include "app/Globals.h"
+#include "app/SaveErrors.h"
 #include "app/Utilities.h"
 #include "model/clsScenario.h"
 #include "platform/dao/Database.h"
@@ -34,7 +35,7 @@ const QString kNoDietItemsText =
 void frmTOV::SaveScenario(const QString& What)
 {
     RefreshNameGlobals();
-    gScenario->Save(What);
+    CloseIfScenarioDeleted([&] { gScenario->Save(What); });
     boundMode_ = gScenario->Mode;
     if (!StoredBySave(gScenario->ScenarioID))
         storedBySave_.push_back(gScenario->ScenarioID);
@@ -48,7 +49,19 @@ bool frmTOV::StoredBySave(int32_t ScenarioID) const
 void frmTOV::SaveWildlife(const QString& What)
 {
     RefreshNameGlobals();
-    gScenario->SaveWildlife(What);
+    CloseIfScenarioDeleted([&] { gScenario->SaveWildlife(What); });
+}
+
+// A scenario another program deleted while it was open here: told once, and the editor closes;
+// the save's error goes on to its caller, which stops (its box is not shown again).
+void frmTOV::CloseIfScenarioDeleted(const std::function<void()>& save)
+{
+    try {
+        save();
+    } catch (const vb::Error& e) {
+        SaveErrors::CloseIfRowDeleted(*this, e);
+        throw;
+    }
 }
 
 void frmTOV::TB_MDI_ButtonClick(const QString& Key)

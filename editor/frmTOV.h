@@ -201,6 +201,7 @@ private:
     void ShowTabsQuietly(int Tab, int IntakeTab);
     void SaveScenario(const QString& What);
     void SaveWildlife(const QString& What);
+    void CloseIfScenarioDeleted(const std::function<void()>& save);
     bool ValidateWeight();
     QString NoteText(int Index) const;
     void SetDefaultComments(int first, int last);

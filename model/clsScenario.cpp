@@ -5,6 +5,7 @@
 #include "model/ModelSupport.h"
 #include "model/Wildlife.h"
 #include "model/clsProject.h"
+#include "platform/dao/DaoErrors.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/forms/Application.h"
@@ -189,6 +190,9 @@ void clsScenario::UpdateScenario(const QString& What)
         ModelSupport::Transaction transaction;
         const QString sql = QStringLiteral("Select * from tblScenario where ScenarioID = ") + QString::number(ScenarioID);
         auto rs = gDB->OpenRecordset(sql, dao::RecordsetType::Dynaset);
+        // The scenario's row was read when it opened: gone now, another program deleted it.
+        if (rs->BOF() && rs->EOF_())
+            dao::RaiseRowDeleted();
         rs->Edit();
         for (const auto& [column, value] : scenarioValues)
             LoadedScenario.Put(*rs, column, value);

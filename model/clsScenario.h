@@ -138,7 +138,8 @@ public:
     // Writes the sections of the scenario's tblWildlife row that What names (as Save): only the
     // columns that differ from LoadedWildlife, after the question about each one another program
     // stored since it was read (see UpdateScenario). The species names are the editor's (the name
-    // globals when the editor is not loaded). Raises 3021 when the scenario has no wildlife row.
+    // globals when the editor is not loaded). Raises 3021 when the scenario has no wildlife row,
+    // the deleted-row error (3167) when its row was deleted since the scenario read it.
     void SaveWildlife(const QString& What);
 
     // The pointer-file line of the scenario as it stands.

@@ -2,6 +2,7 @@
 
 #include "app/DataEntryBase.h"
 #include "app/Globals.h"
+#include "app/SaveErrors.h"
 #include "app/Utilities.h"
 #include "model/Wildlife.h"
 #include "platform/forms/BoundControls.h"
@@ -427,6 +428,7 @@ void DataEntryFrame::Requery()
         data_->Recordset().FindFirst(RowKeyField() + QStringLiteral(" = ") + QString::number(key));
 }
 
+        SaveErrors::CloseIfRowDeleted(*this, err);
 void DataEntryFrame::ShowRecord(int32_t ID)
 {
     RecordID = ID;

@@ -3,6 +3,7 @@
 
 #include "app/Globals.h"
 #include "app/NewRows.h"
+#include "app/SaveErrors.h"
 #include "app/Utilities.h"
 #include "editor/frmTOV.h"
 #include "model/Wildlife.h"
@@ -283,6 +284,7 @@ void frmDE_Species::SaveSpecies()
         forms::ResetPointer();
         Utilities::ShowRoutineError(e, QStringLiteral("SaveSpecies"));
         return;
+        SaveErrors::CloseIfRowDeleted(*this, e);
     }
     StorePendingRowEdits();
     KeepShownRows();

@@ -1,6 +1,7 @@
 #include "species/frmDE_Weight.h"
 
 #include "app/Globals.h"
+#include "app/SaveErrors.h"
 #include "app/Utilities.h"
 #include "editor/frmTOV.h"
 #include "platform/dao/LoadedRow.h"
@@ -393,6 +394,7 @@ bool frmDE_Weight::SaveWeight()
         if (rs.isSet() && rs.editMode() != dao::EditMode::None)
             rs.CancelUpdate();
         Utilities::ShowRoutineError(e, QStringLiteral("SaveWeight"));
+        SaveErrors::CloseIfRowDeleted(*this, e);
         return false;
     }
 }

@@ -22,6 +22,21 @@ bool IsDatabaseLost(int number, const QString& description)
     return number == errFileNotFound && description.startsWith(kLostHead) && description.endsWith(kLostTail);
 }
 
+QString RowDeletedText()
+{
+    return QStringLiteral("This record was deleted by another user; your changes cannot be saved.");
+}
+
+bool IsRowDeleted(int number, const QString& description)
+{
+    return number == errRecordDeleted && description == RowDeletedText();
+}
+
+void RaiseRowDeleted()
+{
+    throw vb::Error(errRecordDeleted, RowDeletedText());
+}
+
 QString DaoErrorText(int number, const QString& arg)
 {
     switch (number) {
@@ -35,6 +50,7 @@ QString DaoErrorText(int number, const QString& arg)
             "or fields that contain duplicate data, remove the index, or redefine the index to permit "
             "duplicate entries and try again.");
     case errFileNotFound: return QStringLiteral("Could not find file '%1'.").arg(arg);
+    case errDiskFull: return QStringLiteral("Not enough space on disk.");
     case errReadOnly: return QStringLiteral("Cannot update. Database or object is read-only.");
     case errNoTransaction:
         return QStringLiteral(
@@ -42,6 +58,10 @@ QString DaoErrorText(int number, const QString& arg)
     case errInvalidPath:
         return QStringLiteral("'%1' is not a valid path. Make sure that the path name is spelled correctly "
                               "and that you are connected to the server on which the file resides.")
+            .arg(arg);
+    case errDatabaseDamaged:
+        return QStringLiteral("Cannot open database '%1'. It may not be a database that your application "
+                              "recognizes, or the file may be corrupt.")
             .arg(arg);
     case errTooFewParameters: return QStringLiteral("Too few parameters. Expected %1.").arg(arg);
     case errUnknownFindField:
@@ -98,6 +118,11 @@ void RaiseSqlite(sqlite3* db, int rc, const QString& statement)
         RaiseDao(errConversion);
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
         RaiseDao(errLocked);
+    // A write the disk has no room for: no value of the row is at fault.
+    if (primary == SQLITE_FULL)
+        RaiseDao(errDiskFull);
+    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
+        RaiseDao(errDatabaseDamaged, db ? QString::fromUtf8(sqlite3_db_filename(db, "main")) : QString());
     if (primary == SQLITE_ERROR) {
         if (message.contains(QLatin1String("no such table: ")))
             RaiseDao(errNoSuchTable, NameAfter(message, QStringLiteral("no such table: ")));

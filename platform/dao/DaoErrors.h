@@ -13,9 +13,11 @@ enum DaoErrorNumber {
     errNoCurrentRecord = 3021,
     errDuplicateKey = 3022,
     errFileNotFound = 3024,
+    errDiskFull = 3026,
     errReadOnly = 3027,
     errNoTransaction = 3034,
     errInvalidPath = 3044,
+    errDatabaseDamaged = 3049,
     errTooFewParameters = 3061,
     errUnknownFindField = 3070,
     errQuerySyntax = 3075,
@@ -41,6 +43,12 @@ QString DaoErrorText(int number, const QString& arg = QString());
 // file nobody can open again.
 QString DatabaseLostText(const QString& path);
 bool IsDatabaseLost(int number, const QString& description);
+
+// The error a save gets when the row it writes was deleted by another program (or another
+// window) since it was read (number errRecordDeleted): nothing of the edit can be stored.
+QString RowDeletedText();
+bool IsRowDeleted(int number, const QString& description);
+[[noreturn]] void RaiseRowDeleted();
 
 // Raises error `number` with its standard text.
 [[noreturn]] void RaiseDao(int number, const QString& arg = QString());

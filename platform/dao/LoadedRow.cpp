@@ -1,5 +1,6 @@
 #include "platform/dao/LoadedRow.h"
 
+#include "platform/dao/DaoErrors.h"
 #include "platform/dao/Recordset.h"
 
 #include <algorithm>
@@ -102,6 +103,10 @@ void LoadedRow::Discard()
 
 void LoadedRow::Write(Recordset& rs, const ColumnValues& values)
 {
+    // A record set opened on the row this window read, and the row is not there: someone deleted
+    // it since.
+    if (!loaded_.isEmpty() && rs.editMode() == EditMode::None && rs.BOF() && rs.EOF_())
+        RaiseRowDeleted();
     try {
         rs.Edit();
         for (const auto& [column, value] : values)

@@ -148,9 +148,10 @@ void WriteBase(RecordsetData& d, int b, const vb::Variant& key)
     std::vector<vb::Variant> params = StoredValues(d, columns);
     params.push_back(key);
     const int changed = d.conn->run(UpdateText(d, b, columns), params, d.source);
-    // The row went away since it was read (another window deleted it): the edit is not saved.
+    // The row went away since it was read (another program or window deleted it): the edit is
+    // not saved.
     if (changed == 0)
-        RaiseDao(errRecordDeleted);
+        RaiseRowDeleted();
 }
 
 // The one INSERT of an AddNew, made at Update with the assigned columns and the key AddNew
