@@ -5,6 +5,7 @@
 #include "app/SaveErrors.h"
 #include "app/Utilities.h"
 #include "model/Wildlife.h"
+#include "app/VettedSource.h"
 #include "platform/forms/BoundControls.h"
 #include "platform/forms/Builders.h"
 #include "platform/forms/DataCombo.h"
@@ -149,6 +150,7 @@ forms::GridCombo* DataEntryFrame::GridComboOn(QWidget* top, const QString& name,
     combo->setDataFieldToDisplay(display);
     forms::Bind(combo, data_, field);
     bound_.push_back({combo, false});
+    VettedSource::AskBeforeChoosing(cboDataSource);
     return combo;
 }
 

@@ -5,6 +5,7 @@
 #include "app/NewRows.h"
 #include "app/SaveErrors.h"
 #include "app/Utilities.h"
+#include "app/VettedSource.h"
 #include "editor/frmTOV.h"
 #include "model/Wildlife.h"
 #include "model/clsScenario.h"
@@ -83,6 +84,8 @@ void frmDE_Species::LoadForm()
     ssTabSB->setTabEnabled(TabIntake, false);
     BindLookups();
     if (RecordID < 1) {
+    for (int kind : {DsSpecies, DsWeight, DsDiet, DsDietItem})
+        VettedSource::AskBeforeChoosing(cboDataSource(kind));
         NewSpecies();
     } else {
         speciesKey_ = RecordID;
