@@ -2,6 +2,7 @@
 
 #include "app/Globals.h"
 #include "app/SaveErrors.h"
+#include "app/UnsavedEdits.h"
 #include "app/Utilities.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/BoundControls.h"
@@ -114,8 +115,10 @@ void DataEntryBase::Form_Load()
 {
     HelpContextID = design_.helpContextID;
     loaded_ = false;
-    // A row its list's New added just before: it goes again when nothing is stored into it.
-    newRows_.Adopt(design_.table, ID);
+    // A row its list's New added just before: it goes again when nothing is stored into it. A
+    // row of another table, or one another window holds, is not this window's to remove.
+    if (design_.adoptsNewRow && (Table.isEmpty() || Table.compare(design_.table, Qt::CaseInsensitive) == 0))
+        newRows_.Adopt(design_.table, ID);
     forms::Guard(design_.loadRoutine, [this] {
         if (dcDataSource) {
             dcDataSource->setConnectionString(gConnect);
@@ -133,6 +136,9 @@ void DataEntryBase::Form_Load()
         // bound window; the boxes of a vetted row only show, so they have nothing to store.
         if (design_.writeBackOnClose)
             data_->writeBackOnUnload(*this);
+        addUnloadCheck([this] {
+            return UnsavedEdits::SettleBeforeClose(widget(), design_.writeBackOnClose, [this] { return Save(); });
+        });
     });
 }
 
@@ -204,11 +210,11 @@ void DataEntryBase::SelectRow()
 // program) raises; the typed values stay pending for the next Save or the close. Only a row
 // that was stored is the user's now: after a refused store a new row stays new, so that the
 // close removes it when nothing else was stored into it.
-void DataEntryBase::Save()
+bool DataEntryBase::Save()
 {
     // Decided by the row shown now: the window may have opened on another one.
     if (Vetted())
-        return;
+        return false;
     // A number box holding text that is no number, or a combo text that names no item of its
     // list: told, nothing written.
     if (!forms::CheckBoundNumbers(widget()) || !forms::CheckBoundChoices(widget()))
@@ -223,7 +229,14 @@ void DataEntryBase::Save()
     }
     if (data_->hasCurrentRow())
         newRows_.Keep(design_.table, vb::CLng(data_->Recordset().Fields(design_.keyField).Value()));
+    UnsavedEdits::AcceptShown(widget());
     AfterSave();
+    return true;
+}
+
+int32_t DataEntryBase::AddNewRow(const QString& ParentField, int32_t ParentID)
+{
+    return newRows_.Add(design_.table, design_.keyField, ParentField, ParentID);
 }
 
 bool DataEntryBase::StoreRow()

@@ -7,8 +7,9 @@
 // of a table of fields (txtFields with their lblFields), the read-only data-source combo, and
 // the lock rule: a row of vetted data (data source 4 or 7) opens with its boxes read-only, Save
 // and Select hidden, and nothing is written on close. A new row its list added for it (by key)
-// goes again when the window closes with nothing stored into it (app/NewRows.h); a Save that
-// stored the row keeps it. It also gives the round trip to a picker (save first, the modal
+// or its New added (AddNewRow) goes again when the window closes with nothing stored into it
+// (app/NewRows.h); a Save that stored the row keeps it. A way out that would drop what was typed
+// asks first (app/UnsavedEdits.h). It also gives the round trip to a picker (save first, the modal
 // picker, the texts read again). A window states its design and hooks.
 //
 // Usage:
@@ -64,7 +65,8 @@ public:
         QString toolbarRoutine{};         // the routine the toolbar's errors are reported under
         QString loadRoutine{};            // the routine Form_Load's errors are reported under
         bool dataSourceCombo = true;    // the read-only "Data Source" combo under the fields
-        bool writeBackOnClose = true;   // false: Close discards what was typed since the last Save
+        bool writeBackOnClose = true;   // false: Close stores nothing typed (it asks first, UnsavedEdits)
+        bool adoptsNewRow = true;       // false: the row shown is another window's (its new row stays)
         const char* newToolTip = nullptr;  // the New button's tool tip; none: its key
         QString fieldsFrame{};          // the frame around the fields ("name|Caption"); "" = none
         QSize size = QSize(560, 260);
@@ -86,9 +88,9 @@ public:
     int32_t HelpContextID = 0;
     int32_t FormHelpContextID() const override { return HelpContextID; }   // F1
 
-    // The toolbar's commands.
+    // The toolbar's commands. Save: true when the row was stored.
     void NewRow();
-    void Save();
+    bool Save();
     void SelectRow();
 
     // True when the row shown is vetted data (boxes locked, Save hidden).
@@ -121,6 +123,9 @@ protected:
     void RoundTrip(const std::function<void()>& showPicker);
     // Shows the row again (texts read from the database).
     void ShowRow();
+    // New: a row of user-entered data added to the window's table (ParentField set to ParentID
+    // when that is not 0); the close removes it when nothing was stored into it. Its key.
+    int32_t AddNewRow(const QString& ParentField = QString(), int32_t ParentID = 0);
     // The "Data Source" combo (nullptr when the design has none); locked and only showing
     // unless the window unlocks it.
     forms::DataCombo* dataSourceCombo() const;

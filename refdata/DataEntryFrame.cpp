@@ -3,9 +3,10 @@
 #include "app/DataEntryBase.h"
 #include "app/Globals.h"
 #include "app/SaveErrors.h"
+#include "app/UnsavedEdits.h"
 #include "app/Utilities.h"
-#include "model/Wildlife.h"
 #include "app/VettedSource.h"
+#include "model/Wildlife.h"
 #include "platform/forms/BoundControls.h"
 #include "platform/forms/Builders.h"
 #include "platform/forms/DataCombo.h"
@@ -40,6 +41,21 @@ void DataEntryFrame::Filter(int32_t RecordID_, const QString& Mode_, const QStri
     Table = Table_;
     KeyField = KeyField_;
     AssignedID = AssignedID_;
+    if (isLoaded())
+        ShowFiltered();
+}
+
+// The window is open already (a list opened again from the menu hands it another row, a new one
+// its New added): that row is adopted as at load, and shown once the row shown has stored what
+// was typed (a value refused as typed keeps it shown; the adopted row still goes at close).
+void DataEntryFrame::ShowFiltered()
+{
+    if (RecordID >= 1 && !design_.table.isEmpty())
+        newRows_.Adopt(design_.table, RecordID);
+    if (!vetted_ && !data_->UpdateRecord())
+        return;
+    data_->setRecordSource(RowSource());
+    data_->Refresh();
 }
 
 int32_t DataEntryFrame::CurrentKey() const
@@ -134,6 +150,7 @@ forms::DataCombo* DataEntryFrame::DataSourceCombo(QWidget* top)
     // The data source of a row is shown here, never changed (the statistics editor unlocks it).
     cboDataSource = LookupCombo(top, QStringLiteral("cboDataSource"), -1, list, QStringLiteral("DataSourceID"),
                                 QStringLiteral("DataSourceID"), design_.vettedLock);
+    VettedSource::AskBeforeChoosing(cboDataSource);
     return cboDataSource;
 }
 
@@ -150,7 +167,6 @@ forms::GridCombo* DataEntryFrame::GridComboOn(QWidget* top, const QString& name,
     combo->setDataFieldToDisplay(display);
     forms::Bind(combo, data_, field);
     bound_.push_back({combo, false});
-    VettedSource::AskBeforeChoosing(cboDataSource);
     return combo;
 }
 
@@ -258,6 +274,8 @@ void DataEntryFrame::Form_Load()
         else
             Trapped(design_.loadDataRoutine, SaveBox::Procedure, bindRow);
         data_->writeBackOnUnload(*this);
+        // What only Save writes (the statistics editor's boxes) is asked for before it is dropped.
+        addUnloadCheck([this] { return UnsavedEdits::SettleBeforeClose(widget(), true, [this] { return Save(); }); });
         AfterLoad();
     });
 }
@@ -410,10 +428,12 @@ bool DataEntryFrame::Save()
         rs.Update();
     } catch (const vb::Error& err) {
         ReportSaveError(err);
+        SaveErrors::CloseIfRowDeleted(*this, err);
         return false;
     }
     // Stored: a new row is the user's now and stays when the window closes.
     newRows_.Keep(RowTable(), CurrentKey());
+    UnsavedEdits::AcceptShown(widget());
     forms::ResetPointer();
     AfterSave();
     return true;
@@ -430,7 +450,6 @@ void DataEntryFrame::Requery()
         data_->Recordset().FindFirst(RowKeyField() + QStringLiteral(" = ") + QString::number(key));
 }
 
-        SaveErrors::CloseIfRowDeleted(*this, err);
 void DataEntryFrame::ShowRecord(int32_t ID)
 {
     RecordID = ID;

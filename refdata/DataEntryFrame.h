@@ -11,8 +11,10 @@
 //   included) locked and writing nothing, Save and Select hidden and the lockable buttons
 //   disabled; the data-source combo is always locked;
 // - the new rows (app/NewRows.h): New starts a row of user-entered data (StartNewRow), a row
-//   the window's list added for it is adopted at load, a Save keeps the row, and the window's
-//   close removes a new row that nothing was stored into (RowLeft tells the list what stays);
+//   the window's list added for it is adopted at load (or by Filter, while the window is open),
+//   a Save keeps the row, and the window's close removes a new row that nothing was stored into
+//   (RowLeft tells the list what stays); a close that would drop what only Save writes asks
+//   first (app/UnsavedEdits.h);
 // - the save: number boxes are checked first (an empty optional box stores Null; text that is no
 //   number gets an exclamation box naming the field and nothing is written), then the changed
 //   bound columns and the window's own columns are written in one update of the current row on
@@ -104,7 +106,9 @@ public:
     };
 
     // Stores the row to show (its key; below 1: every row) and the opener's mode, table, key
-    // column and assigned key. Touches no control.
+    // column and assigned key. Touches no control of a closed window; an open one shows that
+    // row (after the row shown stored what was typed) and removes it at close when it is a new
+    // row nothing was stored into.
     void Filter(int32_t RecordID, const QString& Mode, const QString& Table, const QString& KeyField,
                 int32_t AssignedID);
 
@@ -239,6 +243,8 @@ protected:
     void Form_Unload(int& Cancel) override;
 
 private:
+    void ShowFiltered();
+
     struct NumberField {
         QPointer<QLineEdit> box;
         QString label;

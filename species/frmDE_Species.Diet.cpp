@@ -77,9 +77,9 @@ void frmDE_Species::ssTabDiet_Click(int PreviousTab)
 
 void frmDE_Species::NewDiet()
 {
-    const int32_t key = Utilities::AddNewRecord(QStringLiteral("tblDiet"), QStringLiteral("DietID"),
-                                                QStringLiteral("SpeciesID"), speciesKey_, 0, Utilities::kUserDataSource);
-    newRows_.emplace_back(QStringLiteral("tblDiet"), key);
+    // A diet that items name stays.
+    const int32_t key = newRows_.Add(QStringLiteral("tblDiet"), QStringLiteral("DietID"), QStringLiteral("SpeciesID"),
+                                     speciesKey_, {{QStringLiteral("tblDietItem"), QStringLiteral("DietID")}});
     dcDiet->Refresh();
     dcDiet->Recordset().FindFirst(QStringLiteral("DietID = ") + QString::number(key));
     ApplyTabState(StateDiet);

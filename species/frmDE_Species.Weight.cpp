@@ -71,9 +71,8 @@ void frmDE_Species::dcWeight_Reposition()
 
 void frmDE_Species::NewWeight()
 {
-    const int32_t key = Utilities::AddNewRecord(QStringLiteral("tblWeight"), QStringLiteral("WeightID"),
-                                                QStringLiteral("SpeciesID"), speciesKey_, 0, Utilities::kUserDataSource);
-    newRows_.emplace_back(QStringLiteral("tblWeight"), key);
+    const int32_t key = newRows_.Add(QStringLiteral("tblWeight"), QStringLiteral("WeightID"), QStringLiteral("SpeciesID"),
+                                     speciesKey_);
     dcWeight->Refresh();
     dcWeight->Recordset().FindFirst(QStringLiteral("WeightID = ") + QString::number(key));
     ApplyTabState(StateWeight);

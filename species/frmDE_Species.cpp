@@ -24,6 +24,7 @@
 #include "species/TypedValue.h"
 
 #include <QGroupBox>
+#include <algorithm>
 #include <array>
 #include <tuple>
 #include <QLabel>
@@ -83,9 +84,9 @@ void frmDE_Species::LoadForm()
 {
     ssTabSB->setTabEnabled(TabIntake, false);
     BindLookups();
-    if (RecordID < 1) {
     for (int kind : {DsSpecies, DsWeight, DsDiet, DsDietItem})
         VettedSource::AskBeforeChoosing(cboDataSource(kind));
+    if (RecordID < 1) {
         NewSpecies();
     } else {
         speciesKey_ = RecordID;
@@ -181,12 +182,7 @@ void frmDE_Species::Form_Unload(int& Cancel)
     (void)Cancel;
     forms::ResetPointer();
     try {
-        for (const auto& [table, key] : newRows_)
-            Utilities::DiscardNewRecord(table, key,
-                                        table == QLatin1String("tblDiet")
-                                            ? std::vector<Utilities::NewRecordUse>{{QStringLiteral("tblDietItem"), QStringLiteral("DietID")}}
-                                            : std::vector<Utilities::NewRecordUse>{});
-        newRows_.clear();
+        newRows_.DiscardUnstored();
         NewRows::Discard(QStringLiteral("tblSpecies"), speciesKey_,
                          {{QStringLiteral("tblWeight"), QStringLiteral("SpeciesID")},
                           {QStringLiteral("tblDiet"), QStringLiteral("SpeciesID")},
@@ -194,18 +190,20 @@ void frmDE_Species::Form_Unload(int& Cancel)
                           {QStringLiteral("tblWildlife"), QStringLiteral("SpeciesID")}},
                          {{QStringLiteral("jtblSpeciesReference"), QStringLiteral("SpeciesID")}});
     } catch (const vb::Error& e) {
-        newRows_.clear();
+        newRows_ = NewRows();
         Utilities::ShowError(e, QStringLiteral("frmDE_Species.Form_Unload"));
     }
 }
 
-// A Save keeps the new rows it stored into: the species and the weight and diet shown.
-void frmDE_Species::KeepShownRows()
+// A Save keeps the new rows it stored into: the species, and the weight and diet shown whose
+// pending edits were stored (a refused value leaves its row new, so that the close removes it
+// when nothing is stored into it after all).
+void frmDE_Species::KeepShownRows(const std::vector<forms::DataControl*>& stored)
 {
     Utilities::KeepNewRecord(QStringLiteral("tblSpecies"), speciesKey_);
     for (auto [dc, table, key] : {std::tuple{dcWeight.data(), "tblWeight", "WeightID"}, std::tuple{dcDiet.data(), "tblDiet", "DietID"}}) {
-        if (dc && dc->hasCurrentRow())
-            Utilities::KeepNewRecord(QString::fromUtf8(table), dc->Recordset()[QString::fromUtf8(key)].toLong());
+        if (dc && dc->hasCurrentRow() && std::find(stored.begin(), stored.end(), dc) != stored.end())
+            newRows_.Keep(QString::fromUtf8(table), dc->Recordset()[QString::fromUtf8(key)].toLong());
     }
 }
 
@@ -286,21 +284,22 @@ void frmDE_Species::SaveSpecies()
             rs.CancelUpdate();
         forms::ResetPointer();
         Utilities::ShowRoutineError(e, QStringLiteral("SaveSpecies"));
-        return;
         SaveErrors::CloseIfRowDeleted(*this, e);
+        return;
     }
-    StorePendingRowEdits();
-    KeepShownRows();
+    KeepShownRows(StorePendingRowEdits());
     // The header above the tabs names the species as now stored.
     ShowSpeciesHeader();
 }
 
-void frmDE_Species::StorePendingRowEdits()
+std::vector<forms::DataControl*> frmDE_Species::StorePendingRowEdits()
 {
+    std::vector<forms::DataControl*> stored;
     for (forms::DataControl* dc : {dcWeight.data(), dcDiet.data()}) {
-        if (dc && dc->hasCurrentRow())
-            dc->UpdateRecord();
+        if (dc && dc->hasCurrentRow() && dc->UpdateRecord())
+            stored.push_back(dc);
     }
+    return stored;
 }
 
 // Makes the shown species the current scenario's species through the scenario editor's species

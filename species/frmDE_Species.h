@@ -15,6 +15,7 @@
 //   auto& w = forms::Default<frmDE_Species>();
 //   w.Filter(SpeciesID, "Write", "tblSpecies", "SpeciesID");   // "Read": from More Information
 //   w.Show();                                                    // without waiting
+#include "app/NewRows.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 
@@ -157,8 +158,9 @@ private:
     void SetSaveSelectBySource(int Index);
     void ApplySpeciesState(bool editable);
     void ZoomBox(QWidget* box, const QString& routine);
-    void StorePendingRowEdits();
-    void KeepShownRows();
+    // The weight and diet controls whose pending edits were stored (none refused).
+    std::vector<forms::DataControl*> StorePendingRowEdits();
+    void KeepShownRows(const std::vector<forms::DataControl*>& stored);
 
     // frmDE_Species.Weight.cpp
     void LoadWeights();
@@ -179,8 +181,8 @@ private:
 
     int32_t speciesKey_ = 0;
     int32_t currentDietID_ = 0;
-    // The weights and diets New added while the window was open (table, key).
-    std::vector<std::pair<QString, int32_t>> newRows_;
+    // The weights and diets New added while the window was open.
+    NewRows newRows_;
 
 public:
     // ---- Controls (named as in the design) ----

@@ -318,8 +318,8 @@ void frmDE_Weight::dcWeight_Reposition()
 void frmDE_Weight::OnNew()
 {
     TrapToolbarError(design().toolbarRoutine, [this] {
-        const int32_t key = Utilities::AddNewRecord(QStringLiteral("tblWeight"), QStringLiteral("WeightID"),
-                                                    QStringLiteral("SpeciesID"), speciesKey_, 0, Utilities::kUserDataSource);
+        // The window's own new row: its close removes it when nothing was stored into it.
+        const int32_t key = AddNewRow(QStringLiteral("SpeciesID"), speciesKey_);
         const int32_t left = ID;
         keepSpeciesKey_ = true;
         Filter(key, kWrite, QStringLiteral("tblWeight"), QStringLiteral("WeightID"));

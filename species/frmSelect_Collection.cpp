@@ -1,6 +1,7 @@
 #include "species/frmSelect_Collection.h"
 
 #include "app/Globals.h"
+#include "app/UnsavedEdits.h"
 #include "app/Utilities.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/DaoErrors.h"
@@ -43,6 +44,8 @@ frmSelect_Collection::frmSelect_Collection()
                      .loadRoutine = QStringLiteral("Form_Load"),
                      .dataSourceCombo = false,
                      .writeBackOnClose = false,
+                     // The row it is handed is its caller's, new or not: the caller's close decides.
+                     .adoptsNewRow = false,
                      .size = QSize(560, 340)})
 {
 }
@@ -132,13 +135,20 @@ void frmSelect_Collection::OnNew()
     Utilities::SetControlInfo(widget(), QStringLiteral("clear"), false);
 }
 
+// Select closes after the save, stored or not (the error was shown): nothing is asked.
 void frmSelect_Collection::OnSelect()
 {
     SaveCollection();
+    UnsavedEdits::AcceptShown(widget());
     Unload();
 }
 
-void frmSelect_Collection::SaveCollection()
+bool frmSelect_Collection::StoreRow()
+{
+    return SaveCollection();
+}
+
+bool frmSelect_Collection::SaveCollection()
 {
     try {
         if (!KnownRow(Table, KeyField))
@@ -164,7 +174,9 @@ void frmSelect_Collection::SaveCollection()
         }
         rs->Update();
         rs->Close();
+        return true;
     } catch (const vb::Error& e) {
         Utilities::ShowError(e, QStringLiteral("frmSelect_Collection.SaveCollection"));
+        return false;
     }
 }

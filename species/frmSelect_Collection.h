@@ -35,13 +35,15 @@ public:
     int32_t& RecordID = ID;
     QString& Kind = Mode;
 
-    // Writes the columns of the kind into the row; an error shows the shared box.
-    void SaveCollection();
+    // Writes the columns of the kind into the row; an error shows the shared box. True when
+    // stored.
+    bool SaveCollection();
 
 protected:
     QString RowSource() const override;
     void OnNew() override;
     void OnSelect() override;
+    bool StoreRow() override;
     void buildBody(QWidget* top, QGridLayout* fields, QVBoxLayout* layout) override;
     void Form_Load() override;
 

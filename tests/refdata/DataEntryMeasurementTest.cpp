@@ -9,6 +9,7 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QTest>
+#include <functional>
 
 namespace {
 
@@ -71,7 +72,7 @@ TEST_F(DataEntryMeasurementTest, EmptyBoxesAndCombosStoreTheirDefaults)
 }
 
 // A kind in another letter case shows the Mean columns but writes only the two combos; Close
-// writes nothing typed.
+// writes nothing typed once the user said not to.
 TEST_F(DataEntryMeasurementTest, AnUnknownKindWritesOnlyTheCombosAndCloseWritesNothing)
 {
     const QString before = value("SELECT quote(Mean)||quote(Min)||quote(Sample) FROM tblWaterConversion WHERE WaterConversionID = 901");
@@ -84,10 +85,67 @@ TEST_F(DataEntryMeasurementTest, AnUnknownKindWritesOnlyTheCombosAndCloseWritesN
     ui.clickToolbarKey(w, "Close");
     auto& again = shown(901, "H2O", "tblWaterConversion", "WaterConversionID");
     ui.typeInto(field(again, frmDE_Measurement::TxtMean), "12");
-    EXPECT_TRUE(ui.choose(again.dataSource(), "Reviewed literature"));
+    EXPECT_TRUE(ui.choose(again.dataSource(), "User modified"));
+    ui.expectBox("Save the changes to this record?", forms::vbQuestion, forms::vbNo);
     EXPECT_TRUE(ui.clickToolbarKey(again, "Close"));
+    EXPECT_FALSE(again.isLoaded());
     EXPECT_EQ(value("SELECT quote(Mean)||quote(Min)||quote(Sample) FROM tblWaterConversion WHERE WaterConversionID = 901"), before);
     EXPECT_EQ(value("SELECT DataSourceID FROM tblWaterConversion WHERE WaterConversionID = 901"), "2");
+}
+
+// Only Save and Select store what was typed here: every other way out with something typed
+// asks first. Yes stores and closes (a number it refuses keeps the window), No closes with the
+// row as stored, Cancel stays. Nothing typed: closed without a word.
+TEST_F(DataEntryMeasurementTest, AWayOutThatWouldDropTypedValuesAsksFirst)
+{
+    using Leave = std::function<void(tovtest::FormsHarness&, forms::Form&)>;
+    const std::pair<const char*, Leave> ways[] = {
+        {"toolbar Close", [](tovtest::FormsHarness& ui, forms::Form& w) { ui.clickToolbarKey(w, "Close"); }},
+        {"close box", [](tovtest::FormsHarness& ui, forms::Form& w) { ui.closeWindow(w); }},
+        {"Escape", [](tovtest::FormsHarness& ui, forms::Form& w) { ui.keyPress(w.widget(), 27); }},
+    };
+    const QString question = "Save the changes to this record?";
+    const auto row = [this] { return value("SELECT Mean || '|' || Max || '|' || DataSourceID FROM tblAE WHERE AEID = 901"); };
+    const QString stored = row();
+    for (const auto& [how, leave] : ways) {
+        SCOPED_TRACE(how);
+        auto& untouched = shown(901, "AE", "tblAE", "AEID");
+        leave(ui, untouched);
+        EXPECT_FALSE(untouched.isLoaded());
+
+        auto& w = shown(901, "AE", "tblAE", "AEID");
+        ui.typeInto(field(w, frmDE_Measurement::TxtMax), "70");
+        ui.expectBox(question, forms::vbQuestion, forms::vbCancel);
+        leave(ui, w);
+        ASSERT_TRUE(w.isLoaded());
+        EXPECT_EQ(field(w, frmDE_Measurement::TxtMax)->text(), "70");
+        ui.expectBox(question, forms::vbQuestion, forms::vbNo);
+        leave(ui, w);
+        EXPECT_FALSE(w.isLoaded());
+        EXPECT_EQ(row(), stored);
+
+        auto& again = shown(901, "AE", "tblAE", "AEID");
+        EXPECT_TRUE(ui.choose(again.dataSource(), "User modified"));
+        ui.expectBox(question, forms::vbQuestion, forms::vbYes);
+        leave(ui, again);
+        EXPECT_FALSE(again.isLoaded());
+        EXPECT_EQ(row().section('|', 0, 1), stored.section('|', 0, 1));
+        EXPECT_NE(row(), stored) << "the data source chosen is stored";
+        db.exec("UPDATE tblAE SET DataSourceID = " + stored.section('|', 2) + " WHERE AEID = 901");
+    }
+    auto& refused = shown(901, "AE", "tblAE", "AEID");
+    ui.typeInto(field(refused, frmDE_Measurement::TxtMax), "high");
+    ui.expectBox(question, forms::vbQuestion, forms::vbYes);
+    ui.expectBox("Maximum must be a number.", forms::vbExclamation);
+    ui.clickToolbarKey(refused, "Close");
+    EXPECT_TRUE(refused.isLoaded());
+    EXPECT_EQ(row(), stored);
+    // Saved: nothing left to ask.
+    ui.typeInto(field(refused, frmDE_Measurement::TxtMax), "61");
+    ASSERT_TRUE(ui.clickToolbarKey(refused, "Save"));
+    ASSERT_TRUE(ui.clickToolbarKey(refused, "Close"));
+    EXPECT_FALSE(refused.isLoaded());
+    EXPECT_EQ(ui.pendingBoxes(), 0);
 }
 
 // Without a row (key 0) the boxes are empty and Save and Select do nothing.

@@ -240,6 +240,49 @@ TEST_P(DataEntryNewRowsTest, ARefusedSaveKeepsNoRowButWhatWasTyped)
     }
 }
 
+// The first row of an empty table (its key 1) is a new row like any other.
+TEST_P(DataEntryNewRowsTest, TheFirstRowOfAnEmptyTableClosedUntouchedGoes)
+{
+    db.exec(QStringLiteral("DELETE FROM %1; DELETE FROM sqlite_sequence WHERE name = '%1'").arg(table()));
+    int32_t id = 0;
+    OnNewRow([this, &id](DataEntryFrame& w, int32_t key) {
+        id = key;
+        EXPECT_EQ(rows(), 1);
+        EXPECT_TRUE(ui.clickToolbarKey(w, QStringLiteral("Close")));
+        EXPECT_FALSE(w.isLoaded());
+    });
+    EXPECT_EQ(id, 1);
+    EXPECT_EQ(rows(), 0);
+}
+
+// New pressed again while the window still shows the first new row (the list opened again from
+// the menu, or the window's own New after it was handed a stored row): the window shows the
+// second row, typing goes into it, and the close leaves no blank row behind.
+TEST_P(DataEntryNewRowsTest, NewAgainWhileTheWindowIsOpenShowsTheSecondRowAndLeavesNoBlankOne)
+{
+    const NewCase& c = GetParam();
+    if (c.modal)
+        GTEST_SKIP() << "no list can be reached while its modal window is open";
+    const int before = rows();
+    c.pressNew(ui);
+    DataEntryFrame& w = c.window();
+    ASSERT_TRUE(w.isVisible());
+    const int32_t first = w.CurrentKey();
+    c.pressNew(ui);
+    ASSERT_TRUE(w.isVisible());
+    const int32_t second = w.CurrentKey();
+    EXPECT_NE(second, first);
+    EXPECT_EQ(rows(), before + 2);
+    EXPECT_EQ(column(second, QStringLiteral("DataSourceID")), "2");
+    ui.typeInto(typed(w), QStringLiteral("7.5"));
+    EXPECT_TRUE(ui.clickToolbarKey(w, QStringLiteral("Close")));
+    EXPECT_FALSE(w.isLoaded());
+    forms::DiscardAllForms();
+    EXPECT_EQ(rows(), before + 1);
+    EXPECT_EQ(column(first, key()), "");
+    EXPECT_EQ(column(second, QString::fromUtf8(c.column)).toDouble(), 7.5);
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, DataEntryNewRowsTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<NewCase>& info) {
                              std::string name;

@@ -59,7 +59,10 @@ TEST_F(TypedNumbersTest, StatisticsEditorStoresOrRefusesEachTypedText)
         ui.clickToolbarKey(w, "Close");
     }
 }
+        if (c.message)   // the refused text is still typed: the close asks, and No drops it
+            ui.expectBox("Save the changes to this record?", forms::vbQuestion, forms::vbNo);
 
+        EXPECT_FALSE(w.isLoaded());
 // A bound number box of trophic-level and soil-ingestion data entry is checked before a move to
 // another row, as Save checks it: the move does not happen and nothing of the row is written.
 TEST_F(TypedNumbersTest, ARowMoveWithTextThatIsNoNumberIsRefusedAndKeepsTheRow)

@@ -1,6 +1,8 @@
 // The collection-information editor: what Select stores by kind, and a missing row.
 #include "DataEntryFixture.h"
 
+#include "app/NewRows.h"
+#include "app/Utilities.h"
 #include "platform/forms/DataCombo.h"
 #include "platform/forms/GridCombo.h"
 #include "platform/forms/MsgBox.h"
@@ -65,6 +67,30 @@ TEST_F(CollectionTest, WithoutARowSelectSaysSoAndCloses)
     ASSERT_TRUE(ui->clickToolbarKey(w, "Select"));
     EXPECT_FALSE(w.isLoaded());
     EXPECT_EQ(Stored(), "1|Pond|45.1|1|1");
+}
+
+// The editor only edits the row it is handed: its Close removes no row, neither a new weight
+// handed to it (its caller decides on that one) nor a new weight whose key is that of the diet
+// handed to it.
+TEST_F(CollectionTest, CloseLeavesTheRowsItWasHanded)
+{
+    const int32_t weight = NewRows::AddUserRow("tblWeight", "WeightID", "SpeciesID", 12);
+    db.exec(QStringLiteral("INSERT INTO tblDiet (DietID, SpeciesID, DataSourceID) VALUES (%1, 12, 2)").arg(weight));
+    const struct {
+        const char* table;
+        const char* key;
+    } handed[] = {{"tblWeight", "WeightID"}, {"tblDiet", "DietID"}};
+    for (const auto& h : handed) {
+        SCOPED_TRACE(h.table);
+        auto& w = forms::Default<frmSelect_Collection>();
+        w.Filter(weight, "Write", h.table, h.key);
+        w.Show();
+        ASSERT_TRUE(ui->clickToolbarKey(w, "Close"));
+        EXPECT_FALSE(w.isLoaded());
+        EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tblWeight WHERE WeightID = %1").arg(weight)), 1);
+        EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tblDiet WHERE DietID = %1").arg(weight)), 1);
+    }
+    EXPECT_TRUE(Utilities::IsNewRecord("tblWeight", weight)) << "still new for the window that added it";
 }
 
 } // namespace

@@ -49,6 +49,23 @@ TEST_F(SpeciesTest, NewThenCloseLeavesOnlyRowsSomethingWasStoredInto)
         {"a new weight of a stored species closed untouched", 14, Tab::TabWeight, nothing, 0, 0, 0},
         {"a new weight typed into", 14, Tab::TabWeight,
          [](tovtest::FormsHarness& ui, frmDE_Species& w) { ui.typeInto(w.txtFields(Tab::FldMean), "12.5"); }, 0, 1, 0},
+        {"a new weight whose Save was refused, then emptied: the refusal stored nothing", 14, Tab::TabWeight,
+         [](tovtest::FormsHarness& ui, frmDE_Species& w) {
+             ui.typeInto(w.txtFields(Tab::FldMean), "abc");
+             ui.expectBox("Mean must be a number.", forms::vbExclamation);
+             ASSERT_TRUE(ui.clickToolbarKey(w, "Save"));
+             ASSERT_EQ(ui.pendingBoxes(), 0);
+             ui.typeInto(w.txtFields(Tab::FldMean), "");
+         },
+         0, 0, 0},
+        {"a new weight whose Save was refused, then corrected", 14, Tab::TabWeight,
+         [](tovtest::FormsHarness& ui, frmDE_Species& w) {
+             ui.typeInto(w.txtFields(Tab::FldMean), "abc");
+             ui.expectBox("Mean must be a number.", forms::vbExclamation);
+             ASSERT_TRUE(ui.clickToolbarKey(w, "Save"));
+             ui.typeInto(w.txtFields(Tab::FldMean), "12.5");
+         },
+         0, 1, 0},
         {"a new diet saved", 14, Tab::TabDiet,
          [](tovtest::FormsHarness& ui, frmDE_Species& w) { ASSERT_TRUE(ui.clickToolbarKey(w, "Save")); }, 0, 0, 1},
     };
@@ -65,7 +82,7 @@ TEST_F(SpeciesTest, NewThenCloseLeavesOnlyRowsSomethingWasStoredInto)
         c.before(*ui, w);
         ASSERT_TRUE(ui->clickToolbarKey(w, "Close"));
         EXPECT_FALSE(w.isLoaded());
-        EXPECT_TRUE(ui->boxes().empty());
+        EXPECT_EQ(ui->pendingBoxes(), 0);
         EXPECT_EQ(Count("SELECT count(*) FROM tblSpecies"), sample + c.species_left);
         EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tblWeight WHERE SpeciesID = %1").arg(key)), c.weights_left);
         EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tblDiet WHERE SpeciesID = %1").arg(key)), c.diets_left);

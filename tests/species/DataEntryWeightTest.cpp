@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <functional>
 
 namespace speciestest {
 namespace {
@@ -101,8 +102,13 @@ TEST_F(WeightTest, SelectShowsByTheModeAndTheLastLoadedRowsSource)
     forms::Default<frmDE_Species>().Unload();
     EXPECT_TRUE(forms::toolbarKeyVisible(Open(14, "Read").TB_MDI, "Select"));
     forms::Default<frmDE_Species>().Unload();
-    // Otter's first weight is vetted (4) and it has no diets: hidden.
-    EXPECT_FALSE(forms::toolbarKeyVisible(Open(13, "Read").TB_MDI, "Select"));
+    // Otter's first weight is vetted (4, then 7) and it has no diets: hidden.
+    for (const char* source : {"4", "7"}) {
+        SCOPED_TRACE(source);
+        db.exec(QStringLiteral("UPDATE tblWeight SET DataSourceID = %1 WHERE WeightID = 4").arg(source));
+        EXPECT_FALSE(forms::toolbarKeyVisible(Open(13, "Read").TB_MDI, "Select"));
+        forms::Default<frmDE_Species>().Unload();
+    }
 }
 
 TEST_F(WeightTest, TheWeightWindowShowsAVettedWeightLockedAndNeverLetsTheSourceBeChosen)
@@ -167,7 +173,10 @@ TEST_F(WeightTest, SaveWeightStoresNumbersAndRefusesTextTheColumnsCannotHold)
             ui->expectBox(QString::fromUtf8(c.box), forms::vbExclamation);
         ASSERT_TRUE(ui->clickToolbarKey(w, "Save"));
         EXPECT_EQ(ui->pendingBoxes(), 0);
+        if (*c.box)   // the refused values are still typed: the close asks, and No drops them
+            ui->expectBox(QStringLiteral("Save the changes to this record?"), forms::vbQuestion, forms::vbNo);
         w.Unload();
+        EXPECT_FALSE(w.isLoaded());
         EXPECT_EQ(Scalar("SELECT Mean || '|' || Min || '|' || Max || '|' || typeof(Mean) FROM tblWeight WHERE WeightID = 1"),
                   c.stored);
         EXPECT_EQ(Scalar("SELECT quote(Location) || quote(GenderID) || quote(SpeciesID) FROM tblWeight WHERE WeightID = 1"), others);
@@ -199,13 +208,97 @@ TEST_F(WeightTest, TheWeightWindowLocksAndSavesByTheRowShownOnEveryMove)
     EXPECT_EQ(Scalar("SELECT Mean || '|' || DataSourceID FROM tblWeight WHERE WeightID = 4"), "5000.0|4");
 }
 
-TEST_F(WeightTest, CloseDiscardsAndSelectNeedsARow)
+// The body-weight and measured-intake windows store nothing typed when they close: every way
+// out with something typed asks first. Yes stores it and closes, No closes with the row as
+// stored, Cancel stays with the typed values shown. Nothing typed, or a vetted row, closes
+// without a word; a number Yes cannot store keeps the window.
+TEST_F(WeightTest, AWayOutThatWouldDropTypedValuesAsksFirst)
 {
-    auto& w = Weight(1, "Read");
-    ui->typeInto(w.field(frmDE_Weight::FldMean), "999");
-    ASSERT_TRUE(ui->clickToolbarKey(w, "Close"));
-    EXPECT_EQ(Scalar("SELECT Mean FROM tblWeight WHERE WeightID = 1"), "700.0");
+    db.exec("INSERT INTO tblIntakeMeasured (IntakeMeasuredID, SpeciesID, Mean, Max, DataSourceID) VALUES (90, 12, 4.0, 6.0, 6)");
+    struct Window {
+        const char* name;
+        std::function<DataEntryBase&()> open;
+        const char* row;     // the columns typed into, as stored
+        bool region;         // a Region box beside Maximum
+        bool select;         // Select closes the window
+        int maxBox;
+    };
+    const Window windows[] = {
+        {"body weight", [this]() -> DataEntryBase& { return Weight(1, "Read"); },
+         "SELECT Region || '|' || Max FROM tblWeight WHERE WeightID = 1", true, true, frmDE_Weight::FldMax},
+        {"measured intake", []() -> DataEntryBase& {
+             auto& w = forms::Default<frmDE_IntakeMeasured>();
+             w.Filter(90, "Read", "tblSpecies", "SpeciesID");
+             w.Show();
+             return w;
+         },
+         "SELECT Max FROM tblIntakeMeasured WHERE IntakeMeasuredID = 90", false, false, frmDE_IntakeMeasured::FldMax},
+    };
+    using Leave = std::function<void(tovtest::FormsHarness&, forms::Form&)>;
+    const std::pair<const char*, Leave> ways[] = {
+        {"toolbar Close", [](tovtest::FormsHarness& ui, forms::Form& w) { ui.clickToolbarKey(w, "Close"); }},
+        {"close box", [](tovtest::FormsHarness& ui, forms::Form& w) { ui.closeWindow(w); }},
+        {"Escape", [](tovtest::FormsHarness& ui, forms::Form& w) { ui.keyPress(w.widget(), 27); }},
+        {"Select", [](tovtest::FormsHarness& ui, forms::Form& w) { ui.clickToolbarKey(w, "Select"); }},
+    };
+    const QString question = QStringLiteral("Save the changes to this record?");
+    for (const Window& win : windows) {
+        const QString stored = Scalar(win.row);
+        const QString typed = win.region ? QStringLiteral("Tundra|950.0") : QStringLiteral("950.0");
+        const auto type = [&](DataEntryBase& w) {
+            if (win.region)
+                ui->typeInto(w, "txtRegion", "Tundra");
+            ui->typeInto(w.field(win.maxBox), "950");
+        };
+        for (const auto& [how, leave] : ways) {
+            if (!win.select && QLatin1String(how) == QLatin1String("Select"))
+                continue;
+            SCOPED_TRACE(std::string(win.name) + ", " + how);
+            auto& untouched = win.open();
+            leave(*ui, untouched);
+            EXPECT_FALSE(untouched.isLoaded()) << "nothing typed: closed without a word";
 
+            auto& w = win.open();
+            type(w);
+            ui->expectBox(question, forms::vbQuestion, forms::vbCancel);
+            leave(*ui, w);
+            EXPECT_TRUE(w.isLoaded());
+            EXPECT_EQ(w.field(win.maxBox)->text(), "950");
+            EXPECT_EQ(Scalar(win.row), stored);
+
+            ui->expectBox(question, forms::vbQuestion, forms::vbNo);
+            leave(*ui, w);
+            EXPECT_FALSE(w.isLoaded());
+            EXPECT_EQ(Scalar(win.row), stored);
+
+            auto& again = win.open();
+            type(again);
+            ui->expectBox(question, forms::vbQuestion, forms::vbYes);
+            leave(*ui, again);
+            EXPECT_FALSE(again.isLoaded());
+            EXPECT_EQ(Scalar(win.row), typed);
+            db.exec(win.region ? "UPDATE tblWeight SET Region = 'North', Max = 800 WHERE WeightID = 1"
+                               : "UPDATE tblIntakeMeasured SET Max = 6 WHERE IntakeMeasuredID = 90");
+            EXPECT_EQ(ui->pendingBoxes(), 0);
+        }
+        // Yes with a number the row cannot take: told, and the window stays with it.
+        auto& refused = win.open();
+        ui->typeInto(refused.field(win.maxBox), "lots");
+        ui->expectBox(question, forms::vbQuestion, forms::vbYes);
+        ui->expectBoxStartingWith(QString(), forms::vbExclamation);
+        ui->clickToolbarKey(refused, "Close");
+        EXPECT_TRUE(refused.isLoaded());
+        EXPECT_EQ(refused.field(win.maxBox)->text(), "lots");
+        EXPECT_EQ(Scalar(win.row), stored);
+        ui->expectBox(question, forms::vbQuestion, forms::vbNo);
+        ASSERT_TRUE(ui->clickToolbarKey(refused, "Close"));
+        EXPECT_FALSE(refused.isLoaded());
+        EXPECT_EQ(Scalar(win.row), stored);
+    }
+}
+
+TEST_F(WeightTest, SelectNeedsARowAndANewWeightClosedUntouchedGoes)
+{
     auto& empty = Weight(14, "Browse");   // a species key: Vole has no weights
     EXPECT_TRUE(forms::toolbarKeyVisible(empty.toolbar(), "New"));
     ui->expectBox("No records to select.", forms::vbExclamation);
@@ -217,6 +310,11 @@ TEST_F(WeightTest, CloseDiscardsAndSelectNeedsARow)
     EXPECT_EQ(empty.SpeciesKey(), 14);
     EXPECT_EQ(empty.data()->Caption(), "Species Weight: 1 of 1");
     EXPECT_FALSE(forms::toolbarKeyVisible(empty.toolbar(), "Select"));   // now in mode "Write"
+    const int32_t key = empty.RecordID;
+    ASSERT_TRUE(ui->clickToolbarKey(empty, "Close"));
+    EXPECT_FALSE(empty.isLoaded());
+    EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tblWeight WHERE WeightID = %1").arg(key)), 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM tblWeight WHERE SpeciesID = 14"), 0);
 }
 
 TEST_F(WeightTest, TheMeasuredIntakeListIsOrderedByIntakeTypeThenGender)

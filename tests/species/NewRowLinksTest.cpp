@@ -39,6 +39,13 @@ protected:
 
 TEST_F(NewRowLinksTest, ANewSpeciesClosedUntouchedGoesWithItsLinkToASource)
 {
+    // A neighbour's link to a source: only the new species' own links go with it.
+    const QString neighbour = Scalar("SELECT min(SpeciesID) FROM tblSpecies");
+    const QString source = Scalar("SELECT min(ReferenceID) FROM tblReferences");
+    ASSERT_FALSE(neighbour.isEmpty());
+    ASSERT_FALSE(source.isEmpty());
+    db.exec(QStringLiteral("INSERT INTO jtblSpeciesReference (SpeciesID, ReferenceID) VALUES (%1, %2)").arg(neighbour, source));
+    const int neighbourLinks = Links(neighbour.toInt());
     const int species = Count("SELECT count(*) FROM tblSpecies");
     const int links = Count("SELECT count(*) FROM jtblSpeciesReference");
     struct Case {
@@ -61,21 +68,23 @@ TEST_F(NewRowLinksTest, ANewSpeciesClosedUntouchedGoesWithItsLinkToASource)
     }
     EXPECT_EQ(Count("SELECT count(*) FROM tblSpecies"), species + 1);
     EXPECT_EQ(Count("SELECT count(*) FROM jtblSpeciesReference"), links + 1);
+    EXPECT_EQ(Links(neighbour.toInt()), neighbourLinks);
 }
 
 // The weight window's Save refused stores nothing: the new weight is still new and the close
-// (which stores nothing typed in this window) removes it, as one never saved. Refused for a value
-// it needs (an empty status), or by the database held by another program; saved once the file
-// is free, it stays.
+// (which stores nothing typed in this window, once the user said not to) removes it, as one never
+// saved. Refused for a value it needs (an empty status), or by the database held by another
+// program; saved once the file is free, it stays.
 TEST_F(NewRowLinksTest, AWeightWhoseSaveWasRefusedIsStillNew)
 {
     struct Case {
         const char* name;
         bool filled;      // every value the save needs typed
         bool saveAgain;   // saved again once the file is free
+        bool asks;        // the close finds typed values no save stored, and asks
     };
-    for (const Case& c : {Case{"a value missing", false, false}, Case{"database held", true, false},
-                          Case{"database held, then saved", true, true}}) {
+    for (const Case& c : {Case{"a value missing", false, false, true}, Case{"database held", true, false, false},
+                          Case{"database held, then saved", true, true, false}}) {
         SCOPED_TRACE(c.name);
         auto& w = Weight(14, "Browse");
         ASSERT_TRUE(ui->clickToolbarKey(w, "New"));
@@ -98,8 +107,12 @@ TEST_F(NewRowLinksTest, AWeightWhoseSaveWasRefusedIsStillNew)
         }
         if (c.saveAgain) {
             ASSERT_TRUE(ui->clickToolbarKey(w, "Save"));
+        } else if (c.asks) {
+            ui->expectBox(QStringLiteral("Save the changes to this record?"), forms::vbQuestion, forms::vbNo);
         }
         ASSERT_TRUE(ui->clickToolbarKey(w, "Close"));
+        EXPECT_FALSE(w.isLoaded());
+        EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tblWeight WHERE WeightID = %1").arg(key)), c.saveAgain ? 1 : 0);
         EXPECT_EQ(Scalar(QStringLiteral("SELECT Mean FROM tblWeight WHERE WeightID = %1").arg(key)), c.saveAgain ? "21.0" : "");
     }
 }
