@@ -186,8 +186,12 @@ void frmDE_IntakeModel::buildBody(QWidget* top, QVBoxLayout* layout)
                   QStringLiteral(" frmDE_IntakeModel.cboIntake_Change"), [this] { cboIntake_Change(); });
     forms::Handle(cboWtUnits, &forms::DataCombo::Click, top, QStringLiteral("frmDE_IntakeModel.cboWtUnits_Change"),
                   [this] { cboWtUnits_Change(); });
-    forms::Handle(txtNewSpeciesGroup, &QLineEdit::editingFinished, top,
-                  QStringLiteral("frmDE_IntakeModel.txtNewSpeciesGroup_LostFocus"), [this] { txtNewSpeciesGroup_LostFocus(); });
+    // Leaving the box requeries the row: never inside the row's own write-back, whose refusal of a
+    // value moves the focus out of the box.
+    const QString groupLeft = QStringLiteral("frmDE_IntakeModel.txtNewSpeciesGroup_LostFocus");
+    forms::Handle(txtNewSpeciesGroup, &QLineEdit::editingFinished, top, groupLeft, [this, groupLeft] {
+        forms::RunOutsideWriteBack(txtNewSpeciesGroup, groupLeft, [this] { txtNewSpeciesGroup_LostFocus(); });
+    });
 }
 
 void frmDE_IntakeModel::AfterLoad()

@@ -21,7 +21,8 @@ namespace {
 // A value box taking the focus selects from the caret to the end, so that typing replaces the
 // rest of the value. Entered by the keyboard (Tab, Shift+Tab, a shortcut) the caret stands
 // before the value, so the whole value is selected: Qt has already moved the caret to the end
-// by then, and selecting from there would select nothing and let typing append.
+// by then, and selecting from there would select nothing and let typing append. A box given the
+// focus with its text selected (a refused number) keeps that selection.
 class SelectToEnd : public QObject {
 public:
     using QObject::QObject;
@@ -34,7 +35,7 @@ public:
                                           || reason == Qt::ShortcutFocusReason;
                 QPointer<QLineEdit> b(box);
                 QTimer::singleShot(0, box, [b, fromKeyboard] {
-                    if (!b)
+                    if (!b || b->hasSelectedText())
                         return;
                     const int from = fromKeyboard ? 0 : b->cursorPosition();
                     b->setSelection(from, static_cast<int>(b->text().size()) - from);

@@ -119,6 +119,7 @@ void DataControl::attach(std::shared_ptr<RecordsetLink> link)
 // opening); the rows shown go once the new ones are shown.
 void DataControl::Refresh()
 {
+    const WriteBackHold hold;
     if (!writeBack(vbDataActionClose))
         return;
     if (!db_ || db_->Name() != databaseName_)
@@ -146,6 +147,7 @@ void DataControl::setRecordset(const DataRecordset& rs)
 {
     if (!rs.link_ || rs.link_ == link_)
         return;
+    const WriteBackHold hold;
     if (!writeBack(vbDataActionClose))
         return;
     attach(rs.link_);
@@ -155,6 +157,7 @@ void DataControl::setRecordset(const DataRecordset& rs)
 
 void DataControl::setRecordset(std::shared_ptr<dao::Recordset> rs)
 {
+    const WriteBackHold hold;
     if (!writeBack(vbDataActionClose))
         return;
     showOwnRows(std::move(rs));

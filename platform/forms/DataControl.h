@@ -202,6 +202,16 @@ bool WritableField(const dao::Recordset& rs, const QString& field);
 // Path named by "Data Source=" in a connection string ("" when absent).
 QString DataSourceOfConnectionString(const QString& cs);
 
+// Runs a handler that may refresh a data control (one that requeries its window's rows) where no
+// write-back runs. A write-back moves the focus when it refuses a value (the refused box takes it
+// back), and a handler of the focus loss would refresh the very rows being written. Outside a
+// write-back the handler runs at once; inside one it waits until the write-back, and the move,
+// refresh or unload that asked for it, is over. When a write-back of the handler's window refused
+// a value, the window kept every typed value and stored nothing: the handler waits on, until a
+// write-back of that window ends stored (a close that goes through) or it is run again. One
+// handler waits per `owner`, and goes with it.
+void RunOutsideWriteBack(QObject* owner, const QString& routine, std::function<void()> handler);
+
 // Makes a list control follow the rows of `source` (kept in `slot`): it leaves its former source,
 // refills now and again whenever the source is refreshed or its rows change. A failing refill is
 // reported under the list's name there: the refresh that announced the rows must not fail for it.

@@ -14,11 +14,27 @@ enum class WriteBackResult {
     Stored,          // written, or nothing to write
     InputRefused,    // a control refused its input as typed (the user was told why)
     StoreRefused,    // the database refused the row (the error box was shown)
+    Running,         // asked from inside this link's own write-back: nothing was done
+};
+
+// Held while a data control writes its bound edits back, and around the move, find, refresh or
+// unload that asked for it: code run through RunOutsideWriteBack waits until the outermost hold
+// ends. Holds nest.
+class WriteBackHold {
+public:
+    WriteBackHold();
+    ~WriteBackHold();
+    WriteBackHold(const WriteBackHold&) = delete;
+    WriteBackHold& operator=(const WriteBackHold&) = delete;
+    // How a write-back of `link` inside this hold ended.
+    static void noteResult(RecordsetLink& link, WriteBackResult result);
 };
 
 // One record set and the data controls that show it. Several controls share a link when code
 // assigns one control's Recordset to another; a move through any of them moves them all.
-struct RecordsetLink {
+// The link keeps itself alive while it writes back: a handler reached from inside (a refused
+// value moves the focus) may replace the link its control shows.
+struct RecordsetLink : std::enable_shared_from_this<RecordsetLink> {
     RecordsetLink() : serial(++lastSerial) {}
     static inline int lastSerial = 0;
     const int serial;
@@ -59,11 +75,15 @@ struct RecordsetLink {
     {
         if (!rs)
             vb::Raise(91);
+        const WriteBackHold hold;
         if (writeBack(action, routine) != WriteBackResult::Stored)
             return;
         doMove(*rs);
         rowChanged();
     }
+
+private:
+    WriteBackResult writeBackEdits(int action, const QString& routine);
 };
 
 } // namespace forms

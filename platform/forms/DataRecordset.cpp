@@ -1,9 +1,12 @@
 #include "platform/forms/DataControlLink.h"
 
 #include "platform/forms/Application.h"
+#include "platform/forms/Form.h"
 #include "platform/forms/StoredChanges.h"
 
+#include <QPointer>
 #include <algorithm>
+#include <functional>
 
 namespace forms {
 
@@ -35,10 +38,126 @@ QString routineOf(const DataControl* dc)
 
 } // namespace
 
+// ---------------------------------------------------------------------------------------------
+// Waiting for the write-backs to be over
+
+namespace {
+
+struct Waiting {
+    QPointer<QObject> owner;
+    const Form* window;
+    QString routine;
+    std::function<void()> handler;
+    bool owed = false;                      // a write-back of its window refused a value meanwhile
+    std::weak_ptr<RecordsetLink> owedTo;    // the rows of that write-back
+};
+
+struct Holds {
+    int depth = 0;
+    std::vector<Waiting> waiting;
+    // The write-backs of the outermost hold that refused a value (with their window) or stored.
+    std::vector<std::pair<const Form*, std::weak_ptr<RecordsetLink>>> refused;
+    std::vector<std::weak_ptr<RecordsetLink>> stored;
+};
+
+Holds& holds()
+{
+    static Holds h;
+    return h;
+}
+
+const Form* WindowOf(const QObject* object)
+{
+    const auto* widget = qobject_cast<const QWidget*>(object);
+    return widget ? FormOf(widget) : nullptr;
+}
+
+bool SameLink(const std::weak_ptr<RecordsetLink>& a, const std::weak_ptr<RecordsetLink>& b)
+{
+    return !a.owner_before(b) && !b.owner_before(a);
+}
+
+// The handlers free to run once the outermost hold is over. A handler whose window refused a
+// value waits on (the window stored nothing) until the rows that refused are written back stored.
+std::vector<Waiting> TakeDue(Holds& h)
+{
+    std::vector<Waiting> due, waitOn;
+    for (Waiting& w : h.waiting) {
+        if (!w.owner)
+            continue;
+        bool refusedNow = false;
+        for (const auto& [window, link] : h.refused)
+            if (window == w.window) {
+                w.owed = refusedNow = true;
+                w.owedTo = link;
+            }
+        const bool storedNow = std::any_of(h.stored.begin(), h.stored.end(),
+                                           [&w](const auto& link) { return SameLink(link, w.owedTo); });
+        if (!w.owed || (!refusedNow && storedNow))
+            due.push_back(std::move(w));
+        else
+            waitOn.push_back(std::move(w));
+    }
+    h.waiting = std::move(waitOn);
+    h.refused.clear();
+    h.stored.clear();
+    return due;
+}
+
+} // namespace
+
+WriteBackHold::WriteBackHold() { ++holds().depth; }
+
+WriteBackHold::~WriteBackHold()
+{
+    Holds& h = holds();
+    if (--h.depth > 0)
+        return;
+    for (const Waiting& w : TakeDue(h))
+        if (w.owner)
+            Guard(w.routine, w.handler);
+}
+
+void WriteBackHold::noteResult(RecordsetLink& link, WriteBackResult result)
+{
+    const std::vector<DataControl*> controls = link.live();
+    const Form* window = controls.empty() ? nullptr : WindowOf(controls.front());
+    Holds& h = holds();
+    if (result == WriteBackResult::InputRefused || result == WriteBackResult::StoreRefused)
+        h.refused.emplace_back(window, link.weak_from_this());
+    else if (result == WriteBackResult::Stored)
+        h.stored.push_back(link.weak_from_this());
+}
+
+void RunOutsideWriteBack(QObject* owner, const QString& routine, std::function<void()> handler)
+{
+    Holds& h = holds();
+    std::erase_if(h.waiting, [owner](const Waiting& w) { return !w.owner || w.owner == owner; });
+    if (h.depth == 0) {
+        Guard(routine, handler);
+        return;
+    }
+    h.waiting.push_back({owner, WindowOf(owner), routine, std::move(handler), false, {}});
+}
+
+// ---------------------------------------------------------------------------------------------
+// The write-back
+
 WriteBackResult RecordsetLink::writeBack(int action, const QString& routine)
 {
+    const std::shared_ptr<RecordsetLink> self = shared_from_this();
+    const WriteBackHold hold;
+    const WriteBackResult result = writeBackEdits(action, routine);
+    WriteBackHold::noteResult(*this, result);
+    return result;
+}
+
+WriteBackResult RecordsetLink::writeBackEdits(int action, const QString& routine)
+{
     using enum WriteBackResult;
-    if (!rs || writingBack)
+    if (writingBack)
+        return Running;
+    if (!rs)
         return Stored;
     std::vector<BoundParticipant*> changed = changedParticipants(*this);
     const bool pending = rs->editMode() != dao::EditMode::None;
@@ -79,7 +198,8 @@ WriteBackResult RecordsetLink::writeBack(int action, const QString& routine)
             }
             for (BoundParticipant* p : changed)
                 p->writeChanges(*rs);
-            taken = UpdateSettled(*rs);
+            taken = SettleStoredChanges(*rs);
+            rs->Update();
         } catch (...) {
             if (started) {
                 try {
@@ -181,6 +301,7 @@ namespace {
 template <class Find>
 void findThrough(RecordsetLink& link, Find&& find)
 {
+    const WriteBackHold hold;
     if (link.writeBack(vbDataActionFind, linkRoutine(link)) != WriteBackResult::Stored)
         return;
     find(*link.rs);
@@ -237,6 +358,7 @@ void DataRecordset::Find(const QString& criteria)
 bool DataRecordset::AddNew()
 {
     rs();
+    const WriteBackHold hold;
     if (link_->writeBack(vbDataActionAddNew, linkRoutine(*link_)) != WriteBackResult::Stored)
         return false;
     link_->rs->AddNew();
@@ -251,7 +373,8 @@ void DataRecordset::Update()
     std::vector<BoundParticipant*> changed = changedParticipants(*link_);
     for (BoundParticipant* p : changed)
         p->writeChanges(*link_->rs);
-    const bool taken = UpdateSettled(*link_->rs);
+    const bool taken = SettleStoredChanges(*link_->rs);
+    link_->rs->Update();
     for (BoundParticipant* p : changed)
         p->changesWritten();
     link_->rowsChanged();
@@ -274,6 +397,7 @@ void DataRecordset::Delete()
 void DataRecordset::Requery()
 {
     rs();
+    const WriteBackHold hold;
     if (link_->writeBack(vbDataActionClose, linkRoutine(*link_)) != WriteBackResult::Stored)
         return;
     link_->rs->Requery();

@@ -19,11 +19,19 @@ namespace forms {
 
 namespace {
 
+// A text the program set, not one the user typed: setting a text forgets what there was to undo,
+// and typing (or undoing it) leaves something to undo or redo.
+bool ShowsProgramText(const QLineEdit* line)
+{
+    return !line->isUndoAvailable() && !line->isRedoAvailable();
+}
+
 // A text put into a box the user is not in shows from its start. The box that has the focus
-// is the user's: its cursor stays, whatever sets the text.
+// is the user's: its cursor stays, whatever sets the text. Keys that reach a box without the
+// focus (its window not the active one) go in where the user types them.
 void ShowStart(QLineEdit* line)
 {
-    if (!line->hasFocus() && line->cursorPosition() != 0)
+    if (!line->hasFocus() && line->cursorPosition() != 0 && ShowsProgramText(line))
         line->setCursorPosition(0);
 }
 

@@ -6,7 +6,9 @@
 #include "platform/forms/BoundControls.h"
 #include "platform/forms/Form.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QLayout>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -64,6 +66,19 @@ frmDataTest& testWindow(const QString& dbPath)
     f.dbPath = dbPath;
     f.Load();
     return f;
+}
+
+// The test window shown and active, with one unbound box more, which has the focus.
+QLineEdit* focusedExtraBox(frmDataTest& f)
+{
+    f.Show();
+    auto* box = new QLineEdit(f.widget());
+    box->setObjectName(QStringLiteral("txtGroup"));
+    f.widget()->layout()->addWidget(box);
+    box->show();
+    QApplication::setActiveWindow(f.widget()->window());
+    box->setFocus();
+    return box;
 }
 
 } // namespace
@@ -243,6 +258,126 @@ TEST_F(DataFixture, UnloadWithARefusedNumberKeepsTheWindowAndEveryTypedValue)
     EXPECT_TRUE(g.Unload());
     EXPECT_EQ(ui.pendingBoxes(), 0);
     EXPECT_EQ(stored("TaxonID", 1), QStringLiteral("1"));
+}
+
+// A handler that refreshes the rows as the focus leaves its box, reached from inside the unload's
+// write-back (the refused number takes the focus): the rows being written stay, and so does
+// every typed value; the next close stores them.
+TEST_F(DataFixture, ARefreshAskedFromInsideTheWriteBackLeavesTheRowsAndTheTypedValues)
+{
+    auto& f = testWindow(db.dbPath());
+    QLineEdit* txtGroup = focusedExtraBox(f);
+    ASSERT_TRUE(txtGroup->hasFocus());
+    int refreshes = 0;
+    QObject::connect(txtGroup, &QLineEdit::editingFinished, txtGroup, [&] {
+        ++refreshes;
+        f.dcSpecies->Refresh();
+    });
+    const dao::Recordset* shown = f.dcSpecies->currentRecordset();
+    ui.typeInto(txtGroup, QStringLiteral("Grp5"));
+    ui.typeInto(f.txtCommon, QStringLiteral("Mallard (wild)"));
+    ui.typeInto(f.txtWeight, QStringLiteral("2,5"));
+    ui.expectBox(QStringLiteral("Weight must be a number."), forms::vbExclamation);
+    EXPECT_FALSE(f.Unload());
+    EXPECT_EQ(refreshes, 1);
+    ASSERT_TRUE(f.isLoaded());
+    EXPECT_EQ(f.dcSpecies->currentRecordset(), shown);
+    EXPECT_EQ(f.txtCommon->text(), QStringLiteral("Mallard (wild)"));
+    EXPECT_EQ(f.txtWeight->text(), QStringLiteral("2,5"));
+    EXPECT_EQ(stored("Common", 1), QStringLiteral("Mallard"));
+
+    ui.typeInto(f.txtWeight, QStringLiteral("2.5"));
+    ASSERT_TRUE(f.Unload());
+    EXPECT_EQ(stored("Common", 1), QStringLiteral("Mallard (wild)"));
+    EXPECT_EQ(stored("Weight", 1), QStringLiteral("2.5"));
+    ui.processEvents();
+}
+
+// The same handler run outside the write-back waits: not while the close is refused (the window
+// stores nothing then and keeps every typed value), then once, after the close that stores the
+// row, or at once when the user leaves its box again.
+TEST_F(DataFixture, AHandlerRunOutsideTheWriteBackWaitsUntilTheRowIsStored)
+{
+    const struct {
+        const char* name;
+        bool leftAgain;          // the user goes back into the box and leaves it before closing
+        const char* weightSeen;  // the stored weight when the handler ran
+    } cases[] = {{"closed once the number is fixed", false, "2.5"}, {"its box left again", true, "1.082"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        db.exec(QStringLiteral("UPDATE tstSpecies SET Weight = 1.082, Common = 'Mallard' WHERE SpeciesID = 1"));
+        auto& f = testWindow(db.dbPath());
+        QLineEdit* txtGroup = focusedExtraBox(f);
+        ASSERT_TRUE(txtGroup->hasFocus());
+        QStringList seen;
+        QObject::connect(txtGroup, &QLineEdit::editingFinished, txtGroup, [&] {
+            forms::RunOutsideWriteBack(txtGroup, QStringLiteral("txtGroup_LostFocus"), [&] {
+                seen << stored("Weight", 1);
+                f.dcSpecies->Refresh();
+            });
+        });
+        ui.typeInto(txtGroup, QStringLiteral("Grp5"));
+        ui.typeInto(f.txtCommon, QStringLiteral("Mallard (wild)"));
+        ui.typeInto(f.txtWeight, QStringLiteral("2,5"));
+        ui.expectBox(QStringLiteral("Weight must be a number."), forms::vbExclamation);
+        EXPECT_FALSE(f.Unload());
+        EXPECT_TRUE(seen.isEmpty()) << "nothing runs while the close is refused";
+        EXPECT_EQ(f.txtCommon->text(), QStringLiteral("Mallard (wild)"));
+        EXPECT_EQ(f.txtWeight->text(), QStringLiteral("2,5"));
+        EXPECT_EQ(stored("Weight", 1), QStringLiteral("1.082"));
+
+        ui.typeInto(f.txtWeight, QStringLiteral("2.5"));
+        if (c.leftAgain) {
+            ui.focusIn(txtGroup);
+            ui.typeInto(txtGroup, QStringLiteral("Grp6"));
+            ui.focusOut(txtGroup);
+        }
+        ASSERT_TRUE(f.Unload());
+        EXPECT_EQ(seen, QStringList{QString::fromLatin1(c.weightSeen)});
+        EXPECT_EQ(stored("Common", 1), QStringLiteral("Mallard (wild)"));
+        EXPECT_EQ(stored("Weight", 1), QStringLiteral("2.5"));
+        ui.processEvents();
+    }
+}
+
+// A refresh after a refused write-back, whether the box refused its text or the database the
+// row, is skipped: the rows shown stay, on their row, with every typed value, and nothing is
+// stored.
+TEST_F(DataFixture, ARefreshAfterARefusedWriteBackKeepsTheTypedValues)
+{
+    const struct {
+        const char* name;
+        bool numberBox;
+        const char* box;
+    } cases[] = {{"the box refuses", true, "Weight(g) must be a number."},
+                 {"the database refuses", false, "Error in routine dcMain\r\n\r\n"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto dc = control(QStringLiteral("Select * from tstSpecies Order By SpeciesID"));
+        QLineEdit txtWeight, txtCommon;
+        if (c.numberBox)
+            forms::BindNumber(&txtWeight, dc.get(), QStringLiteral("Weight"), QStringLiteral("Weight(g)"));
+        else
+            forms::Bind(&txtWeight, dc.get(), QStringLiteral("Weight"));
+        forms::Bind(&txtCommon, dc.get(), QStringLiteral("Common"));
+        dc->Recordset().MoveNext();
+        const dao::Recordset* shown = dc->currentRecordset();
+        ui.typeInto(&txtCommon, QStringLiteral("Mink (ranch)"));
+        ui.typeInto(&txtWeight, QStringLiteral("heavy"));
+        if (c.numberBox)
+            ui.expectBox(QString::fromLatin1(c.box), forms::vbExclamation);
+        else
+            ui.expectBoxStartingWith(QString::fromLatin1(c.box), forms::vbCritical);
+        dc->Refresh();
+        EXPECT_EQ(ui.pendingBoxes(), 0);
+        EXPECT_EQ(dc->currentRecordset(), shown);
+        EXPECT_EQ(dc->Recordset().AbsolutePosition(), 1);
+        EXPECT_EQ(txtCommon.text(), QStringLiteral("Mink (ranch)"));
+        EXPECT_EQ(txtWeight.text(), QStringLiteral("heavy"));
+        EXPECT_TRUE(forms::BindingOf(&txtCommon)->DataChanged());
+        EXPECT_EQ(stored("Common", 2), QStringLiteral("Mink"));
+        EXPECT_EQ(stored("Weight", 2), QStringLiteral("0.8756"));
+    }
 }
 
 // A refresh whose statement fails leaves the rows shown as they were: the same rows, the same

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTextCursor>
 #include <functional>
 #include <gtest/gtest.h>
@@ -148,6 +149,41 @@ TEST(ProgramText, ALineBoxEndsAsASettingLeavesIt)
         forms::ShowProgramText(&box, c.shown);
         reference.setText(c.shown);
         EXPECT_EQ(StateOf(box), StateOf(reference));
+    }
+}
+
+// A single-line box shows the start of a text the program puts into it while the user is not in
+// it. Keys that reach the box then (its window not the active one) go in where the user types,
+// in their order; a text the program sets afterwards shows from its start again.
+TEST(ProgramText, KeysTypedIntoABoxWithoutTheFocusStayInTheirOrder)
+{
+    forms::ShowStartOfProgramTexts();   // as the program does at start-up
+    const struct {
+        const char* what;
+        const char* shown;   // by the program first
+        bool selected;       // then selected, as a refusal leaves it
+        const char* typed;
+        const char* text;
+    } cases[] = {
+        {"the refused text selected", "1,2", true, "7.8", "7.8"},
+        {"an empty box", "", false, "123", "123"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget window;
+        auto* box = new QLineEdit(&window);
+        window.show();
+        QApplication::setActiveWindow(nullptr);
+        box->setText(QString::fromLatin1(c.shown));
+        if (c.selected)
+            box->selectAll();
+        ASSERT_FALSE(box->hasFocus());
+        QTest::keyClicks(box, QString::fromLatin1(c.typed));
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.text));
+        EXPECT_EQ(box->cursorPosition(), box->text().size());
+
+        box->setText(QStringLiteral("Aldana, R. T. and others, a reference longer than its box"));
+        EXPECT_EQ(box->cursorPosition(), 0);
     }
 }
 

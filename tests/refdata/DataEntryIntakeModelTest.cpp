@@ -7,8 +7,10 @@
 #include "refdata/frmDE_IntakeModel.h"
 #include "refdata/frmSelect_IntakeModel.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <functional>
 
 namespace {
 
@@ -117,6 +119,45 @@ TEST_F(DataEntryIntakeModelTest, NewSpeciesGroupIsAddedOnceAndLinked)
     ui.focusOut(other.txtNewSpeciesGroup);
     EXPECT_EQ(value("SELECT count(*) FROM tblCategory WHERE Description = 'Passerines'"), "1");
     EXPECT_EQ(model(906, "quote(CategoryID)"), "NULL");
+}
+
+// A new group typed beside a refused measure factor: each way out is refused with the group
+// still typed and not stored (the refusal taking the focus out of the box adds nothing); the
+// close that goes through once the factor is fixed stores both.
+TEST_F(DataEntryIntakeModelTest, ANewSpeciesGroupTypedBesideARefusedNumberIsStoredWithTheClose)
+{
+    db.exec("INSERT INTO tblIntakeModel (IntakeModelID, DataSourceID, CategoryID, a, b, MMF) VALUES (905, 2, NULL, 0.0582, 0.651, 1)");
+    auto& w = shown(905);
+    ASSERT_FALSE(w.txtNewSpeciesGroup->isHidden());
+    const QString groups = "SELECT count(*) FROM tblCategory WHERE Description = 'Grp5'";
+    QApplication::setActiveWindow(w.widget()->window());
+    ui.typeInto(w.txtMMF, "abc");
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"Escape", [&] { ui.keyPress(w.widget(), 27); }},
+        {"toolbar Close", [&] { ui.clickToolbarKey(w, "Close"); }},
+        {"close box", [&] { ui.closeWindow(w); }},
+    };
+    for (const auto& [how, close] : ways) {
+        SCOPED_TRACE(how);
+        w.txtNewSpeciesGroup->setFocus();
+        ASSERT_TRUE(w.txtNewSpeciesGroup->hasFocus());
+        ui.typeInto(w.txtNewSpeciesGroup, "Grp5");
+        ui.expectBox("Measure Factor must be a number.", forms::vbExclamation);
+        close();
+        EXPECT_EQ(ui.pendingBoxes(), 0);
+        ASSERT_TRUE(w.isLoaded());
+        EXPECT_EQ(w.widget()->focusWidget(), w.txtMMF.data());
+        EXPECT_EQ(w.txtNewSpeciesGroup->text(), "Grp5");
+        EXPECT_EQ(value(groups), "0");
+        EXPECT_EQ(model(905, "quote(CategoryID) || '|' || MMF"), "NULL|1.0");
+    }
+
+    ui.typeInto(w.txtMMF, "1.5");
+    EXPECT_TRUE(ui.clickToolbarKey(w, "Close"));
+    EXPECT_FALSE(w.isLoaded());
+    EXPECT_EQ(value(groups), "1");
+    EXPECT_EQ(model(905, "CategoryID || '|' || MMF"),
+              value("SELECT CategoryID FROM tblCategory WHERE Description = 'Grp5'") + "|1.5");
 }
 
 // A model showing a species group may change it for another group or clear it, and Save stores

@@ -8,6 +8,9 @@
 #include "refdata/frmDE_SoilIngestion.h"
 #include "refdata/frmDE_TrophicLevel.h"
 
+#include <QApplication>
+#include <QTest>
+
 namespace {
 
 class TypedNumbersTest : public detest::DataEntryTest {
@@ -63,6 +66,26 @@ TEST_F(TypedNumbersTest, StatisticsEditorStoresOrRefusesEachTypedText)
             ui.expectBox("Save the changes to this record?", forms::vbQuestion, forms::vbNo);
 
         EXPECT_FALSE(w.isLoaded());
+// After the refusal the refused text is selected, as in the other windows, so that the
+// correction typed next replaces it ("1,2" refused, then 7.8 typed: 7.8, not "1,27.8").
+TEST_F(TypedNumbersTest, TheStatisticsEditorSelectsTheRefusedTextForTheCorrection)
+{
+    auto& w = statistics();
+    QLineEdit* minimum = box(w, "txtFields", frmDE_Measurement::TxtMin);
+    QApplication::setActiveWindow(w.widget()->window());
+    ui.typeInto(minimum, "1,2");
+    ui.expectBox("Minimum must be a number.", forms::vbExclamation);
+    EXPECT_TRUE(ui.clickToolbarKey(w, "Select"));
+    ASSERT_TRUE(w.isLoaded());
+    ui.processEvents();
+    EXPECT_TRUE(minimum->hasFocus());
+    EXPECT_EQ(minimum->selectedText(), "1,2");
+    QTest::keyClicks(minimum, "7.8");
+    EXPECT_TRUE(ui.clickToolbarKey(w, "Select"));
+    EXPECT_FALSE(w.isLoaded());
+    EXPECT_EQ(value("SELECT Min FROM tblAE WHERE AEID = 901"), "7.8");
+}
+
 // A bound number box of trophic-level and soil-ingestion data entry is checked before a move to
 // another row, as Save checks it: the move does not happen and nothing of the row is written.
 TEST_F(TypedNumbersTest, ARowMoveWithTextThatIsNoNumberIsRefusedAndKeepsTheRow)
