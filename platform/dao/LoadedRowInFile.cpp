@@ -161,9 +161,14 @@ void LoadedRow::LeaveUnchangedOutOfEdit(Recordset& rs)
     RecordsetData& d = rs.data();
     if (d.mode != EditMode::InProgress || !HasCurrentRow(d))
         return;
+    // A text is the same only to the character: a box that stores its line breaks as CR LF over
+    // a text read with LF writes it.
+    const auto unchanged = [](const vb::Variant& read, const vb::Variant& set) {
+        return read.isString() && set.isString() ? read.rawString() == set.rawString() : SameStoredValue(read, set);
+    };
     for (const ColumnInfo& c : d.shape->columns) {
         const vb::Variant read = d.value(d.cur, c.cell);
-        if (d.dirty[size_t(c.cell)] && SameStoredValue(read, d.buffer[size_t(c.cell)])) {
+        if (d.dirty[size_t(c.cell)] && unchanged(read, d.buffer[size_t(c.cell)])) {
             d.buffer[size_t(c.cell)] = read;
             d.dirty[size_t(c.cell)] = 0;
         }
