@@ -175,7 +175,7 @@ int32_t RefListBase::CallerLevelKey(int level) const
 bool RefListBase::FilterNeedsCallerRow() const
 {
     return !list_.filterTable.isEmpty() && optFilter.count() > 0
-           && Utilities::GetSelectedOption(optFilter) >= OptKingdom && RecordID >= 1;
+           && Utilities::GetSelectedOption(optFilter) >= OptKingdom && RecordID != 0;
 }
 
 QString RefListBase::ListSQL(const QString& OrderBy) const
@@ -335,8 +335,9 @@ void RefListBase::ShowFromEditor(int32_t RecordID_, const QString& Mode_, const 
                                  const QString& KeyField_, int32_t AssignedID_)
 {
     Filter(RecordID_, Mode_, Table_, KeyField_, AssignedID_);
-    // The list's own table is no caller: a Select would rewrite a reference row's key.
-    if (Table_.isEmpty() || Table_.compare(design().listTable, Qt::CaseInsensitive) == 0 || RecordID_ < 1)
+    // The list's own table is no caller: a Select would rewrite a reference row's key. Key 0 names
+    // no row; a negative key does (a diet item added in a scenario), and keeps the Select.
+    if (Table_.isEmpty() || Table_.compare(design().listTable, Qt::CaseInsensitive) == 0 || RecordID_ == 0)
         SelectMode = false;
     const bool modal = reopenModal_ || AnyModalWindow();
     reopenModal_ = false;

@@ -231,14 +231,15 @@ TEST_F(SelectListsTest, ReturnFromEditorKeepsSelectModeOnlyForARealCaller)
     EXPECT_TRUE(forms::toolbarKeyVisible(moisture.toolbar(), "Select"));
 }
 
-// A data-entry window that hands back a caller table without a caller row (key 0 or below): no
-// row to write into, so no Select; a key of 1 or more names a row and keeps it.
+// A data-entry window that hands back a caller table without a caller row (key 0): no row to
+// write into, so no Select; any other key names a row (a diet item added in a scenario has a
+// negative one) and keeps it.
 TEST_F(SelectListsTest, ReturnFromEditorWithoutACallerRowHidesSelect)
 {
     const struct {
         int32_t record;
         bool selecting;
-    } cases[] = {{0, false}, {-1, false}, {1, true}, {5, true}};
+    } cases[] = {{0, false}, {-1, true}, {1, true}, {5, true}};
     auto& moisture = forms::Default<frmSelect_WaterConversion>();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.record);
@@ -248,6 +249,41 @@ TEST_F(SelectListsTest, ReturnFromEditorWithoutACallerRowHidesSelect)
         EXPECT_EQ(forms::toolbarKeyVisible(moisture.toolbar(), "Select"), c.selecting);
         moisture.Unload();
     }
+}
+
+// A diet item added in the scenario (negative key): the moisture picker's round trip through its
+// data-entry window comes back as the item's picker, its filter reads that item, and Select
+// writes that item and no other.
+TEST_F(SelectListsTest, MoisturePickerComesBackSelectingForAnItemAddedInTheScenario)
+{
+    db.exec("INSERT INTO tblWaterConversion (WaterConversionID, Item, Mean, DataSourceID, FamilyID) VALUES"
+            " (2, 'Worms', 60.0, 4, 51), (5, 'Ants', 70.0, 2, 51), (6, 'Seeds', 10.0, 2, 53);"
+            "INSERT INTO tblWildlifeDietItems (DietItemID, DietID, ScenarioID, Name, WaterConversionID, WaterPercent,"
+            " FamilyID) VALUES (-7, 9, 1, 'Snails', 2, 60.0, 53);");
+    const QString before = item(1, "WaterConversionID || '|' || WaterPercent");
+    auto& list = forms::Default<frmSelect_WaterConversion>();
+    ui.onModal("frmSelect_WaterConversion", [&](forms::Form&) {
+        clickRow(list, 5);
+        list.listGrid()->doubleClick();
+    });
+    ui.onModal("frmDE_WaterConversion", [&](forms::Form& editor) { ui.clickToolbarKey(editor, "Close"); });
+    ui.onModal("frmSelect_WaterConversion", [&](forms::Form& f) {
+        EXPECT_EQ(list.RecordID, -7);
+        EXPECT_TRUE(list.SelectMode);
+        EXPECT_TRUE(forms::toolbarKeyVisible(list.toolbar(), "Select"));
+        ui.click(list.optFilter(RefListBase::OptFamily));
+        EXPECT_EQ(listed(list), (QList<int>{6})) << "the item's family";
+        clickRow(list, 6);
+        ui.clickToolbarKey(f, "Select");
+    });
+    list.SelectMode = true;
+    list.Filter(-7, "ReadOnly", "tblWildlifeDietItems", "DietItemID", 2);
+    list.Show(forms::vbModal);
+    EXPECT_EQ(ui.modalShows(),
+              (std::vector<QString>{"frmSelect_WaterConversion", "frmDE_WaterConversion", "frmSelect_WaterConversion"}));
+    EXPECT_EQ(value("SELECT WaterConversionID || '|' || WaterPercent FROM tblWildlifeDietItems WHERE DietItemID = -7"),
+              "6|10.0");
+    EXPECT_EQ(item(1, "WaterConversionID || '|' || WaterPercent"), before) << "the copied item stays";
 }
 
 // The browse list of intake models: outer joins keep models without lookups, Select hidden.
