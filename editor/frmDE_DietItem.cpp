@@ -337,10 +337,24 @@ void frmDE_DietItem::Save()
         const auto stored = StoredProportion(forms::ControlText(txtDI(boxes[i].first)));
         if (!stored) {
             forms::MsgBox(QStringLiteral("The proportion in ") + QString::fromLatin1(boxes[i].second)
+{
+    if (StoreItem())
+        Unload();
+}
+
+// The close box closes as the toolbar's Close does: what was typed is stored first, and a
+// refused proportion keeps the window open.
+void frmDE_DietItem::Form_QueryUnload(int& Cancel, int UnloadMode)
+{
+    if (UnloadMode == forms::vbFormControlMenu && !StoreItem())
+        Cancel = 1;
+}
+
+bool frmDE_DietItem::StoreItem()
                               + QStringLiteral(" weight must be a number from 0 to 1.0."),
                           forms::vbExclamation);
             txtDI(boxes[i].first)->setFocus();
-            return;
+            return false;
         }
         proportions[i] = *stored;
     }
@@ -365,7 +379,7 @@ void frmDE_DietItem::Save()
     }
     if (typed)
         MarkDietChanged();
-    Unload();
+    return true;
 }
 
 void frmDE_DietItem::ShowHelp()

@@ -95,9 +95,13 @@ public:
 protected:
     void buildWidgets(QWidget* top) override;
     void Form_Load() override;
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
     void Form_Unload(int& Cancel) override;
 
 private:
+    // Stores what was typed (Save without the close); false after the message for a refused
+    // proportion.
+    bool StoreItem();
     bool IsScenarioTable() const;
     vb::Variant RowValue(const QString& field) const;
     void MarkDietChanged();
