@@ -10,6 +10,21 @@
 using namespace report;
 using namespace reports;
 
+namespace {
+
+// The basis the header names (the scenario row's DietType: 0 dry weight, else wet weight); the
+// item figures follow it. Without a row or a basis the items print their wet figures.
+bool WetBasis(DataControl& scenario)
+{
+    dao::Recordset* rs = scenario.Recordset();
+    if (!rs || rs->EOF_())
+        return true;
+    const vb::Variant type = rs->Fields(QStringLiteral("DietType")).Value();
+    return type.isNull() || type.isEmpty() || vb::CDbl(type) != 0;
+}
+
+} // namespace
+
 yk_Diet::yk_Diet() : ReportLayout(QStringLiteral("yk_Diet"))
 {
     const QString date = QStringLiteral("mmmm d, yyyy");
@@ -84,15 +99,19 @@ void yk_Diet::ActiveReport_ReportStart()
         auto items = std::make_shared<srptDietItems>();
         Controls(QStringLiteral("srptDietItems")).subReport = items;
         // 4. The items, in name order. A typed trophic level prints when no listed one is
-        // linked; the GE assignment is the food group of the item's gross-energy record.
+        // linked; the GE assignment is the food group of the item's gross-energy record. The
+        // proportion and the gross energy are those of the basis the header names.
+        const bool wet = WetBasis(dc);
         Bind(items->DataControlNamed(QStringLiteral("dcDI")),
-             QStringLiteral("SELECT tblWildlifeDietItems.Name, tblWildlifeDietItems.Wet_Proportion,"
+             QStringLiteral("SELECT tblWildlifeDietItems.Name, tblWildlifeDietItems.%1 AS DietProportion,"
                             " Nz(tblTrophicLevel.TrophicLevel, tblWildlifeDietItems.TrophicLevel) AS TrophicLevel,"
                             " tblComponent.Description AS Component, tblLifeStage.Description AS Lifestage,"
                             " tblWildlifeDietItems.Comments, tblWildlifeDietItems.WaterPercent,"
                             " tblFoodGroup_1.Description AS H2OFoodGroup, tblDataSource_2.Description AS H2ODS,"
-                            " qryReference_2.Reference AS H2ORef, tblGrossEnergy.WET_WT_KCALG AS GE,"
-                            " tblFoodGroup_GE.Description AS GEFoodGroup, tblDataSource.Description AS GEDS,"
+                            " qryReference_2.Reference AS H2ORef, tblGrossEnergy.%2 AS GE,")
+                     .arg(wet ? QStringLiteral("Wet_Proportion") : QStringLiteral("Dry_Proportion"),
+                          wet ? QStringLiteral("WET_WT_KCALG") : QStringLiteral("DRY_WT_KCALG"))
+                 + QStringLiteral(" tblFoodGroup_GE.Description AS GEFoodGroup, tblDataSource.Description AS GEDS,"
                             " qryReference_1.Reference AS GERef, tblAE.Mean AS AE, tblAE.ConsumerName, tblAE.FoodName,")
                  + QStringLiteral(" tblFoodGroup.Description AS AEFoodGroup, tblDataSource_1.Description AS AEDS,"
                                   " qryReference.Reference AS AERef, tblKingdom.Name AS Kingdom,")
@@ -171,7 +190,7 @@ srptDietItems::srptDietItems() : ReportLayout(QStringLiteral("srptDietItems"))
                ControlList{report::Line(0.05), Heading(QStringLiteral("Diet Item:"), 0.1)}
                    + left(0.4, QStringLiteral("Name:"), QStringLiteral("Name"))
                    + right(0.4, QStringLiteral("Kingdom:"), QStringLiteral("Kingdom"))
-                   + left(0.6, QStringLiteral("Diet Proportion:"), QStringLiteral("Wet_Proportion"), QStringLiteral("0.000"))
+                   + left(0.6, QStringLiteral("Diet Proportion:"), QStringLiteral("DietProportion"), QStringLiteral("0.000"))
                    + right(0.6, QStringLiteral("Subkingdom:"), QStringLiteral("Subkingdom"))
                    + left(0.8, QStringLiteral("Trophic Level:"), QStringLiteral("TrophicLevel"))
                    + right(0.8, QStringLiteral("Phylum:"), QStringLiteral("Phylum"))

@@ -60,9 +60,15 @@ const QString kNote2 = QStringLiteral(
     "Metabolizable Energy of Diet Itemk  {MEk (kcal / g)} = Gross Energyk (kcal / g) * Assimilation Efficiencyk"
     " (unitless).");
 const QString kNote3 = QStringLiteral("Weighted Average Metabolizable Energy  {MEAvg (kcal / g)}");
-const QString kNote3c = QStringLiteral(
-    "where pk = Proportion of Diet represented by diet itemk (unitless), calculated as the wet weight of that item,"
-    " relative to the combined wet weight of all diet items in the diet and k = each diet item");
+// Note 3's definition of pk and the unit of MEavg name the basis of the figures printed: the
+// scenario's proportions and energies are per gram of wet or of dry weight.
+QString Note3c(const QString& basis)
+{
+    return QStringLiteral("where pk = Proportion of Diet represented by diet itemk (unitless), calculated as the %1 weight of"
+                          " that item, relative to the combined %1 weight of all diet items in the diet and k = each diet"
+                          " item")
+        .arg(basis);
+}
 const QString kNote6 =
     QStringLiteral("Itemized Daily Intake (IDI, g/d) for Diet Item k = Total DIetary Intake (TDI, g/d) x pk.");
 
@@ -137,8 +143,9 @@ void yk_calc::ActiveReport_ReportStart()
     // 1. The items with their energy figures and itemised intake.
     Bind(DataControlNamed(QStringLiteral("dcScenario")), Wildlife::CalculationSQL());
     // 2. The basis.
-    Controls(QStringLiteral("lblWetDry")).text =
-        gScenario && gScenario->DietType != 0 ? QStringLiteral("Wet Weight") : QStringLiteral("Dry Weight");
+    const bool wet = gScenario && gScenario->DietType != 0;
+    const QString basis = wet ? QStringLiteral("wet") : QStringLiteral("dry");
+    Controls(QStringLiteral("lblWetDry")).text = wet ? QStringLiteral("Wet Weight") : QStringLiteral("Dry Weight");
     // 3. The average trophic level.
     Controls(QStringLiteral("fldAvgTrophicLev")).text =
         Calculations::GetAvgTrophicLevel(key, QStringLiteral("tblWildlifeDietItems")).text();
@@ -149,11 +156,11 @@ void yk_calc::ActiveReport_ReportStart()
         + QStringLiteral(" kcal / d  where FMR is the food energy requirement selected or entered by the TOV User.");
     const float MEavg = Wildlife::GetMEAvg();
     Controls(QStringLiteral("lblMEAvg")).text =
-        QStringLiteral("= ") + vb::FormatText(vb::Variant(MEavg), QStringLiteral("#,##0.##")) + QStringLiteral("  kcal / g wet weight.");
+        QStringLiteral("= ") + vb::FormatText(vb::Variant(MEavg), QStringLiteral("#,##0.##")) + QStringLiteral("  kcal / g %1 weight.").arg(basis);
     Controls(QStringLiteral("lbl1")).text = kNote1;
     Controls(QStringLiteral("lbl2")).text = kNote2;
     Controls(QStringLiteral("lbl3")).text = kNote3;
-    Controls(QStringLiteral("lbl3c")).text = kNote3c;
+    Controls(QStringLiteral("lbl3c")).text = Note3c(basis);
     const float TDI = Wildlife::GetFMR_TDI(QStringLiteral("TDI"));
     Controls(QStringLiteral("lbl5")).text =
         QStringLiteral("Total Dietary Intake Rate  {TDI (g / d)} = FMR (kcal / d) / MEAvg (kcal / g) = ")

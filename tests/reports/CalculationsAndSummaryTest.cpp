@@ -76,6 +76,8 @@ TEST_F(CalculationsReport, RowsTotalsAndSentencesOnTheWetBasis)
               QStringLiteral("Free Metabolic Rate  {FMR (kcal / d)} = 300. kcal / d  where FMR is the food energy requirement"
                              " selected or entered by the TOV User."));
     EXPECT_EQ(doc.text(QStringLiteral("lblMEAvg")), QStringLiteral("= 1.5  kcal / g wet weight."));
+    EXPECT_TRUE(doc.text(QStringLiteral("lbl3c")).contains(QStringLiteral("calculated as the wet weight of that item, relative"
+                                                                           " to the combined wet weight")));
     EXPECT_EQ(doc.text(QStringLiteral("lbl5")),
               QStringLiteral("Total Dietary Intake Rate  {TDI (g / d)} = FMR (kcal / d) / MEAvg (kcal / g) = 200. g / d."));
     EXPECT_EQ(doc.text(QStringLiteral("lbl6")),
@@ -89,7 +91,8 @@ TEST_F(CalculationsReport, RowsTotalsAndSentencesOnTheWetBasis)
         SavePage(doc, p, QStringLiteral("yk_calc_%1.png").arg(p + 1));
 }
 
-TEST_F(CalculationsReport, DryBasisUsesDryFiguresAndKeepsTheFixedWording)
+// The sentences name the basis of the figures they explain.
+TEST_F(CalculationsReport, DryBasisUsesDryFiguresAndNamesTheDryBasis)
 {
     AddThreeItems();
     gScenario->DietType = 0;
@@ -98,7 +101,11 @@ TEST_F(CalculationsReport, DryBasisUsesDryFiguresAndKeepsTheFixedWording)
     EXPECT_EQ(doc.texts(QStringLiteral("GE")), (QStringList{"4", "3", "5"}));
     EXPECT_EQ(doc.texts(QStringLiteral("DietProportion")), (QStringList{"0.25", "0.25", "0.50"}));
     // MEavg = 0.25*3.2 + 0.25*2.4 + 0.5*4 = 3.4; TDI = 300 / 3.4 = 88.24
-    EXPECT_EQ(doc.text(QStringLiteral("lblMEAvg")), QStringLiteral("= 3.4  kcal / g wet weight."));
+    EXPECT_EQ(doc.text(QStringLiteral("lblMEAvg")), QStringLiteral("= 3.4  kcal / g dry weight."));
+    EXPECT_EQ(doc.text(QStringLiteral("lbl3c")),
+              QStringLiteral("where pk = Proportion of Diet represented by diet itemk (unitless), calculated as the dry weight"
+                             " of that item, relative to the combined dry weight of all diet items in the diet and k = each"
+                             " diet item"));
     EXPECT_EQ(doc.texts(QStringLiteral("Daily_Intake")), (QStringList{"22.06", "22.06", "44.12"}));
     EXPECT_TRUE(doc.text(QStringLiteral("lbl5")).endsWith(QStringLiteral(" = 88.24 g / d.")));
 }

@@ -253,7 +253,7 @@ TEST_F(DietReport, ItemsPrintInNameOrderWithTheirBlocks)
     const report::Document doc = Print(report::Instance<yk_Diet>());
     EXPECT_EQ(doc.texts(QStringLiteral("Name")), (QStringList{"Ant", "beetle", "Seeds"}));
     EXPECT_EQ(doc.texts(QStringLiteral("Diet Item:")).size(), 3);
-    EXPECT_EQ(doc.texts(QStringLiteral("Wet_Proportion")), (QStringList{"0.500", "0.250", "0.250"}));
+    EXPECT_EQ(doc.texts(QStringLiteral("DietProportion")), (QStringList{"0.500", "0.250", "0.250"}));
     // A typed trophic level prints when no listed one is linked.
     EXPECT_EQ(doc.texts(QStringLiteral("TrophicLevel")), (QStringList{"", "3", "2"}));
     EXPECT_EQ(doc.text(QStringLiteral("fldAvgTL")), QStringLiteral("2.50"));
@@ -271,6 +271,22 @@ TEST_F(DietReport, ItemsPrintInNameOrderWithTheirBlocks)
     SavePage(doc, 0, QStringLiteral("yk_Diet.png"));
     if (doc.pageCount() > 1)
         SavePage(doc, 1, QStringLiteral("yk_Diet_2.png"));
+}
+
+// Headed "Dry weight", the items print the proportions and gross energies of that basis.
+TEST_F(DietReport, ADryBasisPrintsTheDryFiguresUnderItsHeading)
+{
+    AddItem(QStringLiteral("Seeds"), 0.25, QStringLiteral("2"));
+    AddItem(QStringLiteral("Beetle"), 0.75, QStringLiteral("3"));
+    Exec(QStringLiteral("UPDATE tblWildlifeDietItems SET Dry_Proportion = 1 - Wet_Proportion WHERE ScenarioID = %1;"
+                        "UPDATE tblWildlife SET DietType = 0 WHERE ScenarioID = %1")
+             .arg(scenario));
+    gScenario->DietType = 0;
+    const report::Document doc = Print(report::Instance<yk_Diet>());
+    EXPECT_EQ(doc.text(QStringLiteral("DIType")), QStringLiteral("Dry weight"));
+    EXPECT_EQ(doc.texts(QStringLiteral("Name")), (QStringList{"Beetle", "Seeds"}));
+    EXPECT_EQ(doc.texts(QStringLiteral("DietProportion")), (QStringList{"0.250", "0.750"}));
+    EXPECT_EQ(doc.texts(QStringLiteral("GE")), (QStringList{"4.5", "4.5"}));
 }
 
 TEST_F(DietReport, TaxonomyOfAnItemPrintsBesideIt)
