@@ -1,7 +1,8 @@
-// Leaving a data-entry window while one of its number boxes holds text that is no number: the
-// toolbar's Close, Escape and the title-bar close box are each refused as Save is, the window
-// staying with every typed value and the focus on the refused box; once the number is fixed,
-// Close stores it and the other edits. New after such a value stops at the refusal too.
+// Leaving a data-entry window while one of its number boxes holds text that is no number, or a
+// lookup combo text that names no item of its list: the toolbar's Close, Escape and the
+// title-bar close box are each refused as Save is, the window staying with every typed value and
+// the focus on the refused box; once the value is fixed, Close stores it and the other edits.
+// New after such a value stops at the refusal too.
 #include "DataEntryFixture.h"
 
 #include "platform/forms/TabControl.h"
@@ -101,6 +102,31 @@ TEST_F(ClosingRefusedInputTest, ARefusedNumberKeepsTheWindowOnEveryWayOutUntilFi
          "1,5", "Measure Factor must be a number.",
          [](forms::Form& w) -> QWidget* { return static_cast<frmDE_IntakeModel&>(w).txtUCF; },
          "2", "1.5", "SELECT UCF || '|' || MMF FROM tblIntakeModel WHERE IntakeModelID = 901", "2.0|1.5"},
+        {"trophic level, habitat typed",
+         [this]() -> forms::Form& {
+             return shown<frmDE_TrophicLevel>(901, "Write", "tblTrophicLevel", "TrophicLevelID");
+         },
+         [](forms::Form& w) -> QWidget* {
+             return forms::FindControl(w.widget(), "ssHabitat", frmDE_TrophicLevel::SsHabitat);
+         },
+         "xyz not in list", "Habitat: choose an item from the list.",
+         [](forms::Form& w) -> QWidget* {
+             return static_cast<frmDE_TrophicLevel&>(w).txtNotes(frmDE_TrophicLevel::TxtNotes);
+         },
+         "Emerging adults", "wetland",
+         "SELECT Notes || '|' || HabitatTypeID FROM tblTrophicLevel WHERE TrophicLevelID = 901", "Emerging adults|2"},
+        {"species data entry, taxon typed",
+         [this]() -> forms::Form& {
+             auto& w = forms::Default<frmDE_Species>();
+             w.Filter(950, "Write", "tblSpecies", "SpeciesID");
+             w.Show();
+             return w;
+         },
+         [](forms::Form& w) -> QWidget* { return static_cast<frmDE_Species&>(w).cboTaxon; },
+         "Fish", "Taxon: choose an item from the list.",
+         [](forms::Form& w) -> QWidget* { return static_cast<frmDE_Species&>(w).txtCommon; },
+         "Bank vole", "Birds", "SELECT Common || '|' || TaxonID FROM tblSpecies WHERE SpeciesID = 950",
+         "Bank vole|1"},
         {"species data entry, Weight tab",
          [this]() -> forms::Form& {
              auto& w = forms::Default<frmDE_Species>();

@@ -8,6 +8,8 @@
 #include "refdata/frmSelect_Classification.h"
 
 #include <QGroupBox>
+#include <QLineEdit>
+#include <QTest>
 #include <functional>
 
 using namespace refdatatest;
@@ -130,6 +132,34 @@ TEST_F(SelectClassificationTest, AnUnknownTypedNameIsSaidAndWritesNothing)
     EXPECT_EQ(ui.pendingBoxes(), 0);
     EXPECT_TRUE(picker().isVisible());
     EXPECT_EQ(keys("tblAE", "AEID", 1), "1/11/21/31/41/52");
+}
+
+// A name typed into a level's box and left (the focus moving on, or Enter) is the pick of its
+// row, as a pick with the mouse: a kingdom enables the life stage and component and narrows the
+// lists below; a family fills its chain. Select stores what was typed.
+TEST_F(SelectClassificationTest, ATypedNameActsAsThePickOfItsRow)
+{
+    using C = frmSelect_Classification;
+    db.exec("INSERT INTO tblAE (AEID) VALUES (1)");
+    openFor(1, "tblAE", "AEID", true);
+    ui.typeInto(picker().ssCmbKingdom, "plantae");
+    EXPECT_FALSE(picker().ssCmbLifeStage->isEnabled()) << "not while typing";
+    ui.focusOut(picker().ssCmbKingdom);
+    EXPECT_EQ(picker().ssCmbKingdom->Text(), "Plantae");
+    EXPECT_TRUE(picker().ssCmbLifeStage->isEnabled());
+    EXPECT_TRUE(picker().ssCmbComponent->isEnabled());
+    EXPECT_EQ(offered(C::LvSubkingdom), (QStringList{"Viridaeplantae"}));
+    EXPECT_EQ(offered(C::LvComponent), (QStringList{"Seed"}));
+
+    ui.typeInto(picker().ssCmbFamily, "Rosaceae");
+    QTest::keyClick(picker().ssCmbFamily->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(picker().ssCmbOrder->Text(), "Rosales");
+    EXPECT_EQ(picker().ssCmbPhylum->Text(), "Tracheophyta");
+    ui.typeInto(picker().ssCmbComponent, "seed");
+    ui.clickToolbarKey(picker(), "Select");
+    EXPECT_FALSE(picker().isLoaded());
+    EXPECT_EQ(keys("tblAE", "AEID", 1), "2/12/22/32/42/53");
+    EXPECT_EQ(value("SELECT ComponentID FROM tblAE WHERE AEID = 1"), "3");
 }
 
 // A new kingdom clears the chain below it: Select stores the new kingdom and empties the
