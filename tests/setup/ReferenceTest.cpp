@@ -241,16 +241,18 @@ TEST_F(References, TheSourceStoredInTheEditorIsTheOneSelected)
     struct Case {
         const char* what;
         const char* search;   // typed into the author search first ("" none)
+        const char* species;  // the species filter chosen first ("" none)
         Open open;
         Editor editor;
         int written;          // the ReferenceID Select writes; 0: the new source's
     };
     const Case cases[] = {
-        {"New, Save, Close", "", Open::New, Editor::SaveThenClose, 0},
-        {"New, typed, Close", "", Open::New, Editor::TypeThenClose, 0},
-        {"New, Close", "", Open::New, Editor::CloseAtOnce, 12},
-        {"New under an author search, Save", "Brown", Open::New, Editor::SaveThenClose, 0},
-        {"an existing source saved", "", Open::DoubleClick15, Editor::SaveThenClose, 15},
+        {"New, Save, Close", "", "", Open::New, Editor::SaveThenClose, 0},
+        {"New, typed, Close", "", "", Open::New, Editor::TypeThenClose, 0},
+        {"New, Close", "", "", Open::New, Editor::CloseAtOnce, 12},
+        {"New under an author search, Save", "Brown", "", Open::New, Editor::SaveThenClose, 0},
+        {"New under the species filter, Save", "", "Teal", Open::New, Editor::SaveThenClose, 0},
+        {"an existing source saved", "", "", Open::DoubleClick15, Editor::SaveThenClose, 15},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -259,6 +261,11 @@ TEST_F(References, TheSourceStoredInTheEditorIsTheOneSelected)
         auto& w = shownFor(31, 12);
         if (*c.search)
             ui.typeInto(w, "txtInput", QString::fromLatin1(c.search));
+        auto* filter = ctl<QCheckBox>(w, "chkSpeciesFilter");
+        if (*c.species) {
+            ASSERT_TRUE(ui.click(filter));
+            ASSERT_TRUE(ui.choose(ctl<forms::GridCombo>(w, "cboSpecies"), QString::fromLatin1(c.species)));
+        }
         int32_t edited = 0;
         ui.onModal("frmDE_Reference", [&](forms::Form& editor) {
             edited = forms::Default<frmDE_Reference>().ReferenceID;
@@ -280,6 +287,9 @@ TEST_F(References, TheSourceStoredInTheEditorIsTheOneSelected)
         EXPECT_EQ(currentReference(), expected);
         ASSERT_EQ(list()->SelBookmarks().Count(), 1);
         EXPECT_EQ(list()->RowOfBookmark(list()->SelBookmarks()(0)), listed().indexOf(expected));
+        // A stored source the filter left out: every source is listed, and the filter shows off.
+        EXPECT_FALSE(filter->isChecked());
+        EXPECT_TRUE(ctl<forms::GridCombo>(w, "cboSpecies")->isHidden());
         EXPECT_TRUE(ui.clickToolbar(w, 4));
         EXPECT_FALSE(w.isLoaded());
         EXPECT_EQ(count("SELECT ReferenceID FROM tblAE WHERE AEID = 31"), expected);

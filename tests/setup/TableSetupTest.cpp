@@ -324,6 +324,29 @@ TEST_F(TableSetup, ARefusedSaveKeepsEditingWithTheTypedValues)
     EXPECT_EQ(count("SELECT count(*) FROM tblGender"), 4);
 }
 
+// A number the table refuses keeps the new row pending with what was typed: New waits until the
+// row is saved or cancelled, so nothing typed is dropped and no second row is begun.
+TEST_F(TableSetup, ARefusedNumberKeepsTheNewRowAndNewWaits)
+{
+    chosen("Location");
+    ASSERT_TRUE(command(CmdNew));
+    ui.typeInto(field(2), "Fen");
+    ui.typeInto(field(3), "abc");
+    ui.expectBoxStartingWith(QString(), forms::vbCritical);
+    ASSERT_TRUE(command(CmdSave));
+    EXPECT_EQ(ui.pendingBoxes(), 0);
+    expectMode(false);
+    command(CmdNew);
+    expectMode(false);
+    EXPECT_EQ(field(2)->text(), "Fen");
+    EXPECT_EQ(field(3)->text(), "abc");
+    ui.typeInto(field(3), "9");
+    ASSERT_TRUE(command(CmdSave));
+    expectMode(true);
+    EXPECT_EQ(count("SELECT count(*) FROM tblLocation WHERE Location = 'Fen' AND USERID = 9"), 1);
+    EXPECT_EQ(count("SELECT count(*) FROM tblLocation"), 4);
+}
+
 TEST_F(TableSetup, AnEmptyTableHasNothingToEditOrDelete)
 {
     chosen("Unlabelled");
