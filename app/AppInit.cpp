@@ -80,8 +80,22 @@ QString NoDatabaseText(const QString& path)
         .arg(path, QFileInfo(tool).isExecutable() ? tool : QStringLiteral("tov-newdb"));
 }
 
+// A damaged file is not mended by the program: the user restores the last backup (the
+// README's way), and nothing is read from or written into the damaged file meanwhile.
+QString DamagedDatabaseText(const QString& path)
+{
+    return QStringLiteral("The database file %1 is damaged; the program cannot use it and will end.\r\n\r\n"
+                          "To restore a backup: quit the program, then copy the saved folder (or its TOV.mdb) "
+                          "back into place and start the program again.")
+        .arg(path);
+}
+
 void ReportUnopenedDatabase(const vb::Error& e)
 {
+    if (e.Number() == dao::errDatabaseDamaged) {
+        forms::MsgBox(DamagedDatabaseText(gDBPath), forms::vbCritical);
+        return;
+    }
     const bool missing = (e.Number() == dao::errFileNotFound || e.Number() == dao::errInvalidPath)
                          && !QFileInfo::exists(gDBPath);
     if (missing) {
@@ -137,6 +151,8 @@ bool Main()
         gConnect = ConnectionString(gDBPath);
         // Opened, never created: a missing or unreadable file ends start-up here.
         gDB = dao::Database::Open(gDBPath);
+        if (!gDB->Intact())
+            dao::RaiseDao(dao::errDatabaseDamaged, gDBPath);
         vb::ResumeNext({kPathFileAccess}, [] { gDietItem = std::make_shared<clsDietItem>(); });
         vb::ResumeNext({kPathFileAccess}, [] {
             // The main window is the owner of every other window and has none itself.

@@ -505,6 +505,9 @@ std::shared_ptr<Connection> Connection::Open(const QString& path)
     if (rc != SQLITE_OK) {
         const QString message = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
         sqlite3_close_v2(db);
+        // A file whose pages cannot be read as a database: damaged, whatever opening it met first.
+        if ((rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB)
+            RaiseDao(errDatabaseDamaged, resolved);
         throw vb::Error(3000 + (rc & 0xff), message);
     }
     // A file the system opened for reading only, or a folder where the write-ahead log cannot

@@ -204,6 +204,23 @@ vb::Variant Database::LookupValue(const QString& table, const QString& field, co
     }
 }
 
+bool Database::Intact()
+{
+    Connection& c = conn();
+    const QString check = QStringLiteral("PRAGMA quick_check(1)");
+    try {
+        Statement st = c.prepare(check, check);
+        if (!st.step(check))
+            return false;
+        const auto* result = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0));
+        return result && qstrcmp(result, "ok") == 0;
+    } catch (const vb::Error& e) {
+        if (e.Number() == errDatabaseDamaged)
+            return false;
+        throw;
+    }
+}
+
 Database::ChangeStamp Database::Changes() const
 {
     Connection& c = conn();

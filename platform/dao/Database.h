@@ -73,6 +73,10 @@ public:
     };
     ChangeStamp Changes() const;
 
+    // False when the file is damaged (a page cut off or overwritten): SQLite's quick check reads
+    // every page of the file's tables and indexes once, so a damage no read has met yet shows.
+    bool Intact();
+
     sqlite3* handle() const;                 // for benchmarks and the schema tool
     void Close();
 

@@ -206,6 +206,31 @@ TEST_F(StartupTest, FailingUserLookupShowsItsBoxAndRegistersNobody)
     EXPECT_FALSE(Folder("jdoe"));
 }
 
+// A database file cut short (a copy broken off, a full disk while it was written): start-up says
+// the file is damaged, names it and how to restore a backup, and ends, writing nothing into it.
+TEST_F(StartupTest, ADamagedDatabaseIsNamedWithTheWayToRestoreABackupAndTheProgramEnds)
+{
+    db.exec("CREATE TABLE tblBulk (Text TEXT); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400)"
+            " INSERT INTO tblBulk SELECT printf('%0500d', i) FROM n;");
+    QFile file(db.dbPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.resize(file.size() / 2));
+    file.close();
+    const qint64 cut = QFileInfo(db.dbPath()).size();
+
+    ui.setLogonName(QStringLiteral("jdoe"));
+    ui.expectBox(QStringLiteral("The database file %1 is damaged; the program cannot use it and will end.\r\n\r\n"
+                                "To restore a backup: quit the program, then copy the saved folder (or its TOV.mdb) "
+                                "back into place and start the program again.")
+                     .arg(db.dbPath()),
+                 forms::vbCritical);
+    EXPECT_FALSE(Start());
+    EXPECT_EQ(ui.boxes().size(), 1u);
+    EXPECT_FALSE(forms::Default<frmMDI>().isLoaded());
+    EXPECT_EQ(QFileInfo(db.dbPath()).size(), cut) << "nothing is written into the damaged file";
+    EXPECT_FALSE(Folder("jdoe"));
+}
+
 class MissingDatabaseTest : public ::testing::Test {
 protected:
     void SetUp() override { apptest::ResetGlobals(); }
@@ -243,7 +268,8 @@ TEST_F(MissingDatabaseTest, UnreadableDatabaseEndsStartUpToo)
     ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
     junk.write("this is no database file, only some text that fills more than a header page");
     junk.close();
-    ui.expectBoxStartingWith(QStringLiteral("Error in routine AppInit\r\n\r\n"), forms::vbCritical);
+    // A file that is no database is named as damaged, with the way back to a backup.
+    ui.expectBoxStartingWith(QStringLiteral("The database file %1/TOV.mdb is damaged;").arg(ui.appFolder()), forms::vbCritical);
     EXPECT_FALSE(AppInit::Main());
     EXPECT_FALSE(forms::Default<frmMDI>().isLoaded());
     EXPECT_EQ(QDir(ui.appFolder()).entryList(QDir::Files | QDir::Hidden), QStringList({"TOV.mdb"}));
