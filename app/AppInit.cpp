@@ -128,6 +128,11 @@ void InstallErrorBoxes()
     forms::setErrorReporter([](const QString& routine, int number, const QString& description) {
         Utilities::ShowError(description, number, routine);
     });
+}
+
+bool Main()
+{
+    InstallErrorBoxes();
     // F1 opens the help at the focused control's topic (or its window's).
     forms::setContextHelpHandler([](int32_t contextId) { ShowHelpTopic(contextId); });
     // A long text shown in a single-line box reads from its start.
@@ -142,11 +147,6 @@ void InstallErrorBoxes()
     // One helper thread draws the same pixels.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
     try {
-}
-
-bool Main()
-{
-    InstallErrorBoxes();
         gDBPath = forms::ResolvePath(forms::JoinPath(forms::AppPath(), QStringLiteral("TOV.mdb")));
         gConnect = ConnectionString(gDBPath);
         // Opened, never created: a missing or unreadable file ends start-up here.
