@@ -330,14 +330,6 @@ void frmDE_DietItem::txtDI_DblClick(int Index)
 
 void frmDE_DietItem::Save()
 {
-    // A proportion that is no number is refused before anything is written.
-    const std::pair<int, const char*> boxes[] = {{TxtWet, "wet"}, {TxtDry, "dry"}};
-    vb::Variant proportions[2];
-    for (int i = 0; i < 2; ++i) {
-        const auto stored = StoredProportion(forms::ControlText(txtDI(boxes[i].first)));
-        if (!stored) {
-            forms::MsgBox(QStringLiteral("The proportion in ") + QString::fromLatin1(boxes[i].second)
-{
     if (StoreItem())
         Unload();
 }
@@ -351,6 +343,14 @@ void frmDE_DietItem::Form_QueryUnload(int& Cancel, int UnloadMode)
 }
 
 bool frmDE_DietItem::StoreItem()
+{
+    // A proportion that is no number is refused before anything is written.
+    const std::pair<int, const char*> boxes[] = {{TxtWet, "wet"}, {TxtDry, "dry"}};
+    vb::Variant proportions[2];
+    for (int i = 0; i < 2; ++i) {
+        const auto stored = StoredProportion(forms::ControlText(txtDI(boxes[i].first)));
+        if (!stored) {
+            forms::MsgBox(QStringLiteral("The proportion in ") + QString::fromLatin1(boxes[i].second)
                               + QStringLiteral(" weight must be a number from 0 to 1.0."),
                           forms::vbExclamation);
             txtDI(boxes[i].first)->setFocus();

@@ -198,8 +198,7 @@ WriteBackResult RecordsetLink::writeBackEdits(int action, const QString& routine
             }
             for (BoundParticipant* p : changed)
                 p->writeChanges(*rs);
-            taken = SettleStoredChanges(*rs);
-            rs->Update();
+            taken = UpdateSettled(*rs);
         } catch (...) {
             if (started) {
                 try {
@@ -373,8 +372,7 @@ void DataRecordset::Update()
     std::vector<BoundParticipant*> changed = changedParticipants(*link_);
     for (BoundParticipant* p : changed)
         p->writeChanges(*link_->rs);
-    const bool taken = SettleStoredChanges(*link_->rs);
-    link_->rs->Update();
+    const bool taken = UpdateSettled(*link_->rs);
     for (BoundParticipant* p : changed)
         p->changesWritten();
     link_->rowsChanged();

@@ -59,13 +59,13 @@ TEST_F(TypedNumbersTest, StatisticsEditorStoresOrRefusesEachTypedText)
         EXPECT_EQ(ui.pendingBoxes(), 0) << c.typed;
         EXPECT_EQ(value("SELECT " + column + " FROM tblAE WHERE AEID = 901"), c.stored ? c.stored : (column == "Max" ? "60.0" : "12"))
             << column.toStdString() << " <- " << c.typed;
-        ui.clickToolbarKey(w, "Close");
-    }
-}
         if (c.message)   // the refused text is still typed: the close asks, and No drops it
             ui.expectBox("Save the changes to this record?", forms::vbQuestion, forms::vbNo);
-
+        ui.clickToolbarKey(w, "Close");
         EXPECT_FALSE(w.isLoaded());
+    }
+}
+
 // After the refusal the refused text is selected, as in the other windows, so that the
 // correction typed next replaces it ("1,2" refused, then 7.8 typed: 7.8, not "1,27.8").
 TEST_F(TypedNumbersTest, TheStatisticsEditorSelectsTheRefusedTextForTheCorrection)
