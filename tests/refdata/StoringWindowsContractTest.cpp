@@ -1,0 +1,268 @@
+// What every window that stores a row promises its user, run over one list of those windows: a
+// column another program stored while the window was open, and that the user left alone, stays;
+// the toolbar's Close, the title-bar close box and Escape end the same way (what was typed is
+// stored, after the question where the window asks one); keys typed right after a refused number
+// replace it and are stored in the order typed.
+//
+// A window joins by one row of kWindows. Typed text in the lookup combos is run over every window
+// by LookupComboTypedTest, and New in the lists and windows by DataEntryNewRowsTest.
+#include "DataEntryFixture.h"
+
+#include "refdata/frmDE_AE.h"
+#include "refdata/frmDE_GE.h"
+#include "refdata/frmDE_IntakeModel.h"
+#include "refdata/frmDE_Measurement.h"
+#include "refdata/frmDE_SoilIngestion.h"
+#include "refdata/frmDE_TrophicLevel.h"
+#include "refdata/frmDE_WaterConversion.h"
+#include "shell/frmDE_Reference.h"
+#include "platform/forms/TabControl.h"
+#include "species/frmDE_IntakeMeasured.h"
+#include "species/frmDE_Species.h"
+#include "species/frmDE_Weight.h"
+
+#include <QApplication>
+#include <QTest>
+#include <functional>
+#include <string>
+
+namespace {
+
+using detest::DataEntryTest;
+using tovtest::OtherProgram;
+
+// A text box of the window and the column it shows.
+struct Box {
+    const char* name;
+    int index;
+    const char* column;
+};
+
+struct StoringWindow {
+    const char* name;
+    std::function<forms::Form&()> open;   // the window shown on the row
+    const char* table;
+    const char* where;                    // the row
+    const char* save;                     // the toolbar key that stores
+    bool asks;                            // its ways out ask before storing what was typed
+    Box plain;                            // a box the user types into ...
+    const char* typed;                    // ... and what
+    const char* otherColumn;              // a column the user leaves alone ...
+    const char* otherValue;               // ... and what another program stores into it
+    Box number;                           // a number box ("" name: none) ...
+    const char* refusal;                  // ... and the start of the message refusing "1,2" typed into it
+    // Why a case is not run on the window (none: run).
+    const char* waysOutLeftOut = nullptr;
+    const char* newLeftOut = nullptr;
+};
+
+template <class W>
+std::function<forms::Form&()> Frame(int32_t key)
+{
+    return [key]() -> forms::Form& {
+        auto& w = forms::Default<W>();
+        w.Filter(key, QStringLiteral("Write"), w.design().table, w.design().keyField, key);
+        w.Show(forms::vbModeless);
+        return w;
+    };
+}
+
+template <class W>
+std::function<forms::Form&()> Opened(int32_t key, const char* mode, const char* table, const char* keyField)
+{
+    return [=]() -> forms::Form& {
+        auto& w = forms::Default<W>();
+        w.Filter(key, QString::fromUtf8(mode), QString::fromUtf8(table), QString::fromUtf8(keyField));
+        w.Show(forms::vbModeless);
+        return w;
+    };
+}
+
+// Species data entry on the user's species 950, on one of its tabs.
+std::function<forms::Form&()> SpeciesTab(int tab)
+{
+    return [tab]() -> forms::Form& {
+        auto& w = forms::Default<frmDE_Species>();
+        w.Filter(950, QStringLiteral("Write"), QStringLiteral("tblSpecies"), QStringLiteral("SpeciesID"));
+        w.Show(forms::vbModeless);
+        w.ssTabSB->setCurrentIndex(tab);
+        return w;
+    };
+}
+
+const StoringWindow kWindows[] = {
+    {"assimilation efficiency", Frame<frmDE_AE>(901), "tblAE", "AEID = 901", "Save", false,
+     {"txtConsumerName", -1, "ConsumerName"}, "Thrush", "Comments", "'other notes'", {"", -1, ""}, nullptr},
+    {"gross energy", Frame<frmDE_GE>(901), "tblGrossEnergy", "GrossEnergyID = 901", "Save", false,
+     {"txtGE", frmDE_GE::TxtItem, "Item"}, "Pear", "Comments", "'other notes'", {"", -1, ""}, nullptr},
+    {"moisture content", Frame<frmDE_WaterConversion>(901), "tblWaterConversion", "WaterConversionID = 901", "Save",
+     false, {"txtH2O", frmDE_WaterConversion::TxtItem, "Item"}, "Sedge", "Comments", "'other notes'", {"", -1, ""},
+     nullptr},
+    {"trophic level", Frame<frmDE_TrophicLevel>(901), "tblTrophicLevel", "TrophicLevelID = 901", "Save", false,
+     {"txtTL", frmDE_TrophicLevel::TxtItem, "Item"}, "Stonefly", "Max", "2.9",
+     {"txtTL", frmDE_TrophicLevel::TxtMin, "Min"}, "Minimum(g) must be a number."},
+    {"soil ingestion", Frame<frmDE_SoilIngestion>(901), "tblSoilIngestion", "SoilIngestionID = 901", "Save", false,
+     {"txtSoil", frmDE_SoilIngestion::TxtNotes, "Comments"}, "Scats of adults", "Sample", "25",
+     {"txtSoil", frmDE_SoilIngestion::TxtIntakeMean, "IntakeMean"},
+     "Estimated % Soil in Diet (x-value) must be a number."},
+    {"intake model", Frame<frmDE_IntakeModel>(903), "tblIntakeModel", "IntakeModelID = 903", "Save", false,
+     {"txt_a", -1, "a"}, "0.06", "b", "0.7", {"txtMMF", -1, "MMF"}, "Measure Factor must be a number."},
+    {"statistics editor", Opened<frmDE_Measurement>(901, "AE", "tblAE", "AEID"), "tblAE", "AEID = 901", "Select", true,
+     {"txtFields", frmDE_Measurement::TxtMean, "Mean"}, "50.5", "Max", "99",
+     {"txtFields", frmDE_Measurement::TxtMin, "Min"}, "Minimum must be a number.",
+     "its toolbar Close stores without the question its close box and Escape ask"},
+    {"reference", Opened<frmDE_Reference>(901, "Read", "", ""), "tblReferences", "ReferenceID = 901", "Save", false,
+     {"txtFields", frmDE_Reference::TxtTitle, "fldRef_Title"}, "Field metabolic rates", "fldRef_Source", "'Oecologia'",
+     {"", -1, ""}, nullptr},
+    {"body weight", Opened<frmDE_Weight>(950, "Read", "tblWeight", "WeightID"), "tblWeight", "WeightID = 950", "Save",
+     true, {"txtRegion", -1, "Region"}, "Tundra", "Notes", "'other notes'",
+     {"txtFields", frmDE_Weight::FldMax, "Max"}, "Maximum"},
+    {"measured intake", Opened<frmDE_IntakeMeasured>(950, "Read", "tblSpecies", "SpeciesID"), "tblIntakeMeasured",
+     "IntakeMeasuredID = 950", "Save", true, {"txtFields", frmDE_IntakeMeasured::FldMean, "Mean"}, "5.5", "Max", "7",
+     {"txtFields", frmDE_IntakeMeasured::FldMax, "Max"}, "Maximum", nullptr,
+     "the emptied box still counts as typed: Close asks \"Save the changes to this record?\""},
+    {"species tab", SpeciesTab(frmDE_Species::TabSpecies), "tblSpecies", "SpeciesID = 950", "Save", false,
+     {"txtCommon", -1, "Common"}, "Meadow vole", "Latin", "'Microtus pennsylvanicus'", {"", -1, ""}, nullptr},
+    {"species weight tab", SpeciesTab(frmDE_Species::TabWeight), "tblWeight", "WeightID = 950", "Save", false,
+     {"txtRegion", frmDE_Species::OnWeight, "Region"}, "Tundra", "Notes", "'other notes'",
+     {"txtFields", frmDE_Species::FldMax, "Max"}, "Maximum"},
+};
+
+class StoringWindowsContractTest : public DataEntryTest, public ::testing::WithParamInterface<StoringWindow> {
+protected:
+    void SetUp() override
+    {
+        DataEntryTest::SetUp();
+        // A user's own species with a weight and a measured intake.
+        db.exec("INSERT INTO tblSpecies (SpeciesID, Common, Latin, TaxonID, DataSourceID) VALUES (950, 'Field vole',"
+                " 'Microtus agrestis', 2, 2);"
+                "INSERT INTO tblWeight (WeightID, SpeciesID, Mean, Max, Region, DataSourceID, StatusID, VarianceTypeID,"
+                " HabitatTypeID, LifestageID, GenderID, BegMonthID, EndMonthID) VALUES"
+                " (950, 950, 20, 30, 'North', 2, 1, 1, 1, 1, 1, 1, 1);"
+                "UPDATE tblWeight SET Min = 10, VarValue = 2, Sample = 5 WHERE WeightID = 950;"
+                "INSERT INTO tblIntakeMeasured (IntakeMeasuredID, SpeciesID, Mean, Max, DataSourceID) VALUES"
+                " (950, 950, 4.0, 6.0, 6);");
+    }
+
+    QString stored(const char* column) const
+    {
+        const StoringWindow& w = GetParam();
+        return value(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                         .arg(QString::fromUtf8(column), QString::fromUtf8(w.table), QString::fromUtf8(w.where)));
+    }
+    QLineEdit* boxOf(forms::Form& w, const Box& b) { return box(w, QString::fromUtf8(b.name), b.index); }
+    void expectQuestionIfAsked(int answer)
+    {
+        if (GetParam().asks)
+            ui.expectBox(QStringLiteral("Save the changes to this record?"), forms::vbQuestion, answer);
+    }
+};
+
+TEST_P(StoringWindowsContractTest, AColumnTheUserLeftAloneKeepsAnotherProgramsValue)
+{
+    const StoringWindow& c = GetParam();
+    forms::Form& w = c.open();
+    ASSERT_TRUE(w.isVisible());
+    OtherProgram other(db.dbPath());
+    ASSERT_TRUE(other.save(QStringLiteral("UPDATE %1 SET %2 = %3 WHERE %4")
+                               .arg(QString::fromUtf8(c.table), QString::fromUtf8(c.otherColumn),
+                                    QString::fromUtf8(c.otherValue), QString::fromUtf8(c.where))
+                               .toUtf8()));
+    const QString others = stored(c.otherColumn);
+    ui.typeInto(boxOf(w, c.plain), QString::fromUtf8(c.typed));
+    EXPECT_TRUE(ui.clickToolbarKey(w, QString::fromUtf8(c.save)));
+    EXPECT_TRUE(ui.boxes().empty()) << ui.boxes().front().prompt.toStdString();
+    EXPECT_EQ(stored(c.plain.column), QString::fromUtf8(c.typed));
+    EXPECT_EQ(stored(c.otherColumn), others);
+}
+
+TEST_P(StoringWindowsContractTest, EveryWayOutStoresWhatWasTypedAsTheToolbarsCloseDoes)
+{
+    const StoringWindow& c = GetParam();
+    if (c.waysOutLeftOut)
+        GTEST_SKIP() << c.waysOutLeftOut;
+    const std::pair<const char*, std::function<void(forms::Form&)>> ways[] = {
+        {"toolbar Close", [this](forms::Form& w) { ui.clickToolbarKey(w, QStringLiteral("Close")); }},
+        {"close box", [this](forms::Form& w) { ui.closeWindow(w); }},
+        {"Escape", [this](forms::Form& w) { ui.keyPress(w.widget(), 27); }},
+    };
+    int n = 0;
+    for (const auto& [how, leave] : ways) {
+        SCOPED_TRACE(how);
+        // A text of its own for each way (a number stays a number), so that each is seen stored
+        // by that way.
+        const QString first = QString::fromUtf8(c.typed);
+        bool isNumber = false;
+        first.toDouble(&isNumber);
+        const QString typed = first + (isNumber ? QString() : QStringLiteral(" ")) + QString::number(++n);
+        forms::Form& w = c.open();
+        ui.typeInto(boxOf(w, c.plain), typed);
+        expectQuestionIfAsked(forms::vbYes);
+        leave(w);
+        EXPECT_EQ(ui.pendingBoxes(), 0);
+        EXPECT_FALSE(w.isLoaded());
+        EXPECT_EQ(stored(c.plain.column), typed);
+        forms::DiscardAllForms();
+    }
+}
+
+TEST_P(StoringWindowsContractTest, KeysTypedRightAfterARefusedNumberReplaceItInOrder)
+{
+    const StoringWindow& c = GetParam();
+    if (!*c.number.name)
+        GTEST_SKIP() << "no number box";
+    forms::Form& w = c.open();
+    QLineEdit* number = boxOf(w, c.number);
+    QApplication::setActiveWindow(w.widget()->window());
+    ui.typeInto(number, QStringLiteral("1,2"));
+    ui.expectBoxStartingWith(QString::fromUtf8(c.refusal), forms::vbExclamation);
+    EXPECT_TRUE(ui.clickToolbarKey(w, QString::fromUtf8(c.save)));
+    EXPECT_EQ(ui.pendingBoxes(), 0);
+    ASSERT_TRUE(w.isLoaded());
+    ui.processEvents();
+    EXPECT_TRUE(number->hasFocus());
+    QTest::keyClicks(number, "7.8");
+    EXPECT_EQ(number->text(), "7.8");
+    EXPECT_TRUE(ui.clickToolbarKey(w, QString::fromUtf8(c.save)));
+    EXPECT_EQ(ui.pendingBoxes(), 0);
+    EXPECT_EQ(stored(c.number.column), "7.8");
+}
+
+// New pressed twice, then a Save refused on the second row's number box and the box emptied:
+// the close leaves the table as it was, with no blank row of either New.
+TEST_P(StoringWindowsContractTest, NewTwiceAndARefusedSaveEmptiedLeaveNoBlankRow)
+{
+    const StoringWindow& c = GetParam();
+    if (!*c.number.name)
+        GTEST_SKIP() << "no number box";
+    if (c.newLeftOut)
+        GTEST_SKIP() << c.newLeftOut;
+    forms::Form& w = c.open();
+    if (!visible(w, QStringLiteral("New")))
+        GTEST_SKIP() << "no New on this window";
+    const QString rows = QStringLiteral("SELECT count(*) FROM %1").arg(QString::fromUtf8(c.table));
+    const QString before = value(rows);
+    ASSERT_TRUE(ui.clickToolbarKey(w, QStringLiteral("New")));
+    ASSERT_TRUE(ui.clickToolbarKey(w, QStringLiteral("New")));
+    EXPECT_EQ(ui.pendingBoxes(), 0);
+    QLineEdit* number = boxOf(w, c.number);
+    ui.typeInto(number, QStringLiteral("1,2"));
+    ui.expectBoxStartingWith(QString::fromUtf8(c.refusal), forms::vbExclamation);
+    EXPECT_TRUE(ui.clickToolbarKey(w, QStringLiteral("Save")));
+    EXPECT_EQ(ui.pendingBoxes(), 0);
+    ASSERT_TRUE(w.isLoaded());
+    ui.typeInto(number, QString());
+    EXPECT_TRUE(ui.clickToolbarKey(w, QStringLiteral("Close")));
+    EXPECT_FALSE(w.isLoaded());
+    forms::DiscardAllForms();
+    EXPECT_EQ(value(rows), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, StoringWindowsContractTest, ::testing::ValuesIn(kWindows),
+                         [](const ::testing::TestParamInfo<StoringWindow>& info) {
+                             std::string name = info.param.name;
+                             std::erase(name, ' ');
+                             return name;
+                         });
+
+} // namespace
