@@ -49,7 +49,7 @@ TEST(DatabaseOpen, RefusesAFileThatIsNoDatabase)
     f.write(QByteArray(4096, 'x'));
     f.close();
     const int error = ErrorOf([&] { dao::Database::Open(path); });
-    EXPECT_EQ(error, 3000 + SQLITE_NOTADB);
+    EXPECT_EQ(error, dao::errDatabaseDamaged);
 }
 
 TEST_F(DaoTest, OpensInWalModeAndSharesOneConnection)

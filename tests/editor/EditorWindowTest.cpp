@@ -191,7 +191,10 @@ TEST_F(EditorWindowTest, AFailingClosingSaveIsReportedAndTheWindowCloses)
     frmTOV& editor = Open(id, QStringLiteral("Mink.TOV"));
     ui->activate(editor);
     db.exec(QStringLiteral("DELETE FROM tblWildlife WHERE ScenarioID = %1").arg(id));
-    ui->expectBox(SharedErrorBox(QStringLiteral("Form_QueryUnload"), 3021, vb::ErrorText(3021)), forms::vbCritical);
+    // Another program deleted the scenario's wildlife row: said once in plain words, and the
+    // window closes without a second box.
+    ui->expectBox(QStringLiteral("This record was deleted by another user; your changes cannot be saved."),
+                  forms::vbExclamation);
     DialogCancels();
     ui->closeWindow(editor);
     EXPECT_FALSE(editor.isLoaded());
