@@ -346,7 +346,7 @@ TEST_F(WeightTest, AMeasuredIntakeSavedWithNothingChosenStoresZerosAndNewAddsNot
     EXPECT_EQ(Count("SELECT count(*) FROM tblIntakeMeasured"), rows);
     ASSERT_TRUE(ui->clickToolbarKey(w, "Save"));
     EXPECT_EQ(Row("tblIntakeMeasured", QStringLiteral("IntakeMeasuredID = %1").arg(key)),
-              QStringLiteral("%1|12|0|0|0|0|0.0|0.0|0.0|0|0|0.0|''|2|NULL").arg(key))
+              QStringLiteral("%1|12|0|0|0|0|0.0|0.0|0.0|0|0|0.0|NULL|2|NULL").arg(key))
         << "a new measured intake is user-entered data";
     EXPECT_EQ(ui->cutControls(w), QStringList());
     ui->screenshot(w, "intake_measured.png");
