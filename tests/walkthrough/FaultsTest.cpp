@@ -384,7 +384,7 @@ TEST_F(Faults, StartUpBoxesNameTheDatabaseFile)
     };
     const Case cases[] = {
         {"missing", QByteArray(), "There is no database at "},
-        {"not a database", QByteArray("This is a letter, not a database.\n").repeated(200), "Error in routine AppInit"},
+        {"not a database", QByteArray("This is a letter, not a database.\n").repeated(200), "The database file "},
     };
     ui.setLogonName(QStringLiteral("ann"));
     for (const Case& c : cases) {

@@ -2,8 +2,9 @@
 // started on the sample database: species data entry opened on another species while a scenario
 // is open, then the editor closed (the scenario keeps its own species' names); a comment typed
 // on the Soil tab of a new scenario before a soil study is picked (the tab shows the study, the
-// comment stays); and species data entry saving beside another program on the same file (what
-// the other saved into the columns the user did not change stays).
+// comment stays); a new scenario worked on by its steps only, never saved, then closed (it stays
+// in the project with what the steps stored); and species data entry saving beside another
+// program on the same file (what the other saved into the columns the user did not change stays).
 #include "WalkthroughSteps.h"
 
 #include "app/Globals.h"
@@ -12,6 +13,7 @@
 #include "model/clsScenario.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Grid.h"
+#include "projects/frmProject.h"
 #include "species/frmDE_Species.h"
 #include "support/OtherProgram.h"
 
@@ -75,6 +77,34 @@ TEST_F(ScenarioSavesWalkthrough, ASoilStudyPickedAfterACommentShowsOnTheSoilTab)
     EXPECT_EQ(Box("LblEstimator", frmTOV::TabSoil), QStringLiteral("Measured"));
     EXPECT_EQ(Box("txtNotes", frmTOV::NoteSoil), QStringLiteral("Soil on the seeds they eat."));
     EXPECT_EQ(gScenario->SoilDataSourceID, 4);
+}
+
+// A scenario created for the project, a hypothetical air rate typed and its box left, then Close
+// without a Save: the scenario stays in the project's list, and Edit shows the rate stored.
+TEST_F(ScenarioSavesWalkthrough, ACreatedScenarioWorkedOnlyByItsStepsStaysInTheProject)
+{
+    StartAsKnownUser(QStringLiteral("ann"));
+    ASSERT_NO_FATAL_FAILURE(NewScenario(QStringLiteral("Old field study"), QStringLiteral("OldField")));
+    const int id = gScenario->ScenarioID;
+    ASSERT_TRUE(ui.selectTab(Scenario(), QStringLiteral("ssTabSB"), frmTOV::TabIntake));
+    ASSERT_TRUE(ui.selectTab(Scenario(), QStringLiteral("ssTabIntake"), frmTOV::TabAir));
+    ASSERT_TRUE(ui.click(Scenario(), QStringLiteral("cmdSelect"), frmTOV::HypotheticalIntake));
+    ui.typeInto(Scenario(), QStringLiteral("txtIntakeRate"), QStringLiteral("12"), frmTOV::TabAir);
+    ui.focusOut(ui.control(Scenario(), QStringLiteral("txtIntakeRate"), frmTOV::TabAir));
+    ASSERT_EQ(IntakeRow(id, 1, "AdjustedRate || '|' || DataSourceID"), QStringLiteral("12.0|2"));
+
+    ASSERT_TRUE(ui.clickToolbarKey(Scenario(), QStringLiteral("Close")));
+    EXPECT_EQ(ui.pendingBoxes(), 0);
+    EXPECT_FALSE(Scenario().isLoaded());
+    ui.activate(Editor());
+    auto* linked = static_cast<forms::Grid*>(ui.control(Editor(), QStringLiteral("ssGrdProjectScenarios")));
+    ASSERT_EQ(linked->Rows(), 1);
+    EXPECT_EQ(linked->CellValue(0, 4).toLong(), id);
+    linked->setCurrentRow(0);
+    ASSERT_TRUE(ui.click(Editor(), QStringLiteral("cmdScenario"), frmProject::CmdEdit));
+    ASSERT_TRUE(Scenario().isVisible());
+    EXPECT_EQ(Scenario().boundScenarioID(), id);
+    EXPECT_EQ(Box("txtIntakeRate", frmTOV::TabAir), QStringLiteral("12.0000"));
 }
 
 // Two assessors on one database: the other saves a species' scientific name and distribution
