@@ -372,7 +372,20 @@ void DataRecordset::Update()
     std::vector<BoundParticipant*> changed = changedParticipants(*link_);
     for (BoundParticipant* p : changed)
         p->writeChanges(*link_->rs);
-    const bool taken = UpdateSettled(*link_->rs);
+    bool taken = false;
+    try {
+        taken = UpdateSettled(*link_->rs);
+    } catch (...) {
+        // A store refused (the file held, the disk full) leaves the typed values in the boxes,
+        // still changes, for the next save: the row's edit goes, the window shows no stored row.
+        try {
+            if (link_->rs->editMode() != dao::EditMode::None)
+                link_->rs->CancelUpdate();
+        } catch (...) {
+            // the store's own error is the one to report
+        }
+        throw;
+    }
     for (BoundParticipant* p : changed)
         p->changesWritten();
     link_->rowsChanged();

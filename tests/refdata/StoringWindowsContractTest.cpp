@@ -2,7 +2,8 @@
 // column another program stored while the window was open, and that the user left alone, stays;
 // the toolbar's Close, the title-bar close box and Escape end the same way (what was typed is
 // stored, after the question where the window asks one); keys typed right after a refused number
-// replace it and are stored in the order typed.
+// replace it and are stored in the order typed; a save refused because the file is held keeps
+// what was typed for the next save.
 //
 // A window joins by one row of kWindows. Typed text in the lookup combos is run over every window
 // by LookupComboTypedTest, and New in the lists and windows by DataEntryNewRowsTest.
@@ -226,6 +227,27 @@ TEST_P(StoringWindowsContractTest, KeysTypedRightAfterARefusedNumberReplaceItInO
     EXPECT_TRUE(ui.clickToolbarKey(w, QString::fromUtf8(c.save)));
     EXPECT_EQ(ui.pendingBoxes(), 0);
     EXPECT_EQ(stored(c.number.column), "7.8");
+}
+
+// A save refused because another program holds the file leaves what was typed in the window,
+// and the save once the file is free stores it.
+TEST_P(StoringWindowsContractTest, ASaveRefusedForAHeldFileKeepsWhatWasTypedForTheNextSave)
+{
+    const StoringWindow& c = GetParam();
+    forms::Form& w = c.open();
+    QLineEdit* plain = boxOf(w, c.plain);
+    ui.typeInto(plain, QString::fromUtf8(c.typed));
+    {
+        OtherProgram other(db.dbPath());
+        ASSERT_TRUE(other.hold());
+        ui.expectBoxStartingWith(QString(), forms::vbCritical);
+        EXPECT_TRUE(ui.clickToolbarKey(w, QString::fromUtf8(c.save)));
+        EXPECT_EQ(ui.pendingBoxes(), 0);
+    }
+    ASSERT_TRUE(w.isLoaded());
+    EXPECT_EQ(plain->text(), QString::fromUtf8(c.typed));
+    EXPECT_TRUE(ui.clickToolbarKey(w, QString::fromUtf8(c.save)));
+    EXPECT_EQ(stored(c.plain.column), QString::fromUtf8(c.typed));
 }
 
 // New pressed twice, then a Save refused on the second row's number box and the box emptied:

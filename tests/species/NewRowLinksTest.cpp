@@ -83,14 +83,9 @@ TEST_F(NewRowLinksTest, AWeightWhoseSaveWasRefusedIsStillNew)
         bool saveAgain;   // saved again once the file is free
         bool asks;        // the close finds typed values no save stored, and asks
     };
-    for (const Case& c : {Case{"a value missing", false, false, true}, Case{"database held", true, false, false},
+    for (const Case& c : {Case{"a value missing", false, false, true}, Case{"database held", true, false, true},
                           Case{"database held, then saved", true, true, false}}) {
         SCOPED_TRACE(c.name);
-        // Known fault, to be mended next: a Save refused because another program holds the file
-        // now shows the stored row again in the boxes, so the Save after the file is free has
-        // lost what was typed. Until then this case is not run.
-        if (c.saveAgain)
-            continue;
         auto& w = Weight(14, "Browse");
         ASSERT_TRUE(ui->clickToolbarKey(w, "New"));
         const int key = w.RecordID;
