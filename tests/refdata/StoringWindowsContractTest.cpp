@@ -1,14 +1,17 @@
 // What every window that stores a row promises its user, run over one list of those windows: a
 // column another program stored while the window was open, and that the user left alone, stays;
-// the toolbar's Close, the title-bar close box and Escape end the same way (what was typed is
-// stored, after the question where the window asks one); keys typed right after a refused number
-// replace it and are stored in the order typed; a save refused because the file is held keeps
-// what was typed for the next save.
+// the toolbar's Close, the title-bar close box, Escape, File > Exit and the main window's close
+// box end the same way (what was typed is stored, after the question where the window asks one;
+// Cancel keeps the window and the program); text typed into any lookup combo of the window that
+// names no item is refused and the name of an item stores its key; keys typed right after a
+// refused number replace it and are stored in the order typed; a save refused because the file
+// is held keeps what was typed for the next save.
 //
-// A window joins by one row of kWindows. Typed text in the lookup combos is run over every window
-// by LookupComboTypedTest, and New in the lists and windows by DataEntryNewRowsTest.
+// A window joins by one row of kWindows; its lookup combos are found under it. New in the lists
+// and windows is run by DataEntryNewRowsTest.
 #include "DataEntryFixture.h"
 
+#include "editor/frmDE_DietItem.h"
 #include "refdata/frmDE_AE.h"
 #include "refdata/frmDE_GE.h"
 #include "refdata/frmDE_IntakeModel.h"
@@ -17,15 +20,24 @@
 #include "refdata/frmDE_TrophicLevel.h"
 #include "refdata/frmDE_WaterConversion.h"
 #include "shell/frmDE_Reference.h"
+#include "shell/frmMDI.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/GridCombo.h"
 #include "platform/forms/TabControl.h"
 #include "species/frmDE_IntakeMeasured.h"
 #include "species/frmDE_Species.h"
 #include "species/frmDE_Weight.h"
+#include "species/frmSelect_Collection.h"
+#include "support/RowsBefore.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QTest>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -55,7 +67,23 @@ struct StoringWindow {
     // Why a case is not run on the window (none: run).
     const char* waysOutLeftOut = nullptr;
     const char* newLeftOut = nullptr;
+    const char* numberTyped = "7.8";      // a number the number box takes
+    // Cases (or ways out) not run on the window, each with why: a fault of that window still open.
+    std::vector<std::pair<const char*, const char*>> leftOut{};
+
+    const char* whyLeftOut(const char* what) const
+    {
+        for (const auto& [which, why] : leftOut)
+            if (std::string_view(which) == what)
+                return why;
+        return nullptr;
+    }
 };
+
+// Skips the case when the window's row leaves it out.
+#define SKIP_IF_LEFT_OUT(c, what)                                                                                   \
+    if (const char* why = (c).whyLeftOut(what))                                                                     \
+    GTEST_SKIP() << why
 
 template <class W>
 std::function<forms::Form&()> Frame(int32_t key)
@@ -91,6 +119,17 @@ std::function<forms::Form&()> SpeciesTab(int tab)
     };
 }
 
+// The diet-item editor on the user's reference item 950 (species data entry's caller).
+std::function<forms::Form&()> DietItem()
+{
+    return []() -> forms::Form& {
+        auto& w = forms::Default<frmDE_DietItem>();
+        w.Filter(950, QStringLiteral("Data Entry"), QStringLiteral("tblDietItem"), QStringLiteral("DietItemID"));
+        w.Show(forms::vbModeless);
+        return w;
+    };
+}
+
 const StoringWindow kWindows[] = {
     {"assimilation efficiency", Frame<frmDE_AE>(901), "tblAE", "AEID = 901", "Save", false,
      {"txtConsumerName", -1, "ConsumerName"}, "Thrush", "Comments", "'other notes'", {"", -1, ""}, nullptr},
@@ -110,8 +149,7 @@ const StoringWindow kWindows[] = {
      {"txt_a", -1, "a"}, "0.06", "b", "0.7", {"txtMMF", -1, "MMF"}, "Measure Factor must be a number."},
     {"statistics editor", Opened<frmDE_Measurement>(901, "AE", "tblAE", "AEID"), "tblAE", "AEID = 901", "Select", true,
      {"txtFields", frmDE_Measurement::TxtMean, "Mean"}, "50.5", "Max", "99",
-     {"txtFields", frmDE_Measurement::TxtMin, "Min"}, "Minimum must be a number.",
-     "its toolbar Close stores without the question its close box and Escape ask"},
+     {"txtFields", frmDE_Measurement::TxtMin, "Min"}, "Minimum must be a number."},
     {"reference", Opened<frmDE_Reference>(901, "Read", "", ""), "tblReferences", "ReferenceID = 901", "Save", false,
      {"txtFields", frmDE_Reference::TxtTitle, "fldRef_Title"}, "Field metabolic rates", "fldRef_Source", "'Oecologia'",
      {"", -1, ""}, nullptr},
@@ -127,6 +165,22 @@ const StoringWindow kWindows[] = {
     {"species weight tab", SpeciesTab(frmDE_Species::TabWeight), "tblWeight", "WeightID = 950", "Save", false,
      {"txtRegion", frmDE_Species::OnWeight, "Region"}, "Tundra", "Notes", "'other notes'",
      {"txtFields", frmDE_Species::FldMax, "Max"}, "Maximum"},
+    {"collection", Opened<frmSelect_Collection>(950, "Write", "tblWeight", "WeightID"), "tblWeight",
+     "WeightID = 950", "Select", true, {"txtLocation", -1, "Location"}, "Lake", "BegMonthID", "6", {"", -1, ""}, nullptr,
+     nullptr, nullptr, "7.8",
+     {{"left alone", "open: its Select writes the habitat, location and season it read over another program's values"},
+      {"lookup", "open: its Select stores and closes without the check of the combos (a habitat naming no item is "
+                 "stored as Null)"},
+      {"held file", "its Select closes after a refused save, as designed"}}},
+    {"diet item", DietItem(), "tblDietItem", "DietItemID = 950", "Save", false,
+     {"txtDI", frmDE_DietItem::TxtName, "Name"}, "Weevil", "Comments", "'other notes'",
+     {"txtDI", frmDE_DietItem::TxtWet, "Wet_Proportion"}, "The proportion in wet weight must be a number", nullptr,
+     nullptr, "0.8",
+     {{"left alone", "open: its save writes the name, notes and both proportions it read over another program's values"},
+      {"File > Exit", "open: closed by the program's end it stores nothing typed"},
+      {"main window's close box", "open: closed by the program's end it stores nothing typed"},
+      {"keys after refusal", "open: its refusal does not select the refused proportion, so the keys typed after it "
+                             "are added to it"}}},
 };
 
 class StoringWindowsContractTest : public DataEntryTest, public ::testing::WithParamInterface<StoringWindow> {
@@ -142,7 +196,11 @@ protected:
                 " (950, 950, 20, 30, 'North', 2, 1, 1, 1, 1, 1, 1, 1);"
                 "UPDATE tblWeight SET Min = 10, VarValue = 2, Sample = 5 WHERE WeightID = 950;"
                 "INSERT INTO tblIntakeMeasured (IntakeMeasuredID, SpeciesID, Mean, Max, DataSourceID) VALUES"
-                " (950, 950, 4.0, 6.0, 6);");
+                " (950, 950, 4.0, 6.0, 6);"
+                "INSERT INTO tblDietItem (DietItemID, Name, Comments, Wet_Proportion, Dry_Proportion, DataSourceID)"
+                " VALUES (950, 'Beetle', 'n', 0.5, 0.4, 2);"
+                // The user the main window knows at start-up.
+                "INSERT INTO tblUser (User) VALUES ('tester');");
     }
 
     QString stored(const char* column) const
@@ -152,6 +210,50 @@ protected:
                          .arg(QString::fromUtf8(column), QString::fromUtf8(w.table), QString::fromUtf8(w.where)));
     }
     QLineEdit* boxOf(forms::Form& w, const Box& b) { return box(w, QString::fromUtf8(b.name), b.index); }
+
+    // The user's ways out of a window: its own, and the program's end (the window open over the
+    // main window).
+    struct WayOut {
+        int number;
+        const char* how;
+        bool program;
+        std::function<void(forms::Form&)> leave;
+    };
+    std::vector<WayOut> waysOut()
+    {
+        return {
+            {1, "toolbar Close", false, [this](forms::Form& w) { ui.clickToolbarKey(w, QStringLiteral("Close")); }},
+            {2, "close box", false, [this](forms::Form& w) { ui.closeWindow(w); }},
+            {3, "Escape", false, [this](forms::Form& w) { ui.keyPress(w.widget(), 27); }},
+            {4, "File > Exit", true, [this](forms::Form&) { ui.clickMenu(main(), QStringLiteral("mnuExit")); }},
+            {5, "main window's close box", true, [this](forms::Form&) { ui.closeWindow(main()); }},
+        };
+    }
+    // A text of its own for each way (a number stays a number), so that each is seen stored by
+    // that way.
+    QString typedFor(const WayOut& way) const
+    {
+        const QString first = QString::fromUtf8(GetParam().typed);
+        bool isNumber = false;
+        first.toDouble(&isNumber);
+        const QString n = QString::number(way.number);
+        return isNumber ? first + n : first + QStringLiteral(" ") + n;
+    }
+    frmMDI& main() { return forms::Default<frmMDI>(); }
+    // The program started for the user (the main window and its project list).
+    void openMainWindow()
+    {
+        main().Show();
+        ui.processEvents();
+        ASSERT_TRUE(main().isLoaded());
+    }
+    // Every window gone and the program running again, on the same database.
+    void startAgain()
+    {
+        forms::DiscardAllForms();
+        forms::ResetApplicationState();
+        apptest::OpenDatabaseAs(db.dbPath(), QStringLiteral("jdoe"), 0);
+    }
     void expectQuestionIfAsked(int answer)
     {
         if (GetParam().asks)
@@ -162,6 +264,7 @@ protected:
 TEST_P(StoringWindowsContractTest, AColumnTheUserLeftAloneKeepsAnotherProgramsValue)
 {
     const StoringWindow& c = GetParam();
+    SKIP_IF_LEFT_OUT(c, "left alone");
     forms::Form& w = c.open();
     ASSERT_TRUE(w.isVisible());
     OtherProgram other(db.dbPath());
@@ -182,34 +285,62 @@ TEST_P(StoringWindowsContractTest, EveryWayOutStoresWhatWasTypedAsTheToolbarsClo
     const StoringWindow& c = GetParam();
     if (c.waysOutLeftOut)
         GTEST_SKIP() << c.waysOutLeftOut;
-    const std::pair<const char*, std::function<void(forms::Form&)>> ways[] = {
-        {"toolbar Close", [this](forms::Form& w) { ui.clickToolbarKey(w, QStringLiteral("Close")); }},
-        {"close box", [this](forms::Form& w) { ui.closeWindow(w); }},
-        {"Escape", [this](forms::Form& w) { ui.keyPress(w.widget(), 27); }},
-    };
-    int n = 0;
-    for (const auto& [how, leave] : ways) {
-        SCOPED_TRACE(how);
-        // A text of its own for each way (a number stays a number), so that each is seen stored
-        // by that way.
-        const QString first = QString::fromUtf8(c.typed);
-        bool isNumber = false;
-        first.toDouble(&isNumber);
-        const QString typed = first + (isNumber ? QString() : QStringLiteral(" ")) + QString::number(++n);
+    for (const WayOut& way : waysOut()) {
+        SCOPED_TRACE(way.how);
+        if (c.whyLeftOut(way.how))
+            continue;
+        if (way.program)
+            openMainWindow();
+        const QString typed = typedFor(way);
         forms::Form& w = c.open();
         ui.typeInto(boxOf(w, c.plain), typed);
         expectQuestionIfAsked(forms::vbYes);
-        leave(w);
+        way.leave(w);
         EXPECT_EQ(ui.pendingBoxes(), 0);
         EXPECT_FALSE(w.isLoaded());
+        if (way.program) {
+            EXPECT_FALSE(main().isLoaded()) << "the program ended";
+        }
         EXPECT_EQ(stored(c.plain.column), typed);
-        forms::DiscardAllForms();
+        startAgain();
+    }
+}
+
+// The question answered Cancel: the window stays with what was typed, the program goes on and
+// nothing is stored.
+TEST_P(StoringWindowsContractTest, ACancelledQuestionKeepsTheWindowAndTheProgram)
+{
+    const StoringWindow& c = GetParam();
+    if (c.waysOutLeftOut)
+        GTEST_SKIP() << c.waysOutLeftOut;
+    if (!c.asks)
+        GTEST_SKIP() << "its ways out store without a question";
+    openMainWindow();
+    const QString before = stored(c.plain.column);
+    const QString typed = QString::fromUtf8(c.typed);
+    forms::Form& w = c.open();
+    QLineEdit* plain = boxOf(w, c.plain);
+    ui.typeInto(plain, typed);
+    for (const WayOut& way : waysOut()) {
+        SCOPED_TRACE(way.how);
+        if (c.whyLeftOut(way.how))
+            continue;
+        expectQuestionIfAsked(forms::vbCancel);
+        way.leave(w);
+        EXPECT_EQ(ui.pendingBoxes(), 0);
+        ASSERT_TRUE(w.isLoaded());
+        EXPECT_EQ(plain->text(), typed);
+        EXPECT_TRUE(main().isLoaded());
+        EXPECT_FALSE(forms::IsClosing());
+        EXPECT_FALSE(ui.endCalled());
+        EXPECT_EQ(stored(c.plain.column), before);
     }
 }
 
 TEST_P(StoringWindowsContractTest, KeysTypedRightAfterARefusedNumberReplaceItInOrder)
 {
     const StoringWindow& c = GetParam();
+    SKIP_IF_LEFT_OUT(c, "keys after refusal");
     if (!*c.number.name)
         GTEST_SKIP() << "no number box";
     forms::Form& w = c.open();
@@ -222,11 +353,83 @@ TEST_P(StoringWindowsContractTest, KeysTypedRightAfterARefusedNumberReplaceItInO
     ASSERT_TRUE(w.isLoaded());
     ui.processEvents();
     EXPECT_TRUE(number->hasFocus());
-    QTest::keyClicks(number, "7.8");
-    EXPECT_EQ(number->text(), "7.8");
+    QTest::keyClicks(number, c.numberTyped);
+    EXPECT_EQ(number->text(), QString::fromUtf8(c.numberTyped));
     EXPECT_TRUE(ui.clickToolbarKey(w, QString::fromUtf8(c.save)));
     EXPECT_EQ(ui.pendingBoxes(), 0);
-    EXPECT_EQ(stored(c.number.column), "7.8");
+    EXPECT_EQ(stored(c.number.column), QString::fromUtf8(c.numberTyped));
+}
+
+// The lookup combos of a window the user can type into, found under it (a new combo joins by
+// itself): those on the tab shown, unlocked and enabled.
+std::vector<QComboBox*> EditableLookupCombos(forms::Form& w)
+{
+    std::vector<QComboBox*> combos;
+    for (forms::BoundField* b : w.widget()->findChildren<forms::BoundField*>()) {
+        auto* combo = qobject_cast<QComboBox*>(b->control());
+        if (combo && b->isLookup() && combo->isEditable() && combo->isVisible() && combo->isEnabled()
+            && !forms::isLocked(combo))
+            combos.push_back(combo);
+    }
+    return combos;
+}
+
+QString KeyOf(const QComboBox* combo)
+{
+    if (auto* data = qobject_cast<const forms::DataCombo*>(combo))
+        return data->BoundText();
+    return static_cast<const forms::GridCombo*>(combo)->Value();
+}
+
+// An item of the combo's list other than the one shown.
+QString AnotherItem(const QComboBox* combo)
+{
+    for (int i = combo->count() - 1; i >= 0; --i)
+        if (!combo->itemText(i).trimmed().isEmpty() && combo->itemText(i) != combo->currentText())
+            return combo->itemText(i);
+    return QString();
+}
+
+// Text typed into a lookup combo that names no item of its list: the save is refused with the
+// field named, nothing of the row is written and the focus is in the combo. The name of an item
+// typed then stores that item's key with the other typed value.
+TEST_P(StoringWindowsContractTest, TextInALookupComboNamingNoItemIsRefusedAndAnItemsNameStoresItsKey)
+{
+    const StoringWindow& c = GetParam();
+    SKIP_IF_LEFT_OUT(c, "lookup");
+    const size_t count = EditableLookupCombos(c.open()).size();
+    forms::DiscardAllForms();
+    if (count == 0)
+        GTEST_SKIP() << "no lookup combo the user can type into";
+    for (size_t i = 0; i < count; ++i) {
+        forms::Form& w = c.open();
+        QComboBox* combo = EditableLookupCombos(w).at(i);
+        const forms::BoundField* binding = forms::BindingOf(combo);
+        const QString column = binding->DataField();
+        SCOPED_TRACE(column.toStdString());
+        EXPECT_NE(binding->label(), column) << "the field is named by its caption";
+        ui.typeInto(boxOf(w, c.plain), QString::fromUtf8(c.typed));
+        ui.typeInto(combo, QStringLiteral("xyz not in list"));
+        {
+            tovtest::RowsBefore before(db);
+            ui.expectBox(binding->label() + QStringLiteral(": choose an item from the list."), forms::vbExclamation);
+            EXPECT_TRUE(ui.clickToolbarKey(w, QString::fromUtf8(c.save)));
+            EXPECT_EQ(ui.pendingBoxes(), 0);
+            ASSERT_TRUE(w.isLoaded());
+            EXPECT_TRUE(before.Unchanged());
+            EXPECT_EQ(w.widget()->focusWidget(), combo);
+        }
+        const QString item = AnotherItem(combo);
+        ASSERT_FALSE(item.isEmpty());
+        ui.typeInto(combo, item);
+        const QString key = KeyOf(combo);
+        ASSERT_FALSE(key.isEmpty()) << item.toStdString();
+        EXPECT_TRUE(ui.clickToolbarKey(w, QString::fromUtf8(c.save)));
+        EXPECT_EQ(ui.pendingBoxes(), 0);
+        EXPECT_EQ(stored(column.toUtf8().constData()), key) << item.toStdString();
+        EXPECT_EQ(stored(c.plain.column), QString::fromUtf8(c.typed));
+        forms::DiscardAllForms();
+    }
 }
 
 // A save refused because another program holds the file leaves what was typed in the window,
@@ -234,6 +437,7 @@ TEST_P(StoringWindowsContractTest, KeysTypedRightAfterARefusedNumberReplaceItInO
 TEST_P(StoringWindowsContractTest, ASaveRefusedForAHeldFileKeepsWhatWasTypedForTheNextSave)
 {
     const StoringWindow& c = GetParam();
+    SKIP_IF_LEFT_OUT(c, "held file");
     forms::Form& w = c.open();
     QLineEdit* plain = boxOf(w, c.plain);
     ui.typeInto(plain, QString::fromUtf8(c.typed));
