@@ -9,6 +9,7 @@
 #include "model/clsDietItem.h"
 #include "model/clsScenario.h"
 #include "platform/dao/Database.h"
+#include "platform/dao/LoadedRow.h"
 #include "platform/dao/Recordset.h"
 #include "platform/forms/Builders.h"
 #include "platform/forms/DataControl.h"
@@ -162,11 +163,11 @@ void frmDE_DietItem::Filter(int32_t DietItemID_, const QString& Caller_, const Q
         dcDietItems->Refresh();
         forms::setControlText(txtDI(TxtWet), vb::FormatText(RowValue(QStringLiteral("Wet_Proportion")), kShownPattern));
         forms::setControlText(txtDI(TxtDry), vb::FormatText(RowValue(QStringLiteral("Dry_Proportion")), kShownPattern));
-        forms::setControlText(txtDI(TxtNotes), TextOf(RowValue(QStringLiteral("Comments"))));
+        forms::ShowStoredText(NotesBox(), TextOf(RowValue(QStringLiteral("Comments"))));
         forms::setControlText(txtDI(TxtName), TextOf(RowValue(QStringLiteral("Name"))));
         keptWet_ = forms::ControlText(txtDI(TxtWet));
         keptDry_ = forms::ControlText(txtDI(TxtDry));
-        keptNotes_ = forms::ControlText(txtDI(TxtNotes));
+        keptNotes_ = forms::StoredText(NotesBox());
         keptName_ = forms::ControlText(txtDI(TxtName));
         // An item its caller has just added (Add Diet Item): removed at the close when nothing
         // is stored into it.
@@ -196,6 +197,11 @@ void frmDE_DietItem::Form_Unload(int& Cancel)
                 editor.UpdateDietItems();
         }
     });
+}
+
+QPlainTextEdit* frmDE_DietItem::NotesBox() const
+{
+    return qobject_cast<QPlainTextEdit*>(txtDI(TxtNotes));
 }
 
 // A column of the item's row; Null when there is no row.
@@ -359,7 +365,7 @@ bool frmDE_DietItem::StoreItem()
         proportions[i] = *stored;
     }
     const QString name = forms::ControlText(txtDI(TxtName));
-    const QString notes = forms::ControlText(txtDI(TxtNotes));
+    const QString notes = forms::StoredText(NotesBox());
     const bool typed = name != keptName_ || notes != keptNotes_ || forms::ControlText(txtDI(TxtWet)) != keptWet_
                        || forms::ControlText(txtDI(TxtDry)) != keptDry_;
     // A new item with nothing typed is not written: the close removes it unless a value was
@@ -373,6 +379,9 @@ bool frmDE_DietItem::StoreItem()
         rs->Fields(QStringLiteral("Comments")) = notes.isEmpty() ? vb::Variant(vb::Null) : vb::Variant(notes);
         rs->Fields(QStringLiteral("Wet_Proportion")) = proportions[0];
         rs->Fields(QStringLiteral("Dry_Proportion")) = proportions[1];
+        // A value as the row holds it is not written again: a column left alone keeps what the
+        // file holds to the character.
+        dao::LoadedRow::LeaveUnchangedOutOfEdit(*rs);
         rs->Update();
         rs->Close();
         newRows_.Keep(Table, DietItemID);

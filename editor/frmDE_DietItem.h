@@ -32,6 +32,7 @@
 
 class QGroupBox;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 namespace forms {
 class DataControl;
@@ -104,6 +105,8 @@ private:
     bool StoreItem();
     bool IsScenarioTable() const;
     vb::Variant RowValue(const QString& field) const;
+    // The notes box, whose text is stored with CR LF line ends.
+    QPlainTextEdit* NotesBox() const;
     void MarkDietChanged();
 
     // The texts Filter showed: Save compares against them.

@@ -11,6 +11,7 @@
 #include "platform/forms/Controls.h"
 #include "platform/forms/Grid.h"
 #include "refdata/frmSelect_GE.h"
+#include "support/StatementsRun.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -79,6 +80,28 @@ TEST_F(DietItemEditorTest, ChangingTheNotesMarksTheDietUserModifiedAndRefreshesT
               "Data Source: User modified  ");
     EXPECT_EQ(Grid()->CellText(0, 12), "Adults only");
     EXPECT_FALSE(forms::Default<frmDE_DietItem>().ItemChanged) << "cleared once the diet was marked";
+}
+
+// Notes end their lines with CR LF, as every multi-line box stores them: a note typed over two
+// lines is stored so, and a stored note saved untouched stays byte for byte and is not written.
+TEST_F(DietItemEditorTest, NotesAreStoredWithCrLfAndAnUntouchedNoteIsNotWrittenAgain)
+{
+    const int id = CopiedDiet();
+    Open(id);
+    InEditor([this](forms::Form& f) { TypeBox(f, frmDE_DietItem::TxtNotes, QStringLiteral("Adults only\nin spring")); });
+    ModifyRow(0);
+    EXPECT_EQ(Item(id, 101, "Comments"), "Adults only\r\nin spring");
+
+    db.exec(QStringLiteral("UPDATE tblWildlifeDietItems SET Comments = 'Shells' || char(13, 10) || 'crushed'"
+                           " WHERE DietItemID = 103"));
+    QString shown;
+    tovtest::StatementsRun run(gDB->handle());
+    InEditor([this, &shown](forms::Form& f) { shown = Box(f, frmDE_DietItem::TxtNotes); });
+    ModifyRow(1);
+    EXPECT_EQ(shown, "Shells\ncrushed");
+    EXPECT_EQ(Item(id, 103, "Comments"), "Shells\r\ncrushed");
+    for (const QString& sql : run.statements())
+        EXPECT_FALSE(sql.startsWith(QStringLiteral("UPDATE")) && sql.contains(QStringLiteral("Comments"))) << sql.toStdString();
 }
 
 TEST_F(DietItemEditorTest, SavingUnchangedMarksNothing)
