@@ -686,6 +686,44 @@ void BM_ClassificationSearch_FindLast(benchmark::State& state)
 }
 BENCHMARK(BM_ClassificationSearch_FindLast)->Unit(benchmark::kMillisecond);
 
+// The search's list statement with the find's expression as its condition and a LIMIT of one:
+// the raw statement that finds the first matching row in the list's order.
+QString FirstMatchSQL(const QString& list, const QString& expression)
+{
+    const qsizetype order = list.lastIndexOf(QStringLiteral(" ORDER BY "));
+    return list.left(order) + QStringLiteral(" WHERE ") + expression + list.mid(order) + QStringLiteral(" LIMIT 1");
+}
+
+// The first find in a search just opened, of a family far down the list (a row of the list's
+// last fifth), beside the raw statement finding the first matching row (not the whole list),
+// taken in turn. The opening is not timed.
+void BM_ClassificationSearch_FirstFindBesideFirstMatch(benchmark::State& state)
+{
+    const QString text = QStringLiteral("Family 99999");
+    ShowSearch();
+    auto& search = forms::Default<frmFind_Classification>();
+    RawStatement raw(FirstMatchSQL(search.dcClassification->RecordSource(),
+                                   frmFind_Classification::FindExpression(text, frmFind_Classification::FindAnywhere)));
+    Discard();
+    BesideRaw timed;
+    for (auto _ : state) {
+        benchsupport::DeliverPostedEvents(state);
+        state.PauseTiming();
+        ShowSearch();
+        forms::Default<frmFind_Classification>().txtSearch->setText(text);
+        state.ResumeTiming();
+        timed.time([] { forms::Default<frmFind_Classification>().cmdFind_Click(frmFind_Classification::CmdFind); },
+                   [&] { benchmark::DoNotOptimize(raw.Run()); });
+        state.PauseTiming();
+        if (forms::Default<frmFind_Classification>().dcClassification->Recordset().Fields(QStringLiteral("Family")).Value().text() != text)
+            state.SkipWithError("the find did not land on the family");
+        Discard();
+        state.ResumeTiming();
+    }
+    timed.report(state, "find");
+}
+BENCHMARK(BM_ClassificationSearch_FirstFindBesideFirstMatch)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)

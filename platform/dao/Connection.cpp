@@ -1,5 +1,6 @@
 #include "platform/dao/Connection.h"
 
+#include "platform/dao/Criteria.h"
 #include "platform/dao/DaoErrors.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/JetSql.h"
@@ -399,7 +400,7 @@ struct FunctionDef {
 const FunctionDef kFunctions[] = {
     {"vbcat", -1, FnVbCat}, {"vbbool", 1, FnVbBool}, {"vbdate", 1, FnVbDate}, {"iif", 3, FnIIf},     {"nz", 1, FnNz},       {"nz", 2, FnNz},
     {"format", 2, FnFormat}, {"trim", 1, FnTrim}, {"ucase", 1, FnUCase}, {"val", 1, FnVal},
-    {"like", 2, FnLike},
+    {"like", 2, FnLike}, {"dao_criteria", -1, CriteriaCondition},
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -3,6 +3,10 @@
 #include "platform/dao/Connection.h"
 #include "platform/dao/DaoErrors.h"
 #include "platform/dao/JetSql.h"
+#include "platform/dao/RowStore.h"
+
+#include <algorithm>
+#include <sqlite3.h>
 
 namespace dao {
 
@@ -212,6 +216,16 @@ bool Criteria::isEquality(int& cell, vb::Variant& literal) const
     return true;
 }
 
+std::vector<int> Criteria::cells() const
+{
+    std::vector<int> read;
+    for (const Node& n : nodes_)
+        for (const Operand* o : {&n.a, &n.b})
+            if (o->cell >= 0 && std::find(read.begin(), read.end(), o->cell) == read.end())
+                read.push_back(o->cell);
+    return read;
+}
+
 namespace {
 
 double NumberOf(const vb::Variant& v)
@@ -326,6 +340,39 @@ Criteria::Truth Criteria::eval(int node, const RowValues& row) const
         return (v.isNull() != n.negate) ? Truth::True : Truth::False;
     }
     default: return compare(n, row);
+    }
+}
+
+namespace {
+
+// The arguments of a dao_criteria call as the cells of the row, each read as its column reads it.
+class ArgumentRow : public RowValues {
+public:
+    ArgumentRow(const CriteriaCall& call, sqlite3_value** args) : call_(call), args_(args) {}
+    vb::Variant value(int cell) const override
+    {
+        const int arg = call_.argOf[size_t(cell)];
+        return RowStore::ValueOf(args_[arg], call_.kinds[size_t(arg)]);
+    }
+
+private:
+    const CriteriaCall& call_;
+    sqlite3_value** args_;
+};
+
+} // namespace
+
+void CriteriaCondition(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    const auto* call = argc > 0 ? static_cast<const CriteriaCall*>(sqlite3_value_pointer(argv[0], kCriteriaCall)) : nullptr;
+    if (!call || !call->criteria || argc - 1 != int(call->kinds.size())) {
+        sqlite3_result_error(ctx, "dao_criteria: no criteria bound", -1);
+        return;
+    }
+    try {
+        sqlite3_result_int(ctx, call->criteria->matches(ArgumentRow(*call, argv + 1)) ? 1 : 0);
+    } catch (const std::exception& e) {
+        sqlite3_result_error(ctx, e.what(), -1);
     }
 }
 

@@ -11,7 +11,12 @@
 #include <optional>
 #include <vector>
 
+struct sqlite3_context;
+struct sqlite3_value;
+
 namespace dao {
+
+enum class ColumnKind;
 
 // The values of one row as the criteria read them.
 class RowValues {
@@ -30,6 +35,8 @@ public:
     // True when the whole criteria is "field = number" or "field = 'text'": then a find can use
     // an index of that field instead of reading every row.
     bool isEquality(int& cell, vb::Variant& literal) const;
+    // The cells the criteria read, each once, in the order they first name them.
+    std::vector<int> cells() const;
 
 private:
     struct Operand {
@@ -54,5 +61,17 @@ private:
     std::vector<Node> nodes_;
     int root_ = -1;
 };
+
+// The criteria as a condition of a statement, so that SQLite finds the rows they match without
+// handing every row over: "dao_criteria(?, a, b, ...)" holds for a row whose values a, b, ... (in
+// the order of `cells`) meet the criteria as the row held in memory meets them. The call is the
+// first argument, bound as a pointer of type kCriteriaCall for the statement's steps.
+struct CriteriaCall {
+    const Criteria* criteria = nullptr;
+    std::vector<int> argOf;             // per cell of a row, its argument after the call; -1 for none
+    std::vector<ColumnKind> kinds;      // per argument, how its cell reads its value
+};
+inline constexpr const char* kCriteriaCall = "dao.criteria";
+void CriteriaCondition(sqlite3_context* ctx, int argc, sqlite3_value** argv);
 
 } // namespace dao

@@ -328,10 +328,12 @@ std::shared_ptr<ListOrder> ParseListOrder(const QString& sql, const std::vector<
 bool RestatedOrderPrepares(Connection& conn, const ListOrder& order);
 // The criteria compiled for the fields of `d` (kept for the next find with the same text).
 const Criteria& CriteriaFor(RecordsetData& d, const QString& criteria);
-// A FindFirst of "key = number" in a list still being read, when the row is not among those
-// read: the row is found and counted by SQLite in the list's read and the rows from it on are
-// read apart. True when it answered (`row` the row, or -1 when no row matches); false when the
-// find must read on from the top (a statement it cannot restate, a row among those read).
+// A FindFirst in a list still being read, when no row among those read matches: the first row
+// the criteria match in the list's order ("key = number" by the key's index, other criteria over
+// the columns they read) is found and counted by SQLite in the list's read and the rows from it
+// on are read apart. True when it answered (`row` the row, or -1 when no row matches); false
+// when the find must read on from the top (a statement or a column it cannot restate, a match
+// soon after the rows read).
 bool PositionedFind(RecordsetData& d, const QString& criteria, int& row);
 // Stops reading: the rows not read yet are dropped with the statement (Close, Requery).
 void StopReading(RecordsetData& d);

@@ -319,17 +319,62 @@ bool SortValuesAlone(RecordsetData& d, const std::vector<vb::Variant>& v)
 
 namespace {
 
-// The key column the criteria names ("key = number"), restated as the statement names it.
-QString KeyCondition(const RecordsetData& d, const Criteria& criteria, vb::Variant& literal)
+// The rows the criteria match, as a condition of the list's statement: "key = number" by the
+// key column, which SQLite finds by its index; any other criteria evaluated by SQLite over the
+// columns they read (see CriteriaCall), so that the first row they match is found in the file
+// instead of by reading every row before it. Empty when a column the criteria read is not a
+// column of a table of the statement (a computed value, which no condition restates).
+struct MatchCondition {
+    QString text;
+    vb::Variant literal;                  // the key's number
+    std::unique_ptr<CriteriaCall> call;   // the criteria themselves
+
+    bool isEmpty() const { return text.isEmpty(); }
+    void bind(Statement& st) const
+    {
+        if (call)
+            sqlite3_bind_pointer(st.get(), 1, call.get(), kCriteriaCall, nullptr);
+        else
+            st.bind({literal});
+    }
+};
+
+// The statement's name of a cell's column ("table"."column"); "" for a computed one.
+QString ColumnOfCell(const RecordsetData& d, const ListOrder& order, int cell)
 {
-    int cell = -1;
-    if (!criteria.isEquality(cell, literal) || !literal.isNumber())
+    if (size_t(cell) >= order.qualifiers.size() || order.qualifiers[size_t(cell)].isEmpty())
         return QString();
-    const ListOrder& order = *d.shape->order;
     for (const ColumnInfo& c : d.shape->columns)
-        if (c.cell == cell && c.isKey && size_t(cell) < order.qualifiers.size() && !order.qualifiers[size_t(cell)].isEmpty())
-            return QuoteName(order.qualifiers[size_t(cell)]) + u'.' + QuoteName(c.origin) + QStringLiteral(" = ?");
+        if (c.cell == cell && !c.table.isEmpty() && !c.origin.isEmpty())
+            return QuoteName(order.qualifiers[size_t(cell)]) + u'.' + QuoteName(c.origin);
     return QString();
+}
+
+MatchCondition MatchConditionOf(const RecordsetData& d, const Criteria& criteria, const ListOrder& order)
+{
+    MatchCondition match;
+    int cell = -1;
+    if (criteria.isEquality(cell, match.literal) && match.literal.isNumber())
+        for (const ColumnInfo& c : d.shape->columns)
+            if (c.cell == cell && c.isKey && !ColumnOfCell(d, order, cell).isEmpty()) {
+                match.text = ColumnOfCell(d, order, cell) + QStringLiteral(" = ?");
+                return match;
+            }
+    auto call = std::make_unique<CriteriaCall>();
+    call->criteria = &criteria;
+    call->argOf.assign(size_t(d.width()), -1);
+    QString args;
+    for (const int read : criteria.cells()) {
+        const QString column = ColumnOfCell(d, order, read);
+        if (column.isEmpty())
+            return match;
+        call->argOf[size_t(read)] = int(call->kinds.size());
+        call->kinds.push_back(d.shape->cellKinds[size_t(read)]);
+        args += QStringLiteral(", ") + column;
+    }
+    match.text = QStringLiteral("dao_criteria(?") + args + QLatin1Char(')');
+    match.call = std::move(call);
+    return match;
 }
 
 } // namespace
@@ -348,9 +393,8 @@ bool PositionedFind(RecordsetData& d, const QString& criteriaText, int& row)
     const std::shared_ptr<const ListOrder> order = OrderOf(*d.readConn, *d.shape);
     if (!order)
         return false;
-    vb::Variant literal;
-    const QString keyCondition = KeyCondition(d, criteria, literal);
-    if (keyCondition.isEmpty())
+    const MatchCondition match = MatchConditionOf(d, criteria, *order);
+    if (match.isEmpty())
         return false;
     for (int r = 0; r < d.rowCount(); ++r) {
         if (criteria.matches(StoredRow(d, r))) {
@@ -361,10 +405,10 @@ bool PositionedFind(RecordsetData& d, const QString& criteriaText, int& row)
     // The first row that matches, in the order, and its sort values.
     std::vector<vb::Variant> values;
     {
-        Statement first = d.readConn->prepare(SortValues(*order) + FromWhere(*order, keyCondition) + u'\n'
+        Statement first = d.readConn->prepare(SortValues(*order) + FromWhere(*order, match.text) + u'\n'
                                                   + order->orderBy + QStringLiteral("\nLIMIT 1"),
                                               d.source);
-        first.bind({literal});
+        match.bind(first);
         if (!first.step(d.source)) {
             row = -1;
             return true;

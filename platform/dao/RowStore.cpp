@@ -203,6 +203,32 @@ vb::Variant RowStore::value(int row, int cell) const
     return vb::Variant(QString::fromUtf8(text_.data() + c.offset, qsizetype(c.length)));
 }
 
+vb::Variant RowStore::ValueOf(sqlite3_value* v, ColumnKind kind)
+{
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_NULL: return vb::Variant(vb::Null);
+    case SQLITE_INTEGER: {
+        const sqlite3_int64 i = sqlite3_value_int64(v);
+        if (kind == ColumnKind::Boolean)
+            return vb::Variant(i != 0);
+        return i >= INT32_MIN && i <= INT32_MAX ? vb::Variant(int32_t(i)) : vb::Variant(double(i));
+    }
+    case SQLITE_FLOAT: {
+        const double d = sqlite3_value_double(v);
+        return kind == ColumnKind::Boolean ? vb::Variant(d != 0.0) : vb::Variant(d);
+    }
+    default: break;
+    }
+    const char* bytes = reinterpret_cast<const char*>(sqlite3_value_text(v));
+    const QString text = QString::fromUtf8(bytes, qsizetype(sqlite3_value_bytes(v)));
+    if (kind == ColumnKind::Date) {
+        const QDateTime d = IsoToDate(text);
+        if (d.isValid())
+            return vb::Variant(d);
+    }
+    return vb::Variant(text);
+}
+
 std::vector<vb::Variant> RowStore::row(int row) const
 {
     std::vector<vb::Variant> values;

@@ -9,6 +9,7 @@
 #include <vector>
 
 struct sqlite3_stmt;
+struct sqlite3_value;
 
 namespace dao {
 
@@ -34,6 +35,9 @@ public:
     bool sameRow(int row, const RowStore& other, int otherRow) const;
 
     vb::Variant value(int row, int cell) const;
+    // The value a cell appended from `v` read as `kind` gives back: what a row held in memory
+    // shows for the value SQLite has for it now (a condition of a statement reads the row so).
+    static vb::Variant ValueOf(sqlite3_value* v, ColumnKind kind);
     void setRow(int row, const std::vector<vb::Variant>& values);
     // Stores only the cells marked in `changed`: the others already hold their values, and
     // storing them again would copy their texts into the arena once more.
