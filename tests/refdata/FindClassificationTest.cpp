@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 using namespace refdatatest;
 
@@ -138,4 +139,51 @@ TEST_F(FindClassificationTest, SelectForAMissingRowClosesOnlyTheSearch)
     EXPECT_EQ(ui.pendingBoxes(), 0);
     EXPECT_FALSE(search().isLoaded());
     EXPECT_TRUE(picker.isLoaded());
+}
+
+// A long list: 3,000 more perching-bird families. The first find of a family far down asks the
+// file for the first matching chain instead of reading every chain before it, and lands on the
+// row a find in the list read whole lands on; the grid shows it selected, and Find Next goes on
+// from there as in the list read whole.
+TEST_F(FindClassificationTest, AFirstFindFarDownLandsOnTheRowOfTheWholeListAndFindNextGoesOn)
+{
+    db.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000)"
+            " INSERT INTO tblFamily (FamilyID, OrderID, Name, Description) SELECT 1000 + i, 41,"
+            " printf('Extra%04d', (i * 7919) % 3001), printf('Note %d', i) FROM n;");
+    const QString text = QStringLiteral("extra29");
+    // Where the finds land in the list read whole (its rows all read before the first find).
+    QStringList whole;
+    open();
+    ASSERT_GT(search().ssCmbSearch->Rows(), 3000);
+    for (int i = 0; i < 3; ++i) {
+        find(text, frmFind_Classification::FindStartingWith, i == 0 ? frmFind_Classification::CmdFind
+                                                                : frmFind_Classification::CmdFindNext);
+        whole << QString::number(search().ssCmbSearch->CurrentRow()) + u':' + currentFamily();
+    }
+    ASSERT_GT(whole.first().section(u':', 0, 0).toInt(), 2500) << whole.join(u' ').toStdString();
+    search().Unload();
+
+    open();
+    QStringList found;
+    {
+        tovtest::RowsRead read(gDB->handle());
+        find(text, frmFind_Classification::FindStartingWith);
+        EXPECT_LT(read.count(), 1000) << "the chains before the match are not read";
+    }
+    found << QString::number(search().ssCmbSearch->CurrentRow()) + u':' + currentFamily();
+    EXPECT_EQ(search().ssCmbSearch->SelBookmarks().Count(), 1);
+    EXPECT_EQ(search().ssCmbSearch->SelBookmarks()(0), search().ssCmbSearch->Bookmark());
+    for (int i = 0; i < 2; ++i) {
+        find(text, frmFind_Classification::FindStartingWith, frmFind_Classification::CmdFindNext);
+        found << QString::number(search().ssCmbSearch->CurrentRow()) + u':' + currentFamily();
+    }
+    EXPECT_EQ(found, whole);
+    EXPECT_EQ(ui.pendingBoxes(), 0);
+    // The list is the whole list in its order.
+    const QStringList names = families();
+    EXPECT_EQ(names.size(), 3003);
+    EXPECT_EQ(names.front(), "Corvidae");
+    EXPECT_EQ(names.back(), "Rosaceae");
+    EXPECT_TRUE(std::is_sorted(names.begin(), names.end() - 1,
+                               [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; }));
 }
