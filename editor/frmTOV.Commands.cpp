@@ -132,8 +132,7 @@ void frmTOV::TakeTypedWeight()
         KeepStoredWeight();
     if (!weight || weight->isNull())
         return;
-    gScenario->Weight = vb::ToSingle(weight->rawDouble());
-    gScenario->WtSex = txtWeightSex->text();
+    gScenario->TakeTypedWeight(vb::ToSingle(weight->rawDouble()), txtWeightSex->text());
     weightBeforeEntry_.reset();
 }
 
@@ -233,8 +232,7 @@ void frmTOV::ssTabSB_Click(int PreviousTab)
                 break;   // nothing saved; the help topic follows the tab shown
             }
             if (s.WtDataSourceID == 2) {
-                s.Weight = vb::ToSingle(weight->rawDouble());
-                s.WtSex = txtWeightSex->text();
+                s.TakeTypedWeight(vb::ToSingle(weight->rawDouble()), txtWeightSex->text());
                 weightBeforeEntry_.reset();
             }
             SaveWildlife(QStringLiteral("WT"));

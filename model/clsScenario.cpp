@@ -308,6 +308,13 @@ void clsScenario::Clear()
     WtStatus = 2;
 }
 
+void clsScenario::TakeTypedWeight(float typedWeight, const QString& typedSex)
+{
+    Weight = typedWeight;
+    WtSex = typedSex;
+    WtStatus = NoWtStatus;
+}
+
 void clsScenario::AddNew(const QString& type)
 {
     Clear();

@@ -114,6 +114,13 @@ public:
     // into the next one (its body weight or data sources would be saved into the new rows).
     void Clear();
 
+    // The WtStatus of a weight that has no status: the column's default, which names no status.
+    static constexpr int16_t NoWtStatus = 0;
+    // A body weight the user typed (hypothetical, data source 2) becomes the scenario's, with the
+    // gender typed beside it. It replaces the record chosen before, and that record's status goes
+    // with it: a weight the user entered carries no status the user did not give.
+    void TakeTypedWeight(float typedWeight, const QString& typedSex);
+
     // Creates a new scenario of the given type ("Wildlife"): clears the object, writes the
     // scenario's rows in one transaction, sets Mode "Add" and ScenarioType, and shows the
     // scenario editor for a wildlife scenario. A failure leaves no rows and raises to the caller.

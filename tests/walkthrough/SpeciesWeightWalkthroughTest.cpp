@@ -1,7 +1,8 @@
 // The user's path through the species and weight steps, in the program started on the sample
 // database: a scenario created for a project and saved, a species picked from the species
 // picker by taxon, a body weight picked with its estimator, then another species answered No
-// (the weight stays) and yet another answered Yes (the weight goes, a new pointer file is made).
+// (the weight stays) and yet another answered Yes (the weight goes, a new pointer file is made);
+// a weight typed over the picked one and printed in the weight report.
 #include "WalkthroughSteps.h"
 
 #include "app/Globals.h"
@@ -12,9 +13,13 @@
 #include "platform/forms/Controls.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/report/Pages.h"
+#include "platform/report/Preview.h"
+#include "reports/frmReports.h"
 
 #include <QFile>
 #include <QImage>
+#include <QListWidget>
 #include <QRadioButton>
 
 namespace {
@@ -23,7 +28,34 @@ using namespace walktest;
 
 const QString kOverwrite = QStringLiteral("Do you want to overwrite the existing file? ");
 
-class SpeciesWeightWalkthrough : public ScenarioSteps {};
+class SpeciesWeightWalkthrough : public ScenarioSteps {
+protected:
+    void TearDown() override
+    {
+        if (catching)
+            report::setPreviewPresenter(previous);
+        ScenarioSteps::TearDown();
+    }
+    // The Print command's report chooser, the entry `entry` previewed: the report as printed.
+    report::Document Printed(const QString& entry)
+    {
+        std::vector<report::PreviewRequest> previews;
+        previous = report::setPreviewPresenter([&previews](const report::PreviewRequest& r) { previews.push_back(r); });
+        catching = true;
+        ui.onModal(QStringLiteral("frmReports"), [this, entry](forms::Form& chooser) {
+            auto* list = qobject_cast<QListWidget*>(ui.control(chooser, QStringLiteral("lstReports")));
+            EXPECT_TRUE(list && ui.choose(list, entry) && ui.dblClick(list));
+            ui.clickToolbar(chooser, frmReports::TbClose);
+        });
+        EXPECT_TRUE(ui.clickToolbarKey(Scenario(), QStringLiteral("Print")));
+        report::setPreviewPresenter(previous);
+        catching = false;
+        return previews.size() == 1 ? report::Paginate(previews.front().run) : report::Document();
+    }
+
+    report::PreviewPresenter previous;
+    bool catching = false;
+};
 
 TEST_F(SpeciesWeightWalkthrough, SpeciesAndWeightChosenThenTheSpeciesChangedBothWays)
 {
@@ -79,6 +111,34 @@ TEST_F(SpeciesWeightWalkthrough, SpeciesAndWeightChosenThenTheSpeciesChangedBoth
     EXPECT_TRUE(QFile::exists(folder + QStringLiteral("Mallards.TOV")));
     ASSERT_TRUE(ui.selectTab(Scenario(), QStringLiteral("ssTabSB"), frmTOV::TabWeight));
     EXPECT_EQ(Box("txtWeightWeight"), QString());
+}
+
+// A weight typed over the one picked from the literature (status Wild) is the user's own: the
+// weight report prints the typed weight, its gender and the user's comments, and no status.
+TEST_F(SpeciesWeightWalkthrough, AWeightTypedOverAPickedOnePrintsWithoutTheRecordsStatus)
+{
+    StartAsKnownUser(QStringLiteral("ann"));
+    ASSERT_NO_FATAL_FAILURE(NewScenario(QStringLiteral("Duck study"), QStringLiteral("DuckStudy")));
+    const int id = gScenario->ScenarioID;
+    ASSERT_NO_FATAL_FAILURE(SaveScenario(QStringLiteral("Ducks")));
+    ASSERT_NO_FATAL_FAILURE(PickSpecies(QStringLiteral("Mallard"), frmSelect_Species::OptBirds));
+    ASSERT_NO_FATAL_FAILURE(PickWeight(4, frmSelect_Weight::OptMean));
+    ui.typeInto(Scenario(), QStringLiteral("txtNotes"), frmTOV::NoteWeight, QStringLiteral("Weighed at the blind"));
+    EXPECT_EQ(Printed(QStringLiteral("Wildlife Weight")).text(QStringLiteral("Status")), QStringLiteral("Wild"));
+
+    ASSERT_TRUE(ui.click(Scenario(), QStringLiteral("cmdSelect"), frmTOV::HypotheticalWeight));
+    ui.typeInto(Scenario(), QStringLiteral("txtWeightWeight"), QStringLiteral("1100"));
+    ui.typeInto(Scenario(), QStringLiteral("txtWeightSex"), QStringLiteral("Female"));
+    ASSERT_TRUE(ui.selectTab(Scenario(), QStringLiteral("ssTabSB"), frmTOV::TabDiet));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT WeightID || '|' || Weight || '|' || WtStatus || '|' || WtDataSourceID"
+                                    " FROM tblWildlife WHERE ScenarioID = %1").arg(id)),
+              QStringLiteral("0|1100.0|0|2"));
+    const report::Document weight = Printed(QStringLiteral("Wildlife Weight"));
+    EXPECT_EQ(weight.text(QStringLiteral("Status")), QString());
+    EXPECT_EQ(weight.text(QStringLiteral("Weight")), QStringLiteral("1,100.0"));
+    EXPECT_EQ(weight.text(QStringLiteral("WtSex")), QStringLiteral("Female"));
+    EXPECT_EQ(weight.text(QStringLiteral("DataSource")), QStringLiteral("User entered"));
+    EXPECT_EQ(weight.text(QStringLiteral("WtComments")), QStringLiteral("Weighed at the blind"));
 }
 
 } // namespace
