@@ -3,6 +3,7 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/ControlEvents.h"
 #include "platform/forms/Controls.h"
+#include "platform/forms/GridView.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -437,6 +438,7 @@ void GridColumn::setCaption(const QString& caption)
 {
     caption_ = caption;
     grid_->model_->headerUpdated();
+    grid_->placeColumn(index_);
 }
 
 void GridColumn::setDataField(const QString& field)
@@ -565,7 +567,7 @@ Grid::Grid(QWidget* parent) : QWidget(parent), selBookmarks_(this)
     caption_->setFrameShape(QFrame::StyledPanel);
     caption_->setTextFormat(Qt::PlainText);
     caption_->hide();
-    view_ = new QTableView(this);
+    view_ = new GridView(this);
     auto* selectors = new RecordSelectorHeader(view_);
     selectors->setHighlightSections(true);   // as the view's own vertical header
     view_->setVerticalHeader(selectors);
@@ -1053,6 +1055,9 @@ void Grid::AddItem(const QString& tabbedRow)
         cells.push_back(cell);
     unboundRows_.push_back(std::move(cells));
     model_->endInsertRows();
+    if (row < kFittedRows)
+        for (int c = 0; c < ColumnCount(); ++c)
+            placeColumn(c);
 }
 
 void Grid::RemoveItem(int row)
@@ -1133,13 +1138,18 @@ void Grid::resolveFieldIndexes()
     }
 }
 
-// What the view keeps of a column itself: whether it is hidden, and its width.
+// What the view keeps of a column itself: whether it is hidden, and its width: the design's, or
+// what its heading and the texts of the first rows need where that is more.
 void Grid::placeColumn(int index)
 {
     const GridColumn& c = *columns_[static_cast<size_t>(index)];
     if (view_->isColumnHidden(index) != !c.Visible())
         view_->setColumnHidden(index, !c.Visible());
-    view_->horizontalHeader()->resizeSection(index, TwipsToPixels(c.Width()));
+    int width = TwipsToPixels(c.Width());
+    if (c.Visible())
+        width = std::max(width, NeededColumnWidth(*view_, c, std::min(storedRowCount(), kFittedRows)));
+    view_->horizontalHeader()->resizeSection(index, width);
+    static_cast<GridView*>(view_)->setFittedWidth(index, width);
 }
 
 void Grid::applyColumn(int index)

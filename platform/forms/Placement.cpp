@@ -5,9 +5,12 @@
 #include "platform/forms/Application.h"
 
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QStyle>
+#include <algorithm>
 
 namespace forms {
 
@@ -41,6 +44,23 @@ QRect KeptInside(QRect outer, const QRect& bounds)
     return outer;
 }
 
+// How much wider `top` must be for each read-only line it shows (a classification, a statistics
+// text) to read whole: such a line is as wide as the window gives it.
+int MissingLineWidth(const QWidget* top)
+{
+    int missing = 0;
+    for (const QLineEdit* box : top->findChildren<QLineEdit*>()) {
+        if (!box->isReadOnly() || box->text().isEmpty() || !box->isVisibleTo(top))
+            continue;
+        const QMargins margins = box->textMargins() + box->contentsMargins();
+        const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+        const int needed = box->fontMetrics().horizontalAdvance(box->text()) + margins.left() + margins.right()
+                           + 2 * frame + 4;
+        missing = std::max(missing, needed - box->width());
+    }
+    return missing;
+}
+
 } // namespace
 
 void PlaceOnScreen(QWidget* window)
@@ -65,6 +85,9 @@ void PlaceOnScreen(QWidget* window)
     const QRect bounds = PlacementBounds(window, available);
     if (!window->testAttribute(Qt::WA_Resized))
         window->adjustSize();
+    // As wide as what it shows needs (the columns of its grids), where the screen has room.
+    if (window->sizeHint().width() > window->width())
+        window->resize(window->sizeHint().width(), window->height());
     // The frame is not known before the first show: the owner's frame stands in for it.
     QSize frame(0, 0);
     if (over && over->isVisible())
@@ -95,7 +118,11 @@ void FitIntoMdiArea(QMdiSubWindow* subWindow)
     const QRect inside = area->viewport()->rect();
     if (inside.isEmpty())
         return;
-    const QSize size = subWindow->size().boundedTo(inside.size()).expandedTo(subWindow->minimumSizeHint());
+    // Its read-only lines read whole where the area has room.
+    QSize size = subWindow->size();
+    if (const QWidget* top = subWindow->widget())
+        size.rwidth() += std::max(0, MissingLineWidth(top));
+    size = size.boundedTo(inside.size()).expandedTo(subWindow->minimumSizeHint());
     if (size != subWindow->size())
         subWindow->resize(size);
     const QRect placed = KeptInside(subWindow->geometry(), inside);

@@ -1,6 +1,7 @@
-// Every window of the program as the user opens it on the sample database, each tab in turn:
-// no two visible controls lie over each other, no label or button is too narrow for its text,
-// and no grid column is cut while its grid has room for every column. Every window with
+// Every window of the program as the user opens it on the sample database, on a screen of a
+// common desktop size, each tab in turn: no two visible controls lie over each other, no label or
+// button is too narrow for its text, no grid column cuts its heading or a text of its first rows,
+// and no line of text is cut where the screen has room for the window to show it. Every window with
 // multi-line boxes, holding long texts, resized through a range of small sizes: the event loop
 // returns after each step, and the window keeps the size its controls need.
 #include "WalkthroughSteps.h"
@@ -40,11 +41,15 @@
 #include "species/frmSelect_Collection.h"
 
 #include <QAbstractSpinBox>
+#include <QDir>
+#include <QFile>
+#include <QScreen>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollArea>
 #include <QSplitter>
@@ -57,6 +62,39 @@
 namespace {
 
 using namespace walktest;
+
+// Every window of the walkthrough program opens on a screen of a common desktop size (1280 x
+// 1024), not on the offscreen platform's own 800 x 600, which gives a wide window less than a
+// user's screen gives it. The platform reads its screens from a file named when the application
+// starts, so the file is written before the program's main.
+constexpr int kScreenWidth = 1280;
+constexpr int kScreenHeight = 1024;
+
+struct DesktopScreen {
+    QString file;
+    DesktopScreen()
+    {
+        const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+        if (!platform.isEmpty() && platform != "offscreen")
+            return;   // another platform's screens are its own
+        file = QDir::temp().filePath(QStringLiteral("tov-looks-screen-%1.json").arg(QCoreApplication::applicationPid()));
+        QFile json(file);
+        if (!json.open(QIODevice::WriteOnly))
+            return;
+        json.write(QStringLiteral("{\"screens\": [{\"name\": \"desktop\", \"x\": 0, \"y\": 0, \"width\": %1, "
+                                  "\"height\": %2, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}")
+                       .arg(kScreenWidth)
+                       .arg(kScreenHeight)
+                       .toUtf8());
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(file));
+    }
+    ~DesktopScreen()
+    {
+        if (!file.isEmpty())
+            QFile::remove(file);
+    }
+};
+const DesktopScreen gDesktopScreen;
 
 // Widgets that only hold and arrange others; every other visible widget is one control.
 bool IsContainer(const QWidget* w)
@@ -106,10 +144,29 @@ QStringList Overlaps(QWidget* top)
     return faults;
 }
 
-// Each column of a grid that cuts its heading or a shown cell ("Standard de...") while the grid
-// has room for every column at the width its texts need.
+// How much wider the window of `top` could be: up to the child-window area's width, where every
+// window opens while the main window is shown; up to the screen's width otherwise.
+int RoomToWiden(QWidget* top)
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(top->parentWidget()))
+        return sub->mdiArea() ? sub->mdiArea()->viewport()->width() - sub->width() : 0;
+    QWidget* window = top->window();
+    if (const QMdiArea* area = forms::mdiArea(); area && area->isVisible() && window != forms::mainWindow())
+        return area->width() - window->frameGeometry().width();
+    const QScreen* screen = window->screen();
+    return screen ? screen->availableGeometry().width() - window->frameGeometry().width() : 0;
+}
+
+// A text of a grid's first rows shows whole up to this many average characters; a longer one
+// (a note, a reference) shows its start, as a list does.
+constexpr int kLongestWholeCellText = 40;
+
+// Each column of a grid that cuts its heading or a text of its first rows ("Standard de...").
+// A grid too narrow for all its columns scrolls: each column still has the width its texts need,
+// and the window is as wide as the columns need where the screen has room.
 QStringList CutColumns(QWidget* top)
 {
+    const int room = RoomToWiden(top);
     QStringList faults;
     for (auto* grid : top->findChildren<forms::Grid*>()) {
         QTableView* view = grid->view();
@@ -120,9 +177,11 @@ QStringList CutColumns(QWidget* top)
         const QFontMetrics headings(header->font());
         const int cellMargin = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
         const int headingMargin = 2 * view->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        const int longest = kLongestWholeCellText * cells.averageCharWidth();
         const int rows = std::min(grid->Rows(), 12);
-        std::vector<std::pair<int, int>> needs;   // column, width needed
-        int total = 0;
+        const int beyond = header->length() - view->viewport()->width();
+        if (std::min(beyond, room) > 4)
+            faults << grid->objectName() + QStringLiteral(": %1 px of columns out of view, %2 px of room").arg(beyond).arg(room);
         for (int c = 0; c < header->count(); ++c) {
             if (header->isSectionHidden(c))
                 continue;
@@ -131,21 +190,36 @@ QStringList CutColumns(QWidget* top)
             if (!caption.contains(QLatin1Char('\n')))
                 need = headings.horizontalAdvance(caption) + headingMargin;
             for (int r = 0; r < rows; ++r)
-                need = std::max(need, cells.horizontalAdvance(grid->CellText(r, c)) + cellMargin);
-            needs.emplace_back(c, need);
-            total += need;
-        }
-        if (total > view->viewport()->width())
-            continue;   // no room for every column: the grid scrolls
-        for (const auto& [c, need] : needs)
+                need = std::max(need, std::min(cells.horizontalAdvance(grid->CellText(r, c)), longest) + cellMargin);
             if (header->sectionSize(c) < need)
-                faults << grid->objectName() + QStringLiteral(": column \"%1\" cut (%2 of %3 px; %4 of %5 px for all)")
-                                                  .arg(header->model()->headerData(c, Qt::Horizontal).toString())
+                faults << grid->objectName() + QStringLiteral(": column \"%1\" cut (%2 of %3 px)")
+                                                  .arg(caption)
                                                   .arg(header->sectionSize(c))
-                                                  .arg(need)
-                                                  .arg(total)
-                                                  .arg(view->viewport()->width());
+                                                  .arg(need);
+        }
     }
+    return faults;
+}
+
+// Each classification line (six names in a read-only box) of a child window wider than its box
+// while the area has room for the window to be as much wider as the line needs. A free text (a
+// note, a reference) in a one-line box shows its start.
+QStringList CutLines(QWidget* top)
+{
+    if (!qobject_cast<QMdiSubWindow*>(top->parentWidget()))
+        return {};
+    const int room = RoomToWiden(top);
+    QStringList faults;
+    const auto check = [&](QWidget* w, const QString& text, int shown) {
+        const int missing = w->fontMetrics().horizontalAdvance(text) - shown;
+        if (missing > 0 && missing <= room)
+            faults << NameOf(w) + QStringLiteral(": line cut (%1 px missing, %2 px of room)").arg(missing).arg(room);
+    };
+    for (auto* box : top->findChildren<QLineEdit*>())
+        if (box->isVisibleTo(top) && box->isReadOnly() && box->text().startsWith(QLatin1String("Kingdom:"))) {
+            const QMargins margins = box->textMargins() + box->contentsMargins();
+            check(box, box->text(), box->width() - margins.left() - margins.right() - 4);
+        }
     return faults;
 }
 
@@ -180,6 +254,7 @@ protected:
         EXPECT_EQ(Overlaps(top), QStringList()) << what.toStdString();
         EXPECT_EQ(ui.cutControls(form), QStringList()) << what.toStdString();
         EXPECT_EQ(CutColumns(top), QStringList()) << what.toStdString();
+        EXPECT_EQ(CutLines(top), QStringList()) << what.toStdString();
         EXPECT_EQ(ScrollingTabs(top), QStringList()) << what.toStdString();
     }
     // The tab controls directly within `scope` (not inside another tab control there).
@@ -204,15 +279,18 @@ protected:
         for (forms::TabControl* tabs : TabsWithin(scope)) {
             if (!tabs->isVisibleTo(form.widget()))
                 continue;
+            // The page shown was looked at with the window; the tabs within it are not yet.
             const int shown = tabs->Tab();
             for (int i = 0; i < tabs->Tabs(); ++i) {
-                if (i == shown || !tabs->TabEnabled(i) || !tabs->clickTab(i))
+                if (!tabs->TabEnabled(i) || !tabs->clickTab(i))
                     continue;
                 ui.processEvents();
                 const QString page = what + QStringLiteral(" / ") + tabs->TabCaption(i).trimmed();
-                ui.screenshot(form, QStringLiteral("look_") + QString(page).replace(QLatin1Char('/'), QLatin1Char('-'))
-                                        + QStringLiteral(".png"));
-                Check(form, page);
+                if (i != shown) {
+                    ui.screenshot(form, QStringLiteral("look_") + QString(page).replace(QLatin1Char('/'), QLatin1Char('-'))
+                                            + QStringLiteral(".png"));
+                    Check(form, page);
+                }
                 LookAtPages(form, page, tabs->widget(i));
             }
             tabs->clickTab(shown);
@@ -270,9 +348,6 @@ TEST_F(WindowLooksWalkthrough, TheScenarioWindowsAtTheirOpeningSize)
         ui.click(dialog, QStringLiteral("cmdOK"), 0);
     });
     ui.onModal(QStringLiteral("frmTOVCalculations"), [this](forms::Form& f) {
-        // The test's screen is smaller than 1280 x 1024: the window gets the size it opens at
-        // there, its design size.
-        f.widget()->resize(1160, f.widget()->height());
         Look(f, QStringLiteral("calculations"));
         // The intake rates: the adjusted rate, the last column, in view beside the others.
         ui.selectTab(f, QStringLiteral("ssTabCalc"), frmTOVCalculations::TabIntakeRates);
@@ -359,8 +434,6 @@ TEST_F(WindowLooksWalkthrough, TheReferenceWindowsAtTheirOpeningSize)
     ui.typeInto(search, QStringLiteral("txtSearch"), QStringLiteral("robin"), frmSearch_LifeHistory::SearchName);
     ASSERT_TRUE(ui.clickToolbarKey(search, QStringLiteral("Search")));
     ui.onModal(QStringLiteral("frmLifeHistory"), [this](forms::Form& browser) {
-        // The test's screen is smaller than 1280 x 1024: the browser gets its design size.
-        browser.widget()->resize(980, browser.widget()->height());
         Look(browser, QStringLiteral("life history"));
         browser.Unload();
     });
@@ -382,6 +455,9 @@ TEST_F(WindowLooksWalkthrough, ALongTextInAOneLineBoxReadsFromItsStart)
     auto& species = forms::Default<frmDE_Species>();
     ASSERT_TRUE(species.isVisible());
     ASSERT_TRUE(ui.selectTab(species, QStringLiteral("ssTabSB"), frmDE_Species::TabWeight));
+    // The window opens wide enough for the reference: the user makes it narrower.
+    QWidget* outer = species.widget()->parentWidget();
+    outer->resize(outer->minimumWidth(), outer->height());
     ui.processEvents();
     auto* reference = qobject_cast<QLineEdit*>(ui.control(species, QStringLiteral("txtReference"), frmDE_Species::RefBoxWeight));
     ASSERT_NE(reference, nullptr);

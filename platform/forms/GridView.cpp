@@ -1,0 +1,86 @@
+#include "platform/forms/GridView.h"
+
+#include "platform/forms/Grid.h"
+#include "platform/runtime/Error.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QStyle>
+#include <algorithm>
+
+namespace forms {
+
+namespace {
+
+// The widest line of a text (a heading may take two lines).
+int TextWidth(const QFontMetrics& metrics, const QString& text)
+{
+    int width = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        width = std::max(width, metrics.horizontalAdvance(line));
+    return width;
+}
+
+int CellTextWidth(const QTableView& view, const GridColumn& column, int rows)
+{
+    const QFontMetrics metrics(view.font());
+    int width = 0;
+    try {
+        for (int row = 0; row < rows; ++row)
+            width = std::max(width, TextWidth(metrics, column.CellText(row)));
+    } catch (const vb::Error&) {
+        // A row that cannot be read is reported where the view shows it; the rows read so far
+        // give the width.
+    }
+    return std::min(width, kLongestFittedText * metrics.averageCharWidth());
+}
+
+} // namespace
+
+int NeededColumnWidth(const QTableView& view, const GridColumn& column, int rows)
+{
+    const QHeaderView* header = view.horizontalHeader();
+    const QStyle* style = view.style();
+    const int heading = TextWidth(header->fontMetrics(), column.Caption())
+                        + 2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    int cell = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1);
+    if (column.Style() == ssStyleCheckBox)
+        cell += style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &view);
+    else
+        cell += CellTextWidth(view, column, rows);
+    if (column.Style() == ssStyleEditButton)
+        cell += view.verticalHeader()->defaultSectionSize();   // the cell's button, as high as the row
+    return std::max(heading, cell);
+}
+
+void GridView::setFittedWidth(int column, int pixels)
+{
+    if (column < 0)
+        return;
+    if (static_cast<size_t>(column) >= fitted_.size())
+        fitted_.resize(static_cast<size_t>(column) + 1, 0);
+    if (fitted_[static_cast<size_t>(column)] == pixels)
+        return;
+    fitted_[static_cast<size_t>(column)] = pixels;
+    updateGeometry();
+}
+
+// As wide as the columns shown at their fitted widths, with the record selectors, the frame and
+// room for the scroll bar of a long list; as high as a view is by default.
+QSize GridView::sizeHint() const
+{
+    QSize hint = QTableView::sizeHint();
+    const QHeaderView* header = horizontalHeader();
+    int width = 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
+    if (!verticalHeader()->isHidden())
+        width += verticalHeader()->sizeHint().width();
+    for (int c = 0; c < header->count(); ++c)
+        if (!header->isSectionHidden(c))
+            width += static_cast<size_t>(c) < fitted_.size() && fitted_[static_cast<size_t>(c)] > 0
+                         ? fitted_[static_cast<size_t>(c)]
+                         : header->sectionSize(c);
+    hint.setWidth(std::max(hint.width(), width));
+    return hint;
+}
+
+} // namespace forms
