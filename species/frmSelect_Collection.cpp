@@ -138,6 +138,10 @@ void frmSelect_Collection::OnNew()
 // Select closes after the save, stored or not (the error was shown): nothing is asked.
 void frmSelect_Collection::OnSelect()
 {
+    // A combo text naming no item (or a box the row cannot take) is told first and keeps the
+    // window with what was typed, as Save does: the save would store it as an empty choice.
+    if (!forms::CheckBoundNumbers(widget()) || !forms::CheckBoundChoices(widget()))
+        return;
     SaveCollection();
     UnsavedEdits::AcceptShown(widget());
     Unload();
@@ -160,17 +164,21 @@ bool frmSelect_Collection::SaveCollection()
         auto key = [](const QString& bound, const char* field) {
             return bound.trimmed().isEmpty() ? vb::Variant(vb::Null) : TypedValue::Number(bound, QString::fromUtf8(field));
         };
-        const vb::Variant habitat = key(cboHabitat->Value(), "Habitat");
-        if (Kind == QLatin1String("WT")) {
-            rs->Fields(QStringLiteral("HabitatTypeID")).setValue(habitat);
-            rs->Fields(QStringLiteral("Location")).setValue(vb::Variant(txtLocation->text()));
-        } else if (Kind == QLatin1String("H2O")) {
-            rs->Fields(QStringLiteral("HabitatTypeID")).setValue(habitat);
-        } else if (Kind == QLatin1String("Write")) {
-            rs->Fields(QStringLiteral("HabitatTypeID")).setValue(habitat);
-            rs->Fields(QStringLiteral("Location")).setValue(vb::Variant(txtLocation->text()));
-            rs->Fields(QStringLiteral("BegMonthID")).setValue(key(cboFrom->BoundText(), "From"));
-            rs->Fields(QStringLiteral("EndMonthID")).setValue(key(cboTo->BoundText(), "To"));
+        // Only a value the user changed: a column left as shown keeps what another program
+        // stored into it since.
+        const auto put = [&rs](const char* column, const QWidget* control, const vb::Variant& value) {
+            const forms::BoundField* b = forms::BindingOf(control);
+            if (!b || b->DataChanged())
+                rs->Fields(QString::fromLatin1(column)).setValue(value);
+        };
+        const bool habitat = Kind == QLatin1String("WT") || Kind == QLatin1String("H2O") || Kind == QLatin1String("Write");
+        if (habitat)
+            put("HabitatTypeID", cboHabitat, key(cboHabitat->Value(), "Habitat"));
+        if (Kind == QLatin1String("WT") || Kind == QLatin1String("Write"))
+            put("Location", txtLocation, vb::Variant(txtLocation->text()));
+        if (Kind == QLatin1String("Write")) {
+            put("BegMonthID", cboFrom, key(cboFrom->BoundText(), "From"));
+            put("EndMonthID", cboTo, key(cboTo->BoundText(), "To"));
         }
         rs->Update();
         rs->Close();

@@ -168,10 +168,9 @@ const StoringWindow kWindows[] = {
     {"collection", Opened<frmSelect_Collection>(950, "Write", "tblWeight", "WeightID"), "tblWeight",
      "WeightID = 950", "Select", true, {"txtLocation", -1, "Location"}, "Lake", "BegMonthID", "6", {"", -1, ""}, nullptr,
      nullptr, nullptr, "7.8",
-     {{"left alone", "open: its Select writes the habitat, location and season it read over another program's values"},
-      {"lookup", "open: its Select stores and closes without the check of the combos (a habitat naming no item is "
-                 "stored as Null)"},
-      {"held file", "its Select closes after a refused save, as designed"}}},
+     {{"held file", "its Select closes after a refused save, as designed"},
+      {"stores LifestageID", "its Select of kind \"Write\" stores the habitat, location and season only, as designed"},
+      {"stores GenderID", "its Select of kind \"Write\" stores the habitat, location and season only, as designed"}}},
     {"diet item", DietItem(), "tblDietItem", "DietItemID = 950", "Save", false,
      {"txtDI", frmDE_DietItem::TxtName, "Name"}, "Weevil", "Comments", "'other notes'",
      {"txtDI", frmDE_DietItem::TxtWet, "Wet_Proportion"}, "The proportion in wet weight must be a number", nullptr,
@@ -426,7 +425,9 @@ TEST_P(StoringWindowsContractTest, TextInALookupComboNamingNoItemIsRefusedAndAnI
         ASSERT_FALSE(key.isEmpty()) << item.toStdString();
         EXPECT_TRUE(ui.clickToolbarKey(w, QString::fromUtf8(c.save)));
         EXPECT_EQ(ui.pendingBoxes(), 0);
-        EXPECT_EQ(stored(column.toUtf8().constData()), key) << item.toStdString();
+        if (!c.whyLeftOut(("stores " + column).toUtf8().constData())) {
+            EXPECT_EQ(stored(column.toUtf8().constData()), key) << item.toStdString();
+        }
         EXPECT_EQ(stored(c.plain.column), QString::fromUtf8(c.typed));
         forms::DiscardAllForms();
     }
