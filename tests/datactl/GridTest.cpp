@@ -73,13 +73,13 @@ TEST_F(GridFixture, GridWithoutColumnsShowsTheQueryColumnsAndAnnouncesThem)
     int inits = 0;
     QObject::connect(&grid, &Grid::InitColumnProps, [&] {
         ++inits;
-        grid.Columns(0).setWidth(907);
+        grid.Columns(0).setWidth(1907);   // wider than the heading and cells need: kept as set
     });
     grid.setDataSource(dc.get());
     EXPECT_EQ(inits, 1);
     ASSERT_EQ(grid.ColumnCount(), 7);
     EXPECT_EQ(grid.Columns(1).Caption(), QStringLiteral("Common"));
-    EXPECT_EQ(grid.view()->horizontalHeader()->sectionSize(0), forms::TwipsToPixels(907));
+    EXPECT_EQ(grid.view()->horizontalHeader()->sectionSize(0), forms::TwipsToPixels(1907));
     dc->setRecordSource(QStringLiteral("Select TaxonID, Description from tstTaxon"));
     dc->Refresh();                                  // a new query: its own columns, announced again
     EXPECT_EQ(inits, 2);
