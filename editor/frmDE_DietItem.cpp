@@ -26,6 +26,9 @@
 #include "shell/frmShowHelp.h"
 #include "shell/frmZoom.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -344,7 +347,8 @@ void frmDE_DietItem::Save()
 // refused proportion keeps the window open.
 void frmDE_DietItem::Form_QueryUnload(int& Cancel, int UnloadMode)
 {
-    if (UnloadMode == forms::vbFormControlMenu && !StoreItem())
+    // Closed by its close box or by the program's end, it stores what was typed as Close does.
+    if ((UnloadMode == forms::vbFormControlMenu || UnloadMode == forms::vbFormMDIForm) && !StoreItem())
         Cancel = 1;
 }
 
@@ -359,15 +363,16 @@ bool frmDE_DietItem::StoreItem()
             forms::MsgBox(QStringLiteral("The proportion in ") + QString::fromLatin1(boxes[i].second)
                               + QStringLiteral(" weight must be a number from 0 to 1.0."),
                           forms::vbExclamation);
-            txtDI(boxes[i].first)->setFocus();
+            forms::FocusRefused(txtDI(boxes[i].first));
             return false;
         }
         proportions[i] = *stored;
     }
     const QString name = forms::ControlText(txtDI(TxtName));
     const QString notes = forms::StoredText(NotesBox());
-    const bool typed = name != keptName_ || notes != keptNotes_ || forms::ControlText(txtDI(TxtWet)) != keptWet_
-                       || forms::ControlText(txtDI(TxtDry)) != keptDry_;
+    const bool changed[] = {name != keptName_, notes != keptNotes_, forms::ControlText(txtDI(TxtWet)) != keptWet_,
+                            forms::ControlText(txtDI(TxtDry)) != keptDry_};
+    const bool typed = std::find(std::begin(changed), std::end(changed), true) != std::end(changed);
     // A new item with nothing typed is not written: the close removes it unless a value was
     // picked into it.
     if (typed || !newRows_.Holds(Table, DietItemID)) {
@@ -375,10 +380,16 @@ bool frmDE_DietItem::StoreItem()
                                          + ItemRowCriteria(Table, QStringLiteral("DietItemID"), DietItemID),
                                      dao::RecordsetType::Dynaset);
         rs->Edit();
-        rs->Fields(QStringLiteral("Name")) = name.isEmpty() ? vb::Variant(vb::Null) : vb::Variant(name);
-        rs->Fields(QStringLiteral("Comments")) = notes.isEmpty() ? vb::Variant(vb::Null) : vb::Variant(notes);
-        rs->Fields(QStringLiteral("Wet_Proportion")) = proportions[0];
-        rs->Fields(QStringLiteral("Dry_Proportion")) = proportions[1];
+        // Only what the user changed is written: a column left alone keeps what another
+        // program stored into it since the editor showed the item.
+        if (changed[0])
+            rs->Fields(QStringLiteral("Name")) = name.isEmpty() ? vb::Variant(vb::Null) : vb::Variant(name);
+        if (changed[1])
+            rs->Fields(QStringLiteral("Comments")) = notes.isEmpty() ? vb::Variant(vb::Null) : vb::Variant(notes);
+        if (changed[2])
+            rs->Fields(QStringLiteral("Wet_Proportion")) = proportions[0];
+        if (changed[3])
+            rs->Fields(QStringLiteral("Dry_Proportion")) = proportions[1];
         // A value as the row holds it is not written again: a column left alone keeps what the
         // file holds to the character.
         dao::LoadedRow::LeaveUnchangedOutOfEdit(*rs);

@@ -18,6 +18,11 @@ void RefuseNumber(const QString& label, QWidget* box, NumberKind kind)
                          : kind == NumberKind::Positive ? QStringLiteral(" must be a number greater than 0.")
                                                         : QStringLiteral(" must be a number.");
     MsgBox(label + rule, vbExclamation);
+    FocusRefused(box);
+}
+
+void FocusRefused(QWidget* box)
+{
     if (!box)
         return;
     box->setFocus();

@@ -35,6 +35,9 @@ enum class NumberKind {
 // than 0." for a positive number; exclamation icon) and,
 // with a box, gives it the focus with its text selected.
 void RefuseNumber(const QString& label, QWidget* box = nullptr, NumberKind kind = NumberKind::Any);
+// After a refusal: the focus in the refused box with its text selected, so that the keys typed
+// next replace it.
+void FocusRefused(QWidget* box);
 
 // The number typed in `text`, nothing when it is not one of `kind` (blank: as `blank` says).
 // No message.

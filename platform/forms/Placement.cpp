@@ -85,8 +85,9 @@ void PlaceOnScreen(QWidget* window)
     const QRect bounds = PlacementBounds(window, available);
     if (!window->testAttribute(Qt::WA_Resized))
         window->adjustSize();
-    // As wide as what it shows needs (the columns of its grids), where the screen has room.
-    if (window->sizeHint().width() > window->width())
+    // As wide as what it shows needs (the columns of its grids), where the screen has room. The
+    // main window keeps the size the user left it at: what it shows is the child windows' area.
+    if (window != mainWindow() && window->sizeHint().width() > window->width())
         window->resize(window->sizeHint().width(), window->height());
     // The frame is not known before the first show: the owner's frame stands in for it.
     QSize frame(0, 0);

@@ -174,12 +174,7 @@ const StoringWindow kWindows[] = {
     {"diet item", DietItem(), "tblDietItem", "DietItemID = 950", "Save", false,
      {"txtDI", frmDE_DietItem::TxtName, "Name"}, "Weevil", "Comments", "'other notes'",
      {"txtDI", frmDE_DietItem::TxtWet, "Wet_Proportion"}, "The proportion in wet weight must be a number", nullptr,
-     nullptr, "0.8",
-     {{"left alone", "open: its save writes the name, notes and both proportions it read over another program's values"},
-      {"File > Exit", "open: closed by the program's end it stores nothing typed"},
-      {"main window's close box", "open: closed by the program's end it stores nothing typed"},
-      {"keys after refusal", "open: its refusal does not select the refused proportion, so the keys typed after it "
-                             "are added to it"}}},
+     nullptr, "0.8", {}},
 };
 
 class StoringWindowsContractTest : public DataEntryTest, public ::testing::WithParamInterface<StoringWindow> {
