@@ -36,6 +36,15 @@ QString routineOf(const DataControl* dc)
     return dc ? dc->objectName() : QString();
 }
 
+// After a refused store: the row's edit goes; the store's own error is the one to report.
+void CancelEditKeepingError(dao::Recordset& rs)
+{
+    try {
+        rs.CancelUpdate();
+    } catch (...) {
+    }
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -200,13 +209,8 @@ WriteBackResult RecordsetLink::writeBackEdits(int action, const QString& routine
                 p->writeChanges(*rs);
             taken = UpdateSettled(*rs);
         } catch (...) {
-            if (started) {
-                try {
-                    rs->CancelUpdate();
-                } catch (...) {
-                    // the store's own error is the one to report
-                }
-            }
+            if (started)
+                CancelEditKeepingError(*rs);
             throw;
         }
     });
@@ -378,12 +382,8 @@ void DataRecordset::Update()
     } catch (...) {
         // A store refused (the file held, the disk full) leaves the typed values in the boxes,
         // still changes, for the next save: the row's edit goes, the window shows no stored row.
-        try {
-            if (link_->rs->editMode() != dao::EditMode::None)
-                link_->rs->CancelUpdate();
-        } catch (...) {
-            // the store's own error is the one to report
-        }
+        if (link_->rs->editMode() != dao::EditMode::None)
+            CancelEditKeepingError(*link_->rs);
         throw;
     }
     for (BoundParticipant* p : changed)
