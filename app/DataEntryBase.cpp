@@ -2,7 +2,6 @@
 
 #include "app/Globals.h"
 #include "app/SaveErrors.h"
-#include "app/UnsavedEdits.h"
 #include "app/Utilities.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/BoundControls.h"
@@ -24,7 +23,8 @@ bool DataEntryBase::IsVettedSource(const QString& code)
     return code == QStringLiteral("4") || code == QStringLiteral("7");
 }
 
-DataEntryBase::DataEntryBase(Design design) : Form(design.formName), design_(std::move(design)) {}
+DataEntryBase::DataEntryBase(Design design)
+    : Form(design.formName), design_(std::move(design)), rows_(design_.table) {}
 
 forms::DataControl* DataEntryBase::data() const { return data_; }
 forms::DataCombo* DataEntryBase::dataSourceCombo() const { return cboDataSource; }
@@ -117,8 +117,8 @@ void DataEntryBase::Form_Load()
     loaded_ = false;
     // A row its list's New added just before: it goes again when nothing is stored into it. A
     // row of another table, or one another window holds, is not this window's to remove.
-    if (design_.adoptsNewRow && (Table.isEmpty() || Table.compare(design_.table, Qt::CaseInsensitive) == 0))
-        newRows_.Adopt(design_.table, ID);
+    const bool ownRow = design_.adoptsNewRow && (Table.isEmpty() || Table.compare(design_.table, Qt::CaseInsensitive) == 0);
+    rows_.Load(ownRow ? ID : 0);
     forms::Guard(design_.loadRoutine, [this] {
         if (dcDataSource) {
             dcDataSource->setConnectionString(gConnect);
@@ -134,11 +134,7 @@ void DataEntryBase::Form_Load()
             cboDataSource->setLocked(true);
         // Edits of a row that may be changed are stored when the window closes, as with every
         // bound window; the boxes of a vetted row only show, so they have nothing to store.
-        if (design_.writeBackOnClose)
-            data_->writeBackOnUnload(*this);
-        addUnloadCheck([this] {
-            return UnsavedEdits::SettleBeforeClose(widget(), design_.writeBackOnClose, [this] { return Save(); });
-        });
+        rows_.AskBeforeClose(*this, *data_, design_.writeBackOnClose, [this] { return Save(); });
     });
 }
 
@@ -190,7 +186,7 @@ void DataEntryBase::Form_Unload(int& Cancel)
 {
     (void)Cancel;
     forms::ResetPointer();
-    forms::Guard(design_.formName + QStringLiteral(".Form_Unload"), [this] { newRows_.DiscardUnstored(); });
+    rows_.Close(design_.formName + QStringLiteral(".Form_Unload"));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -227,16 +223,15 @@ bool DataEntryBase::Save()
             return false;
         throw;
     }
-    if (data_->hasCurrentRow())
-        newRows_.Keep(design_.table, vb::CLng(data_->Recordset().Fields(design_.keyField).Value()));
-    UnsavedEdits::AcceptShown(widget());
+    const int32_t key = data_->hasCurrentRow() ? vb::CLng(data_->Recordset().Fields(design_.keyField).Value()) : 0;
+    rows_.Stored(widget(), design_.table, key);
     AfterSave();
     return true;
 }
 
 int32_t DataEntryBase::AddNewRow(const QString& ParentField, int32_t ParentID)
 {
-    return newRows_.Add(design_.table, design_.keyField, ParentField, ParentID);
+    return rows_.Add(design_.keyField, ParentField, ParentID);
 }
 
 bool DataEntryBase::StoreRow()

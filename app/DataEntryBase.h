@@ -6,10 +6,10 @@
 // data control whose edits are written back on Save and when the window closes, the text boxes
 // of a table of fields (txtFields with their lblFields), the read-only data-source combo, and
 // the lock rule: a row of vetted data (data source 4 or 7) opens with its boxes read-only, Save
-// and Select hidden, and nothing is written on close. A new row its list added for it (by key)
-// or its New added (AddNewRow) goes again when the window closes with nothing stored into it
-// (app/NewRows.h); a Save that stored the row keeps it. A way out that would drop what was typed
-// asks first (app/UnsavedEdits.h). It also gives the round trip to a picker (save first, the modal
+// and Select hidden, and nothing is written on close. Its rows from load to close follow
+// app/RowLifecycle.h, as in the other data-entry base: a new row its list added for it (by key)
+// or its New added (AddNewRow) goes again when the window closes with nothing stored into it; a
+// Save that stored the row keeps it; a way out that would drop what was typed asks first. It also gives the round trip to a picker (save first, the modal
 // picker, the texts read again). A window states its design and hooks.
 //
 // Usage:
@@ -25,7 +25,7 @@
 //   };
 //   // caller:
 //   editor.Filter(AEID, "DE", "", "");   editor.Show(forms::vbModal);
-#include "app/NewRows.h"
+#include "app/RowLifecycle.h"
 #include "platform/forms/Builders.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
@@ -141,7 +141,7 @@ private:
     void ApplyDataSourceLock();
 
     Design design_;
-    NewRows newRows_;
+    RowLifecycle rows_;
     bool loaded_ = false;   // the lock follows row moves once the load has shown the first row
     QPointer<forms::Toolbar> TB_MDI;
     QPointer<forms::DataControl> data_;

@@ -7,8 +7,8 @@
 // write-back of typed values, a picker writing a key into it, another program). A row a list's
 // New added before it opened the window is adopted by the window that shows it.
 //
-// Both data-entry bases (app/DataEntryBase, refdata/DataEntryFrame) hold one and run it at load,
-// Save and close; windows reach it through their base.
+// The data-entry bases reach it through app/RowLifecycle.h; the windows with rows of several
+// tables (species, diet item) hold one of their own.
 //
 // Usage:
 //   NewRows rows;

@@ -8,7 +8,8 @@
 // changed closes without a question. A control the user cannot change (locked, read-only,
 // disabled) counts for nothing, whatever text it was given.
 //
-// Both data-entry bases ask from an unload check, so that every window built on them asks alike.
+// Both data-entry bases ask from an unload check (app/RowLifecycle.h), so that every window built
+// on them asks alike.
 //
 // Usage:
 //   addUnloadCheck([this] { return UnsavedEdits::SettleBeforeClose(widget(), false, [this] { return Save(); }); });

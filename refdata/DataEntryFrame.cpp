@@ -3,7 +3,6 @@
 #include "app/DataEntryBase.h"
 #include "app/Globals.h"
 #include "app/SaveErrors.h"
-#include "app/UnsavedEdits.h"
 #include "app/Utilities.h"
 #include "app/VettedSource.h"
 #include "model/Wildlife.h"
@@ -31,7 +30,8 @@
 #include <QVBoxLayout>
 
 
-DataEntryFrame::DataEntryFrame(Design design) : Form(design.formName), design_(std::move(design)) {}
+DataEntryFrame::DataEntryFrame(Design design)
+    : Form(design.formName), design_(std::move(design)), rows_(design_.table) {}
 
 void DataEntryFrame::Filter(int32_t RecordID_, const QString& Mode_, const QString& Table_, const QString& KeyField_,
                             int32_t AssignedID_)
@@ -50,8 +50,7 @@ void DataEntryFrame::Filter(int32_t RecordID_, const QString& Mode_, const QStri
 // was typed (a value refused as typed keeps it shown; the adopted row still goes at close).
 void DataEntryFrame::ShowFiltered()
 {
-    if (RecordID >= 1 && !design_.table.isEmpty())
-        newRows_.Adopt(design_.table, RecordID);
+    rows_.Adopt(RecordID);
     if (!vetted_ && !data_->UpdateRecord())
         return;
     data_->setRecordSource(RowSource());
@@ -254,10 +253,8 @@ QString DataEntryFrame::RowSource() const
 void DataEntryFrame::Form_Load()
 {
     vetted_ = false;
-    removedAtClose_.clear();
     // A row the window's list added just before opening it: removed at close if left untouched.
-    if (RecordID >= 1 && !design_.table.isEmpty())
-        newRows_.Adopt(design_.table, RecordID);
+    rows_.Load(RecordID);
     Trapped(design_.loadRoutine, design_.eventBox, [this] {
         for (const ListSource& l : lists_) {
             l.list->setConnectionString(gConnect);
@@ -273,29 +270,20 @@ void DataEntryFrame::Form_Load()
             bindRow();
         else
             Trapped(design_.loadDataRoutine, SaveBox::Procedure, bindRow);
-        data_->writeBackOnUnload(*this);
         // What only Save writes (the statistics editor's boxes) is asked for before it is dropped.
-        addUnloadCheck([this] { return UnsavedEdits::SettleBeforeClose(widget(), true, [this] { return Save(); }); });
+        rows_.AskBeforeClose(*this, *data_, true, [this] { return Save(); });
         AfterLoad();
     });
 }
 
-// Runs only when the window really closes (a refused closing write-back keeps it open, and its
-// new row with it); by now the write-back has stored what was typed.
 void DataEntryFrame::Form_Unload(int& Cancel)
 {
     (void)Cancel;
     forms::ResetPointer();
-    forms::Guard(design_.formName + QStringLiteral(".Form_Unload"), [this] { removedAtClose_ = newRows_.DiscardUnstored(); });
+    rows_.Close(design_.formName + QStringLiteral(".Form_Unload"));
 }
 
-int32_t DataEntryFrame::RowLeft(int32_t key) const
-{
-    for (const NewRows::Removed& r : removedAtClose_)
-        if (r.ID == key && r.Table.compare(design_.table, Qt::CaseInsensitive) == 0)
-            return 0;
-    return key;
-}
+int32_t DataEntryFrame::RowLeft(int32_t key) const { return rows_.RowLeft(key); }
 
 bool DataEntryFrame::SelectVisible() const { return Mode != QLatin1String("Write"); }
 
@@ -432,8 +420,7 @@ bool DataEntryFrame::Save()
         return false;
     }
     // Stored: a new row is the user's now and stays when the window closes.
-    newRows_.Keep(RowTable(), CurrentKey());
-    UnsavedEdits::AcceptShown(widget());
+    rows_.Stored(widget(), RowTable(), CurrentKey());
     forms::ResetPointer();
     AfterSave();
     return true;
@@ -461,7 +448,7 @@ bool DataEntryFrame::StartNewRow()
 {
     if (!vetted_ && !data_->UpdateRecord())
         return false;
-    ShowRecord(newRows_.Add(design_.table, design_.keyField));
+    ShowRecord(rows_.Add(design_.keyField));
     return true;
 }
 

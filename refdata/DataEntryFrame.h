@@ -10,11 +10,11 @@
 //   (data source "4" or "7") shows every txt/cbo control and every bound control (grid combos
 //   included) locked and writing nothing, Save and Select hidden and the lockable buttons
 //   disabled; the data-source combo is always locked;
-// - the new rows (app/NewRows.h): New starts a row of user-entered data (StartNewRow), a row
-//   the window's list added for it is adopted at load (or by Filter, while the window is open),
-//   a Save keeps the row, and the window's close removes a new row that nothing was stored into
-//   (RowLeft tells the list what stays); a close that would drop what only Save writes asks
-//   first (app/UnsavedEdits.h);
+// - the rows from load to close (app/RowLifecycle.h, as in the other data-entry base): New
+//   starts a row of user-entered data (StartNewRow), a row the window's list added for it is
+//   adopted at load (or by Filter, while the window is open), a Save keeps the row, and the
+//   window's close removes a new row that nothing was stored into (RowLeft tells the list what
+//   stays); a close that would drop what only Save writes asks first;
 // - the save: number boxes are checked first (an empty optional box stores Null; text that is no
 //   number gets an exclamation box naming the field and nothing is written), then the changed
 //   bound columns and the window's own columns are written in one update of the current row on
@@ -37,7 +37,7 @@
 //   auto& w = forms::Default<frmDE_Example>();
 //   w.Filter(key, "Write", "tblExample", "ExampleID", key);
 //   w.Show(forms::vbModal);
-#include "app/NewRows.h"
+#include "app/RowLifecycle.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/NumberBox.h"
 
@@ -259,8 +259,7 @@ private:
     };
 
     Design design_;
-    NewRows newRows_;
-    std::vector<NewRows::Removed> removedAtClose_;
+    RowLifecycle rows_;
     bool vetted_ = false;
     QPointer<forms::Toolbar> TB_MDI;
     QPointer<forms::DataControl> data_;
