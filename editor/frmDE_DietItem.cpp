@@ -60,6 +60,25 @@ std::optional<vb::Variant> StoredProportion(const QString& text)
     return vb::Variant(ModelSupport::DoubleThrough(vb::Variant(vb::ToSingle(value)), kStoredPattern));
 }
 
+// A value text (a classification, a moisture content ...): a line that is only read, so the window
+// asks for the width of the whole text as it opens, where the screen has room; narrowed by the
+// user, it shows the text's start as any one-line box does.
+class ValueLine : public QLineEdit {
+public:
+    explicit ValueLine(QWidget* parent) : QLineEdit(parent)
+    {
+        connect(this, &QLineEdit::textChanged, this, [this] { updateGeometry(); });
+    }
+    QSize sizeHint() const override
+    {
+        // The box's own hint is room for 17 average letters; the text takes their place.
+        QSize hint = QLineEdit::sizeHint();
+        const int longer = fontMetrics().horizontalAdvance(text()) - 17 * fontMetrics().horizontalAdvance(QLatin1Char('x'));
+        hint.rwidth() += std::max(0, longer + 1);
+        return hint;
+    }
+};
+
 } // namespace
 
 frmDE_DietItem::frmDE_DietItem() : Form(QStringLiteral("frmDE_DietItem")) {}
@@ -104,7 +123,7 @@ void frmDE_DietItem::buildWidgets(QWidget* top)
         values->addWidget(cmdSelectDD.add(button, new QPushButton(QString::fromLatin1(captions[button]), Frame1),
                                           QStringLiteral("cmdSelectDD")),
                           row, 0);
-        auto* text = txtDI.add(box, forms::Make<QLineEdit>(Frame1), QStringLiteral("txtDI"));
+        auto* text = txtDI.add(box, new ValueLine(Frame1), QStringLiteral("txtDI"));
         forms::setLocked(text, true);
         values->addWidget(text, row, 1);
         ++row;

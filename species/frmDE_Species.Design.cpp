@@ -145,10 +145,12 @@ QWidget* frmDE_Species::buildSpeciesTab(QWidget* page)
     rl->addLayout(buttons);
     rl->addWidget(grdReferences, 1);
 
+    // The species information takes the page's whole width, so its classification line (six names)
+    // reads whole; the references stand beside the texts they are cited for.
     auto* layout = new QGridLayout(page);
-    layout->addWidget(info, 0, 0);
-    layout->addWidget(refs, 0, 1, 2, 1);
+    layout->addWidget(info, 0, 0, 1, 2);
     layout->addWidget(general, 1, 0);
+    layout->addWidget(refs, 1, 1);
     layout->setColumnStretch(0, 3);
     layout->setColumnStretch(1, 2);
     layout->setRowStretch(1, 1);

@@ -201,19 +201,22 @@ QStringList CutColumns(QWidget* top)
     return faults;
 }
 
-// Each classification line (six names in a read-only box) of a child window wider than its box
-// while the area has room for the window to be as much wider as the line needs. A free text (a
-// note, a reference) in a one-line box shows its start.
+// Each classification line (six names in a read-only box) wider than its box while the window,
+// as wide as the screen or the child-window area lets it be, is wider than the line: the window
+// could widen or its layout could give the line the width other controls take. Looked at once
+// the window is shown, when its layout has given each box its width (a child window or a window
+// of its own). A free text (a note, a reference) in a one-line box shows its start.
 QStringList CutLines(QWidget* top)
 {
-    if (!qobject_cast<QMdiSubWindow*>(top->parentWidget()))
-        return {};
-    const int room = RoomToWiden(top);
+    const int widest = top->width() + std::max(0, RoomToWiden(top));
     QStringList faults;
     const auto check = [&](QWidget* w, const QString& text, int shown) {
         const int missing = w->fontMetrics().horizontalAdvance(text) - shown;
-        if (missing > 0 && missing <= room)
-            faults << NameOf(w) + QStringLiteral(": line cut (%1 px missing, %2 px of room)").arg(missing).arg(room);
+        if (missing > 0 && w->width() + missing <= widest)
+            faults << NameOf(w) + QStringLiteral(": line cut (%1 px missing in a %2 px box, the window up to %3 px)")
+                                      .arg(missing)
+                                      .arg(w->width())
+                                      .arg(widest);
     };
     for (auto* box : top->findChildren<QLineEdit*>())
         if (box->isVisibleTo(top) && box->isReadOnly() && box->text().startsWith(QLatin1String("Kingdom:"))) {
