@@ -1,0 +1,290 @@
+// The program on the sample database under random input: menus, toolbar buttons, typing of
+// numbers, non-numbers and texts in no list, combo picks, grid rows, tabs, Enter, Escape, Delete,
+// the close box, and every box, input box, file dialog and modal window answered at random. The
+// program must never crash (the sanitizer build stops at the first invalid memory access), never
+// show a routine's error box (an error nothing handled), and leave a sound database file.
+//
+// The suite runs a few fixed seeds; TOV_RANDOM_SEED=<n> (and TOV_RANDOM_STEPS=<n>) runs one
+// other, and the seed of a failing run is printed, so that it can be run again.
+#include "ProgramFixture.h"
+
+#include "platform/forms/Application.h"
+#include "platform/forms/CommonDialog.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/Toolbar.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QSet>
+#include <QTabBar>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <cstdio>
+#include <random>
+
+namespace {
+
+using namespace walktest;
+
+// What a user types: numbers, what is no number, texts in no list, quotes and a long text.
+const QStringList kTexts = {"",    "abc", "12.5", "0",    "-3",  "1,2",         "1e400", "99999999999",
+                            "'",   "7.8", "Grp5", "xyz not in list", " 7 ", "%_*[x]", QString(300, QLatin1Char('w'))};
+
+class RandomInput : public ProgramTest {
+protected:
+    void TearDown() override
+    {
+        RestorePresenters();
+        ProgramTest::TearDown();
+    }
+
+    int Pick(int n) { return n <= 0 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+    bool Chance(int percent) { return Pick(100) < percent; }
+    QString AnyText() { return kTexts[Pick(static_cast<int>(kTexts.size()))]; }
+
+    // Boxes, input boxes, file dialogs and modal windows answered at random; a routine's error box
+    // is written down as a fault.
+    void InstallRandomUser()
+    {
+        boxes_ = forms::setMsgBoxPresenter([this](const forms::MsgBoxRequest& r) { return AnswerBox(r); });
+        inputs_ = forms::setInputBoxPresenter([this](const forms::InputBoxRequest&) { return Chance(50) ? AnyText() : QString(); });
+        files_ = forms::setFileDialogPresenter([this](const forms::FileDialogRequest&) -> std::optional<QString> {
+            if (Chance(70))
+                return std::nullopt;
+            return db.folder() + QStringLiteral("/random ") + QString::number(Pick(3)) + QStringLiteral(".PEV");
+        });
+        modal_ = forms::setModalHook([this](forms::Form& form) { RunModal(form); });
+        terminator_ = forms::setTerminator([this] { ended_ = true; });
+        ended_ = false;
+        installed_ = true;
+    }
+    void RestorePresenters()
+    {
+        if (!installed_)
+            return;
+        forms::setMsgBoxPresenter(boxes_);
+        forms::setInputBoxPresenter(inputs_);
+        forms::setFileDialogPresenter(files_);
+        forms::setModalHook(modal_);
+        forms::setTerminator(terminator_);
+        installed_ = false;
+    }
+
+    int AnswerBox(const forms::MsgBoxRequest& r)
+    {
+        ++boxes_seen_;
+        if (r.prompt.contains(QStringLiteral("Error in routine")) || r.prompt.contains(QStringLiteral("Error found in routine"))
+            || r.shownTitle == QStringLiteral("System Developer Message"))
+            faults_ << QStringLiteral("step %1 in %2: %3").arg(step_).arg(where_, r.prompt);
+        static const std::vector<std::vector<int>> kButtons = {
+            {forms::vbOK}, {forms::vbOK, forms::vbCancel}, {forms::vbAbort, forms::vbRetry, forms::vbIgnore},
+            {forms::vbYes, forms::vbNo, forms::vbCancel}, {forms::vbYes, forms::vbNo}, {forms::vbRetry, forms::vbCancel}};
+        const auto& buttons = kButtons[static_cast<size_t>(forms::MsgBoxButtons(r.flags) % 6)];
+        // A box asked again and again (Retry) ends with its last button, as a user gives up.
+        if (++boxesThisStep_ > 20)
+            return buttons.back();
+        return buttons[static_cast<size_t>(Pick(static_cast<int>(buttons.size())))];
+    }
+
+    // A modal window: a few random steps in it, then its close; a window that refuses to close
+    // is emptied of what it refused and closed again.
+    void RunModal(forms::Form& form)
+    {
+        if (depth_ < 3) {
+            ++depth_;
+            const int steps = Pick(8);
+            for (int i = 0; i < steps && form.isLoaded() && form.isVisible(); ++i)
+                Act(form);
+            --depth_;
+        }
+        for (int attempt = 0; attempt < 2 && form.isLoaded() && form.isVisible(); ++attempt) {
+            if (attempt == 1)
+                for (QLineEdit* e : form.widget()->findChildren<QLineEdit*>())
+                    if (e->isVisible() && e->isEnabled() && !e->isReadOnly())
+                        ui.typeInto(e, QString());
+            form.Unload();
+        }
+    }
+
+    // The usable controls of `form` itself (not of a window inside it).
+    std::vector<QWidget*> Controls(forms::Form& form)
+    {
+        std::vector<QWidget*> out;
+        if (!form.widget())
+            return out;
+        for (QWidget* w : form.widget()->findChildren<QWidget*>()) {
+            if (!w->isVisible() || !w->isEnabled() || forms::FormOf(w) != &form)
+                continue;
+            if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QComboBox*>(w)
+                || qobject_cast<QAbstractButton*>(w) || qobject_cast<QTabBar*>(w) || qobject_cast<QTableView*>(w)
+                || qobject_cast<forms::Toolbar*>(w))
+                out.push_back(w);
+        }
+        return out;
+    }
+
+    void ActOn(QWidget* w)
+    {
+        if (auto* bar = qobject_cast<forms::Toolbar*>(w)) {
+            bar->click(1 + Pick(bar->count()));
+        } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            if (combo->count() > 0 && Chance(70))
+                ui.choose(combo, combo->itemText(Pick(combo->count())));
+            else if (combo->isEditable())
+                ui.typeInto(combo, AnyText());
+        } else if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w)) {
+            ui.focusIn(w);
+            ui.typeInto(w, AnyText());
+            if (Chance(50))
+                ui.focusOut(w);
+        } else if (auto* tabs = qobject_cast<QTabBar*>(w)) {
+            tabs->setCurrentIndex(Pick(tabs->count()));
+        } else if (auto* grid = qobject_cast<QTableView*>(w)) {
+            QAbstractItemModel* m = grid->model();
+            if (m && m->rowCount() > 0 && m->columnCount() > 0) {
+                grid->setCurrentIndex(m->index(Pick(m->rowCount()), Pick(m->columnCount())));
+                if (Chance(30))
+                    ui.dblClick(grid);
+            }
+        } else {
+            ui.click(w);
+        }
+    }
+
+    // One thing a user does in `form`.
+    void Act(forms::Form& form)
+    {
+        ++step_;
+        boxesThisStep_ = 0;
+        where_ = form.name();
+        reached_.insert(form.name());
+        const std::vector<QWidget*> controls = Controls(form);
+        const int what = Pick(100);
+        if (what < 75 && !controls.empty()) {
+            ActOn(controls[static_cast<size_t>(Pick(static_cast<int>(controls.size())))]);
+        } else if (what < 90) {
+            QWidget* target = QApplication::focusWidget();
+            if (!target || forms::FormOf(target) != &form)
+                target = controls.empty() ? form.widget() : controls.front();
+            static const int kKeys[] = {13, 27, 8, 9};
+            if (Chance(20))
+                ui.keyDown(target, 46);   // Delete
+            else
+                ui.keyPress(target, kKeys[Pick(4)]);
+        } else if (what < 96) {
+            ui.closeWindow(form);
+        } else if (QWidget* focused = QApplication::focusWidget()) {
+            ui.focusOut(focused);
+        }
+        Settle();
+    }
+
+    // Pending events run; windows closed meanwhile are deleted only at the outermost level, as
+    // the event loop does: inside a modal window a handler of the window under it may still run.
+    void Settle()
+    {
+        if (depth_ > 0)
+            QCoreApplication::processEvents();
+        else
+            ui.processEvents();
+    }
+
+    // A menu command of the main window.
+    void Menu()
+    {
+        ++step_;
+        boxesThisStep_ = 0;
+        where_ = QStringLiteral("menu");
+        std::vector<QAction*> items;
+        for (QAction* a : Main().widget()->findChildren<QAction*>())
+            if (!a->isSeparator() && a->isEnabled() && a->isVisible() && !a->menu() && !a->objectName().isEmpty())
+                items.push_back(a);
+        if (items.empty())
+            return;
+        QAction* a = items[static_cast<size_t>(Pick(static_cast<int>(items.size())))];
+        where_ = a->objectName() + QStringLiteral(" ") + a->text();
+        a->trigger();
+        Settle();
+    }
+
+    // `steps` random steps over the program's open windows; a program ended (File > Exit) is
+    // started again.
+    void Walk(int steps)
+    {
+        for (int i = 0; i < steps; ++i) {
+            if (ended_ || !Main().isLoaded()) {
+                RestorePresenters();
+                Restart();
+                InstallRandomUser();
+                if (!Main().isLoaded())
+                    return;
+            }
+            std::vector<forms::Form*> shown;
+            for (forms::Form* f : forms::LoadedForms())
+                if (f != &Main() && f->isVisible())
+                    shown.push_back(f);
+            if (shown.empty() || Chance(25)) {
+                Menu();
+            } else {
+                forms::Form& f = *shown[static_cast<size_t>(Pick(static_cast<int>(shown.size())))];
+                ui.activate(f);
+                Act(f);
+            }
+        }
+    }
+
+    void Run(unsigned seed, int steps)
+    {
+        SCOPED_TRACE("TOV_RANDOM_SEED=" + std::to_string(seed));
+        rng_.seed(seed);
+        StartAsKnownUser(QStringLiteral("tester"));
+        InstallRandomUser();
+        Walk(steps);
+        RestorePresenters();
+        std::printf("seed %u: %d steps in %lld windows (%s), %d boxes\n", seed, step_, static_cast<long long>(reached_.size()),
+                    QStringList(reached_.values()).join(QLatin1Char(' ')).toUtf8().constData(), boxes_seen_);
+        EXPECT_TRUE(faults_.isEmpty()) << faults_.join(QStringLiteral("\n---\n")).toStdString();
+        EXPECT_EQ(db.scalar(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+    }
+
+    std::mt19937 rng_;
+    QStringList faults_;
+    int step_ = 0;
+    int depth_ = 0;
+    int boxesThisStep_ = 0;
+    QString where_;
+    QSet<QString> reached_;
+    int boxes_seen_ = 0;
+    bool installed_ = false;
+    forms::MsgBoxPresenter boxes_;
+    forms::InputBoxPresenter inputs_;
+    forms::FileDialogPresenter files_;
+    forms::ModalHook modal_;
+    std::function<void()> terminator_;
+    bool ended_ = false;
+};
+
+int EnvNumber(const char* name, int fallback)
+{
+    bool ok = false;
+    const int n = qEnvironmentVariableIntValue(name, &ok);
+    return ok ? n : fallback;
+}
+
+class RandomInputSeeds : public RandomInput, public ::testing::WithParamInterface<unsigned> {};
+
+TEST_P(RandomInputSeeds, NoCrashNoRoutineErrorAndASoundFile)
+{
+    const int seed = EnvNumber("TOV_RANDOM_SEED", -1);
+    Run(seed >= 0 ? static_cast<unsigned>(seed) : GetParam(), EnvNumber("TOV_RANDOM_STEPS", 150));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomInputSeeds, ::testing::Values(1u, 2u, 3u));
+
+} // namespace
