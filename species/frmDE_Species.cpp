@@ -86,6 +86,11 @@ void frmDE_Species::LoadForm()
     BindLookups();
     for (int kind : {DsSpecies, DsWeight, DsDiet, DsDietItem})
         VettedSource::AskBeforeChoosing(cboDataSource(kind));
+    // A species is listed and picked by its taxon, and edited by its data source: emptied, either
+    // is refused naming the field, and the stored key stays.
+    for (forms::DataCombo* combo : {cboTaxon.data(), cboDataSource(DsSpecies)})
+        if (forms::BoundField* b = forms::BindingOf(combo))
+            b->setRequired(true);
     if (RecordID < 1) {
         NewSpecies();
     } else {

@@ -211,6 +211,25 @@ bool BoundField::isLookup() const
     return qobject_cast<const DataCombo*>(w) || qobject_cast<const GridCombo*>(w);
 }
 
+bool BoundField::lacksRequiredChoice() const
+{
+    return required_ && !field_.isEmpty() && isLookup() && controlValue().text().isEmpty()
+           && static_cast<const QComboBox*>(control())->currentText().trimmed().isEmpty();
+}
+
+bool BoundField::choiceAcceptable()
+{
+    if (hasUnlistedText()) {
+        RefuseUnlistedText(label(), control());
+        return false;
+    }
+    if (lacksRequiredChoice()) {
+        RefuseMissingChoice(label(), control());
+        return false;
+    }
+    return true;
+}
+
 bool BoundField::hasUnlistedText() const
 {
     if (field_.isEmpty() || !isLookup())
@@ -240,10 +259,8 @@ void BoundField::setNumber(const QString& label, NumberKind kind)
 
 bool BoundField::inputAcceptable()
 {
-    if (hasUnlistedText()) {
-        RefuseUnlistedText(label(), control());
+    if (!choiceAcceptable())
         return false;
-    }
     if (!isNumber() || ReadNumberBox(control(), numberLabel_, Blank::Null, numberKind_))
         return true;
     return false;
@@ -307,22 +324,30 @@ bool CheckBoundNumbers(const QWidget* window)
 
 bool CheckBoundChoices(const QWidget* window)
 {
-    return CheckBindings(window, [](BoundField* b) {
-        if (!b->hasUnlistedText())
-            return false;
-        RefuseUnlistedText(b->label(), b->control());
-        return true;
-    });
+    return CheckBindings(window, [](BoundField* b) { return !b->choiceAcceptable(); });
 }
 
-void RefuseUnlistedText(const QString& label, QWidget* combo)
+namespace {
+void FocusCombo(QWidget* combo)
 {
-    MsgBox(label + QStringLiteral(": choose an item from the list."), vbExclamation);
     if (!combo)
         return;
     combo->setFocus();
     if (auto* box = qobject_cast<QComboBox*>(combo); box && box->lineEdit())
         box->lineEdit()->selectAll();
+}
+} // namespace
+
+void RefuseUnlistedText(const QString& label, QWidget* combo)
+{
+    MsgBox(label + QStringLiteral(": choose an item from the list."), vbExclamation);
+    FocusCombo(combo);
+}
+
+void RefuseMissingChoice(const QString& label, QWidget* combo)
+{
+    MsgBox(QStringLiteral("Please add a value for all required field(s)-(") + label + QStringLiteral(")"), vbExclamation);
+    FocusCombo(combo);
 }
 
 } // namespace forms

@@ -20,7 +20,8 @@
 // text: typed text that names no item is refused as a number box refuses text that is no number
 // (before any edit of the row is written, the row and the stored key kept), with
 // "<label>: choose an item from the list." and the focus in the combo. An emptied combo clears
-// the column.
+// the column, unless the window made it required: then it is refused the same way with the
+// required-field message.
 #include "platform/forms/DataControl.h"
 #include "platform/forms/NumberBox.h"
 
@@ -63,6 +64,13 @@ public:
     bool isLookup() const;
     // True while a lookup combo holds text that names no item of its list.
     bool hasUnlistedText() const;
+    // A lookup combo whose row cannot go without a key (named by the window): emptied, it is
+    // refused with the required-field message instead of clearing the column.
+    bool isRequired() const { return required_; }
+    void setRequired(bool required) { required_ = required; }
+    // False after the message for a lookup combo holding text that names no item, or emptied
+    // while required; the focus is then in the combo.
+    bool choiceAcceptable();
     // The field's name in a lookup combo's message: the one set here, else the caption (without
     // its colon) of the label whose buddy the combo is or, failing one, of the label just before
     // it in its layout, else the bound column.
@@ -82,6 +90,7 @@ public:
     void changesWritten() override;
 
 private:
+    bool lacksRequiredChoice() const;
     vb::Variant controlValue() const;
     void showValue(const vb::Variant& v);
     QPointer<DataControl> source_;
@@ -93,6 +102,7 @@ private:
     QString numberLabel_;
     NumberKind numberKind_ = NumberKind::Any;
     QString label_;
+    bool required_ = false;
 };
 
 // Binds a control (replacing an earlier binding of it) and shows the current row's value.
@@ -109,10 +119,14 @@ BoundField* BindNumber(QWidget* control, DataControl* source, const QString& fie
 bool CheckBoundNumbers(const QWidget* window);
 // Checks the lookup combos bound under `window` that the user can change, whether the binding
 // writes them back or the window's save reads them: false after the message for the first whose
-// text names no item of its list; true when every one names an item or is empty.
+// text names no item of its list, or that is empty while required; true when every one names an
+// item or is empty and free to be.
 bool CheckBoundChoices(const QWidget* window);
 // "<label>: choose an item from the list." (exclamation icon), then the focus in the combo with
 // its text selected.
 void RefuseUnlistedText(const QString& label, QWidget* combo);
+// "Please add a value for all required field(s)-(<label>)" (exclamation icon), then the focus in
+// the combo.
+void RefuseMissingChoice(const QString& label, QWidget* combo);
 
 } // namespace forms

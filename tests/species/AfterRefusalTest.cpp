@@ -65,7 +65,7 @@ TEST_F(AfterRefusalTest, AfterARefusedSpeciesSaveTheNextSaveStoresWhatTheBoxesSh
     ui->typeInto(w.txtCommon, "American Mink");
     ui->typeInto(w.txtLatin, "Neovison vison");
     w.cboTaxon->setBoundText(QString());   // no taxon chosen: refused
-    ui->expectBoxStartingWith("3421\t", forms::vbCritical);
+    ui->expectBox("Please add a value for all required field(s)-(Taxon)", forms::vbExclamation);
     ASSERT_TRUE(ui->clickToolbarKey(w, "Save"));
     ASSERT_EQ(ui->pendingBoxes(), 0);
     EXPECT_TRUE(before.Unchanged());

@@ -21,6 +21,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <functional>
+#include <string>
 
 namespace speciestest {
 namespace {
@@ -144,16 +146,50 @@ TEST_F(SpeciesTest, ANewSpeciesIsAddedEmptyAndItsWeightsAndDietsBelongToIt)
     EXPECT_EQ(Scalar(QStringLiteral("SELECT DataSourceID FROM tblWeight WHERE SpeciesID = %1").arg(key)), "2");
 }
 
-TEST_F(SpeciesTest, SaveRefusesATaxonOrSourceTheRowCannotHoldAndWritesNothing)
+// The taxon or the data source emptied: Save and every way out are refused with the one
+// required-field message naming the field, nothing of the row written (the stored key stays, never
+// Null) and the focus in the combo; an item chosen then stores it with what else was typed.
+TEST_F(SpeciesTest, AnEmptiedTaxonOrSourceIsRefusedNamingTheFieldAndTheStoredKeyStays)
 {
-    auto& w = Open(12);
-    const QString before = Row("tblSpecies", "SpeciesID = 12");
-    ui->typeInto(w.txtCommon, "Changed");
-    w.cboTaxon->setBoundText(QString());   // no taxon chosen
-    ui->expectBoxStartingWith("3421\tData type conversion error. Taxon has an empty value", forms::vbCritical);
-    EXPECT_TRUE(ui->clickToolbarKey(w, "Save"));
-    EXPECT_EQ(ui->boxes().back().prompt.right(34), "Error found in routine SaveSpecies");
-    EXPECT_EQ(Row("tblSpecies", "SpeciesID = 12"), before);
+    const struct {
+        const char* field;
+        const char* item;      // chosen after the refusal
+        const char* stored;    // TaxonID and DataSourceID then
+    } fields[] = {{"Taxon", "Birds", "1|2"}, {"Data Source", "User modified", "2|6"}};
+    const struct {
+        const char* how;
+        std::function<void(frmDE_Species&)> act;
+    } ways[] = {
+        {"Save", [this](frmDE_Species& w) { ui->clickToolbarKey(w, "Save"); }},
+        {"toolbar Close", [this](frmDE_Species& w) { ui->clickToolbarKey(w, "Close"); }},
+        {"close box", [this](frmDE_Species& w) { ui->closeWindow(w); }},
+    };
+    db.exec("UPDATE tblSpecies SET DataSourceID = 2 WHERE SpeciesID = 12");
+    for (const auto& f : fields) {
+        for (const auto& way : ways) {
+            SCOPED_TRACE(std::string(f.field) + ", " + way.how);
+            auto& w = Open(12);
+            forms::DataCombo* combo = QByteArray(f.field) == "Taxon" ? w.cboTaxon.data() : w.cboDataSource(Tab::DsSpecies);
+            const QString before = Row("tblSpecies", "SpeciesID = 12");
+            ui->typeInto(w.txtCommon, "Changed");
+            ui->typeInto(combo, QString());
+            ui->expectBox(QStringLiteral("Please add a value for all required field(s)-(%1)").arg(QString::fromUtf8(f.field)),
+                          forms::vbExclamation);
+            way.act(w);
+            EXPECT_EQ(ui->pendingBoxes(), 0);
+            ASSERT_TRUE(w.isLoaded());
+            EXPECT_EQ(Row("tblSpecies", "SpeciesID = 12"), before);
+            EXPECT_EQ(w.widget()->focusWidget(), combo);
+
+            ASSERT_TRUE(ui->choose(combo, QString::fromUtf8(f.item)));
+            ASSERT_TRUE(ui->clickToolbarKey(w, "Save"));
+            EXPECT_EQ(ui->pendingBoxes(), 0);
+            EXPECT_EQ(Scalar("SELECT TaxonID || '|' || DataSourceID || '|' || Common FROM tblSpecies WHERE SpeciesID = 12"),
+                      QString::fromUtf8(f.stored) + QStringLiteral("|Changed"));
+            forms::DiscardAllForms();
+            db.exec("UPDATE tblSpecies SET TaxonID = 2, DataSourceID = 2, Common = 'Mink' WHERE SpeciesID = 12");
+        }
+    }
 }
 
 TEST_F(SpeciesTest, TheZoomEditorEditsAnOpenBoxAndOnlyShowsALockedOne)

@@ -1,7 +1,7 @@
 // The user's path through species data entry, in the program started on the sample database:
 // a new species from Data Entry > Wildlife Data Entry, its data source, names and taxon, a body
 // weight, a diet of two items and a reference; then the species used in a new scenario with
-// that weight and diet, up to the calculations.
+// that weight and diet, up to the calculations; a deleted taxon refused as required.
 #include "WalkthroughSteps.h"
 
 #include "app/Globals.h"
@@ -165,6 +165,49 @@ TEST_F(SpeciesDataEntryWalkthrough, ANewSpeciesWithWeightDietAndReferenceIsUsedI
     ui.expectBox(QStringLiteral("No Diet Items exist in this scenario. Dietary calculations will not be done."),
                  forms::vbExclamation);
     ASSERT_TRUE(ui.clickToolbarKey(Scenario(), QStringLiteral("Calculations")));
+    EXPECT_EQ(ui.pendingBoxes(), 0);
+}
+
+// A saved species whose taxon the user deletes: Save and Close both say the taxon is required
+// (never the database's conversion box), the stored taxon stays and the typing goes on in the
+// combo; another taxon chosen is stored by the close.
+TEST_F(SpeciesDataEntryWalkthrough, ADeletedTaxonIsRefusedAsRequiredAndTheStoredTaxonStays)
+{
+    StartAsKnownUser(QStringLiteral("wendy"));
+    ASSERT_TRUE(ui.clickMenu(Main(), QStringLiteral("mnuWldDE")));
+    auto& list = forms::Default<frmSelect_Species>();
+    ASSERT_TRUE(ui.clickToolbarKey(list, QStringLiteral("New")));
+    auto& w = forms::Default<Species>();
+    const int species = w.SpeciesKey();
+    MakeEditable(w, Species::DsSpecies, Species::TabSpecies);
+    ui.typeInto(w.txtCommon, QStringLiteral("Water Shrew"));
+    ui.typeInto(w.txtLatin, QStringLiteral("Sorex palustris"));
+    ASSERT_TRUE(ui.choose(w.cboTaxon, QStringLiteral("Mammals")));
+    ASSERT_TRUE(ui.clickToolbarKey(w, QStringLiteral("Save")));
+    const QString taxon = QStringLiteral("SELECT Description FROM tblTaxon INNER JOIN tblSpecies"
+                                         " ON tblSpecies.TaxonID = tblTaxon.TaxonID WHERE SpeciesID = %1").arg(species);
+    ASSERT_EQ(Scalar(taxon), QStringLiteral("Mammals"));
+
+    ui.typeInto(w.txtCommon, QStringLiteral("American Water Shrew"));
+    ui.typeInto(w.cboTaxon, QString());
+    for (const char* key : {"Save", "Close"}) {
+        SCOPED_TRACE(key);
+        ui.expectBox(QStringLiteral("Please add a value for all required field(s)-(Taxon)"), forms::vbExclamation);
+        ASSERT_TRUE(ui.clickToolbarKey(w, QString::fromUtf8(key)));
+        EXPECT_EQ(ui.pendingBoxes(), 0);
+        ASSERT_TRUE(w.isLoaded());
+        EXPECT_EQ(w.widget()->focusWidget(), w.cboTaxon.data());
+        EXPECT_EQ(Scalar(taxon), QStringLiteral("Mammals"));
+    }
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT Common FROM tblSpecies WHERE SpeciesID = %1").arg(species)),
+              QStringLiteral("Water Shrew"));
+
+    ASSERT_TRUE(ui.choose(w.cboTaxon, QStringLiteral("Birds")));
+    ASSERT_TRUE(ui.clickToolbarKey(w, QStringLiteral("Close")));
+    EXPECT_FALSE(w.isLoaded());
+    EXPECT_EQ(Scalar(taxon), QStringLiteral("Birds"));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT Common FROM tblSpecies WHERE SpeciesID = %1").arg(species)),
+              QStringLiteral("American Water Shrew"));
     EXPECT_EQ(ui.pendingBoxes(), 0);
 }
 
