@@ -43,7 +43,8 @@ int NeededColumnWidth(const QTableView& view, const GridColumn& column, int rows
     const QStyle* style = view.style();
     const int heading = TextWidth(header->fontMetrics(), column.Caption())
                         + 2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-    int cell = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1);
+    // A cell shows its text within its column less the grid line drawn along its edge.
+    int cell = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1) + (view.showGrid() ? 1 : 0);
     if (column.Style() == ssStyleCheckBox)
         cell += style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &view);
     else

@@ -175,7 +175,9 @@ QStringList CutColumns(QWidget* top)
         QHeaderView* header = view->horizontalHeader();
         const QFontMetrics cells(view->font());
         const QFontMetrics headings(header->font());
-        const int cellMargin = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+        // A cell shows its text within its column less the grid line drawn along its edge.
+        const int cellMargin = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1)
+                               + (view->showGrid() ? 1 : 0);
         const int headingMargin = 2 * view->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
         const int longest = kLongestWholeCellText * cells.averageCharWidth();
         const int rows = std::min(grid->Rows(), 12);
