@@ -5,10 +5,6 @@
 #include "platform/forms/Help.h"
 #include "shell/frmShowHelp.h"
 
-#include <QFontMetrics>
-#include <QHeaderView>
-#include <QTableView>
-
 namespace DietItemGrid {
 
 namespace {
@@ -50,19 +46,7 @@ forms::Grid* Make(QWidget* parent, const QString& name, forms::DataControl* sour
     forms::Grid* grid = forms::MakeGrid(parent, name, source, specs);
     for (int i = 0; i < ColumnCount; ++i)
         grid->Columns(i).setName(QString::fromLatin1(kColumns[i].name));
-    WidenToCaptions(grid);
     return grid;
-}
-
-void WidenToCaptions(forms::Grid* grid)
-{
-    const QFontMetrics metrics(grid->view()->horizontalHeader()->font());
-    for (int i = 0; i < grid->ColumnCount(); ++i) {
-        forms::GridColumn& column = grid->Columns(i);
-        const int needed = forms::PixelsToTwips(metrics.horizontalAdvance(column.Caption()) + 16);
-        if (column.Width() < needed)
-            column.setWidth(needed);
-    }
 }
 
 void ShowColumnHelp(forms::Grid* grid, const HelpTopics& topics, int ColIndex)

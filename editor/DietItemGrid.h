@@ -29,10 +29,6 @@ using HelpTopics = std::array<int32_t, ColumnCount>;
 // The grid named `name` over `source`, read-only, with the fifteen columns.
 forms::Grid* Make(QWidget* parent, const QString& name, forms::DataControl* source);
 
-// Widens every column whose caption is wider than the column, so that each heading reads whole
-// (the diet grids and the calculations grids).
-void WidenToCaptions(forms::Grid* grid);
-
 // A header click: shows the column's pop-up help topic, if it has one.
 void ShowColumnHelp(forms::Grid* grid, const HelpTopics& topics, int ColIndex);
 

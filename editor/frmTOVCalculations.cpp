@@ -2,7 +2,6 @@
 
 #include "app/Globals.h"
 #include "app/Utilities.h"
-#include "editor/DietItemGrid.h"
 #include "editor/frmSelect_DryWetWeight.h"
 #include "model/Wildlife.h"
 #include "model/clsScenario.h"
@@ -182,8 +181,6 @@ void frmTOVCalculations::buildWidgets(QWidget* top)
                   [this](int ColIndex) { ssGrdIntake_HeadClick(ColIndex); });
     ssGrdDietItems_InitColumnProps();
     ssGrdIntake_InitColumnProps();
-    DietItemGrid::WidenToCaptions(ssGrdDietItems);
-    DietItemGrid::WidenToCaptions(ssGrdIntake);
 
     auto* layout = new QVBoxLayout(top);
     layout->addWidget(TB_MDI);
