@@ -4,9 +4,9 @@
 // program must never crash (the sanitizer build stops at the first invalid memory access), never
 // show a routine's error box (an error nothing handled), and leave a sound database file.
 //
-// The suite runs a few fixed seeds; TOV_RANDOM_SEED=<n> (and TOV_RANDOM_STEPS=<n>) runs one
+// It starts at the main window, and again in a new scenario. The suite runs a few fixed seeds; TOV_RANDOM_SEED=<n> (and TOV_RANDOM_STEPS=<n>) runs one
 // other, and the seed of a failing run is printed, so that it can be run again.
-#include "ProgramFixture.h"
+#include "WalkthroughSteps.h"
 
 #include "platform/forms/Application.h"
 #include "platform/forms/CommonDialog.h"
@@ -36,12 +36,12 @@ using namespace walktest;
 const QStringList kTexts = {"",    "abc", "12.5", "0",    "-3",  "1,2",         "1e400", "99999999999",
                             "'",   "7.8", "Grp5", "xyz not in list", " 7 ", "%_*[x]", QString(300, QLatin1Char('w'))};
 
-class RandomInput : public ProgramTest {
+class RandomInput : public ScenarioSteps {
 protected:
     void TearDown() override
     {
         RestorePresenters();
-        ProgramTest::TearDown();
+        ScenarioSteps::TearDown();
     }
 
     int Pick(int n) { return n <= 0 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(rng_); }
@@ -262,7 +262,7 @@ protected:
             for (forms::Form* f : forms::LoadedForms())
                 if (f != &Main() && f->isVisible())
                     shown.push_back(f);
-            if (shown.empty() || Chance(25)) {
+            if (shown.empty() || Chance(menuPercent_)) {
                 Menu();
             } else {
                 // Mostly the newest window, as a user works on in what was opened last.
@@ -274,11 +274,19 @@ protected:
         }
     }
 
-    void Run(unsigned seed, int steps)
+    // `steps` random steps from the main window (or from what `start` opened, with a menu command
+    // now and then).
+    void Run(unsigned seed, int steps, const std::function<void()>& start = {})
     {
         SCOPED_TRACE("TOV_RANDOM_SEED=" + std::to_string(seed));
         rng_.seed(seed);
         StartAsKnownUser(QStringLiteral("tester"));
+        if (start) {
+            start();
+            if (HasFatalFailure())
+                return;
+            menuPercent_ = 5;
+        }
         InstallRandomUser();
         Walk(steps);
         RestorePresenters();
@@ -291,6 +299,7 @@ protected:
     std::mt19937 rng_;
     QStringList faults_;
     int step_ = 0;
+    int menuPercent_ = 25;
     int depth_ = 0;
     int boxesThisStep_ = 0;
     QString where_;
@@ -322,5 +331,17 @@ TEST_P(RandomInputSeeds, NoCrashNoRoutineErrorAndASoundFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomInputSeeds, ::testing::Values(1u, 2u, 3u));
+
+// The same in a new scenario of a new project, where most of the work is done.
+class RandomInputInScenario : public RandomInput, public ::testing::WithParamInterface<unsigned> {};
+
+TEST_P(RandomInputInScenario, NoCrashNoRoutineErrorAndASoundFile)
+{
+    const int seed = EnvNumber("TOV_RANDOM_SEED", -1);
+    Run(seed >= 0 ? static_cast<unsigned>(seed) : GetParam(), EnvNumber("TOV_RANDOM_STEPS", 150),
+        [this] { ASSERT_NO_FATAL_FAILURE(NewScenario(QStringLiteral("Random"), QStringLiteral("random"))); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomInputInScenario, ::testing::Values(1u, 2u, 3u));
 
 } // namespace
