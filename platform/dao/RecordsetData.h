@@ -123,7 +123,7 @@ struct RecordsetData : OpenRead {
     std::vector<vb::Variant> params;
 
     RowStore rows;
-    std::vector<Bookmark> ids;         // one per row, increasing
+    std::vector<Bookmark, RowAllocator<Bookmark>> ids;   // one per row, increasing (kept as the cells)
     // A long list is read a page at a time, as far as the calls on it need: the statement that
     // reads the rows after those in memory stays open until the last row is in, on a connection
     // of the list's own (Connection::readerForList), so the rows are those of the moment of

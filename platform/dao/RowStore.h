@@ -3,6 +3,7 @@
 // loading tens of thousands of rows costs little more than stepping the statement. A Variant
 // is built only when a field is read.
 #include "platform/dao/Connection.h"
+#include "platform/dao/RowMemory.h"
 #include "platform/runtime/Variant.h"
 
 #include <cstdint>
@@ -67,8 +68,9 @@ private:
     const Cell& at(int row, int cell) const { return cells_[size_t(row) * size_t(width_) + size_t(cell)]; }
 
     int width_ = 0;
-    std::vector<Cell> cells_;
-    std::vector<char> text_;
+    // Kept for the next store when this one goes (see RowMemory.h).
+    std::vector<Cell, RowAllocator<Cell>> cells_;
+    std::vector<char, RowAllocator<char>> text_;
 };
 
 } // namespace dao
