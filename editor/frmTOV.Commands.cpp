@@ -96,6 +96,8 @@ void frmTOV::SaveCommand()
     if (!WeightAccepted())
         return;
     const bool intakeSaved = SaveIntakeControls(true);
+    if (fileHeld_)
+        return;   // said once; the scenario's save would be refused alike
     TakeTypedWeight();
     SaveScenario(QStringLiteral("All"));
     // Said last, so that the focus ends in the refused box.

@@ -8,6 +8,7 @@
 #include "app/Utilities.h"
 #include "model/Wildlife.h"
 #include "model/clsScenario.h"
+#include "platform/dao/DaoErrors.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/forms/MousePointer.h"
@@ -67,9 +68,12 @@ bool frmTOV::SaveIntakeControls(bool besideRefused)
         ~Done() { flag = false; }
     } done{saving_};
     bool saved = true;
+    fileHeld_ = false;
     try {
         clsScenario& s = *gScenario;
-        for (int tab = TabAir; tab <= TabSediment; ++tab) {
+        // A file another program holds refuses every write alike: said once, and what was typed
+        // stays in the boxes for the next save.
+        for (int tab = TabAir; tab <= TabSediment && !fileHeld_; ++tab) {
             // A rate that is no typed number was refused as its box was left: nothing is stored.
             const QString rateText = txtIntakeRate(tab)->text();
             const std::optional<double> typed = vb::TypedNumber(rateText);
@@ -112,6 +116,7 @@ bool frmTOV::SaveIntake(int IntakeTypeID)
         IntakeTabSaved(tab);
     } catch (const vb::Error& e) {
         saved = false;
+        fileHeld_ = e.Number() == dao::errLocked;
         Utilities::ShowError(e, QStringLiteral("SaveIntake"));
     }
     forms::ResetPointer();
@@ -172,6 +177,7 @@ bool frmTOV::SaveIntakeComment(int tab)
         if (WriteIntake(tab, values, true))
             notes->document()->setModified(false);
     } catch (const vb::Error& e) {
+        fileHeld_ = e.Number() == dao::errLocked;
         Utilities::ShowError(e, QStringLiteral("SaveIntake"));
         return false;
     }

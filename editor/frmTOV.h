@@ -317,6 +317,7 @@ private:
     bool intakeTyped_[5] = {};     // typed into a box of the intake type since its last load or save
     dao::LoadedRow intakeLoaded_[5];   // each intake row as last loaded or saved: a save writes what changed
     bool saving_ = false;          // a focus-out save is running (its error box takes the focus)
+    bool fileHeld_ = false;        // the last intake save was refused: another program holds the file
     bool binding_ = false;         // tabs set while binding: their handlers save nothing
     bool showingScenario_ = false; // ShowScenario runs
     bool justBound_ = false;       // ... and has bound the window: its activation reads nothing again

@@ -144,8 +144,7 @@ const char* const kEditorNew = "fault still open: the editor's New starts anothe
                                " then Close leaves both new scenarios stored";
 std::vector<std::pair<const char*, const char*>> EditorLeftOut()
 {
-    return {{"Escape", "the scenario editor has no key that closes it, as designed"},
-            {"held file", "fault still open: one Save on a held file shows a box for each intake save and one more"}};
+    return {{"Escape", "the scenario editor has no key that closes it, as designed"}};
 }
 
 } // namespace
