@@ -18,6 +18,13 @@ vb::Variant Number(const QString& text, const QString& field)
     return vb::Variant(*value);
 }
 
+vb::Variant NumberOrNull(const QString& text, const QString& field)
+{
+    if (text.trimmed().isEmpty())
+        return vb::Variant(vb::Null);
+    return Number(text, field);
+}
+
 vb::Variant NumberOrZero(const QString& text, const QString& field)
 {
     if (text.trimmed().isEmpty())

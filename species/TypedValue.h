@@ -14,6 +14,9 @@ namespace TypedValue {
 // raises 3421.
 vb::Variant Number(const QString& text, const QString& field);
 
+// The same, but empty text stands for Null (a lookup the user emptied, in a column that allows it).
+vb::Variant NumberOrNull(const QString& text, const QString& field);
+
 // The same, but empty text stands for 0.
 vb::Variant NumberOrZero(const QString& text, const QString& field);
 

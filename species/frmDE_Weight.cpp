@@ -363,9 +363,10 @@ bool frmDE_Weight::SaveWeight()
         if (IsVettedSource(rs.Fields(QStringLiteral("DataSourceID")).Value().text()))
             return false;
         // Every value converted before the row is touched.
-        const vb::Variant status = TypedValue::Number(cboStatus(IdxStatus)->BoundText(), QStringLiteral("Status"));
+        // An emptied status or variance type stores Null, as the species window's weight tab does.
+        const vb::Variant status = TypedValue::NumberOrNull(cboStatus(IdxStatus)->BoundText(), QStringLiteral("Status"));
         const vb::Variant varianceType =
-            TypedValue::Number(cboVarianceType(IdxVarianceType)->BoundText(), QStringLiteral("Variance Type"));
+            TypedValue::NumberOrNull(cboVarianceType(IdxVarianceType)->BoundText(), QStringLiteral("Variance Type"));
         const vb::Variant dataSource =
             TypedValue::Number(rs.Fields(QStringLiteral("DataSourceID")).Value().text(), QStringLiteral("Data Source"));
         const vb::Variant varValue = TypedValue::Number(txtFields(FldVarValue)->text(), QStringLiteral("Variance"));

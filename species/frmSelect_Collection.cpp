@@ -162,7 +162,7 @@ bool frmSelect_Collection::SaveCollection()
                                      {vb::Variant(ID)});
         rs->Edit();
         auto key = [](const QString& bound, const char* field) {
-            return bound.trimmed().isEmpty() ? vb::Variant(vb::Null) : TypedValue::Number(bound, QString::fromUtf8(field));
+            return TypedValue::NumberOrNull(bound, QString::fromUtf8(field));
         };
         // Only a value the user changed: a column left as shown keeps what another program
         // stored into it since.
