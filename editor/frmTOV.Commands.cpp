@@ -46,6 +46,19 @@ bool frmTOV::StoredBySave(int32_t ScenarioID) const
     return std::find(storedBySave_.begin(), storedBySave_.end(), ScenarioID) != storedBySave_.end();
 }
 
+void frmTOV::RemoveAtCloseIfUntouched(int32_t ScenarioID, std::function<void()> removed)
+{
+    if (ScenarioID == 0 || !isLoaded())
+        return;
+    const QString asCreated = clsScenario::StoredRows(ScenarioID);
+    addUnloadHook([this, ScenarioID, asCreated, removed = std::move(removed)] {
+        if (StoredBySave(ScenarioID) || !clsScenario::RemoveUntouched(ScenarioID, asCreated))
+            return;
+        if (removed)
+            removed();
+    });
+}
+
 void frmTOV::SaveWildlife(const QString& What)
 {
     RefreshNameGlobals();
@@ -70,7 +83,9 @@ void frmTOV::TB_MDI_ButtonClick(const QString& Key)
         ~Pointer() { forms::ResetPointer(); }
     } pointer;
     if (Key == QLatin1String("New")) {
+        // The project editor's list is read again when it is shown next (Form_Activate).
         gScenario->AddNew(QStringLiteral("Wildlife"));
+        RemoveAtCloseIfUntouched(gScenario->ScenarioID);
     } else if (Key == QLatin1String("Open")) {
         gScenario->OpenFile(gScenario->FilePath, gScenario->FileName, true);
     } else if (Key == QLatin1String("Close")) {

@@ -155,6 +155,10 @@ public:
     // True when a save of this window stored the scenario since the window was loaded: the rows
     // of a created scenario are the user's from then on, whatever its file name.
     bool StoredBySave(int32_t ScenarioID) const;
+    // A scenario just added for the user (the project editor's Create, this window's New): when
+    // the window closes with its rows still as they were added and no save stored it, it goes
+    // again, and `removed` runs after (nothing when the window is not loaded).
+    void RemoveAtCloseIfUntouched(int32_t ScenarioID, std::function<void()> removed = {});
 
     // Handlers (design names).
     void TB_MDI_ButtonClick(const QString& Key);

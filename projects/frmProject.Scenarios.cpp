@@ -102,17 +102,10 @@ void frmProject::CreateScenario()
     forms::SetHourglass();
     gScenario = std::make_shared<clsScenario>();
     gScenario->AddNew(QStringLiteral("Wildlife"));
-    const int32_t key = gScenario->ScenarioID;
-    auto& editor = forms::Default<frmTOV>();
-    if (key != 0 && editor.isLoaded()) {
-        const QString asCreated = clsScenario::StoredRows(key);
-        editor.addUnloadHook([this, &editor, key, asCreated] {
-            if (editor.StoredBySave(key) || !clsScenario::RemoveUntouched(key, asCreated))
-                return;
-            if (isLoaded())
-                RefreshScenarioList();
-        });
-    }
+    forms::Default<frmTOV>().RemoveAtCloseIfUntouched(gScenario->ScenarioID, [this] {
+        if (isLoaded())
+            RefreshScenarioList();
+    });
     forms::ResetPointer();
 }
 

@@ -140,8 +140,6 @@ std::function<forms::Form&()> EditorTab(int tab)
 }
 
 // What the scenario editor's tabs leave out, and why.
-const char* const kEditorNew = "fault still open: the editor's New starts another scenario with its rows, and New twice"
-                               " then Close leaves both new scenarios stored";
 std::vector<std::pair<const char*, const char*>> EditorLeftOut()
 {
     return {{"Escape", "the scenario editor has no key that closes it, as designed"}};
@@ -205,16 +203,18 @@ const std::vector<StoringWindow>& StoringWindows()
          nullptr, "0.8", {}},
         {"scenario species tab", EditorTab(frmTOV::TabSpecies), "tblWildlife", "ScenarioID = 950", "Save", false,
          {"txtCommonName", -1, "Common"}, "Meadow vole", "WtComments", "'other notes'", {"", -1, ""}, nullptr, nullptr,
-         kEditorNew, "7.5", EditorLeftOut(), ScenarioEditorSetUp},
+         nullptr, "7.5", EditorLeftOut(), ScenarioEditorSetUp},
         {"scenario weight tab", EditorTab(frmTOV::TabWeight), "tblWildlife", "ScenarioID = 950", "Save", false,
          {"txtWeightWeight", -1, "Weight"}, "25.5", "SpeciesComments", "'other notes'", {"txtWeightWeight", -1, "Weight"},
-         "Weight(g) must be a number.", nullptr, kEditorNew, "7.5", EditorLeftOut(), ScenarioEditorSetUp},
+         "Weight(g) must be a number.", nullptr, nullptr, "7.5", EditorLeftOut(), ScenarioEditorSetUp},
         {"scenario diet tab", EditorTab(frmTOV::TabDiet), "tblWildlife", "ScenarioID = 950", "Save", false,
          {"txtDietHabitat", -1, "DietHabitat"}, "Marsh", "WtComments", "'other notes'", {"", -1, ""}, nullptr, nullptr,
-         kEditorNew, "7.5", EditorLeftOut(), ScenarioEditorSetUp},
+         nullptr, "7.5", EditorLeftOut(), ScenarioEditorSetUp},
         {"scenario intake tab", EditorTab(frmTOV::TabIntake), "tblIntakeTOV", "ScenarioID = 950 AND IntakeTypeID = 1",
          "Save", false, {"txtIntakeRate", frmTOV::TabAir, "AdjustedRate"}, "0.75", "Comments", "'other notes'",
-         {"txtIntakeRate", frmTOV::TabAir, "AdjustedRate"}, "Air Intake Rate must be a number.", nullptr, kEditorNew, "7.5",
+         {"txtIntakeRate", frmTOV::TabAir, "AdjustedRate"}, "Air Intake Rate must be a number.", nullptr,
+         "a new scenario's Save goes on to ask for its file name after a refused rate; New twice is run on the weight tab",
+         "7.5",
          EditorLeftOut(), ScenarioEditorSetUp},
     };
     return windows;
