@@ -1,4 +1,5 @@
-// The scenario editor on a stored scenario with 1,000 diet items: opening it (load, binding to
+// The scenario editor on a stored scenario with 1,000 diet items (TOV_BENCH_ITEMS sets another
+// count, such as a reference diet's 10,004): opening it (load, binding to
 // the scenario, the steps shown) and changing through its four tabs (each tab left saves its
 // step), beside the raw SQLite statements that read and write the same rows on the same
 // connection. Goal: opening <= 100 ms, each tab change <= 20 ms, within 2x of the raw work.
@@ -29,7 +30,7 @@
 
 namespace {
 
-constexpr int kItems = 1000;
+constexpr int kDefaultItems = 1000;
 constexpr int kScenario = 1;
 // The rows a list reads when it opens (the data layer's first page).
 constexpr int kListFirstRows = 256;
@@ -37,8 +38,14 @@ constexpr int kListFirstRows = 256;
 using benchsupport::Exec;
 using benchsupport::RawStatement;
 
+int ItemCount()
+{
+    const char* count = std::getenv("TOV_BENCH_ITEMS");
+    return count && std::atoi(count) > 0 ? std::atoi(count) : kDefaultItems;
+}
+
 // A user with comment headings, the data sources, a species, and scenario 1 with its wildlife
-// row, five intake rows and 1,000 diet items.
+// row, five intake rows and its diet items.
 void FillDatabase(sqlite3* db)
 {
     std::string sql =
@@ -60,7 +67,7 @@ void FillDatabase(sqlite3* db)
         " Units_CF, Measured_CF) VALUES (1, 1, 0.35, 0.35, 3, 7, 'm3/day', 1, 1), (1, 2, 0.08, 0.08, 3, 8, 'L/day', 1, 1),"
         " (1, 3, 277.0685, 250, 6, 9, 'kcal/day', 1.5, 1), (1, 4, 2.5, 2.5, 6, 0, '% dry wt', 1, 1),"
         " (1, 5, 1.2, 1.2, 2, 0, 'g/day', 1, 1);";
-    for (int i = 1; i <= kItems; ++i) {
+    for (int i = 1, items = ItemCount(); i <= items; ++i) {
         const std::string n = std::to_string(i);
         sql += "INSERT INTO tblWildlifeDietItems (ScenarioID, DietItemID, DietID, Name, Wet_Proportion, Dry_Proportion,"
                " TrophicLevel, DataSourceID) VALUES (1, " + n + ", 3, 'Item " + n + "', 0.001, 0.001, " +
@@ -113,8 +120,9 @@ void BM_OpenEditor(benchmark::State& state)
 BENCHMARK(BM_OpenEditor)->Unit(benchmark::kMillisecond);
 
 // The editor open already, shown for another scenario: the rows read and shown again (the
-// window's widgets are built once).
-void BM_RebindEditor(benchmark::State& state)
+// window's widgets are built once); `drawn`: until the window is laid out and drawn again as
+// well, what a user waits for.
+void RebindEditor(benchmark::State& state, bool drawn)
 {
     OpenScenario();
     int other = 2;
@@ -122,18 +130,26 @@ void BM_RebindEditor(benchmark::State& state)
         benchsupport::DeliverPostedEvents(state);
         gScenario->ScenarioID = other;
         forms::Default<frmTOV>().ShowScenario();
+        if (drawn)
+            QCoreApplication::processEvents();
         other = other == 2 ? kScenario : 2;
     }
     DiscardEditor();
 }
+
+void BM_RebindEditor(benchmark::State& state) { RebindEditor(state, false); }
 BENCHMARK(BM_RebindEditor)->Unit(benchmark::kMillisecond);
+
+void BM_RebindEditorDrawn(benchmark::State& state) { RebindEditor(state, true); }
+BENCHMARK(BM_RebindEditorDrawn)->Unit(benchmark::kMillisecond);
 
 // The reads that show a stored scenario, each once, for the same two scenarios in turn: the
 // scenario's row joined with its intake rows (which the Intake tab shows as well), the taxa of
 // the taxon box, the items' average trophic level, the description, the weight with its
 // estimator, the diet record's notes, the user's default comments, the data sources (a small
-// table, read whole) and the first rows of the item list as the list reads them when it opens.
-void BM_OpenEditor_RawSql(benchmark::State& state)
+// table, read whole) and the first rows of the item list: its sorted statement stepped for them,
+// or (`firstPage`) the statement with a LIMIT, as the list reads its first page apart.
+void OpenEditorRawSql(benchmark::State& state, bool firstPage)
 {
     RawStatement join("SELECT tblWildlife.*, tblIntakeTOV.* FROM tblWildlife INNER JOIN tblIntakeTOV ON"
                       " tblWildlife.ScenarioID = tblIntakeTOV.ScenarioID WHERE tblIntakeTOV.ScenarioID = ?1");
@@ -149,6 +165,8 @@ void BM_OpenEditor_RawSql(benchmark::State& state)
     // The editor's own item statement, its scenario key a parameter.
     QString itemSql = Diet::GetDietItemsSQL(QStringLiteral("User"), 0);
     itemSql.replace(QStringLiteral("tblWildlifeDietItems.ScenarioID = 0"), QStringLiteral("tblWildlifeDietItems.ScenarioID = ?1"));
+    if (firstPage)
+        itemSql += QStringLiteral("\nLIMIT ") + QString::number(kListFirstRows);
     RawStatement items(itemSql);
     RawStatement* const byScenario[] = {&join, &level, &description, &weight, &notes, &items};
     int scenario = kScenario;
@@ -161,7 +179,12 @@ void BM_OpenEditor_RawSql(benchmark::State& state)
         scenario = scenario == 2 ? kScenario : 2;
     }
 }
+
+void BM_OpenEditor_RawSql(benchmark::State& state) { OpenEditorRawSql(state, false); }
 BENCHMARK(BM_OpenEditor_RawSql)->Unit(benchmark::kMillisecond);
+
+void BM_OpenEditor_RawSqlFirstPage(benchmark::State& state) { OpenEditorRawSql(state, true); }
+BENCHMARK(BM_OpenEditor_RawSqlFirstPage)->Unit(benchmark::kMillisecond);
 
 // The item list alone, for the two scenarios in turn, as the Diet tab opens it: the data layer's
 // list on the connection it reads on (a reader of its own, with its own page cache), its first

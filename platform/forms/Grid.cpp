@@ -1146,10 +1146,11 @@ void Grid::placeColumn(int index)
     if (view_->isColumnHidden(index) != !c.Visible())
         view_->setColumnHidden(index, !c.Visible());
     int width = TwipsToPixels(c.Width());
+    auto* view = static_cast<GridView*>(view_);
     if (c.Visible())
-        width = std::max(width, NeededColumnWidth(*view_, c, std::min(storedRowCount(), kFittedRows)));
+        width = std::max(width, NeededColumnWidth(*view, c, std::min(storedRowCount(), kFittedRows)));
     view_->horizontalHeader()->resizeSection(index, width);
-    static_cast<GridView*>(view_)->setFittedWidth(index, width);
+    view->setFittedWidth(index, width);
 }
 
 void Grid::applyColumn(int index)

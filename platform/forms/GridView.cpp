@@ -3,6 +3,7 @@
 #include "platform/forms/Grid.h"
 #include "platform/runtime/Error.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStyle>
@@ -12,36 +13,80 @@ namespace forms {
 
 namespace {
 
-// The widest line of a text (a heading may take two lines).
-int TextWidth(const QFontMetrics& metrics, const QString& text)
+// Texts whose widths a view keeps: the first rows of the lists it shows in a session, many
+// times over, before it starts again.
+constexpr qsizetype kKeptLineWidths = 4096;
+
+// The widest line of a text (a heading may take two lines, a note more).
+template <typename LineWidth>
+int TextWidth(const QString& text, LineWidth lineWidth)
 {
+    if (!text.contains(QLatin1Char('\n')))
+        return lineWidth(text);
     int width = 0;
     for (const QString& line : text.split(QLatin1Char('\n')))
-        width = std::max(width, metrics.horizontalAdvance(line));
+        width = std::max(width, lineWidth(line));
     return width;
 }
 
-int CellTextWidth(const QTableView& view, const GridColumn& column, int rows)
+int CellTextWidth(const GridView& view, const GridColumn& column, int rows)
 {
-    const QFontMetrics metrics(view.font());
     int width = 0;
     try {
         for (int row = 0; row < rows; ++row)
-            width = std::max(width, TextWidth(metrics, column.CellText(row)));
+            width = std::max(width, TextWidth(column.CellText(row), [&](const QString& line) {
+                                 return view.cellLineWidth(line);
+                             }));
     } catch (const vb::Error&) {
         // A row that cannot be read is reported where the view shows it; the rows read so far
         // give the width.
     }
-    return std::min(width, kLongestFittedText * metrics.averageCharWidth());
+    return std::min(width, kLongestFittedText * view.cellAverageCharWidth());
 }
 
 } // namespace
 
-int NeededColumnWidth(const QTableView& view, const GridColumn& column, int rows)
+void TextWidths::keep(const QFont& font)
+{
+    if (font == font_)
+        return;
+    widths_.clear();
+    averageCharWidth_ = -1;
+    font_ = font;
+}
+
+int TextWidths::width(const QFont& font, const QString& line)
+{
+    if (line.isEmpty())
+        return 0;
+    keep(font);
+    if (const auto kept = widths_.constFind(line); kept != widths_.cend())
+        return *kept;
+    if (widths_.size() >= kKeptLineWidths)
+        widths_.clear();
+    const int width = QFontMetrics(font).horizontalAdvance(line);
+    widths_.insert(line, width);
+    return width;
+}
+
+int TextWidths::averageCharWidth(const QFont& font)
+{
+    keep(font);
+    if (averageCharWidth_ < 0)
+        averageCharWidth_ = QFontMetrics(font).averageCharWidth();
+    return averageCharWidth_;
+}
+
+int GridView::headingLineWidth(const QString& line) const
+{
+    return headingWidths_.width(horizontalHeader()->font(), line);
+}
+
+int NeededColumnWidth(const GridView& view, const GridColumn& column, int rows)
 {
     const QHeaderView* header = view.horizontalHeader();
     const QStyle* style = view.style();
-    const int heading = TextWidth(header->fontMetrics(), column.Caption())
+    const int heading = TextWidth(column.Caption(), [&](const QString& line) { return view.headingLineWidth(line); })
                         + 2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
     // A cell shows its text within its column less the grid line drawn along its edge.
     int cell = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1) + (view.showGrid() ? 1 : 0);

@@ -68,6 +68,34 @@ TEST_F(GridFixture, ColumnsShowTheirFieldsFormattedWithTheirWidthsAndColours)
     EXPECT_EQ(grid.Columns(1).Text(), QStringLiteral("1.082"));
 }
 
+// A column narrower than its texts is fitted to them each time the rows are read, in the font the
+// view has then: widths measured before are not reused once the font changes.
+TEST_F(GridFixture, AColumnIsFittedToItsTextsInTheViewsCurrentFont)
+{
+    grid.setDataSource(dc.get());
+    grid.AddColumn(QStringLiteral("C"), QStringLiteral("Common"), 15);   // far narrower than "Mallard"
+    QHeaderView* header = grid.view()->horizontalHeader();
+    const int fitted = header->sectionSize(0);
+    EXPECT_GT(fitted, QFontMetrics(grid.view()->font()).horizontalAdvance(QStringLiteral("Mallard")));
+    dc->Refresh();
+    EXPECT_EQ(header->sectionSize(0), fitted) << "the same texts, the same width";
+
+    QFont larger = grid.view()->font();
+    if (larger.pointSizeF() > 0)
+        larger.setPointSizeF(larger.pointSizeF() * 3);
+    else
+        larger.setPixelSize(larger.pixelSize() * 3);
+    grid.view()->setFont(larger);
+    dc->Refresh();
+    const int mallard = QFontMetrics(larger).horizontalAdvance(QStringLiteral("Mallard"));
+    ASSERT_LT(fitted, mallard);
+    EXPECT_GT(header->sectionSize(0), mallard);
+
+    grid.view()->setFont(QFont());
+    dc->Refresh();
+    EXPECT_EQ(header->sectionSize(0), fitted) << "back in the first font";
+}
+
 TEST_F(GridFixture, GridWithoutColumnsShowsTheQueryColumnsAndAnnouncesThem)
 {
     int inits = 0;

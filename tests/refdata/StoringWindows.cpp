@@ -213,7 +213,7 @@ const std::vector<StoringWindow>& StoringWindows()
         {"scenario intake tab", EditorTab(frmTOV::TabIntake), "tblIntakeTOV", "ScenarioID = 950 AND IntakeTypeID = 1",
          "Save", false, {"txtIntakeRate", frmTOV::TabAir, "AdjustedRate"}, "0.75", "Comments", "'other notes'",
          {"txtIntakeRate", frmTOV::TabAir, "AdjustedRate"}, "Air Intake Rate must be a number.", nullptr,
-         "a new scenario's Save goes on to ask for its file name after a refused rate; New twice is run on the weight tab",
+         "a new scenario's Save asks for its file name before it checks the rate; New twice is run on the weight tab",
          "7.5",
          EditorLeftOut(), ScenarioEditorSetUp},
     };

@@ -231,6 +231,29 @@ std::vector<QComboBox*> EditableLookupCombos(forms::Form& w)
     return combos;
 }
 
+// The lookup combos the user can type into, counted on the window opened once.
+size_t LookupComboCount(const StoringWindow& c)
+{
+    const size_t count = EditableLookupCombos(c.open()).size();
+    forms::DiscardAllForms();
+    return count;
+}
+
+// `check` once for each of the `count` lookup combos, each on the window opened afresh, a
+// failure naming the combo's field; the windows are let go after each.
+template <typename Check>
+void ForEachLookupCombo(const StoringWindow& c, size_t count, Check check)
+{
+    for (size_t i = 0; i < count; ++i) {
+        forms::Form& w = c.open();
+        QComboBox* combo = EditableLookupCombos(w).at(i);
+        const forms::BoundField* binding = forms::BindingOf(combo);
+        SCOPED_TRACE(binding->DataField().toStdString());
+        check(w, combo, binding);
+        forms::DiscardAllForms();
+    }
+}
+
 QString KeyOf(const QComboBox* combo)
 {
     if (auto* data = qobject_cast<const forms::DataCombo*>(combo))
@@ -254,16 +277,11 @@ TEST_P(StoringWindowsContractTest, TextInALookupComboNamingNoItemIsRefusedAndAnI
 {
     const StoringWindow& c = GetParam();
     SKIP_IF_LEFT_OUT(c, "lookup");
-    const size_t count = EditableLookupCombos(c.open()).size();
-    forms::DiscardAllForms();
+    const size_t count = LookupComboCount(c);
     if (count == 0)
         GTEST_SKIP() << "no lookup combo the user can type into";
-    for (size_t i = 0; i < count; ++i) {
-        forms::Form& w = c.open();
-        QComboBox* combo = EditableLookupCombos(w).at(i);
-        const forms::BoundField* binding = forms::BindingOf(combo);
+    ForEachLookupCombo(c, count, [&](forms::Form& w, QComboBox* combo, const forms::BoundField* binding) {
         const QString column = binding->DataField();
-        SCOPED_TRACE(column.toStdString());
         EXPECT_NE(binding->label(), column) << "the field is named by its caption";
         ui.typeInto(boxOf(w, c.plain), QString::fromUtf8(c.typed));
         ui.typeInto(combo, QStringLiteral("xyz not in list"));
@@ -287,8 +305,7 @@ TEST_P(StoringWindowsContractTest, TextInALookupComboNamingNoItemIsRefusedAndAnI
             EXPECT_EQ(stored(column.toUtf8().constData()), key) << item.toStdString();
         }
         EXPECT_EQ(stored(c.plain.column), QString::fromUtf8(c.typed));
-        forms::DiscardAllForms();
-    }
+    });
 }
 
 // A lookup combo holding a key, emptied by the user: the save stores Null (no box) where the row
@@ -299,22 +316,15 @@ TEST_P(StoringWindowsContractTest, AnEmptiedLookupComboStoresNullOrIsRefusedAsRe
 {
     const StoringWindow& c = GetParam();
     SKIP_IF_LEFT_OUT(c, "lookup");
-    const size_t count = EditableLookupCombos(c.open()).size();
-    forms::DiscardAllForms();
+    const size_t count = LookupComboCount(c);
     if (count == 0)
         GTEST_SKIP() << "no lookup combo the user can type into";
-    for (size_t i = 0; i < count; ++i) {
-        forms::Form& w = c.open();
-        QComboBox* combo = EditableLookupCombos(w).at(i);
-        const forms::BoundField* binding = forms::BindingOf(combo);
+    ForEachLookupCombo(c, count, [&](forms::Form& w, QComboBox* combo, const forms::BoundField* binding) {
         const QByteArray column = binding->DataField().toUtf8();
-        SCOPED_TRACE(column.toStdString());
         const QString key = stored(column.constData());
         if (key.isEmpty() || c.whyLeftOut(("emptied " + column).constData())
-            || c.whyLeftOut(("stores " + column).constData())) {
-            forms::DiscardAllForms();
-            continue;                  // nothing stored to empty, or a column the save never writes
-        }
+            || c.whyLeftOut(("stores " + column).constData()))
+            return;                    // nothing stored to empty, or a column the save never writes
         ui.typeInto(boxOf(w, c.plain), QString::fromUtf8(c.typed));
         ui.typeInto(combo, QString());
         if (binding->isRequired()) {
@@ -336,7 +346,7 @@ TEST_P(StoringWindowsContractTest, AnEmptiedLookupComboStoresNullOrIsRefusedAsRe
         // The next combo is found on the row as it was (an emptied data source locks the row).
         db.exec(QStringLiteral("UPDATE %1 SET %2 = %3 WHERE %4")
                     .arg(QString::fromUtf8(c.table), QString::fromUtf8(column), key, QString::fromUtf8(c.where)));
-    }
+    });
 }
 
 // A save refused because another program holds the file leaves what was typed in the window,
