@@ -4,13 +4,16 @@
 // program must never crash (the sanitizer build stops at the first invalid memory access), never
 // show a routine's error box (an error nothing handled), and leave a sound database file.
 //
-// It starts at the main window, and again in a new scenario. The suite runs a few fixed seeds; TOV_RANDOM_SEED=<n> (and TOV_RANDOM_STEPS=<n>) runs one
-// other, and the seed of a failing run is printed, so that it can be run again.
+// It starts at the main window, in a new scenario, and in a scenario with a species and a diet of
+// several items, on its item list (where the item editor and its pickers are reached). The suite
+// runs a few fixed seeds; TOV_RANDOM_SEED=<n> (and TOV_RANDOM_STEPS=<n>) runs one other, and the
+// seed of a failing run is printed, so that it can be run again.
 #include "WalkthroughSteps.h"
 
 #include "platform/forms/Application.h"
 #include "platform/forms/CommonDialog.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/Grid.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Toolbar.h"
 
@@ -343,5 +346,29 @@ TEST_P(RandomInputInScenario, NoCrashNoRoutineErrorAndASoundFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomInputInScenario, ::testing::Values(1u, 2u, 3u));
+
+// The same in a saved scenario with a species and a reference diet's items, on the item list.
+class RandomInputOnDietItems : public RandomInput, public ::testing::WithParamInterface<unsigned> {
+protected:
+    void BuildScenario()
+    {
+        ASSERT_NO_FATAL_FAILURE(NewScenario(QStringLiteral("Random"), QStringLiteral("random")));
+        NameScenarioFile(QStringLiteral("RandomItems"));
+        ASSERT_NO_FATAL_FAILURE(PickSpecies(QStringLiteral("American Robin")));
+        ASSERT_NO_FATAL_FAILURE(PickDiet());
+        ASSERT_TRUE(ui.selectTab(Scenario(), QStringLiteral("SSTab1"), frmTOV::TabDietItems));
+        auto* items = static_cast<forms::Grid*>(ui.control(Scenario(), QStringLiteral("ssGrdDietItems")));
+        ASSERT_GT(items->Rows(), 1);
+    }
+};
+
+TEST_P(RandomInputOnDietItems, NoCrashNoRoutineErrorAndASoundFile)
+{
+    const int seed = EnvNumber("TOV_RANDOM_SEED", -1);
+    Run(seed >= 0 ? static_cast<unsigned>(seed) : GetParam(), EnvNumber("TOV_RANDOM_STEPS", 150),
+        [this] { ASSERT_NO_FATAL_FAILURE(BuildScenario()); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomInputOnDietItems, ::testing::Values(1u, 2u, 3u));
 
 } // namespace
