@@ -86,9 +86,10 @@ void frmDE_Species::LoadForm()
     BindLookups();
     for (int kind : {DsSpecies, DsWeight, DsDiet, DsDietItem})
         VettedSource::AskBeforeChoosing(cboDataSource(kind));
-    // A species is listed and picked by its taxon, and edited by its data source: emptied, either
-    // is refused naming the field, and the stored key stays.
-    for (forms::DataCombo* combo : {cboTaxon.data(), cboDataSource(DsSpecies)})
+    // A species is listed and picked by its taxon, and edited by its data source; a diet item's
+    // editor describes the item by its data source. Emptied, each is refused naming the field,
+    // and the stored key stays.
+    for (forms::DataCombo* combo : {cboTaxon.data(), cboDataSource(DsSpecies), cboDataSource(DsDietItem)})
         if (forms::BoundField* b = forms::BindingOf(combo))
             b->setRequired(true);
     if (RecordID < 1) {

@@ -211,9 +211,11 @@ bool BoundField::isLookup() const
     return qobject_cast<const DataCombo*>(w) || qobject_cast<const GridCombo*>(w);
 }
 
+// Without a current row (a list with no rows) there is nothing to store and nothing to require.
 bool BoundField::lacksRequiredChoice() const
 {
-    return required_ && !field_.isEmpty() && isLookup() && controlValue().text().isEmpty()
+    return required_ && !field_.isEmpty() && isLookup() && source_ && source_->hasCurrentRow()
+           && controlValue().text().isEmpty()
            && static_cast<const QComboBox*>(control())->currentText().trimmed().isEmpty();
 }
 

@@ -191,6 +191,42 @@ TEST_F(DietTest, EditingAReferenceItemLeavesAnOpenScenarioWithACopyOfItAlone)
     EXPECT_EQ(gScenario->DietID, 1);
 }
 
+// An item's data source emptied in the list: the item editor could not describe an item without
+// one (its water content names the item's data source), so the save is refused naming the field,
+// the stored source stays and the item still opens. A diet without items has no item to refuse.
+TEST_F(DietTest, AnEmptiedItemDataSourceIsRefusedAsRequiredAndTheItemStillOpens)
+{
+    auto& w = OnDiet(12);
+    ASSERT_TRUE(w.ssTabDiet->clickTab(Tab::DietTabItems));
+    w.ssGrdDietItems->setCurrentRow(0);
+    ASSERT_EQ(w.dcDietItem->Recordset()[QStringLiteral("DietItemID")].toLong(), 11);
+    forms::DataCombo* source = w.cboDataSource(Tab::DsDietItem);
+    ui->typeInto(source, QString());
+    // Another item clicked: the emptied row is written as the list moves.
+    ui->expectBox("Please add a value for all required field(s)-(Data Source)", forms::vbExclamation);
+    w.ssGrdDietItems->setCurrentRow(1);
+    EXPECT_EQ(ui->pendingBoxes(), 0);
+    EXPECT_EQ(Scalar("SELECT quote(DataSourceID) FROM tblDietItem WHERE DietItemID = 11"), "6");
+    EXPECT_EQ(w.dcDietItem->Recordset()[QStringLiteral("DietItemID")].toLong(), 11);
+    EXPECT_EQ(w.widget()->focusWidget(), source);
+
+    ASSERT_TRUE(ui->choose(source, "User modified"));
+    ASSERT_TRUE(ui->clickToolbarKey(w, "Save"));
+    bool opened = false;
+    ui->onModal("frmDE_DietItem", [&](forms::Form& editor) {
+        opened = true;
+        editor.Unload();
+    });
+    ASSERT_TRUE(ui->click(w.cmdEdit(Tab::EditModifyDietItem)));
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(Scalar("SELECT DataSourceID FROM tblDietItem WHERE DietItemID = 11"), "6");
+
+    w.dcDiet->Recordset().MoveLast();   // diet 3, no items
+    ASSERT_EQ(w.ssGrdDietItems->Rows(), 0);
+    ASSERT_TRUE(ui->clickToolbarKey(w, "Save"));
+    EXPECT_EQ(ui->pendingBoxes(), 0);
+}
+
 TEST_F(DietTest, ModifyWithoutItemsSaysThereIsNothingToEdit)
 {
     auto& w = OnDiet(12);

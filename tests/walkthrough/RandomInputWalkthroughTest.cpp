@@ -7,7 +7,8 @@
 // It starts at the main window, in a new scenario, and in a scenario with a species and a diet of
 // several items, on its item list (where the item editor and its pickers are reached). The suite
 // runs a few fixed seeds; TOV_RANDOM_SEED=<n> (and TOV_RANDOM_STEPS=<n>) runs one other, and the
-// seed of a failing run is printed, so that it can be run again.
+// seed of a failing run is printed, so that it can be run again (TOV_RANDOM_TRACE=1 writes out
+// each step).
 #include "WalkthroughSteps.h"
 
 #include "platform/forms/Application.h"
@@ -158,14 +159,26 @@ protected:
         return out;
     }
 
+    // The step about to be taken, written out when asked for (a modal window's steps come
+    // between the step that opened it and the next).
+    void Trace() const
+    {
+        if (trace_)
+            std::fprintf(stderr, "step %d (depth %d) in %s: %s\n", step_, depth_, qPrintable(where_), qPrintable(what_));
+    }
+
     void ActOn(QWidget* w)
     {
         what_ = Named(w);
         if (auto* bar = qobject_cast<forms::Toolbar*>(w)) {
             const int position = 1 + Pick(bar->count());
             what_ += QStringLiteral(" ") + bar->key(position);
+            Trace();
             bar->click(position);
-        } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            return;
+        }
+        Trace();
+        if (auto* combo = qobject_cast<QComboBox*>(w)) {
             if (combo->count() > 0 && Chance(70))
                 ui.choose(combo, combo->itemText(Pick(combo->count())));
             else if (combo->isEditable())
@@ -209,11 +222,14 @@ protected:
             const bool del = Chance(20);
             const int key = del ? 46 : kKeys[Pick(4)];
             what_ = QStringLiteral("key %1 in %2").arg(del ? QStringLiteral("Delete") : QString::number(key), Named(target));
+            Trace();
             if (del)
                 ui.keyDown(target, 46);
             else
                 ui.keyPress(target, key);
         } else if (what < 96) {
+            what_ = QStringLiteral("close box");
+            Trace();
             ui.closeWindow(form);
         } else if (QWidget* focused = QApplication::focusWidget()) {
             ui.focusOut(focused);
@@ -245,6 +261,7 @@ protected:
         QAction* a = items[static_cast<size_t>(Pick(static_cast<int>(items.size())))];
         where_ = QStringLiteral("menu");
         what_ = a->objectName() + QStringLiteral(" ") + a->text();
+        Trace();
         a->trigger();
         Settle();
     }
@@ -303,6 +320,7 @@ protected:
     QStringList faults_;
     int step_ = 0;
     int menuPercent_ = 25;
+    const bool trace_ = qEnvironmentVariableIsSet("TOV_RANDOM_TRACE");   // each step written out
     int depth_ = 0;
     int boxesThisStep_ = 0;
     QString where_;
