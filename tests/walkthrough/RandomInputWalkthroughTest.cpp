@@ -167,6 +167,16 @@ protected:
             std::fprintf(stderr, "step %d (depth %d) in %s: %s\n", step_, depth_, qPrintable(where_), qPrintable(what_));
     }
 
+    // A double click as the mouse gives it: on the current cell, its press and release first
+    // (a lone double-click event, which no mouse sends, left the view with no pressed cell).
+    static void DoubleClick(QTableView* grid)
+    {
+        const QRect cell = grid->visualRect(grid->currentIndex());
+        const QPoint at = cell.isValid() ? cell.center() : grid->viewport()->rect().center();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+    }
+
     void ActOn(QWidget* w)
     {
         what_ = Named(w);
@@ -195,7 +205,7 @@ protected:
             if (m && m->rowCount() > 0 && m->columnCount() > 0) {
                 grid->setCurrentIndex(m->index(Pick(m->rowCount()), Pick(m->columnCount())));
                 if (Chance(30))
-                    ui.dblClick(grid);
+                    DoubleClick(grid);
             }
         } else {
             ui.click(w);
