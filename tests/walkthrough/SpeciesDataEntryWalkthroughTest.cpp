@@ -125,6 +125,18 @@ TEST_F(SpeciesDataEntryWalkthrough, ANewSpeciesWithWeightDietAndReferenceIsUsedI
                                    " WHERE tblDiet.SpeciesID = %1").arg(species)),
               2);
     EXPECT_FALSE(QImage(ui.screenshot(w, QStringLiteral("19_species_diet_items.png"))).isNull());
+    // An item's data source emptied: moving to the other item is refused naming it, and both
+    // items keep their source.
+    const QString sources = QStringLiteral("SELECT group_concat(ifnull(tblDietItem.DataSourceID, 'Null')) FROM tblDietItem INNER JOIN"
+                                           " tblDiet ON tblDiet.DietID = tblDietItem.DietID WHERE tblDiet.SpeciesID = %1")
+                                .arg(species);
+    w.ssGrdDietItems->setCurrentRow(0);
+    ui.typeInto(w.cboDataSource(Species::DsDietItem), QString());
+    ui.expectBox(QStringLiteral("Please add a value for all required field(s)-(Data Source)"), forms::vbExclamation);
+    w.ssGrdDietItems->setCurrentRow(1);
+    EXPECT_EQ(ui.pendingBoxes(), 0);
+    EXPECT_EQ(Scalar(sources), QStringLiteral("6,6"));
+    ASSERT_TRUE(ui.choose(w.cboDataSource(Species::DsDietItem), QStringLiteral("User modified")));
 
     // A reference for the species.
     ASSERT_TRUE(w.ssTabSB->clickTab(Species::TabSpecies));
