@@ -326,6 +326,20 @@ protected:
         EXPECT_EQ(db.scalar(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
     }
 
+    // Run with the suite's seed, or with TOV_RANDOM_SEED and TOV_RANDOM_STEPS where set.
+    void RunSeed(unsigned suiteSeed, const std::function<void()>& start = {})
+    {
+        const int seed = EnvNumber("TOV_RANDOM_SEED", -1);
+        Run(seed >= 0 ? static_cast<unsigned>(seed) : suiteSeed, EnvNumber("TOV_RANDOM_STEPS", 150), start);
+    }
+
+    static int EnvNumber(const char* name, int fallback)
+    {
+        bool ok = false;
+        const int n = qEnvironmentVariableIntValue(name, &ok);
+        return ok ? n : fallback;
+    }
+
     std::mt19937 rng_;
     QStringList faults_;
     int step_ = 0;
@@ -346,19 +360,11 @@ protected:
     bool ended_ = false;
 };
 
-int EnvNumber(const char* name, int fallback)
-{
-    bool ok = false;
-    const int n = qEnvironmentVariableIntValue(name, &ok);
-    return ok ? n : fallback;
-}
-
 class RandomInputSeeds : public RandomInput, public ::testing::WithParamInterface<unsigned> {};
 
 TEST_P(RandomInputSeeds, NoCrashNoRoutineErrorAndASoundFile)
 {
-    const int seed = EnvNumber("TOV_RANDOM_SEED", -1);
-    Run(seed >= 0 ? static_cast<unsigned>(seed) : GetParam(), EnvNumber("TOV_RANDOM_STEPS", 150));
+    RunSeed(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomInputSeeds, ::testing::Values(1u, 2u, 3u));
@@ -368,9 +374,7 @@ class RandomInputInScenario : public RandomInput, public ::testing::WithParamInt
 
 TEST_P(RandomInputInScenario, NoCrashNoRoutineErrorAndASoundFile)
 {
-    const int seed = EnvNumber("TOV_RANDOM_SEED", -1);
-    Run(seed >= 0 ? static_cast<unsigned>(seed) : GetParam(), EnvNumber("TOV_RANDOM_STEPS", 150),
-        [this] { ASSERT_NO_FATAL_FAILURE(NewScenario(QStringLiteral("Random"), QStringLiteral("random"))); });
+    RunSeed(GetParam(), [this] { ASSERT_NO_FATAL_FAILURE(NewScenario(QStringLiteral("Random"), QStringLiteral("random"))); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomInputInScenario, ::testing::Values(1u, 2u, 3u));
@@ -392,9 +396,7 @@ protected:
 
 TEST_P(RandomInputOnDietItems, NoCrashNoRoutineErrorAndASoundFile)
 {
-    const int seed = EnvNumber("TOV_RANDOM_SEED", -1);
-    Run(seed >= 0 ? static_cast<unsigned>(seed) : GetParam(), EnvNumber("TOV_RANDOM_STEPS", 150),
-        [this] { ASSERT_NO_FATAL_FAILURE(BuildScenario()); });
+    RunSeed(GetParam(), [this] { ASSERT_NO_FATAL_FAILURE(BuildScenario()); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomInputOnDietItems, ::testing::Values(1u, 2u, 3u));
