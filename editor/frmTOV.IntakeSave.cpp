@@ -106,12 +106,16 @@ bool frmTOV::SaveIntakeControls(bool besideRefused)
     return saved;
 }
 
+// A row this save makes user-entered (the sediment row, always typed) is one from this save on:
+// the typed rate is its base rate too and nothing of a model stays beside it, whichever command
+// saves it first (leaving the box, a tab change, Save, Ctrl+S, the calculations, the close).
 bool frmTOV::SaveIntake(int IntakeTypeID)
 {
     bool saved = true;
     const int tab = IntakeTypeID - 1;
     try {
-        dao::ColumnValues values = IntakeValues(IsUserEnteredIntake(IntakeTypeID));
+        dao::ColumnValues values =
+            IntakeValues(CurrentIntake.DataSourceID == kUserEntered || IsUserEnteredIntake(IntakeTypeID));
         WriteIntake(tab, values, false);
         IntakeTabSaved(tab);
     } catch (const vb::Error& e) {

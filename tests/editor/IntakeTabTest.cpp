@@ -155,8 +155,7 @@ TEST_F(IntakeTabTest, TheSedimentRowBecomesUserEnteredOnItsFirstSave)
     EXPECT_EQ(Intake(id, 5, "DataSourceID"), QStringLiteral("2"));
     EXPECT_EQ(Intake(id, 5, "Units"), QStringLiteral("g/day"));
     EXPECT_EQ(Intake(id, 5, "Derivation"), QStringLiteral("Estimated"));
-    EXPECT_EQ(Intake(id, 5, "BaseRate"), QStringLiteral("0.7"));
-    LeaveRate(frmTOV::TabSediment);
+    // The first save already makes the typed rate the base rate: nothing of the model stays.
     EXPECT_EQ(Intake(id, 5, "BaseRate"), QStringLiteral("1.2"));
     EXPECT_EQ(Intake(id, 5, "Units_CF"), QStringLiteral("1.0"));
     EXPECT_EQ(Intake(id, 5, "Measured_CF"), QStringLiteral("1.0"));
