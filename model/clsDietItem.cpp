@@ -20,6 +20,10 @@ int32_t clsDietItem::AddNew(const QString& table, int32_t DietID)
                                  dao::RecordsetType::Dynaset);
     rs->AddNew();
     rs->Fields(QStringLiteral("DietID")) = vb::Variant(DietID);
+    // A new item has no proportion until one is typed: empty, not the column's 0, so that its
+    // lists and its editor show nothing where nothing was given.
+    rs->Fields(QStringLiteral("Wet_Proportion")) = vb::Variant(vb::Null);
+    rs->Fields(QStringLiteral("Dry_Proportion")) = vb::Variant(vb::Null);
     int32_t key = 0;
     if (IsScenarioItemTable(table)) {
         // Copied items keep their reference keys, so an item added here takes the negative of
