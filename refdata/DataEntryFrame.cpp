@@ -146,10 +146,12 @@ forms::DataCombo* DataEntryFrame::DataSourceCombo(QWidget* top)
                                           QStringLiteral("SELECT tblDataSource.DataSourceID, tblDataSource.Description")
                                               + QStringLiteral(" From tblDataSource")
                                               + QStringLiteral(" ORDER BY tblDataSource.Description;"));
-    // The data source of a row is shown here, never changed (the statistics editor unlocks it).
+    // The data source of a row is shown here, never changed (the lock rule locks it); the
+    // statistics editor, which has no lock rule, lets the user choose it.
     cboDataSource = LookupCombo(top, QStringLiteral("cboDataSource"), -1, list, QStringLiteral("DataSourceID"),
                                 QStringLiteral("DataSourceID"), design_.vettedLock);
-    VettedSource::AskBeforeChoosing(cboDataSource);
+    if (!design_.vettedLock)
+        VettedSource::AskBeforeChoosing(cboDataSource);
     return cboDataSource;
 }
 

@@ -69,8 +69,13 @@ TEST_F(SpeciesTest, SaveWritesTheEightSpeciesColumnsOnlyAndSaysNothing)
     EXPECT_TRUE(ui->boxes().empty());
 }
 
-TEST_F(SpeciesTest, AVettedSpeciesOpensLockedUntilAnEditableSourceIsChosenAndTheTabEnteredAgain)
+// Reference data other than vetted (here published, 1) opens locked; its data source may still be
+// chosen. A vetted species (Otter, 4) keeps its source: that list is locked with the row.
+TEST_F(SpeciesTest, AReferenceSpeciesOpensLockedUntilAnEditableSourceIsChosenAndTheTabEnteredAgain)
 {
+    EXPECT_TRUE(forms::isLocked(Open(13).cboDataSource(Tab::DsSpecies)));
+    forms::Default<frmDE_Species>().Unload();
+    db.exec("UPDATE tblSpecies SET DataSourceID = 1 WHERE SpeciesID = 13");
     auto& w = Open(13);
     for (QWidget* c : {static_cast<QWidget*>(w.txtCommon.data()), static_cast<QWidget*>(w.txtLatin.data()),
                        static_cast<QWidget*>(w.cboTaxon.data())}) {
