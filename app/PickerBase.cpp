@@ -7,11 +7,11 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/SelectKey.h"
 #include "platform/forms/Toolbar.h"
 #include "platform/runtime/Error.h"
 #include "shell/frmShowHelp.h"
 
-#include <QAction>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -62,7 +62,6 @@ void PickerBase::buildWidgets(QWidget* top)
                   [this](int col) { List_HeadClick(col); });
     forms::Handle(list_.data(), &forms::Grid::DblClick, top, handlers + QStringLiteral("_DblClick"),
                   [this] { List_DblClick(); });
-    buildKeyboard(top);
     if (design_.showRecordPosition)
         forms::Handle(list_data_.data(), &forms::DataControl::Reposition, top,
                       design_.dataName + QStringLiteral("_Reposition"),
@@ -74,15 +73,10 @@ void PickerBase::buildWidgets(QWidget* top)
     buildBody(top, layout);
     layout->addWidget(list_data_);
     top->resize(design_.size);
-}
-
-void PickerBase::buildKeyboard(QWidget* top)
-{
-    if (QAction* select = TB_MDI->action(TB_MDI->position(QStringLiteral("Select"))))
-        select->setIconText(QStringLiteral("&Select"));
-    // The grid reads the key before it acts on it: a key the picker takes reaches no double click.
-    QObject::connect(list_.data(), &forms::Grid::KeyDown, top,
-                     [this](int& KeyCode, int Shift) { List_KeyDown(KeyCode, Shift); });
+    // Shown to choose for a caller (Select on the toolbar), Enter and Select's letter pick the
+    // row; a list shown only to browse opens the row with Enter, as a double click does. The
+    // list takes the keyboard when the window opens, so that the arrow keys move in it at once.
+    forms::SelectOnEnter(top);
     list_->view()->setFocus(Qt::OtherFocusReason);
 }
 
@@ -158,21 +152,6 @@ void PickerBase::List_DblClick()
 {
     const int32_t key = vb::CLng(list_data_->Recordset().Fields(design_.keyField).Value());
     OpenEditor(key, Mode);
-}
-
-bool PickerBase::SelectOffered() const
-{
-    const int position = TB_MDI ? TB_MDI->position(QStringLiteral("Select")) : 0;
-    return position > 0 && TB_MDI->buttonVisible(position) && TB_MDI->buttonEnabled(position);
-}
-
-// Enter runs the toolbar's Select itself, with its error handling.
-void PickerBase::List_KeyDown(int& KeyCode, int Shift)
-{
-    if (KeyCode != forms::vbKeyReturn || Shift != 0 || !SelectOffered())
-        return;
-    KeyCode = 0;
-    TB_MDI->clickKey(QStringLiteral("Select"));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -88,13 +88,6 @@ public:
     virtual void NewRow();
     virtual void SelectIntoCaller();
 
-    // A key pressed in the list. Shown to choose for a caller (Select on the toolbar), the
-    // picker takes Enter as its Select; a list shown only to browse leaves Enter to the list,
-    // which opens the row as a double click does.
-    void List_KeyDown(int& KeyCode, int Shift);
-    // True while the toolbar offers Select.
-    bool SelectOffered() const;
-
     const Design& design() const { return design_; }
     forms::DataControl* listData() const;
     // True when the list has no rows (or none were read yet).
@@ -129,10 +122,6 @@ protected:
     void Form_Load() override;
 
 private:
-    // The keyboard's way through a picker: Select answers its underlined letter, and the list
-    // takes the keyboard when the window opens, so that the arrow keys move in it at once.
-    void buildKeyboard(QWidget* top);
-
     Design design_;
     QPointer<forms::Toolbar> TB_MDI;
     QPointer<forms::DataControl> list_data_;

@@ -16,6 +16,7 @@
 #include "platform/forms/Grid.h"
 #include "platform/forms/GridCombo.h"
 #include "platform/forms/MousePointer.h"
+#include "platform/forms/SelectKey.h"
 #include "platform/forms/TabControl.h"
 #include "platform/forms/TextBox.h"
 #include "platform/runtime/Error.h"
@@ -26,6 +27,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -117,6 +119,8 @@ void frmSelect_Diet::buildWidgets(QWidget* top)
                                    dcMeasureTerm.data(), dcMaterialAnalyzed.data(), dcDietItem.data()})
         layout->addWidget(dc);
     top->resize(900, 640);
+    // Enter and Select's underlined letter copy the diet shown, while Select is offered.
+    forms::SelectOnEnter(top);
 }
 
 QWidget* frmSelect_Diet::buildDietPage(QWidget* page)
@@ -303,6 +307,11 @@ void frmSelect_Diet::Form_Load()
         const bool list = DietID < 1;
         forms::setToolbarKeyVisible(TB_MDI, QStringLiteral("Select"), list);
         dcDiet->setVisible(list);
+        // The diets' navigation takes the keyboard as the picker opens: Up and Down move
+        // between the diets at once, Enter copies the one shown.
+        if (list)
+            if (auto* navigation = dcDiet->findChild<QToolButton*>())
+                navigation->setFocus(Qt::OtherFocusReason);
     });
     step([this] { Utilities::ShowRecordPosition(*dcDiet); });
     step([this] {

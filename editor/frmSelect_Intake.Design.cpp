@@ -18,6 +18,7 @@
 #include "platform/forms/Grid.h"
 #include "platform/forms/MousePointer.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/SelectKey.h"
 #include "platform/forms/TabControl.h"
 #include "platform/forms/TextBox.h"
 #include "platform/runtime/Error.h"
@@ -106,6 +107,8 @@ void frmSelect_Intake::buildWidgets(QWidget* top)
     for (auto* dc : {dcTaxon.data(), dcDataSource.data(), dcUnits.data(), dcCategory.data(), dcIntakeMeasured.data()})
         layout->addWidget(dc);
     top->resize(860, 600);
+    // Enter and Select's underlined letter pick the model or measured intake shown.
+    forms::SelectOnEnter(top);
 }
 
 QWidget* frmSelect_Intake::buildModelFrame(QWidget* top)

@@ -164,6 +164,9 @@ void frmSelect_Intake::Form_Load()
         optMeanMaxMin(EstMean)->setChecked(true);
         InitHelpIDs();
         Loading = false;
+        // The species group takes the keyboard as the picker opens: Down moves to the next
+        // group's models at once, Enter picks the model shown.
+        cboCategory(CategoryCombo)->setFocus(Qt::OtherFocusReason);
     } catch (const vb::Error& e) {
         Utilities::ShowError(e, QStringLiteral("frmSelect_IntakeForm_Load"));
     }

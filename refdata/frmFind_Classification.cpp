@@ -9,6 +9,7 @@
 #include "platform/forms/Grid.h"
 #include "platform/forms/MousePointer.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/SelectKey.h"
 #include "platform/forms/Toolbar.h"
 #include "platform/runtime/Error.h"
 #include "refdata/CallerRow.h"
@@ -107,6 +108,9 @@ void frmFind_Classification::buildWidgets(QWidget* top)
     layout->addLayout(row);
     layout->addWidget(dcClassification);
     top->resize(980, 520);
+    // Enter in the list and Select's underlined letter write the chain shown (Enter in the
+    // search box runs the search).
+    forms::SelectOnEnter(top);
 }
 
 // The list's failure shows the shared error box; the window then opens empty.

@@ -8,6 +8,7 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/GridCombo.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/SelectKey.h"
 #include "platform/forms/Toolbar.h"
 #include "platform/runtime/Error.h"
 #include "refdata/CallerRow.h"
@@ -175,6 +176,8 @@ void frmSelect_Classification::buildWidgets(QWidget* top)
     for (const auto& [level, dc] : dcClassification)
         layout->addWidget(dc);
     top->resize(560, 420);
+    // Enter and Select's underlined letter write the levels chosen.
+    forms::SelectOnEnter(top);
 }
 
 // ---------------------------------------------------------------------------------------------

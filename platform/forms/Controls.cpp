@@ -35,7 +35,8 @@ constexpr const char* kBackColorProperty = "vbBackColor";
 
 // Keeps a locked combo box's choice: swallows the clicks, wheel turns and keys that would open
 // its list or move its choice, while its text stays readable and selectable. Tab, Ctrl+C and
-// Escape (the window's Close) change no choice and pass.
+// Escape (the window's Close) change no choice and pass; Enter goes past the combo to the
+// window (a picker's Select), so that a locked combo's own Enter can add nothing to its list.
 class ComboLock : public QObject {
 public:
     using QObject::QObject;
@@ -51,6 +52,10 @@ public:
             return true;
         case QEvent::KeyPress: {
             auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                key->ignore();   // on to the combo's parent, not into the combo
+                return true;
+            }
             return key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab && key->key() != Qt::Key_Escape
                 && !(key->modifiers() & Qt::ControlModifier && key->key() == Qt::Key_C);
         }

@@ -5,13 +5,53 @@
 #include "platform/forms/Form.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QToolButton>
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace forms {
+
+namespace {
+
+// The navigation bar's keys while one of its buttons has the keyboard: Up and Down (Page Up and
+// Page Down) move to the previous and the next row, Home and End to the first and the last, as
+// the buttons do. The buttons use no such key themselves.
+class NavigationKeys : public QObject {
+public:
+    NavigationKeys(QObject* parent, std::function<void(int action)> navigate)
+        : QObject(parent), navigate_(std::move(navigate))
+    {
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier | Qt::MetaModifier))
+            return false;
+        int action = -1;
+        switch (key->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_PageUp: action = vbDataActionMovePrevious; break;
+        case Qt::Key_Down:
+        case Qt::Key_PageDown: action = vbDataActionMoveNext; break;
+        case Qt::Key_Home: action = vbDataActionMoveFirst; break;
+        case Qt::Key_End: action = vbDataActionMoveLast; break;
+        default: return false;
+        }
+        navigate_(action);
+        return true;
+    }
+
+private:
+    std::function<void(int)> navigate_;
+};
+
+} // namespace
 
 // ---------------------------------------------------------------------------------------------
 // DataControl
@@ -45,8 +85,10 @@ void DataControl::buildBar()
     caption_->setFrameShape(QFrame::StyledPanel);
     caption_->setMinimumWidth(80);
     caption_->setTextFormat(Qt::PlainText);
+    auto* keys = new NavigationKeys(this, [this](int action) { Guard(objectName(), [&] { navigate(action); }); });
     for (int i = 0; i < 4; ++i) {
         buttons_[i] = new QToolButton(this);
+        buttons_[i]->installEventFilter(keys);
         buttons_[i]->setText(QString::fromUtf8(kGlyphs[i]));
         buttons_[i]->setAutoRaise(false);
         const int action = kActions[i];

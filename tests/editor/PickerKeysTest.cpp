@@ -1,19 +1,26 @@
-// Every picker by keyboard alone: shown to choose for a caller, the list has the keyboard and a
-// current row as the picker opens, Down moves at once, and Enter or Select's underlined letter
-// (Alt+S) picks the row moved to, opening no data-entry window. A list shown only to browse
-// takes Enter as its double click: the row opens in its data-entry window.
+// Every picker by keyboard alone: shown to choose for a caller, the picker has the keyboard and
+// a current choice as it opens, Down moves at once, and Enter or Select's underlined letter
+// (Alt+S) picks the choice moved to, closing the picker and opening no data-entry window. A list
+// shown only to browse takes Enter as its double click: the row opens in its data-entry window.
 #include "EditorFixture.h"
 
 #include "app/Globals.h"
 #include "app/PickerBase.h"
+#include "editor/frmSelect_Diet.h"
+#include "editor/frmSelect_Intake.h"
 #include "editor/frmSelect_SoilIngestion.h"
 #include "editor/frmSelect_Species.h"
 #include "editor/frmSelect_Weight.h"
 #include "editor/frmTOV.h"
 #include "model/clsScenario.h"
+#include "platform/forms/Controls.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Grid.h"
+#include "platform/forms/GridCombo.h"
+#include "platform/forms/MsgBox.h"
+#include "refdata/frmFind_Classification.h"
 #include "refdata/frmSelect_AE.h"
+#include "refdata/frmSelect_Classification.h"
 #include "refdata/frmSelect_GE.h"
 #include "refdata/frmSelect_TrophicLevel.h"
 #include "refdata/frmSelect_WaterConversion.h"
@@ -28,7 +35,8 @@
 namespace editortest {
 namespace {
 
-// Reference rows of every list below; the scenario's diet item 1 holds the first row of each.
+// Reference rows of every list below; the scenario's diet item 1 holds the first row of each and
+// the first kingdom.
 const char* const kRows =
     "INSERT INTO tblReferences (ReferenceID, fldRef_Author, fldRef_Year, fldRef_Title) VALUES"
     " (1, 'Aldana, R.', '1990', 'Weights'), (2, 'Beyer, W.', '1994', 'Soil'), (3, 'Cole, D.', '2001', 'Diets');"
@@ -45,7 +53,22 @@ const char* const kRows =
     "INSERT INTO tblWaterConversion (WaterConversionID, Item, Mean, DataSourceID) VALUES (41, 'Ants', 70.0, 3),"
     " (42, 'Fish', 75.0, 3), (43, 'Seeds', 10.0, 3);"
     "INSERT INTO tblTrophicLevel (TrophicLevelID, Item, TrophicLevel) VALUES (51, 'Ants', 2.0), (52, 'Fish', 3.0),"
-    " (53, 'Seeds', 1.0);";
+    " (53, 'Seeds', 1.0);"
+    // Two reference diets of the Mink, two species groups with a food model each, two complete
+    // taxonomic chains.
+    "INSERT INTO tblDiet (DietID, SpeciesID, DataSourceID) VALUES (61, 12, 3), (62, 12, 3);"
+    "INSERT INTO tblDietItem (DietItemID, DietID, Name, Wet_Proportion, Dry_Proportion) VALUES"
+    " (611, 61, 'Frog', 1.0, 1.0), (621, 62, 'Crayfish', 1.0, 1.0);"
+    "INSERT INTO tblUnits (UnitsID, Description, Factor) VALUES (1, 'g', 1.0), (3, 'kcal/day', NULL);"
+    "INSERT INTO tblCategory (CategoryID, Description) VALUES (7, 'Carnivores'), (8, 'Rodents');"
+    "INSERT INTO tblIntakeModel (IntakeModelID, IntakeTypeID, TaxonID, CategoryID, WtUnitsID, FinalUnitsID, EqnUnitsID,"
+    " DataSourceID, ReferenceID, a, b) VALUES (71, 3, 2, 7, 1, 3, 3, 3, 1, 0.5, 0.7), (72, 3, 2, 8, 1, 3, 3, 3, 1, 0.1, 0.7);"
+    "INSERT INTO tblKingdom (KingdomID, Name) VALUES (81, 'Animalia'), (82, 'Plantae');"
+    "INSERT INTO tblSubkingdom (SubkingdomID, KingdomID, Name) VALUES (83, 81, 'Bilateria'), (84, 82, 'Viridiplantae');"
+    "INSERT INTO tblPhylum (PhylumID, SubkingdomID, Name) VALUES (85, 83, 'Chordata'), (86, 84, 'Tracheophyta');"
+    "INSERT INTO tblClass (ClassID, PhylumID, Name) VALUES (87, 85, 'Mammalia'), (88, 86, 'Magnoliopsida');"
+    "INSERT INTO tblOrder (OrderID, ClassID, Name) VALUES (89, 87, 'Rodentia'), (90, 88, 'Rosales');"
+    "INSERT INTO tblFamily (FamilyID, OrderID, Name) VALUES (91, 89, 'Muridae'), (92, 90, 'Rosaceae');";
 
 class PickerKeysTest : public EditorTest {
 public:
@@ -61,7 +84,7 @@ public:
     {
         scenario = StoredScenario(QStringLiteral("Mink"), species, {{1}, {2}, {3}, {4}, {5}}, QStringLiteral("Mink.TOV"));
         db.exec(QStringLiteral("INSERT INTO tblWildlifeDietItems (ScenarioID, DietItemID, Name, AEID, GrossEnergyID,"
-                               " WaterConversionID, TrophicLevelID) VALUES (%1, 1, 'Fish', 21, 31, 41, 51)")
+                               " WaterConversionID, TrophicLevelID, KingdomID) VALUES (%1, 1, 'Fish', 21, 31, 41, 51, 81)")
                     .arg(scenario));
         ui->activate(Open(scenario, QStringLiteral("Mink.TOV")));
         return scenario;
@@ -74,6 +97,9 @@ public:
     }
     QString Query(const QString& sql) const { return Scalar(sql); }
     QString SoilStudy() const { return Intake(scenario, 4, "SoilIngestionID"); }
+    QString FoodModel() const { return Intake(scenario, 3, "IntakeModelID"); }
+    // The diet picker's Select over the scenario's own item: the copy replaces it.
+    void ReplaceDiet() { ui->expectBox(QStringLiteral("Do you want to overwrite existing Diet ?"), forms::vbQuestion, forms::vbYes); }
 
     // The key pressed where the keyboard is; false when no control has it.
     static bool Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -94,11 +120,13 @@ public:
     int scenario = 0;
 };
 
-// A picker shown by its caller, and what the caller holds after a Select.
+// A picker shown by its caller, the choice it shows, and what the caller holds after a Select.
 struct ChoosingPicker {
     const char* name;
-    std::function<PickerBase&()> window;
-    std::function<void(PickerKeysTest&, PickerBase&)> show;   // opens the scenario, shows the picker modally
+    std::function<forms::Form&()> window;
+    std::function<void(PickerKeysTest&, forms::Form&)> show;   // opens the scenario, shows the picker
+    bool modal;                                                // as its caller shows it
+    std::function<QString(forms::Form&)> current;              // the key of the choice shown
     std::function<QString(PickerKeysTest&)> picked;
 };
 
@@ -110,13 +138,26 @@ struct SelectKey {
 };
 
 template <class W>
-std::function<PickerBase&()> Window()
+std::function<forms::Form&()> Window()
 {
-    return []() -> PickerBase& { return forms::Default<W>(); };
+    return []() -> forms::Form& { return forms::Default<W>(); };
+}
+
+// The key of a list's current row.
+QString ListKey(forms::Form& f)
+{
+    auto& picker = static_cast<PickerBase&>(f);
+    return picker.listData()->Recordset().Fields(picker.design().keyField).Value().text();
+}
+// The key of the current row of a window's data control.
+QString RowKey(forms::Form& f, const char* data, const char* key)
+{
+    auto* dc = qobject_cast<forms::DataControl*>(forms::FindControl(f.widget(), QString::fromLatin1(data)));
+    return dc ? dc->Recordset().Fields(QString::fromLatin1(key)).Value().text() : QString();
 }
 
 // An exposure-factor list picking for the scenario's diet item 1, as the diet-item editor opens it.
-void ShowForItem(PickerKeysTest& t, PickerBase& picker, int32_t assigned)
+void ShowForItem(PickerKeysTest& t, forms::Form& picker, int32_t assigned)
 {
     t.OpenScenario(12);
     auto& list = static_cast<RefListBase&>(picker);
@@ -131,7 +172,7 @@ class PickerKeysByCase : public PickerKeysTest,
 
 const ChoosingPicker kChoosing[] = {
     {"SpeciesForTheEditor", Window<frmSelect_Species>(),
-     [](PickerKeysTest& t, PickerBase& p) {
+     [](PickerKeysTest& t, forms::Form& p) {
          t.OpenScenario(0);
          auto& picker = static_cast<frmSelect_Species&>(p);
          picker.Caller = QStringLiteral("TOV");
@@ -139,16 +180,16 @@ const ChoosingPicker kChoosing[] = {
                        QStringLiteral("ScenarioID"));
          picker.Show(forms::vbModal);
      },
-     [](PickerKeysTest&) { return QString::number(gScenario->SpeciesID); }},
+     true, ListKey, [](PickerKeysTest&) { return QString::number(gScenario->SpeciesID); }},
     {"Weight", Window<frmSelect_Weight>(),
-     [](PickerKeysTest& t, PickerBase& p) {
+     [](PickerKeysTest& t, forms::Form& p) {
          t.OpenScenario(12);
          static_cast<frmSelect_Weight&>(p).Filter(QStringLiteral("Read"));
          p.Show(forms::vbModal);
      },
-     [](PickerKeysTest&) { return QString::number(gScenario->WeightID); }},
+     true, ListKey, [](PickerKeysTest&) { return QString::number(gScenario->WeightID); }},
     {"SoilFromTheIntakeTab", Window<frmSelect_SoilIngestion>(),
-     [](PickerKeysTest& t, PickerBase& p) {
+     [](PickerKeysTest& t, forms::Form& p) {
          t.OpenScenario(12);
          auto& picker = static_cast<frmSelect_SoilIngestion&>(p);
          picker.SelectMode = true;
@@ -156,22 +197,55 @@ const ChoosingPicker kChoosing[] = {
                        QStringLiteral("tblSoilIngestion"), QStringLiteral("SoilIngestionID"), 0);
          picker.Show(forms::vbModal);
      },
-     [](PickerKeysTest& t) { return t.SoilStudy(); }},
-    {"AssimilationEfficiency", Window<frmSelect_AE>(), [](PickerKeysTest& t, PickerBase& p) { ShowForItem(t, p, 21); },
-     [](PickerKeysTest& t) { return t.Item("AEID"); }},
-    {"GrossEnergy", Window<frmSelect_GE>(), [](PickerKeysTest& t, PickerBase& p) { ShowForItem(t, p, 31); },
-     [](PickerKeysTest& t) { return t.Item("GrossEnergyID"); }},
-    {"Moisture", Window<frmSelect_WaterConversion>(), [](PickerKeysTest& t, PickerBase& p) { ShowForItem(t, p, 41); },
-     [](PickerKeysTest& t) { return t.Item("WaterConversionID"); }},
-    {"TrophicLevel", Window<frmSelect_TrophicLevel>(), [](PickerKeysTest& t, PickerBase& p) { ShowForItem(t, p, 51); },
-     [](PickerKeysTest& t) { return t.Item("TrophicLevelID"); }},
+     true, ListKey, [](PickerKeysTest& t) { return t.SoilStudy(); }},
+    {"AssimilationEfficiency", Window<frmSelect_AE>(), [](PickerKeysTest& t, forms::Form& p) { ShowForItem(t, p, 21); },
+     true, ListKey, [](PickerKeysTest& t) { return t.Item("AEID"); }},
+    {"GrossEnergy", Window<frmSelect_GE>(), [](PickerKeysTest& t, forms::Form& p) { ShowForItem(t, p, 31); },
+     true, ListKey, [](PickerKeysTest& t) { return t.Item("GrossEnergyID"); }},
+    {"Moisture", Window<frmSelect_WaterConversion>(), [](PickerKeysTest& t, forms::Form& p) { ShowForItem(t, p, 41); },
+     true, ListKey, [](PickerKeysTest& t) { return t.Item("WaterConversionID"); }},
+    {"TrophicLevel", Window<frmSelect_TrophicLevel>(), [](PickerKeysTest& t, forms::Form& p) { ShowForItem(t, p, 51); },
+     true, ListKey, [](PickerKeysTest& t) { return t.Item("TrophicLevelID"); }},
     {"Reference", Window<frmSelect_Reference>(),
-     [](PickerKeysTest& t, PickerBase& p) {
+     [](PickerKeysTest& t, forms::Form& p) {
          t.OpenScenario(12);
-         p.Filter(21, QStringLiteral("Read"), QStringLiteral("tblAE"), QStringLiteral("AEID"), 1);
+         static_cast<PickerBase&>(p).Filter(21, QStringLiteral("Read"), QStringLiteral("tblAE"), QStringLiteral("AEID"), 1);
          p.Show(forms::vbModal);
      },
+     true, ListKey,
      [](PickerKeysTest& t) { return t.Query(QStringLiteral("SELECT ReferenceID FROM tblAE WHERE AEID = 21")); }},
+    // The diet step's "Select from Database": the picker shows without waiting, one diet at a time.
+    {"Diet", Window<frmSelect_Diet>(),
+     [](PickerKeysTest& t, forms::Form& p) {
+         t.OpenScenario(12);
+         t.ReplaceDiet();
+         static_cast<frmSelect_Diet&>(p).Filter(0, QStringLiteral("Read"));
+         p.Show(forms::vbModeless);
+     },
+     false, [](forms::Form& f) { return RowKey(f, "dcDiet", "DietID"); },
+     [](PickerKeysTest& t) {
+         return t.Query(QStringLiteral("SELECT DietID FROM tblWildlifeDiet WHERE ScenarioID = %1").arg(t.scenario));
+     }},
+    // The Intake tab's "Select from Database" on the food tab: a model of the species group shown.
+    {"IntakeRate", Window<frmSelect_Intake>(),
+     [](PickerKeysTest& t, forms::Form& p) {
+         t.OpenScenario(12);
+         static_cast<frmSelect_Intake&>(p).Filter(frmSelect_Intake::TabFood, 2, QStringLiteral("Read"));
+         p.Show(forms::vbModal);
+     },
+     true, [](forms::Form& f) { return RowKey(f, "dcIntakeModel", "IntakeModelID"); },
+     [](PickerKeysTest& t) { return t.FoodModel(); }},
+    // The diet-item editor's "Classification" for the scenario's item 1.
+    {"Classification", Window<frmSelect_Classification>(),
+     [](PickerKeysTest& t, forms::Form& p) {
+         t.OpenScenario(12);
+         static_cast<frmSelect_Classification&>(p).Filter(1, QStringLiteral("ReadOnly"),
+                                                          QStringLiteral("tblWildlifeDietItems"),
+                                                          QStringLiteral("DietItemID"), true);
+         p.Show(forms::vbModal);
+     },
+     true, [](forms::Form& f) { return static_cast<frmSelect_Classification&>(f).ssCmbKingdom->Value(); },
+     [](PickerKeysTest& t) { return t.Item("KingdomID"); }},
 };
 
 const SelectKey kSelectKeys[] = {{"Enter", Qt::Key_Return, Qt::NoModifier}, {"AltS", Qt::Key_S, Qt::AltModifier}};
@@ -179,27 +253,35 @@ const SelectKey kSelectKeys[] = {{"Enter", Qt::Key_Return, Qt::NoModifier}, {"Al
 TEST_P(PickerKeysByCase, TheKeyboardMovesInTheListAndPicksTheRowMovedTo)
 {
     const auto& [c, select] = GetParam();
-    PickerBase& picker = c.window();
+    forms::Form& picker = c.window();
     QString expected;
-    ui->onModal(QString(picker.design().formName), [&](forms::Form&) {
+    const auto keys = [&](forms::Form&) {
         ui->processEvents();
-        EXPECT_TRUE(ListHasKeyboard(picker)) << "the list has the keyboard as the picker opens";
-        forms::Grid* list = picker.listGrid();
-        const int first = list->CurrentRow();
-        ASSERT_GE(first, 0) << "a current row as the picker opens";
-        ASSERT_LT(first + 1, list->Rows());
+        QWidget* keyboard = QApplication::focusWidget();
+        EXPECT_TRUE(keyboard && picker.widget()->isAncestorOf(keyboard)) << "the picker has the keyboard as it opens";
+        const QString first = c.current(picker);
+        ASSERT_FALSE(first.isEmpty()) << "a current choice as the picker opens";
         ASSERT_TRUE(Press(Qt::Key_Down));
-        EXPECT_EQ(list->CurrentRow(), first + 1) << "Down moved at once";
-        expected = picker.listData()->Recordset().Fields(picker.design().keyField).Value().text();
+        expected = c.current(picker);
+        EXPECT_NE(expected, first) << "Down moved at once";
         ASSERT_TRUE(Press(select.key, select.modifiers));
         if (picker.isVisible()) {
             ADD_FAILURE() << select.name << " left the picker open";
             picker.Unload();
         }
-    });
-    c.show(*this, picker);
+    };
+    if (c.modal) {
+        ui->onModal(picker.name(), keys);
+        c.show(*this, picker);
+    } else {
+        c.show(*this, picker);
+        ui->activate(picker);
+        keys(picker);
+    }
+    ui->processEvents();
     EXPECT_FALSE(picker.isLoaded());
-    EXPECT_EQ(ui->modalShows(), std::vector<QString>{picker.design().formName}) << "no data-entry window opened";
+    for (const QString& shown : ui->modalShows())
+        EXPECT_EQ(shown, picker.name()) << "no data-entry window opened";
     for (forms::Form* f : forms::LoadedForms())
         EXPECT_FALSE(f->name().startsWith(QLatin1String("frmDE_")) && f->isVisible()) << f->name().toStdString();
     EXPECT_FALSE(expected.isEmpty());
@@ -211,6 +293,34 @@ INSTANTIATE_TEST_SUITE_P(Pickers, PickerKeysByCase, ::testing::Combine(::testing
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
                          });
+
+// The classification search picks too: Enter in its list of chains writes the chain moved to,
+// where Enter in its search box runs the search.
+TEST_F(PickerKeysTest, TheClassificationSearchWritesTheChainEnterIsPressedOn)
+{
+    OpenScenario(12);
+    auto& search = forms::Default<frmFind_Classification>();
+    QString expected;
+    ui->onModal(search.name(), [&](forms::Form&) {
+        ui->processEvents();
+        QTableView* list = search.ssCmbSearch->view();
+        list->setFocus();
+        const int first = search.ssCmbSearch->CurrentRow();
+        ASSERT_TRUE(Press(Qt::Key_Down));
+        ASSERT_EQ(search.ssCmbSearch->CurrentRow(), first + 1);
+        expected = search.dcClassification->Recordset().Fields(QStringLiteral("FamilyID")).Value().text();
+        ASSERT_TRUE(Press(Qt::Key_Return));
+        if (search.isVisible()) {
+            ADD_FAILURE() << "Enter left the search open";
+            search.Unload();
+        }
+    });
+    search.Filter(1, QStringLiteral("ReadOnly"), QStringLiteral("tblWildlifeDietItems"), QStringLiteral("DietItemID"));
+    search.Show(forms::vbModal);
+    EXPECT_FALSE(search.isLoaded());
+    EXPECT_FALSE(expected.isEmpty());
+    EXPECT_EQ(Item("FamilyID"), expected);
+}
 
 // Lists shown only to browse: Enter opens the row in its data-entry window, as a double click does.
 TEST_F(PickerKeysTest, ABrowseListOpensTheRowWithEnter)
