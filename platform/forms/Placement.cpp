@@ -5,6 +5,7 @@
 #include "platform/forms/Application.h"
 
 #include <QGuiApplication>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -85,10 +86,19 @@ void PlaceOnScreen(QWidget* window)
     const QRect bounds = PlacementBounds(window, available);
     if (!window->testAttribute(Qt::WA_Resized))
         window->adjustSize();
-    // As wide as what it shows needs (the columns of its grids), where the screen has room. The
-    // main window keeps the size the user left it at: what it shows is the child windows' area.
-    if (window != mainWindow() && window->sizeHint().width() > window->width())
-        window->resize(window->sizeHint().width(), window->height());
+    // As wide as what it shows needs (the columns of its grids, its read-only lines: a
+    // classification, a reference), where the screen has room. The main window keeps the size the
+    // user left it at: what it shows is the child windows' area.
+    if (window != mainWindow()) {
+        if (window->sizeHint().width() > window->width())
+            window->resize(window->sizeHint().width(), window->height());
+        if (QLayout* layout = window->layout()) {
+            layout->invalidate();   // the boxes' widths at this size
+            layout->activate();
+        }
+        if (const int missing = MissingLineWidth(window); missing > 0)
+            window->resize(window->width() + missing, window->height());
+    }
     // The frame is not known before the first show: the owner's frame stands in for it.
     QSize frame(0, 0);
     if (over && over->isVisible())

@@ -203,11 +203,19 @@ QStringList CutColumns(QWidget* top)
     return faults;
 }
 
-// Each classification line (six names in a read-only box) wider than its box while the window,
-// as wide as the screen or the child-window area lets it be, is wider than the line: the window
-// could widen or its layout could give the line the width other controls take. Looked at once
-// the window is shown, when its layout has given each box its width (a child window or a window
-// of its own). A free text (a note, a reference) in a one-line box shows its start.
+// A line a window only shows, never takes typing into: a classification (six names) or the
+// reference of the row, in a one-line read-only box.
+bool ShownLine(const QLineEdit* box)
+{
+    return box->isReadOnly()
+           && (box->text().startsWith(QLatin1String("Kingdom:")) || box->objectName().startsWith(QLatin1String("txtReference")));
+}
+
+// Each shown line (a classification, a reference) wider than its box while the window, as wide
+// as the screen or the child-window area lets it be, is wider than the line: the window could
+// widen or its layout could give the line the width other controls take. Looked at once the
+// window is shown, when its layout has given each box its width (a child window or a window of
+// its own). A free text the user types (a note) in a one-line box shows its start.
 QStringList CutLines(QWidget* top)
 {
     const int widest = top->width() + std::max(0, RoomToWiden(top));
@@ -221,7 +229,7 @@ QStringList CutLines(QWidget* top)
                                       .arg(widest);
     };
     for (auto* box : top->findChildren<QLineEdit*>())
-        if (box->isVisibleTo(top) && box->isReadOnly() && box->text().startsWith(QLatin1String("Kingdom:"))) {
+        if (box->isVisibleTo(top) && ShownLine(box)) {
             const QMargins margins = box->textMargins() + box->contentsMargins();
             check(box, box->text(), box->width() - margins.left() - margins.right() - 4);
         }
