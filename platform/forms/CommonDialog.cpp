@@ -1,9 +1,8 @@
 #include "platform/forms/CommonDialog.h"
 
-#include "platform/forms/Application.h"
+#include "platform/forms/StandOver.h"
 #include "platform/runtime/Error.h"
 
-#include <QApplication>
 #include <QFileDialog>
 #include <QRegularExpression>
 
@@ -27,7 +26,8 @@ QString CaseFreeGlob(const QString& pattern)
 
 std::optional<QString> ShowQFileDialog(const FileDialogRequest& request)
 {
-    QFileDialog dialog(QApplication::activeWindow() ? QApplication::activeWindow() : mainWindow(), request.title);
+    // Owned by no window, as the message boxes (StandOver.h).
+    QFileDialog dialog(nullptr, request.title);
     if (request.kind == FileDialogKind::Folder) {
         dialog.setFileMode(QFileDialog::Directory);
         dialog.setOption(QFileDialog::ShowDirsOnly);
@@ -44,7 +44,7 @@ std::optional<QString> ShowQFileDialog(const FileDialogRequest& request)
         dialog.setDirectory(request.initDir);
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (ExecOver(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().first();
 }

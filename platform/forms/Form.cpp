@@ -1,6 +1,7 @@
 #include "platform/forms/Form.h"
 
 #include "platform/forms/Application.h"
+#include "platform/forms/StandOver.h"
 #include "platform/forms/Toolbar.h"
 
 #include <QAbstractButton>
@@ -318,10 +319,12 @@ void Form::showModal()
     fireActivate();
     // Form_Activate may have closed the window again: then there is nothing to wait for.
     if (loaded_ && top_->isVisible() && !IsEnding()) {
-        if (gModalHook)
+        if (gModalHook) {
             gModalHook(*this);
-        else
+        } else {
+            const WaitingLoop waiting;
             loop.exec();
+        }
     }
     modalLoop_ = nullptr;
     if (loaded_ && top_) {
@@ -404,14 +407,14 @@ void Form::destroyWidgets()
         modalLoop_ = nullptr;
     }
     // Deleted later: the window may be unloading from inside one of its own handlers
-    // ("Unload Me"), whose widget is still on the call stack.
+    // ("Unload Me"), whose widget is still on the call stack, also when that handler then waits
+    // for a modal window or a box (DeleteWhenBack).
     QObject* outer = subWindow_ ? static_cast<QObject*>(subWindow_.data()) : top_.data();
     if (subWindow_)
         subWindow_->hide();
     if (top_)
         top_->hide();
-    if (outer)
-        outer->deleteLater();
+    DeleteWhenBack(outer);
     top_ = nullptr;
     subWindow_ = nullptr;
     closeFilter_ = nullptr;

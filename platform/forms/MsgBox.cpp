@@ -2,8 +2,8 @@
 
 #include "platform/forms/Application.h"
 #include "platform/forms/MousePointer.h"
+#include "platform/forms/StandOver.h"
 
-#include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QInputDialog>
@@ -55,10 +55,11 @@ int EscapeAnswer(const std::vector<std::pair<QMessageBox::StandardButton, int>>&
 
 int ShowQMessageBox(const MsgBoxRequest& request)
 {
-    QWidget* parent = QApplication::activeWindow() ? QApplication::activeWindow() : mainWindow();
     QString text = request.prompt;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(QtIcon(request.flags), request.shownTitle, text, QMessageBox::NoButton, parent);
+    // Owned by no window: the window in front may be one whose widgets are deleted later, inside
+    // the box's own loop (StandOver.h).
+    QMessageBox box(QtIcon(request.flags), request.shownTitle, text, QMessageBox::NoButton);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     const auto buttons = Buttons(request.flags);
@@ -72,7 +73,7 @@ int ShowQMessageBox(const MsgBoxRequest& request)
     const bool busy = IsHourglass();
     if (busy)
         QGuiApplication::changeOverrideCursor(QCursor(Qt::ArrowCursor));
-    box.exec();
+    ExecOver(box);
     if (busy && IsHourglass())
         QGuiApplication::changeOverrideCursor(QCursor(Qt::WaitCursor));
     const auto clicked = box.standardButton(box.clickedButton());
@@ -84,10 +85,12 @@ int ShowQMessageBox(const MsgBoxRequest& request)
 
 QString ShowQInputDialog(const InputBoxRequest& request)
 {
-    bool ok = false;
-    QString text = QInputDialog::getText(QApplication::activeWindow(), request.title, request.prompt,
-                                         QLineEdit::Normal, request.defaultText, &ok);
-    return ok ? text : QString();
+    QInputDialog dialog;   // owned by no window, as the message box
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setWindowTitle(request.title);
+    dialog.setLabelText(request.prompt);
+    dialog.setTextValue(request.defaultText);
+    return ExecOver(dialog) == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
 } // namespace

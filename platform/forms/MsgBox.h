@@ -1,7 +1,8 @@
 #pragma once
 // Message boxes with the original flag and return values. Every box goes through one
-// replaceable presenter: production shows a QMessageBox; tests install a scripted presenter
-// that checks the text, icon and buttons and gives the answer.
+// replaceable presenter: production shows a QMessageBox over the window in front, owned by no
+// window (platform/forms/StandOver.h); tests install a scripted presenter that checks the text,
+// icon and buttons and gives the answer.
 //
 // Usage:
 //   if (forms::MsgBox("Delete current record ?", forms::vbYesNo + forms::vbQuestion
