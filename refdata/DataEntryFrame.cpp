@@ -454,9 +454,19 @@ bool DataEntryFrame::StartNewRow()
     return true;
 }
 
+// The values typed so far go into the row before a picker that writes into it opens: its write
+// and the bound write never cross, and the row read again after it shows both. A value refused as
+// typed has been told and stops the command there: no picker opens over a row that cannot keep
+// what was typed.
+bool DataEntryFrame::KeepTyped()
+{
+    return vetted_ || data_->UpdateRecord();
+}
+
 void DataEntryFrame::ReferenceRoundTrip(bool saveFirst)
 {
-    if (saveFirst && !vetted_ && !Save())
+    const bool kept = saveFirst ? vetted_ || Save() : KeepTyped();
+    if (!kept)
         return;
     const int32_t key = CurrentKey();
     int32_t referenceID = 0;
@@ -481,8 +491,8 @@ void DataEntryFrame::ClassificationRoundTrip(const QString& mode)
 
 void DataEntryFrame::StatisticsRoundTrip(const QString& kind)
 {
-    // Pending edits first, so that the editor's write and the bound write never cross.
-    data_->UpdateRecord();
+    if (!KeepTyped())
+        return;
     auto& editor = forms::Default<frmDE_Measurement>();
     editor.Filter(CurrentKey(), kind, RowTable(), RowKeyField());
     editor.Show(forms::vbModal);

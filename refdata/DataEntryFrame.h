@@ -214,12 +214,14 @@ protected:
     // A control that only shows (description texts): locked whatever the row.
     void ShowOnly(QWidget* control);
     // The reference picker for the current row ("Read", its ReferenceID or 0); `saveFirst`:
-    // the row is saved before (a refused save opens nothing); the row is read again after.
+    // the row is saved before, else the typed values go into it (either refused: nothing opens);
+    // the row is read again after.
     void ReferenceRoundTrip(bool saveFirst);
     // The classification picker for the row; the texts are read again after.
     void ClassificationRoundTrip(const QString& mode);
     // The statistics editor of `kind` for the current row (always handed its row: 0 without
-    // one); the texts are read again after.
+    // one), once the typed values went into the row (refused: it does not open); the row and its
+    // texts are read again after.
     void StatisticsRoundTrip(const QString& kind);
     // Reports a failed save in the design's shape.
     void ReportSaveError(const vb::Error& err) const;
@@ -244,6 +246,8 @@ protected:
 
 private:
     void ShowFiltered();
+    // The typed values into the row before a picker; false (told) when one is refused as typed.
+    bool KeepTyped();
 
     struct NumberField {
         QPointer<QLineEdit> box;
