@@ -80,14 +80,14 @@ QString NoDatabaseText(const QString& path)
         .arg(path, QFileInfo(tool).isExecutable() ? tool : QStringLiteral("tov-newdb"));
 }
 
-// A damaged file is not mended by the program: the user restores the last backup (the
-// README's way), and nothing is read from or written into the damaged file meanwhile.
+// A file whose header or schema is damaged is not mended by the program: the user restores the
+// last backup (the README's way), and nothing is read from or written into the damaged file
+// meanwhile. A damaged page met later is said by the statement that meets it (dao::Connection::raise).
 QString DamagedDatabaseText(const QString& path)
 {
-    return QStringLiteral("The database file %1 is damaged; the program cannot use it and will end.\r\n\r\n"
-                          "To restore a backup: quit the program, then copy the saved folder (or its TOV.mdb) "
-                          "back into place and start the program again.")
-        .arg(path);
+    return QStringLiteral("The database file %1 is damaged; the program cannot use it and will end.\r\n\r\n")
+               .arg(path)
+           + dao::RestoreBackupText();
 }
 
 void ReportUnopenedDatabase(const vb::Error& e)

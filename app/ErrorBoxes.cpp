@@ -25,12 +25,12 @@ void SafeBox(const QString& text, const QString& title)
     }
 }
 
-// A database file moved or deleted under the program is said once, in plain words, whichever
-// window's save met it first; later saves are refused without another box.
+// A database file moved or deleted under the program, or found damaged, is said once, in plain
+// words, whichever window's read or save met it first; later saves are refused without another box.
 bool SaidDatabaseLost(int32_t Number, const QString& Description)
 {
     static QSet<QString> told;   // the texts said, one per file
-    if (!dao::IsDatabaseLost(Number, Description))
+    if (!dao::IsDatabaseLost(Number, Description) && !dao::IsDatabaseDamaged(Number, Description))
         return false;
     if (!told.contains(Description)) {
         told.insert(Description);
@@ -44,11 +44,15 @@ bool SaidDatabaseLost(int32_t Number, const QString& Description)
 }
 
 // The errors the user is told in plain words instead of a developer's box: the database file
-// lost under the program, a row another program deleted while it was edited.
+// lost under the program or damaged, a row another program deleted while it was edited, a full disk.
 bool SaidPlainly(int32_t Number, const QString& Description)
 {
     if (SaveErrors::RowDeleted(Number, Description)) {
         SaveErrors::TellRowDeleted();
+        return true;
+    }
+    if (SaveErrors::DiskFull(Number)) {
+        SaveErrors::TellDiskFull();
         return true;
     }
     return SaidDatabaseLost(Number, Description);

@@ -689,7 +689,32 @@ void Connection::raise(int rc, const QString& shownText)
         functionError.reset();
         throw e;
     }
+    // A damaged page met by any statement, a list's reader included: the file takes no write
+    // from now on (see refuseWritesIfDamaged).
+    if ((rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB) {
+        factsHolder().damaged_ = true;
+        throw vb::Error(errDatabaseDamaged, DatabaseDamagedText(factsHolder().path_));
+    }
     RaiseSqlite(db_, rc, shownText);
+}
+
+void Connection::refuseWritesIfDamaged(const QString& sql) const
+{
+    if (!factsHolder().damaged_)
+        return;
+    // A statement that writes, or ends a transaction by storing it, would write into a file whose
+    // pages are not all sound: it is refused. Beginning a transaction and taking one back still run,
+    // so that a command that began before the damage was met ends with nothing stored.
+    static const char* const kAllowed[] = {"SAVEPOINT ", "RELEASE ", "ROLLBACK", "BEGIN", "PRAGMA "};
+    for (const char* allowed : kAllowed)
+        if (sql.startsWith(QLatin1String(allowed), Qt::CaseInsensitive))
+            return;
+    throw vb::Error(errDatabaseDamaged, DatabaseDamagedText(factsHolder().path_));
+}
+
+bool Connection::damaged() const
+{
+    return factsHolder().damaged_;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -785,6 +810,7 @@ Statement Connection::prepare(const QString& sql, const QString& shownText)
         applySettings();
     retryStartedRowRemovals();
     if (!OnlyReads(sql)) {
+        refuseWritesIfDamaged(sql);
         // A write reaches the file the program opened only while its name still leads to it.
         if (!IsTransactionControl(sql))
             ensureFileInPlace();
@@ -982,6 +1008,12 @@ void Connection::commitTrans()
 {
     if (depth_ == 0)
         RaiseDao(errNoTransaction);
+    // The outermost release stores the transaction: in a file found damaged meanwhile it is
+    // taken back instead, and the caller told so.
+    if (depth_ == 1 && damaged()) {
+        rollback();
+        refuseWritesIfDamaged(QStringLiteral("COMMIT"));
+    }
     run(QStringLiteral("RELEASE tov_%1").arg(depth_), {}, QStringLiteral("CommitTrans"));
     --depth_;
 }
@@ -990,6 +1022,14 @@ void Connection::rollback()
 {
     if (depth_ == 0)
         RaiseDao(errNoTransaction);
+    // In a file found damaged SQLite refuses to release the outermost savepoint even once it is
+    // rolled back: the whole transaction is taken back at once.
+    if (depth_ == 1 && damaged()) {
+        if (sqlite3_get_autocommit(db_) == 0)
+            run(QStringLiteral("ROLLBACK TRANSACTION"), {}, QStringLiteral("Rollback"));
+        --depth_;
+        return;
+    }
     run(QStringLiteral("ROLLBACK TO tov_%1").arg(depth_), {}, QStringLiteral("Rollback"));
     run(QStringLiteral("RELEASE tov_%1").arg(depth_), {}, QStringLiteral("Rollback"));
     --depth_;

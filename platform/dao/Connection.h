@@ -181,8 +181,9 @@ public:
     void endRead() noexcept;
     // The lists holding a read on a reader of this connection. While one does, SQLite cannot
     // start the write-ahead log over, and every write (another program's too) makes it longer:
-    // once the log passes kLogBound bytes, each list lets go of its read (see OpenRead). The logs
-    // are checked every few seconds while a list holds a read, and by BoundLogs.
+    // once the log passes kLogBound bytes, each list lets go of its read (see OpenRead). While a
+    // list holds a read, the logs are checked each time a log file changes (a write of this
+    // program or another), never on a timer, and by BoundLogs.
     static constexpr qint64 kLogBound = 8 << 20;
     void addListRead(OpenRead* read);
     void removeListRead(OpenRead* read);
@@ -214,7 +215,12 @@ public:
 
     // An error raised inside a user function, carried out of SQLite to the caller.
     std::optional<vb::Error> functionError;
+    // Raises the error of SQLite's failure `rc`. A damaged page (SQLITE_CORRUPT, SQLITE_NOTADB),
+    // met on this connection or on a reader of it, raises the damaged-file error naming the file
+    // and how to restore a backup, and marks the file damaged: from then on every statement that
+    // writes, and every commit, is refused with that error, so that nothing more is written into it.
     [[noreturn]] void raise(int rc, const QString& shownText);
+    bool damaged() const;
 
     // Cache of results derived from a statement text (the recordset shapes). Like the schema
     // facts (table), they are the file's: a reader keeps them with the connection it reads
@@ -232,6 +238,8 @@ private:
     void ensureFileInPlace();
     std::pair<quint64, quint64> fileIdentity_{};
     bool lost_ = false;
+    bool damaged_ = false;   // kept by the file's own connection (factsHolder)
+    void refuseWritesIfDamaged(const QString& sql) const;
     void retryStartedRowRemovals();
     struct StartedRow {
         QString deleteSql;

@@ -10,7 +10,25 @@ namespace {
 const QString kLostHead = QStringLiteral("The database file ");
 const QString kLostTail =
     QStringLiteral(" was moved, deleted or replaced while the program was running; nothing more can be saved.");
+const QString kDamagedTail = QStringLiteral(" is damaged; nothing more can be saved into it.\r\n\r\n");
 } // namespace
+
+QString RestoreBackupText()
+{
+    return QStringLiteral("To restore a backup: quit the program, then copy the saved folder (or its TOV.mdb) back "
+                          "into place and start the program again.");
+}
+
+QString DatabaseDamagedText(const QString& path)
+{
+    return kLostHead + path + kDamagedTail + RestoreBackupText();
+}
+
+bool IsDatabaseDamaged(int number, const QString& description)
+{
+    return number == errDatabaseDamaged && description.startsWith(kLostHead) && description.contains(kDamagedTail)
+           && description.endsWith(RestoreBackupText());
+}
 
 QString DatabaseLostText(const QString& path)
 {
@@ -121,8 +139,10 @@ void RaiseSqlite(sqlite3* db, int rc, const QString& statement)
     // A write the disk has no room for: no value of the row is at fault.
     if (primary == SQLITE_FULL)
         RaiseDao(errDiskFull);
+    // A page that cannot be read as the file's: named as a damaged file, whichever statement met it.
     if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
-        RaiseDao(errDatabaseDamaged, db ? QString::fromUtf8(sqlite3_db_filename(db, "main")) : QString());
+        throw vb::Error(errDatabaseDamaged,
+                        DatabaseDamagedText(db ? QString::fromUtf8(sqlite3_db_filename(db, "main")) : QString()));
     if (primary == SQLITE_ERROR) {
         if (message.contains(QLatin1String("no such table: ")))
             RaiseDao(errNoSuchTable, NameAfter(message, QStringLiteral("no such table: ")));

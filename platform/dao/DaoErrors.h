@@ -44,6 +44,14 @@ QString DaoErrorText(int number, const QString& arg = QString());
 QString DatabaseLostText(const QString& path);
 bool IsDatabaseLost(int number, const QString& description);
 
+// The error every statement gets once a damaged page of the file was met (number
+// errDatabaseDamaged): it names the file and how to restore a backup, and from then on the file
+// takes no write. RestoreBackupText is its second paragraph, also said when start-up finds the
+// file damaged.
+QString DatabaseDamagedText(const QString& path);
+QString RestoreBackupText();
+bool IsDatabaseDamaged(int number, const QString& description);
+
 // The error a save gets when the row it writes was deleted by another program (or another
 // window) since it was read (number errRecordDeleted): nothing of the edit can be stored.
 QString RowDeletedText();

@@ -207,13 +207,12 @@ vb::Variant Database::LookupValue(const QString& table, const QString& field, co
 bool Database::Intact()
 {
     Connection& c = conn();
-    const QString check = QStringLiteral("PRAGMA quick_check(1)");
+    // Preparing it reads the schema; reading the first page SQLite checks the header, the page
+    // count it gives against the file's size among it.
+    const QString check = QStringLiteral("SELECT count(*) FROM sqlite_schema");
     try {
         Statement st = c.prepare(check, check);
-        if (!st.step(check))
-            return false;
-        const auto* result = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0));
-        return result && qstrcmp(result, "ok") == 0;
+        return st.step(check);
     } catch (const vb::Error& e) {
         if (e.Number() == errDatabaseDamaged)
             return false;

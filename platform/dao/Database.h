@@ -73,8 +73,10 @@ public:
     };
     ChangeStamp Changes() const;
 
-    // False when the file is damaged (a page cut off or overwritten): SQLite's quick check reads
-    // every page of the file's tables and indexes once, so a damage no read has met yet shows.
+    // False when the file's header or schema is damaged, or the file is shorter than its header
+    // says (cut off). It reads the header and the schema only, a few pages whatever the file's
+    // size: a damaged page of a table or an index is met by the statement that reads it, which
+    // fails with the damaged-file error (and the file takes no write from then on).
     bool Intact();
 
     sqlite3* handle() const;                 // for benchmarks and the schema tool

@@ -14,8 +14,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QPointer>
-#include <QTimer>
 #include <sqlite3.h>
 
 namespace dao {
@@ -129,25 +129,24 @@ void Connection::releaseReader(std::shared_ptr<Connection> reader)
 
 namespace {
 
-// How often the logs are checked while a list holds a read on a reader.
-constexpr int kLogCheckMs = 2000;
-
-// The check of the logs runs on the program's event loop, and only while a list holds a read.
-void WatchLogs()
+// The logs are looked at when one of them changes, and only while a list holds a read: a list's
+// read lets the log grow only through writes (the program's own or another program's), each of
+// which changes the log file. While nothing is written nothing runs, however long the lists.
+void WatchLog(const QString& logPath)
 {
-    static QPointer<QTimer> timer;
+    static QPointer<QFileSystemWatcher> watcher;
     if (!QCoreApplication::instance())
         return;
-    if (!timer) {
-        timer = new QTimer(QCoreApplication::instance());
-        timer->setInterval(kLogCheckMs);
-        QObject::connect(timer, &QTimer::timeout, [] {
-            if (!Connection::BoundLogs())
-                timer->stop();
+    if (!watcher) {
+        watcher = new QFileSystemWatcher(QCoreApplication::instance());
+        QObject::connect(watcher, &QFileSystemWatcher::fileChanged, [] {
+            if (!Connection::BoundLogs() && watcher && !watcher->files().isEmpty())
+                watcher->removePaths(watcher->files());
         });
     }
-    if (!timer->isActive())
-        timer->start();
+    // The list's read opened the log (every read in WAL mode does), so it is there to watch.
+    if (!watcher->files().contains(logPath) && QFileInfo::exists(logPath))
+        watcher->addPath(logPath);
 }
 
 } // namespace
@@ -155,7 +154,7 @@ void WatchLogs()
 void Connection::addListRead(OpenRead* read)
 {
     listReads_.push_back(read);
-    WatchLogs();
+    WatchLog(path_ + QStringLiteral("-wal"));
 }
 
 void Connection::removeListRead(OpenRead* read)

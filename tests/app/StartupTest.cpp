@@ -5,13 +5,17 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "shell/frmMDI.h"
+#include "app/Utilities.h"
+#include "platform/runtime/Error.h"
 #include "support/FormsHarness.h"
+#include "support/PagesRead.h"
 #include "support/TestDatabase.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -229,6 +233,96 @@ TEST_F(StartupTest, ADamagedDatabaseIsNamedWithTheWayToRestoreABackupAndTheProgr
     EXPECT_FALSE(forms::Default<frmMDI>().isLoaded());
     EXPECT_EQ(QFileInfo(db.dbPath()).size(), cut) << "nothing is written into the damaged file";
     EXPECT_FALSE(Folder("jdoe"));
+}
+
+// A file whose later pages are damaged starts as a sound one: start-up reads its header and
+// schema, not every page. The first read that meets a damaged page says, once and in plain words,
+// that the file is damaged and how to restore a backup; the file takes no write from then on.
+TEST_F(StartupTest, ADamagedPageMetAfterTheStartIsNamedOnceAndNothingMoreIsWritten)
+{
+    db.exec("INSERT INTO tblUser (User) VALUES ('jdoe');"
+            "CREATE TABLE tblBulk (Text TEXT); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400)"
+            " INSERT INTO tblBulk SELECT printf('%0500d', i) FROM n;");
+    QFile file(db.dbPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    constexpr qint64 kPage = 4096;
+    const qint64 pages = file.size() / kPage;
+    for (qint64 page = pages - 30; page < pages - 1; ++page) {
+        file.seek(page * kPage);
+        file.write(QByteArray(kPage, 'x'));
+    }
+    file.close();
+
+    ui.setLogonName(QStringLiteral("jdoe"));
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(ui.boxes().empty());
+    ASSERT_NE(forms::FindForm("frmProjectList"), nullptr);
+    EXPECT_TRUE(forms::FindForm("frmProjectList")->isVisible());
+
+    const QString damaged = QStringLiteral("The database file %1 is damaged; nothing more can be saved into it.\r\n\r\n"
+                                           "To restore a backup: quit the program, then copy the saved folder (or its "
+                                           "TOV.mdb) back into place and start the program again.")
+                                .arg(db.dbPath());
+    ui.expectBox(damaged, forms::vbCritical);
+    EXPECT_TRUE(Utilities::Lookup(QStringLiteral("tblBulk"), QStringLiteral("Text"), QStringLiteral("Text = 'none'")).isEmpty());
+    ASSERT_EQ(ui.boxes().size(), 1u);
+
+    // A new row is refused, and said no more; the user's comments are as they were.
+    try {
+        Utilities::AddNewRecord(QStringLiteral("tblComments"), QStringLiteral("CommentID"), QStringLiteral("UserID"),
+                                gUserID, 0);
+        ADD_FAILURE() << "the new row was stored";
+    } catch (const vb::Error& e) {
+        EXPECT_EQ(e.Description(), damaged);
+        Utilities::ShowError(e, QStringLiteral("AddNewRecord"));
+    }
+    EXPECT_EQ(ui.boxes().size(), 1u);
+    apptest::StopProgram();
+    dao::Database::CloseAll();
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tblComments"), 0);
+}
+
+// Start-up reads the header, the schema and what the first window shows (the user's row, the
+// first projects in name order), never the whole file: with 100,000 projects it reads no more
+// pages than with 1,000, but for the few of the one more level that the project table's and its
+// name index's trees take at that size. The projects are named in the order of their keys, so that the first
+// window's rows lie on as many pages at either size. The check that read every page read them all.
+TEST(StartupPages, TheStartReadsNoMorePagesAt100000ProjectsThanAt1000)
+{
+    std::map<int, long long> reads;
+    std::map<int, long long> filePages;
+    for (int projects : {1000, 100000}) {
+        apptest::ResetGlobals();
+        tovtest::TestDatabase db;
+        db.exec(QStringLiteral("INSERT INTO tblUser (User) VALUES ('jdoe');"
+                               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1)"
+                               " INSERT INTO tblProject (Name, Purpose, Author, Location, StateProvinceID, Comments,"
+                               " LastSaved, Path, FileName)"
+                               " SELECT printf('Survey %06d of the river reach', i),"
+                               " 'Exposure of piscivorous birds to sediment contaminants', 'Analyst ' || (i % 40),"
+                               " 'Site ' || (i % 500), i % 50, 'Screening-level assessment with default intake rates',"
+                               " date('2020-01-01', '+' || (i % 1500) || ' days'), '/home/analyst/TOV/Project',"
+                               " 'Survey' || i || '.PEV' FROM n;"
+                               "PRAGMA wal_checkpoint(TRUNCATE);")
+                    .arg(projects));
+        filePages[projects] = db.scalar(QStringLiteral("PRAGMA page_count")).toLongLong();
+        tovtest::FormsHarness ui{db.folder()};
+        ui.setLogonName(QStringLiteral("jdoe"));
+        {
+            tovtest::PagesRead pages;
+            ASSERT_TRUE(AppInit::Main());
+            ui.processEvents();
+            reads[projects] = pages.count();
+            ASSERT_NE(forms::FindForm("frmProjectList"), nullptr);
+            EXPECT_TRUE(forms::FindForm("frmProjectList")->isVisible());
+            EXPECT_TRUE(ui.boxes().empty());
+            apptest::StopProgram();
+            dao::Database::CloseAll();
+        }
+    }
+    EXPECT_GT(reads[1000], 0);
+    EXPECT_LE(reads[100000], reads[1000] + 4) << "pages read at 1,000 projects: " << reads[1000];
+    EXPECT_LT(reads[100000] * 20, filePages[100000]) << "of the file's " << filePages[100000] << " pages";
 }
 
 class MissingDatabaseTest : public ::testing::Test {

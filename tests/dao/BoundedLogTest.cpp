@@ -6,6 +6,8 @@
 #include "platform/dao/Connection.h"
 #include "support/OtherProgram.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QSet>
 #include <QTest>
@@ -41,16 +43,33 @@ class BoundedLog : public BoundedLogTest {
 protected:
     qint64 LogSize() const { return QFileInfo(path + QStringLiteral("-wal")).size(); }
 
-    // `count` single-row writes by another program, each its own save; the logs checked after
-    // every `checkEvery` of them (0: never), as the program's idle check does.
-    void OtherProgramWrites(int count, int checkEvery)
+    // `count` single-row writes by another program, each its own save; the program's events
+    // delivered after every `deliverEvery` of them (0: never), as its event loop does between
+    // another program's saves.
+    void OtherProgramWrites(int count, int deliverEvery)
     {
         tovtest::OtherProgram other(path);
         for (int i = 0; i < count; ++i) {
             ASSERT_TRUE(other.save(QByteArray("UPDATE tblMany SET N = N + 1 WHERE ManyID = ") + QByteArray::number(1 + i % kRows)));
-            if (checkEvery > 0 && i % checkEvery == 0)
-                dao::Connection::BoundLogs();
+            if (deliverEvery > 0 && i % deliverEvery == 0)
+                QCoreApplication::processEvents();
         }
+    }
+};
+
+// Counts the timer events delivered to any object of the program while it lives.
+class TimerEvents : public QObject {
+public:
+    TimerEvents() { QCoreApplication::instance()->installEventFilter(this); }
+    ~TimerEvents() override { QCoreApplication::instance()->removeEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Timer)
+            ++count;
+        return QObject::eventFilter(watched, event);
     }
 };
 
@@ -68,11 +87,11 @@ TEST_P(BoundedLogOfList, LetsGoOfItsReadAsTheLogGrowsAndReadsOnFromItsLastRow)
     ASSERT_TRUE(rs->StillReading());
     rs->setAbsolutePosition(100);
 
-    // Past the bound, the program's check (every few seconds while a list holds a read) lets the
-    // list's read go.
+    // Past the bound, the program's check, woken by the writes' change of the log as soon as its
+    // events are delivered, lets the list's read go.
     OtherProgramWrites(3000, 0);
     ASSERT_GT(LogSize(), dao::Connection::kLogBound) << "the list held its read so far";
-    QTest::qWait(2500);
+    QTest::qWait(100);
     EXPECT_EQ(Name(*rs), names[100]) << "the rows held stay";
     const qint64 grown = LogSize();
 
@@ -90,13 +109,27 @@ TEST_P(BoundedLogOfList, LetsGoOfItsReadAsTheLogGrowsAndReadsOnFromItsLastRow)
     const QString moved = Name(*rs);
     db->Execute(QStringLiteral("UPDATE tblMany SET Name = 'Zz moved' WHERE Name = '%1'").arg(moved));
     ASSERT_TRUE(tovtest::OtherProgram(path).save("INSERT INTO tblMany (Name, N) VALUES ('Name 99999', 0)"));
-    dao::Connection::BoundLogs();
+    QCoreApplication::processEvents();
     const Walk walk = Walked(*rs);
     EXPECT_TRUE(walk.eachKeyOnce);
     EXPECT_EQ(walk.keys, kRows + 1);
     EXPECT_EQ(walk.names, names + QStringList{QStringLiteral("Name 99999")});
     EXPECT_EQ(rs->RecordCount(), kRows + 1);
     EXPECT_FALSE(rs->StillReading());
+}
+
+// While a long list holds its read and nothing is written, the program does nothing at all: no
+// timer wakes it to look at the log, however long it stays idle.
+TEST_F(BoundedLog, NothingRunsWhileAListHoldsItsReadAndNothingIsWritten)
+{
+    auto rs = db->OpenRecordset(kByName);
+    ASSERT_TRUE(rs->StillReading());
+    rs->setAbsolutePosition(300);
+    QCoreApplication::processEvents();
+    TimerEvents timers;
+    QTest::qWait(2500);
+    EXPECT_EQ(timers.count, 0);
+    EXPECT_EQ(Name(*rs), names[300]);
 }
 
 // A list that cannot read on from a row by its key (here a statement with a bound value) keeps
