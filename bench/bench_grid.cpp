@@ -1,16 +1,19 @@
 // The data grid over 50 and over 50,000 rows, ordered by a text column as the windows order their
 // lists: binding a refreshed data control and painting the first screen (should not grow with the
 // number of rows), the whole open with the query beside raw SQLite reading the same rows in the
-// same order, paging and jumping through the list, and moving the current row.
+// same order, paging and jumping through the list, moving the current row, and Ctrl+End in a
+// list of 100,000 rows beside the raw statements of its last page.
 #include "platform/forms/DataControl.h"
 #include "bench/BenchSupport.h"
 #include "platform/forms/Grid.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <sqlite3.h>
@@ -95,7 +98,7 @@ void BM_GridOpenWithQuery(benchmark::State& state)
         benchmark::DoNotOptimize(grid.grab());
     }
 }
-BENCHMARK(BM_GridOpenWithQuery)->Arg(50)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridOpenWithQuery)->Arg(50)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // The same, then every row of the list read (the grid reads the rest while the program is idle;
 // here at once).
@@ -207,6 +210,127 @@ void BM_GridMoveCurrentRow(benchmark::State& state)
     }
 }
 BENCHMARK(BM_GridMoveCurrentRow)->Arg(50)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+
+// The end of a long list: Ctrl+End in a grid over a list of `rows` rows just opened (its first
+// page shown), which shows the list's last row and makes it current, the paint included. Beside
+// it, in the same iteration, the raw statements a plain program would run for the same screen:
+// the last page (the order reversed, 256 rows, into QStrings) and the count that places it in
+// the scroll bar; and the raw first page, as the list's opening reads it. Argument 2: the list
+// in the order of its index (1) or in an order SQLite sorts itself (0, by the Latin name).
+// Reported under "end", "last_page", "count" and "first_page" (thread CPU, ms per iteration),
+// with the ratio of the key to the raw last page and count.
+const char* const kUnindexed = "Select * from tstSpecies Order By Latin";
+
+double ThreadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// `sql` stepped for at most `limit` rows, each read into the program's own types.
+size_t RawRows(sqlite3* db, const char* sql, int limit)
+{
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    size_t chars = 0;
+    for (int row = 0; row < limit && sqlite3_step(st) == SQLITE_ROW; ++row)
+        for (int c = 0; c < sqlite3_column_count(st); ++c)
+            chars += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
+                                       sqlite3_column_bytes(st, c)).size();
+    sqlite3_finalize(st);
+    return chars;
+}
+
+void BM_GridCtrlEnd(benchmark::State& state)
+{
+    const int rows = int(state.range(0));
+    const bool indexed = state.range(1) != 0;
+    const QString sql = QString::fromLatin1(indexed ? kOrdered : kUnindexed);
+    const QString order = indexed ? QStringLiteral("Common") : QStringLiteral("Latin");
+    const QByteArray lastPage = QStringLiteral("SELECT * FROM tstSpecies ORDER BY %1 DESC, SpeciesID DESC LIMIT 256").arg(order).toUtf8();
+    const QByteArray firstPage = QStringLiteral("SELECT * FROM tstSpecies ORDER BY %1, SpeciesID LIMIT 256").arg(order).toUtf8();
+    const QByteArray path = databaseWithRows(rows).toUtf8();
+    sqlite3* raw = nullptr;
+    sqlite3_open_v2(path.constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    double end = 0, last = 0, count = 0, first = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        auto dc = std::make_unique<forms::DataControl>();
+        dc->setDatabaseName(databaseWithRows(rows));
+        dc->setRecordSource(sql);
+        dc->Refresh();
+        auto grid = shownGrid(*dc);
+        state.ResumeTiming();
+        const double start = ThreadCpuMs();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+        QCoreApplication::sendEvent(grid->view(), &press);
+        benchmark::DoNotOptimize(grid->grab());
+        const double shown = ThreadCpuMs();
+        benchmark::DoNotOptimize(RawRows(raw, lastPage.constData(), 256));
+        const double lastRead = ThreadCpuMs();
+        benchmark::DoNotOptimize(RawRows(raw, "SELECT count(*) FROM tstSpecies", 1));
+        const double counted = ThreadCpuMs();
+        benchmark::DoNotOptimize(RawRows(raw, firstPage.constData(), 256));
+        first += ThreadCpuMs() - counted;
+        count += counted - lastRead;
+        last += lastRead - shown;
+        end += shown - start;
+        if (grid->CurrentRow() != rows - 1)
+            state.SkipWithError("Ctrl+End did not reach the last row");
+        state.PauseTiming();
+        grid.reset();
+        dc.reset();
+        state.ResumeTiming();
+    }
+    sqlite3_close(raw);
+    const double n = double(state.iterations());
+    state.counters["end"] = end / n;
+    state.counters["last_page"] = last / n;
+    state.counters["count"] = count / n;
+    state.counters["first_page"] = first / n;
+    state.counters["ratio_last_page"] = last > 0 ? end / last : 0;
+    state.counters["ratio_last_page_and_count"] = last + count > 0 ? end / (last + count) : 0;
+}
+BENCHMARK(BM_GridCtrlEnd)->Args({100000, 1})->Args({100000, 0})->Unit(benchmark::kMillisecond);
+
+// The data layer's part of the same: the list just opened reads its last row (apart), beside the
+// raw last page and count as above.
+void BM_ListReadLastRow(benchmark::State& state)
+{
+    const int rows = int(state.range(0));
+    const bool indexed = state.range(1) != 0;
+    const QString order = indexed ? QStringLiteral("Common") : QStringLiteral("Latin");
+    const QByteArray lastPage = QStringLiteral("SELECT * FROM tstSpecies ORDER BY %1 DESC, SpeciesID DESC LIMIT 256").arg(order).toUtf8();
+    const QByteArray path = databaseWithRows(rows).toUtf8();
+    sqlite3* raw = nullptr;
+    sqlite3_open_v2(path.constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    auto dc = std::make_unique<forms::DataControl>();
+    dc->setDatabaseName(databaseWithRows(rows));
+    dc->setRecordSource(QString::fromLatin1(indexed ? kOrdered : kUnindexed));
+    double read = 0, last = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        dc->Refresh();
+        state.ResumeTiming();
+        const double start = ThreadCpuMs();
+        benchmark::DoNotOptimize(dc->Recordset().dao()->ReadLastRow());
+        const double done = ThreadCpuMs();
+        benchmark::DoNotOptimize(RawRows(raw, lastPage.constData(), 256));
+        benchmark::DoNotOptimize(RawRows(raw, "SELECT count(*) FROM tstSpecies", 1));
+        last += ThreadCpuMs() - done;
+        read += done - start;
+    }
+    sqlite3_close(raw);
+    const double n = double(state.iterations());
+    state.counters["read_last_row"] = read / n;
+    state.counters["last_page_and_count"] = last / n;
+    state.counters["ratio"] = last > 0 ? read / last : 0;
+}
+BENCHMARK(BM_ListReadLastRow)->Args({100000, 1})->Args({100000, 0})->Unit(benchmark::kMillisecond);
 
 } // namespace
 

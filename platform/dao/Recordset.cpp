@@ -760,6 +760,15 @@ bool Recordset::ReadRow(int row)
     return ReachRow(*d_, row);
 }
 
+int Recordset::ReadLastRow()
+{
+    CheckOpen(*d_);
+    if (MoreAtEnd(*d_) && !PositionedLast(*d_))
+        while (MoreAtEnd(*d_))
+            FetchAtEnd(*d_, 1 << 20);
+    return ListedRows(*d_) - 1;
+}
+
 bool Recordset::FieldWritable(const QString& field) const
 {
     if (d_->closed || d_->type == RecordsetType::Snapshot)

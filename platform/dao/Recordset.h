@@ -98,6 +98,10 @@ public:
     bool MoreRowsAtEnd() const;                         // rows after the last held remain
     int ReadMoreAtEnd(int count);                       // reads up to `count` after the last held
     bool ReadRow(int row);                              // reads as far as `row` needs; false past the end
+    // Holds the list's last row as cheaply as the list allows: a long list still being read reads
+    // its last page apart (its rows counted, the rows between unread, as a list found far down);
+    // any other is read on to its end. Returns the last row (ListedRowCount() - 1; -1 when empty).
+    int ReadLastRow();
     // True when `field` names a column that an edit writes back to the first base table.
     bool FieldWritable(const QString& field) const;
 

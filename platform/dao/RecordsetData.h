@@ -335,6 +335,12 @@ const Criteria& CriteriaFor(RecordsetData& d, const QString& criteria);
 // when the find must read on from the top (a statement or a column it cannot restate, a match
 // soon after the rows read).
 bool PositionedFind(RecordsetData& d, const QString& criteria, int& row);
+// The last rows of a long list still being read, read apart in the list's read as the rows found
+// by PositionedFind are: the list's rows counted by SQLite, the first row of its last page found
+// by the order reversed, and the rows from it on read, so that the last row is held without the
+// rows before it. False when the list cannot be read so (see PositionedFind) or its end is soon
+// after the rows read: it is read on then.
+bool PositionedLast(RecordsetData& d);
 // Stops reading: the rows not read yet are dropped with the statement (Close, Requery).
 void StopReading(RecordsetData& d);
 // The statement of the rows before the row of sort values `v` in the order of `order` read

@@ -17,6 +17,8 @@ constexpr int kAheadRows = 256;
 constexpr int kRowsAbove = 128;
 // A row this close after the rows read is reached by reading on.
 constexpr int kNearRows = 512;
+// Rows of the list's end read apart when its last row is asked for.
+constexpr int kLastRows = 256;
 
 // The top-level words of a statement (outside parentheses, quotes and brackets) at which its
 // clauses start; `ok` false for a comment or a clause the statements here cannot restate.
@@ -377,18 +379,53 @@ MatchCondition MatchConditionOf(const RecordsetData& d, const Criteria& criteria
     return match;
 }
 
+// The rows of the list at and after the row of sort values `start`, to be read apart on the
+// list's reader (see RecordsetData::ahead); nothing read yet.
+std::unique_ptr<RecordsetData> RowsApart(const RecordsetData& d, const ListOrder& order, const std::vector<vb::Variant>& start)
+{
+    auto ahead = std::make_unique<RecordsetData>();
+    auto shape = std::make_shared<RecordsetShape>();
+    shape->sql = RowsFromStatement(order, start, ahead->params);
+    shape->width = d.shape->width;
+    shape->columns = d.shape->columns;
+    shape->bases = d.shape->bases;
+    shape->cellKinds = d.shape->cellKinds;
+    ahead->conn = d.conn;
+    ahead->shape = shape;
+    ahead->source = d.source;
+    ahead->type = d.type;
+    ahead->readConn = d.readConn;
+    ahead->borrowedReader = true;
+    ahead->rows.setWidth(shape->width);
+    return ahead;
+}
+
+// True when the list's rows after those read may be read apart in its read: a list still being
+// read on a reader of its own, by a statement of no bound values, nothing deleted since it ran.
+bool MayReadApart(const RecordsetData& d)
+{
+    return !d.ahead && !d.later && (d.reading.has_value() || d.restToRun) && !d.readError && d.readConn
+           && d.readConn != d.conn && d.params.empty() && d.removedRows == 0;
+}
+
+// The statement's own rows: "FROM ... [WHERE ...]".
+QString FromOwnWhere(const ListOrder& order)
+{
+    return order.from + (order.where.isEmpty() ? QString() : QStringLiteral("\nWHERE ") + order.where);
+}
+
 } // namespace
 
 bool PositionedFind(RecordsetData& d, const QString& criteriaText, int& row)
 {
     const Criteria& criteria = CriteriaFor(d, criteriaText);
-    // The same find again while the rows read apart are held: their first row.
-    if (d.ahead && d.ahead->criteriaText == criteriaText) {
+    // The same find again while the rows read apart are held: their first row (rows read apart
+    // for the list's end were found by no criteria).
+    if (d.ahead && !d.ahead->criteriaText.isEmpty() && d.ahead->criteriaText == criteriaText) {
         row = d.aheadFound;
         return true;
     }
-    if (d.ahead || d.later || !(d.reading.has_value() || d.restToRun) || d.readError || !d.readConn || d.readConn == d.conn
-        || !d.params.empty() || d.removedRows > 0)
+    if (!MayReadApart(d))
         return false;
     const std::shared_ptr<const ListOrder> order = OrderOf(*d.readConn, *d.shape);
     if (!order)
@@ -424,8 +461,7 @@ bool PositionedFind(RecordsetData& d, const QString& criteriaText, int& row)
     {
         const Condition before = Placed(*order, values, true);
         Statement count = d.readConn->prepare(QStringLiteral("SELECT count(*), count(CASE WHEN ") + before.text
-                                                  + QStringLiteral(" THEN 1 END) ") + order->from
-                                                  + (order->where.isEmpty() ? QString() : QStringLiteral("\nWHERE ") + order->where),
+                                                  + QStringLiteral(" THEN 1 END) ") + FromOwnWhere(*order),
                                               d.source);
         count.bind(before.values);
         if (!count.step(d.source))
@@ -461,20 +497,7 @@ bool PositionedFind(RecordsetData& d, const QString& criteriaText, int& row)
             startAt = place - kRowsAbove;
         }
     }
-    auto ahead = std::make_unique<RecordsetData>();
-    auto shape = std::make_shared<RecordsetShape>();
-    shape->sql = RowsFromStatement(*order, start, ahead->params);
-    shape->width = d.shape->width;
-    shape->columns = d.shape->columns;
-    shape->bases = d.shape->bases;
-    shape->cellKinds = d.shape->cellKinds;
-    ahead->conn = d.conn;
-    ahead->shape = shape;
-    ahead->source = d.source;
-    ahead->type = d.type;
-    ahead->readConn = d.readConn;
-    ahead->borrowedReader = true;
-    ahead->rows.setWidth(shape->width);
+    std::unique_ptr<RecordsetData> ahead = RowsApart(d, *order, start);
     // The bookmarks the rows between will take come before those of the rows read apart.
     ahead->nextId = d.nextId + (startAt - d.rowCount());
     const int first = place - startAt + kAheadRows;
@@ -488,6 +511,63 @@ bool PositionedFind(RecordsetData& d, const QString& criteriaText, int& row)
     d.aheadAt = startAt;
     d.aheadFound = place;
     row = place;
+    return true;
+}
+
+bool PositionedLast(RecordsetData& d)
+{
+    if (!MayReadApart(d))
+        return false;
+    const std::shared_ptr<const ListOrder> order = OrderOf(*d.readConn, *d.shape);
+    if (!order)
+        return false;
+    // The rows of the list, counted in its read (a statement SQLite cannot count is read whole).
+    const int total = CountRows(d);
+    if (!MayReadApart(d) || total - d.rowCount() < kNearRows + kLastRows)
+        return false;
+    // The first row of the last page: the statement's order reversed, that many rows on.
+    std::vector<vb::Variant> start;
+    {
+        Statement first = d.readConn->prepare(SortValues(*order) + FromOwnWhere(*order) + u'\n' + ReversedOrder(*order)
+                                                  + QStringLiteral("\nLIMIT 1 OFFSET ") + QString::number(kLastRows - 1),
+                                              d.source);
+        if (!first.step(d.source))
+            return false;
+        for (int i = 0; i < int(order->terms.size()); ++i) {
+            if (sqlite3_column_type(first.get(), i) == SQLITE_BLOB)
+                return false;
+            start.push_back(ReadColumn(first.get(), i, ColumnKind::Plain));
+        }
+    }
+    // The rows from it to the end, all of them: their number places them (rows that a join
+    // repeats, tied with it, come with it, so that the rows before them are those before it).
+    std::unique_ptr<RecordsetData> ahead = RowsApart(d, *order, start);
+    ahead->reading.emplace(d.readConn->prepare(ahead->shape->sql, d.source));
+    ahead->reading->bind(ahead->params);
+    FetchAll(*ahead);
+    const int startAt = total - ahead->rowCount();
+    if (ahead->rowCount() == 0 || startAt < d.rowCount() + kNearRows)
+        return false;
+    // The rows come from the row found on, each with a key: a sort value that no bound value holds
+    // exactly (a whole number past those a double holds) would start them elsewhere, and rows of a
+    // joined table without a key have no one place among their ties. Such a list is read on.
+    const int keyCell = d.shape->bases.front().keyCell;
+    const vb::Variant firstKey = ahead->value(0, keyCell);
+    if (!firstKey.isNumber() || !start.back().isNumber() || firstKey.toDouble() != start.back().toDouble())
+        return false;
+    for (int r = 0; r < ahead->rowCount(); ++r)
+        if (ahead->value(r, keyCell).isNull())
+            return false;
+    // The bookmarks the rows between will take come before those of the rows read apart.
+    Bookmark id = d.nextId + (startAt - d.rowCount());
+    for (Bookmark& b : ahead->ids)
+        b = id++;
+    ahead->nextId = id;
+    d.ahead = std::move(ahead);
+    d.aheadSort = std::move(start);
+    d.backwardOff = false;
+    d.aheadAt = startAt;
+    d.aheadFound = total - 1;
     return true;
 }
 

@@ -624,7 +624,9 @@ Grid::Grid(QWidget* parent) : QWidget(parent), selBookmarks_(this)
             KeyCode = 0;
             emit DblClick();
         }
+        endKey(KeyCode, Shift);
     });
+    watchListEnd();
 }
 
 Grid::~Grid()
@@ -801,6 +803,17 @@ void Grid::readMore(int rows)
     if (r && storedRows(*r) <= model_->shown() && r->MoreRowsAtEnd() && readFailed_ != boundSerial_
         && !Guard(objectName(), [&] { r->ReadMoreAtEnd(rows); }))
         readFailed_ = boundSerial_;     // reported once; the rows read so far stay shown
+    model_->announceRows();
+}
+
+// The list's last row read (once a reading failed, the rows read so far stay) and the view told
+// of every row up to it.
+void Grid::readLastRow()
+{
+    dao::Recordset* r = rs();
+    if (bound() && r && r->MoreRowsAtEnd() && readFailed_ != boundSerial_
+        && !Guard(objectName(), [&] { r->ReadLastRow(); }))
+        readFailed_ = boundSerial_;
     model_->announceRows();
 }
 

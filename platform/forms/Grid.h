@@ -215,6 +215,12 @@ private:
     bool haveRow(int row) const;         // reads on until `row` is in memory, if the list has it
     void readMore(int rows);
     void readAllForAddRow() const;
+    void readLastRow();                  // the list's last row read, and the view told of it
+    // Reaching the end of a long list (GridEnd.cpp): Ctrl+End, End in a list, the scroll bar
+    // dragged to its end or sent there show the list's last row at once.
+    void watchListEnd();
+    void endKey(int& keyCode, int shift);
+    void showLastRow(bool current);
 
     QPointer<DataControl> source_;
     std::vector<std::unique_ptr<GridColumn>> columns_;

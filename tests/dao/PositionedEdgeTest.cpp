@@ -263,6 +263,72 @@ TEST_F(PositionedEdgeTest, WritesOfAnotherProgramAfterTheOpeningChangeNothingThe
     }
 }
 
+// The last row asked for (a grid's Ctrl+End): a long list reads its last page apart, counted in
+// its own read, after another program changed the rows at its end; that row, the rows up from it
+// (read backward past the page) and every row once the rest is read are those of the list read
+// whole at its opening, with bookmarks that keep to their rows (a list that cannot be read apart,
+// a key Null in joined rows among them, is read on to its end); a short list and an empty one are
+// read on to their end.
+TEST_F(PositionedEdgeTest, TheLastRowAndTheRowsUpFromItAreThoseOfTheListReadWhole)
+{
+    for (const auto& [statement, readsApart] : kEdgeStatements) {
+        const QString sql = QString::fromLatin1(statement);
+        SCOPED_TRACE(statement);
+        const std::vector<int> whole = FullRead(sql);
+        const int total = int(whole.size());
+        auto rs = db->OpenRecordset(sql);
+        tovtest::OtherProgram other(path);
+        ASSERT_TRUE(other.save(QStringLiteral("DELETE FROM tblItem WHERE ItemID IN (%1, %2);"
+                                              "INSERT INTO tblItem (Name, Weight, Seen, Code, Misc, Opt) VALUES"
+                                              " ('zzz', 999, '2040-01-01', 'zz', 'zz', NULL), ('', -9, '1990-01-01', '', 0, -9);")
+                                   .arg(whole.back()).arg(whole[size_t(total - 300)])
+                                   .toUtf8().constData()));
+        ASSERT_EQ(rs->ReadLastRow(), total - 1);
+        if (readsApart) {
+            EXPECT_LT(rs->StoredRowCount(), 1000) << "the rows before the last page are not read";
+        }
+        EXPECT_FALSE(rs->MoreRowsAtEnd());
+        EXPECT_EQ(rs->ListedRowCount(), total);
+        EXPECT_EQ(rs->ReadLastRow(), total - 1) << "asked again";
+        rs->setAbsolutePosition(total - 1);
+        EXPECT_EQ(Key(*rs), whole.back());
+        const dao::Bookmark last = rs->bookmark();
+        EXPECT_EQ(rs->RecordCount(), total);
+        std::vector<std::pair<dao::Bookmark, int>> marks;
+        for (int r = total - 2; r >= total - 600; --r) {
+            rs->MovePrevious();
+            ASSERT_EQ(rs->AbsolutePosition(), r);
+            ASSERT_EQ(Key(*rs), whole[size_t(r)]) << r;
+            if (r % 41 == 0)
+                marks.emplace_back(rs->bookmark(), whole[size_t(r)]);
+        }
+        if (readsApart) {
+            EXPECT_LT(rs->StoredRowCount(), 1000) << "read backward, not from the top";
+        }
+        ExpectReadWholeAsTheList(*rs, whole, KeyField(*rs));
+        rs->setBookmark(last);
+        EXPECT_EQ(rs->AbsolutePosition(), total - 1);
+        EXPECT_EQ(Key(*rs), whole.back());
+        for (const auto& [mark, key] : marks) {
+            rs->setBookmark(mark);
+            ASSERT_EQ(Key(*rs), key);
+        }
+        rs->setBookmark(last);
+        rs->MoveNext();
+        EXPECT_TRUE(rs->EOF_());
+    }
+    for (const char* statement : {"SELECT ItemID, Name FROM tblItem WHERE ItemID <= 900 ORDER BY Name",
+                                  "SELECT ItemID, Name FROM tblItem WHERE ItemID < 0 ORDER BY Name"}) {
+        const QString sql = QString::fromLatin1(statement);
+        SCOPED_TRACE(statement);
+        const int rows = db->OpenRecordset(sql)->RecordCount();
+        auto rs = db->OpenRecordset(sql);
+        EXPECT_EQ(rs->ReadLastRow(), rows - 1);
+        EXPECT_EQ(rs->StoredRowCount(), rows);
+        EXPECT_FALSE(rs->StillReading());
+    }
+}
+
 // From the row found to the end and past it, as a loop until EOF walks: the rows before it are
 // not read for that.
 TEST_F(PositionedEdgeTest, WalkingPastTheLastRowReadsNoRowBetween)

@@ -11,6 +11,8 @@
 #include <QElapsedTimer>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTest>
+#include <functional>
 
 using forms::Grid;
 
@@ -98,6 +100,71 @@ TEST_F(LongGridTest, AGridMovesToRowsAndBookmarksNotReadYet)
     later->Recordset().FindFirst(QStringLiteral("Common = 'Species 05000'"));
     EXPECT_EQ(other.CurrentRow(), 5003);
     EXPECT_EQ(other.CellText(5003, 0), "Species 05000");
+}
+
+// Every way to the end of a long list shows its last row at once, read apart with the rows
+// counted, not the rows before it (the view's own ways reached only the last row read so far);
+// the keys make it current, the scroll bar only shows it; the rows up from it come right as they
+// come into view, and nothing stored changes.
+TEST_F(LongGridTest, EveryWayToTheEndShowsTheListsLastRowAtOnce)
+{
+    struct Way {
+        const char* what;
+        bool list;      // a grid that takes no edits
+        bool current;   // the way makes the last row current
+        std::function<void(QTableView*)> go;
+    };
+    const auto drag = [](QTableView* view) {
+        QScrollBar* bar = view->verticalScrollBar();
+        bar->setSliderDown(true);
+        bar->setSliderPosition(bar->maximum());
+        bar->setSliderDown(false);
+    };
+    const Way ways[] = {
+        {"Ctrl+End", false, true, [](QTableView* view) { QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier); }},
+        {"Ctrl+End in a list", true, true, [](QTableView* view) { QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier); }},
+        {"End in a list", true, true, [](QTableView* view) { QTest::keyClick(view, Qt::Key_End); }},
+        {"the scroll bar dragged to its end", false, false, drag},
+        {"the scroll bar's End", true, false, [](QTableView* view) { QTest::keyClick(view->verticalScrollBar(), Qt::Key_End); }},
+    };
+    const QString storedBefore = db.scalar(QStringLiteral(
+        "SELECT group_concat(SpeciesID || Common || ifnull(Weight, '') || Latin, ',') FROM tstSpecies"));
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        dc->Refresh();
+        grid.setAllowUpdate(!way.list);
+        ui.processEvents();
+        ASSERT_EQ(grid.CurrentRow(), 0);
+        ASSERT_LT(shownRows(), 1000);
+        tovtest::RowsRead read = rowsRead();
+        way.go(grid.view());
+        ui.processEvents();
+        EXPECT_EQ(shownRows(), kRows) << "the scroll bar covers the whole list";
+        const QModelIndex last = grid.view()->model()->index(kRows - 1, 0);
+        EXPECT_TRUE(grid.view()->viewport()->rect().intersects(grid.view()->visualRect(last))) << "the last row is shown";
+        EXPECT_EQ(grid.CellText(kRows - 1, 0), "Species 05996");
+        EXPECT_LT(read.count(), 2000) << "the last page, not the list";
+        EXPECT_LT(rowsInMemory(), 1000) << "the rows from the top are not read";
+        if (way.current) {
+            EXPECT_EQ(grid.CurrentRow(), kRows - 1);
+            EXPECT_EQ(dc->Recordset().Fields(QStringLiteral("Common")).Value().text(), "Species 05996");
+            EXPECT_EQ(grid.view()->model()->headerData(kRows - 1, Qt::Vertical).toString(), QStringLiteral("\u25B6"));
+            Utilities::ShowRecordPosition(*dc);
+            EXPECT_EQ(dc->Caption(), QStringLiteral("Record: %1 of  %1").arg(kRows));
+        } else {
+            EXPECT_EQ(grid.CurrentRow(), 0);
+            EXPECT_EQ(dc->Recordset().Fields(QStringLiteral("Common")).Value().text(), "Mallard");
+        }
+        // Up from the end, past the page read with the last row.
+        grid.view()->scrollTo(grid.view()->model()->index(kRows - 700, 0), QAbstractItemView::PositionAtTop);
+        ui.processEvents();
+        for (int r = kRows - 700; r < kRows - 690; ++r)
+            EXPECT_EQ(grid.CellText(r, 0), QStringLiteral("Species %1").arg(r - 3, 5, 10, QLatin1Char('0'))) << r;
+        EXPECT_EQ(grid.Rows(), kRows);
+        EXPECT_EQ(grid.CellText(kRows / 2, 0), QStringLiteral("Species %1").arg(kRows / 2 - 3, 5, 10, QLatin1Char('0')));
+    }
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT group_concat(SpeciesID || Common || ifnull(Weight, '') || Latin, ',') FROM tstSpecies")),
+              storedBefore);
 }
 
 // A refresh while the rows still arrive starts over with the new rows.
