@@ -18,10 +18,8 @@
 #include <QEvent>
 #include <algorithm>
 #include <benchmark/benchmark.h>
-#include <cstdio>
 #include <sqlite3.h>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -29,23 +27,13 @@ constexpr int kProjects = 100000;
 
 using benchsupport::Exec;
 using benchsupport::RawStatement;
+using benchsupport::ResidentMiB;
 
 // The sample data and 100,000 projects as the start-up bench makes them.
 void Fill(sqlite3* db)
 {
     Exec(db, benchsupport::ReadFile(TOV_SAMPLE_SQL));
     benchsupport::InsertProjects(db, kProjects);
-}
-
-double ResidentMiB()
-{
-    long long pages = 0, resident = 0;
-    if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%lld %lld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(f);
-    }
-    return double(resident) * double(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
 // Windows closed and deleted, and every posted event delivered, as the event loop does.

@@ -25,6 +25,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <ctime>
 
 #include <memory>
@@ -226,6 +227,61 @@ struct BesideRaw {
         state.counters["ratio"] = raw > 0 ? step / raw : 0;
     }
 };
+
+// The first heading click after a start: the program's connection and its readers new, the list
+// opened from the menu with its first page, then sorted by its second column, which no index
+// orders. Beside it, on a plain connection opened alike and after the same first page, the raw
+// first page of that order by its LIMIT; and the largest growth of the resident memory over a
+// click.
+template <class List>
+void BM_List_FirstSortClick(benchmark::State& state)
+{
+    BesideRaw timing;
+    double grown = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Discard();
+        gDB->Close();
+        gDB = dao::Database::Open(gDBPath);
+        auto& list = forms::Default<List>();
+        list.ShowForBrowsing();
+        const QByteArray sorted = (list.listDesign().selectText + QStringLiteral(" ORDER BY ")
+                                   + list.MapSortKey(list.listGrid()->Columns(1).DataField()) + QStringLiteral(" LIMIT 256"))
+                                      .toUtf8();
+        sqlite3* raw = nullptr;
+        sqlite3_open_v2(gDBPath.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+        const QByteArray first = LoadSQL(list).toUtf8();
+        const auto run = [raw](const QByteArray& sql) {
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(raw, sql.constData(), -1, &st, nullptr);
+            size_t chars = 0;
+            for (int row = 0; row < 256 && sqlite3_step(st) == SQLITE_ROW; ++row)
+                for (int c = 0; c < sqlite3_column_count(st); ++c)
+                    if (const unsigned char* text = sqlite3_column_text(st, c))
+                        chars += QString::fromUtf8(reinterpret_cast<const char*>(text)).size();
+            sqlite3_finalize(st);
+            return chars;
+        };
+        benchmark::DoNotOptimize(run(first));
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        double before = 0, after = 0;
+        timing.time(
+            [&] {
+                before = benchsupport::ResidentMiB();
+                list.List_HeadClick(1);
+                after = benchsupport::ResidentMiB();
+            },
+            [&] { benchmark::DoNotOptimize(run(sorted)); });
+        state.PauseTiming();
+        grown = std::max(grown, after - before);
+        sqlite3_close(raw);
+        state.ResumeTiming();
+    }
+    Discard();
+    timing.report(state, "click");
+    state.counters["grown_MiB"] = grown;
+}
 
 template <class List>
 void BM_List_Open_RawSql(benchmark::State& state)
@@ -483,6 +539,7 @@ void BM_List_ScrollUpBesideReversedRead(benchmark::State& state)
     BENCHMARK_TEMPLATE(BM_List_FirstPageLimit_RawSql, List)->Unit(benchmark::kMillisecond);                       \
     BENCHMARK_TEMPLATE(BM_List_Count_RawSql, List)->Unit(benchmark::kMillisecond);                                \
     BENCHMARK_TEMPLATE(BM_List_SortClick, List)->Unit(benchmark::kMillisecond);                                   \
+    BENCHMARK_TEMPLATE(BM_List_FirstSortClick, List)->Unit(benchmark::kMillisecond);                              \
     BENCHMARK_TEMPLATE(BM_List_SortClick_RawSql, List)->Arg(-1)->Arg(256)->Arg(-2)->Unit(benchmark::kMillisecond);
 
 LIST_BENCHMARKS(frmSelect_AE)

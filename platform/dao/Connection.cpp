@@ -551,6 +551,14 @@ void Connection::applySettings()
     // Memory-mapped reads stay off: they brought no measurable gain and, whatever happens to the
     // file under the program, an I/O error would end it instead of raising an error. The setting
     // makes SQLite read the schema: it waits for this connection's first statement.
+    widenPageCache();
+}
+
+void Connection::widenPageCache()
+{
+    if (widePageCache_ || !db_)
+        return;
+    widePageCache_ = true;
     sqlite3_exec(db_, "PRAGMA cache_size = -16384", nullptr, nullptr, nullptr);
 }
 

@@ -179,6 +179,14 @@ public:
     // an idle reader holds up neither a write nor the restart of the write-ahead log.
     void holdRead();
     void endRead() noexcept;
+    // The page cache the program's connection reads with (16 MiB). A reader starts with SQLite's
+    // default (2 MB): a list's first page, its count and a first page that SQLite sorts itself
+    // read each page once, and a larger cache only took fresh memory for each of them (a first
+    // sort of 100,000 rows cost 4x its raw statement). A list that reads on past its first page
+    // (the whole list, in an index's order that visits the table's pages again and again; the
+    // rest of a sort, which SQLite keeps in memory up to the cache's size) gives its reader this
+    // cache, which the reader keeps for its next lists.
+    void widenPageCache();
     // The lists holding a read on a reader of this connection. While one does, SQLite cannot
     // start the write-ahead log over, and every write (another program's too) makes it longer:
     // once the log passes kLogBound bytes, each list lets go of its read (see OpenRead). While a
@@ -279,6 +287,7 @@ private:
     // The page cache's size waits for the first statement (see Open).
     bool settingsPending_ = false;
     void applySettings();
+    bool widePageCache_ = false;
 
     void dropStatements(bool all);
     sqlite3* db_ = nullptr;

@@ -38,10 +38,8 @@ std::shared_ptr<Connection> Connection::openReader()
         return nullptr;   // replaced between the check and the open: closed as it goes
     reader->readerOf_ = this;
     reader->schemaGeneration_ = schemaGeneration_;
-    // The page cache of the program's connection: a long list read here (the lists that matter)
-    // would otherwise read its pages again and again through SQLite's default 2 MB. Set at the
-    // reader's first statement, which reads the schema anyway.
-    reader->settingsPending_ = true;
+    // SQLite's default page cache: a list's first page, its count and a sort SQLite does itself
+    // read each page once. A list read on takes the program connection's (widenPageCache).
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, BusyTimeout());
     // A reader only reads: whatever reaches it by mistake cannot change the file.

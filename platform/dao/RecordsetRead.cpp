@@ -422,6 +422,10 @@ int FetchRows(RecordsetData& d, int count)
         Release(d);
         RaiseDao(errObjectClosed);
     }
+    // Past its first page a list on a reader of its own reads with the larger page cache (see
+    // Connection::widenPageCache); the rest of a sort SQLite does itself too.
+    if (d.rowCount() >= kFirstRows && !d.borrowedReader && d.readConn != d.conn)
+        d.readConn->widenPageCache();
     if (d.restToRun)
         RunTheRest(d);
     // Rows come in after those in memory: an index over them no longer covers every row.
