@@ -1,5 +1,5 @@
 // A user with 20,000 projects: the list opens with its first rows, the rest arrive while
-// the user looks, and the last project by name opens in the editor.
+// the user looks, and the last project by name opens in the editor; Ctrl+End shows it at once.
 #include "ProgramFixture.h"
 
 #include "platform/forms/Controls.h"
@@ -7,19 +7,26 @@
 
 #include <QElapsedTimer>
 #include <QTableView>
+#include <QTest>
 
 namespace walktest {
 namespace {
 
-using LongListWalkthrough = ProgramTest;
+class LongListWalkthrough : public ProgramTest {
+protected:
+    void AddProjects()
+    {
+        db.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000)"
+                               " INSERT INTO tblProject (Name, Author, LastSaved, StateProvinceID)"
+                               " SELECT printf('Survey %05d', i), 'Ann', '2024-03-05', 0 FROM n;"
+                               "INSERT INTO tblProject (Name, Author, LastSaved, StateProvinceID)"
+                               " VALUES ('Zebra mussel reach', 'Ann', '2024-03-05', 0);"));
+    }
+};
 
 TEST_F(LongListWalkthrough, TwentyThousandProjectsOpenAtOnceAndTheLastOneOpensInTheEditor)
 {
-    db.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000)"
-                           " INSERT INTO tblProject (Name, Author, LastSaved, StateProvinceID)"
-                           " SELECT printf('Survey %05d', i), 'Ann', '2024-03-05', 0 FROM n;"
-                           "INSERT INTO tblProject (Name, Author, LastSaved, StateProvinceID)"
-                           " VALUES ('Zebra mussel reach', 'Ann', '2024-03-05', 0);"));
+    AddProjects();
     StartAsKnownUser(QStringLiteral("ann"));
     auto* grid = qobject_cast<forms::Grid*>(ui.control(List(), QStringLiteral("ssGrdMain")));
     ASSERT_NE(grid, nullptr);
@@ -40,6 +47,33 @@ TEST_F(LongListWalkthrough, TwentyThousandProjectsOpenAtOnceAndTheLastOneOpensIn
 
     grid->setCurrentRow(20000);
     grid->doubleClick();
+    ASSERT_TRUE(Editor().isVisible());
+    EXPECT_EQ(forms::ControlText(Editor().txtProject(0)), "Zebra mussel reach");
+}
+
+// The user goes to the end of the list with Ctrl+End: the last project shows and is current at
+// once, without the projects before it read, Enter opens it, and nothing stored changed.
+TEST_F(LongListWalkthrough, CtrlEndShowsTheLastOfTwentyThousandProjectsAtOnceAndEnterOpensIt)
+{
+    AddProjects();
+    const QString stored = db.scalar(QStringLiteral("SELECT group_concat(ProjectID || Name || LastSaved, ',') FROM tblProject"));
+    StartAsKnownUser(QStringLiteral("ann"));
+    auto* grid = qobject_cast<forms::Grid*>(ui.control(List(), QStringLiteral("ssGrdMain")));
+    ASSERT_NE(grid, nullptr);
+    QAbstractItemModel* rows = grid->view()->model();
+    ASSERT_LT(rows->rowCount(), 20001);
+
+    QTest::keyClick(grid->view(), Qt::Key_End, Qt::ControlModifier);
+    ui.processEvents();
+    EXPECT_EQ(rows->rowCount(), 20001);
+    EXPECT_EQ(grid->CurrentRow(), 20000);
+    EXPECT_EQ(grid->CellText(20000, 1), "Zebra mussel reach");
+    const QRect last = grid->view()->visualRect(rows->index(20000, 1));
+    EXPECT_TRUE(grid->view()->viewport()->rect().intersects(last)) << "the last project is in view";
+    EXPECT_LT(grid->DataSource()->Recordset().dao()->StoredRowCount(), 2000) << "the projects before it are not read";
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT group_concat(ProjectID || Name || LastSaved, ',') FROM tblProject")), stored);
+
+    QTest::keyClick(grid->view(), Qt::Key_Return);
     ASSERT_TRUE(Editor().isVisible());
     EXPECT_EQ(forms::ControlText(Editor().txtProject(0)), "Zebra mussel reach");
 }
