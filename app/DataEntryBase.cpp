@@ -244,7 +244,9 @@ bool DataEntryBase::StoreRow()
 
 void DataEntryBase::RoundTrip(const std::function<void()>& showPicker)
 {
-    Save();
+    // A save refused (a value refused as typed, told) stops here: no picker over that row.
+    if (!Vetted() && !Save())
+        return;
     showPicker();
     ShowRow();
 }
