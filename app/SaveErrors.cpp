@@ -8,6 +8,7 @@
 #include "platform/runtime/Error.h"
 
 #include <QCoreApplication>
+#include <QThread>
 #include <QTimer>
 
 namespace SaveErrors {
@@ -16,16 +17,31 @@ namespace {
 
 // Said during the user's current command: the window's closing and the rest of the command meet
 // the same deleted row again (the closing write-back, the scenario's closing save, the caller's
-// own box). The command ends when the program waits for the user again.
+// own box). The command ends when the program waits for the user again in the event loop the
+// command ran from; a message box (which runs a loop of its own while the user reads it) or a
+// modal window opened meanwhile does not end it.
 bool gSaid = false;
 
-void SaidUntilTheCommandEnds()
+int LoopLevel()
 {
-    if (gSaid)
+    QCoreApplication* app = QCoreApplication::instance();
+    return app ? app->thread()->loopLevel() : 0;
+}
+
+void ForgetOnceTheCommandEnds(int level, int delay)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app) {
+        gSaid = false;
         return;
-    gSaid = true;
-    if (QCoreApplication::instance())
-        QTimer::singleShot(0, QCoreApplication::instance(), [] { gSaid = false; });
+    }
+    QTimer::singleShot(delay, app, [level] {
+        constexpr int kWhileDeeper = 50;   // ms: looked at again while a deeper loop runs
+        if (LoopLevel() > level)
+            ForgetOnceTheCommandEnds(level, kWhileDeeper);
+        else
+            gSaid = false;
+    });
 }
 
 } // namespace
@@ -44,13 +60,30 @@ bool TellRowDeleted()
 {
     if (gSaid)
         return false;
-    SaidUntilTheCommandEnds();
+    gSaid = true;
+    const int level = LoopLevel();
     try {
         forms::ResetPointer();
         forms::MsgBox(dao::RowDeletedText(), forms::vbExclamation, gMsgTitle);
     } catch (...) {
     }
+    // From the loop the command ran from, once the box is closed.
+    ForgetOnceTheCommandEnds(level, 0);
     return true;
+}
+
+bool DiskFull(int number)
+{
+    return number == dao::errDiskFull;
+}
+
+void TellDiskFull()
+{
+    try {
+        forms::ResetPointer();
+        forms::MsgBox(dao::DaoErrorText(dao::errDiskFull), forms::vbCritical, gMsgTitle);
+    } catch (...) {
+    }
 }
 
 bool CloseIfRowDeleted(forms::Form& form, const vb::Error& err)
@@ -58,7 +91,6 @@ bool CloseIfRowDeleted(forms::Form& form, const vb::Error& err)
     if (!RowDeleted(err))
         return false;
     TellRowDeleted();
-    SaidUntilTheCommandEnds();
     form.Unload();
     return true;
 }

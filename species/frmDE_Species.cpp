@@ -35,6 +35,10 @@ namespace {
 constexpr int32_t kSpeciesHelpID = 2575;
 const QString kWrite = QStringLiteral("Write");
 
+// The load found no row for the key it was given: another program deleted the species since
+// the caller listed it.
+struct SpeciesGone {};
+
 QString SpeciesSQL(int32_t key)
 {
     return QStringLiteral("Select * from tblSpecies Where SpeciesID = ") + QString::number(key);
@@ -77,6 +81,11 @@ void frmDE_Species::Form_Load()
         LoadForm();
     } catch (const vb::Error& e) {
         Utilities::ShowError(e, QStringLiteral(" frmDE_Species.LoadForm"));
+    } catch (const SpeciesGone&) {
+        // Said plainly, and no window opens on nothing (what would be typed into it could
+        // never be stored).
+        SaveErrors::TellRowDeleted();
+        Unload();
     }
 }
 
@@ -92,6 +101,11 @@ void frmDE_Species::LoadForm()
     for (forms::DataCombo* combo : {cboTaxon.data(), cboDataSource(DsSpecies), cboDataSource(DsDietItem)})
         if (forms::BoundField* b = forms::BindingOf(combo))
             b->setRequired(true);
+    // The four data-source boxes share one caption: a message names the row each one is for.
+    for (auto [kind, name] : {std::pair{DsSpecies, "Species data source"}, std::pair{DsWeight, "Weight data source"},
+                              std::pair{DsDiet, "Diet data source"}, std::pair{DsDietItem, "Diet item data source"}})
+        if (forms::BoundField* b = forms::BindingOf(cboDataSource(kind)))
+            b->setLabel(QString::fromUtf8(name));
     if (RecordID < 1) {
         NewSpecies();
     } else {
@@ -99,11 +113,14 @@ void frmDE_Species::LoadForm()
         dcSpecies->setDatabaseName(gDBPath);
         dcSpecies->setRecordSource(SpeciesSQL(speciesKey_));
         dcSpecies->Refresh();
+        if (!dcSpecies->hasCurrentRow())
+            throw SpeciesGone{};
     }
     // Edits reach their rows when the window closes, as with every bound window.
     dcSpecies->writeBackOnUnload(*this);
     dcWeight->writeBackOnUnload(*this);
     dcDiet->writeBackOnUnload(*this);
+    dcDietItem->writeBackOnUnload(*this);
 
     ShowSpeciesHeader();
 
@@ -171,6 +188,9 @@ void frmDE_Species::ShowSpeciesLabels(const QString& blanks)
 
 void frmDE_Species::dcSpecies_Reposition()
 {
+    // No row to show (another program deleted the species): the load says so.
+    if (!dcSpecies->hasCurrentRow())
+        return;
     LoadReference(RefAll);
     cmdClassification_GotFocus();
     forms::DataRecordset rs = dcSpecies->Recordset();
@@ -258,7 +278,7 @@ void frmDE_Species::NewRecord()
 }
 
 // Writes the eight columns of the Species tab into the species row, and the pending edits of the
-// weight and the diet shown, so that Save on any tab stores what the user sees. The taxon and
+// weight, the diet and the diet item shown, so that Save on any tab stores what the user sees. The taxon and
 // the data source are converted before anything is written: a value the row cannot hold shows
 // the box naming the field and writes nothing.
 void frmDE_Species::SaveSpecies()
@@ -270,8 +290,10 @@ void frmDE_Species::SaveSpecies()
     try {
         if (!dcSpecies->hasCurrentRow())
             return;
-        const vb::Variant taxon = TypedValue::Number(cboTaxon->BoundText(), QStringLiteral("Taxon"));
-        const vb::Variant dataSource = TypedValue::Number(cboDataSource(DsSpecies)->BoundText(), QStringLiteral("Data Source"));
+        // Empty only where the row was stored so (an emptied one was refused above): left empty.
+        const vb::Variant taxon = TypedValue::NumberOrNull(cboTaxon->BoundText(), QStringLiteral("Taxon"));
+        const vb::Variant dataSource =
+            TypedValue::NumberOrNull(cboDataSource(DsSpecies)->BoundText(), QStringLiteral("Data Source"));
         // Only the columns whose box differs from the row as this window read it: what another
         // program stored into the others since stays.
         dao::LoadedRow::EditChanged(*rs.dao(), {
@@ -301,7 +323,7 @@ void frmDE_Species::SaveSpecies()
 std::vector<forms::DataControl*> frmDE_Species::StorePendingRowEdits()
 {
     std::vector<forms::DataControl*> stored;
-    for (forms::DataControl* dc : {dcWeight.data(), dcDiet.data()}) {
+    for (forms::DataControl* dc : {dcWeight.data(), dcDiet.data(), dcDietItem.data()}) {
         if (dc && dc->hasCurrentRow() && dc->UpdateRecord())
             stored.push_back(dc);
     }

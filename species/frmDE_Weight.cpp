@@ -362,18 +362,19 @@ bool frmDE_Weight::SaveWeight()
             return false;
         if (IsVettedSource(rs.Fields(QStringLiteral("DataSourceID")).Value().text()))
             return false;
-        // Every value converted before the row is touched.
-        // An emptied status or variance type stores Null, as the species window's weight tab does.
+        // Every value converted before the row is touched. An emptied status or variance type,
+        // and a number box left empty, store Null, as the species window's weight tab does; the
+        // data source is the row's own (shown, never chosen here), empty where it was stored so.
         const vb::Variant status = TypedValue::NumberOrNull(cboStatus(IdxStatus)->BoundText(), QStringLiteral("Status"));
         const vb::Variant varianceType =
             TypedValue::NumberOrNull(cboVarianceType(IdxVarianceType)->BoundText(), QStringLiteral("Variance Type"));
         const vb::Variant dataSource =
-            TypedValue::Number(rs.Fields(QStringLiteral("DataSourceID")).Value().text(), QStringLiteral("Data Source"));
-        const vb::Variant varValue = TypedValue::Number(txtFields(FldVarValue)->text(), QStringLiteral("Variance"));
-        const vb::Variant sample = TypedValue::Number(txtFields(FldSample)->text(), QStringLiteral("Sample Size"));
-        const vb::Variant max = TypedValue::Number(txtFields(FldMax)->text(), QStringLiteral("Maximum(g)"));
-        const vb::Variant min = TypedValue::Number(txtFields(FldMin)->text(), QStringLiteral("Minimum(g)"));
-        const vb::Variant mean = TypedValue::Number(txtFields(FldMean)->text(), QStringLiteral("Mean"));
+            TypedValue::NumberOrNull(rs.Fields(QStringLiteral("DataSourceID")).Value().text(), QStringLiteral("Data Source"));
+        const vb::Variant varValue = TypedValue::NumberOrNull(txtFields(FldVarValue)->text(), QStringLiteral("Variance"));
+        const vb::Variant sample = TypedValue::NumberOrNull(txtFields(FldSample)->text(), QStringLiteral("Sample Size"));
+        const vb::Variant max = TypedValue::NumberOrNull(txtFields(FldMax)->text(), QStringLiteral("Maximum(g)"));
+        const vb::Variant min = TypedValue::NumberOrNull(txtFields(FldMin)->text(), QStringLiteral("Minimum(g)"));
+        const vb::Variant mean = TypedValue::NumberOrNull(txtFields(FldMean)->text(), QStringLiteral("Mean"));
 
         // Only the columns whose box differs from the row as this window read it: what another
         // program stored into the others since stays.

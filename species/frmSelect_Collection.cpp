@@ -7,6 +7,7 @@
 #include "platform/dao/DaoErrors.h"
 #include "platform/forms/BoundControls.h"
 #include "platform/forms/Builders.h"
+#include "platform/forms/Controls.h"
 #include "platform/forms/DataCombo.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/GridCombo.h"
@@ -22,6 +23,31 @@
 
 namespace {
 constexpr int32_t kCollectionHelpID = 2575;
+
+// The columns a kind's save writes: the habitat for "WT", "H2O" and "Write", the location for
+// "WT" and "Write", the season for "Write"; any other kind writes none.
+bool StoresHabitat(const QString& kind)
+{
+    return kind == QLatin1String("WT") || kind == QLatin1String("H2O") || kind == QLatin1String("Write");
+}
+bool StoresLocation(const QString& kind)
+{
+    return kind == QLatin1String("WT") || kind == QLatin1String("Write");
+}
+bool StoresSeason(const QString& kind)
+{
+    return kind == QLatin1String("Write");
+}
+
+// A box whose column the save writes takes typing; any other only shows its column (locked,
+// flat), so that no way out asks about, or drops, a value the save would never store.
+void TakesTyping(QWidget* control, bool stored)
+{
+    forms::setLocked(control, !stored);
+    forms::setAppearance(control, stored ? 1 : 0);
+    if (forms::BoundField* b = forms::BindingOf(control))
+        b->setMode(stored ? forms::BindMode::WriteBack : forms::BindMode::ReadOnly);
+}
 
 // The tables whose rows carry collection information, with their key columns. The names come
 // from the caller and go into the statement text, so only these are taken.
@@ -125,6 +151,13 @@ void frmSelect_Collection::Form_Load()
         }
     });
     DataEntryBase::Form_Load();
+    TakesTyping(cboHabitat, StoresHabitat(Kind));
+    TakesTyping(txtLocation, StoresLocation(Kind));
+    for (QWidget* season : {static_cast<QWidget*>(cboFrom.data()), static_cast<QWidget*>(cboTo.data())})
+        TakesTyping(season, StoresSeason(Kind));
+    for (QWidget* shown : {static_cast<QWidget*>(field(FldLatitude)), static_cast<QWidget*>(field(FldLongitude)),
+                           static_cast<QWidget*>(cboCollection(ColLifestage)), static_cast<QWidget*>(cboCollection(ColGender))})
+        TakesTyping(shown, false);
     forms::setToolbarKeyVisible(toolbar(), QStringLiteral("Save"), false);
     forms::setToolbarKeyVisible(toolbar(), QStringLiteral("Select"), true);
 }
@@ -171,12 +204,11 @@ bool frmSelect_Collection::SaveCollection()
             if (!b || b->DataChanged())
                 rs->Fields(QString::fromLatin1(column)).setValue(value);
         };
-        const bool habitat = Kind == QLatin1String("WT") || Kind == QLatin1String("H2O") || Kind == QLatin1String("Write");
-        if (habitat)
+        if (StoresHabitat(Kind))
             put("HabitatTypeID", cboHabitat, key(cboHabitat->Value(), "Habitat"));
-        if (Kind == QLatin1String("WT") || Kind == QLatin1String("Write"))
+        if (StoresLocation(Kind))
             put("Location", txtLocation, vb::Variant(txtLocation->text()));
-        if (Kind == QLatin1String("Write")) {
+        if (StoresSeason(Kind)) {
             put("BegMonthID", cboFrom, key(cboFrom->BoundText(), "From"));
             put("EndMonthID", cboTo, key(cboTo->BoundText(), "To"));
         }

@@ -5,6 +5,7 @@
 #include "platform/forms/GridCombo.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/NumberBox.h"
+#include "platform/forms/TabControl.h"
 #include "platform/forms/TextBox.h"
 
 #include <QCheckBox>
@@ -13,7 +14,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QStackedWidget>
 #include <QWidget>
+
+#include <utility>
+#include <vector>
 
 namespace forms {
 
@@ -211,12 +217,13 @@ bool BoundField::isLookup() const
     return qobject_cast<const DataCombo*>(w) || qobject_cast<const GridCombo*>(w);
 }
 
-// Without a current row (a list with no rows) there is nothing to store and nothing to require.
+// Only a choice the user emptied is refused: a row stored without one (by another program) is
+// left as it is, and without a current row (a list with no rows) there is nothing to require.
 bool BoundField::lacksRequiredChoice() const
 {
     return required_ && !field_.isEmpty() && isLookup() && source_ && source_->hasCurrentRow()
            && controlValue().text().isEmpty()
-           && static_cast<const QComboBox*>(control())->currentText().trimmed().isEmpty();
+           && static_cast<const QComboBox*>(control())->currentText().trimmed().isEmpty() && DataChanged();
 }
 
 bool BoundField::choiceAcceptable()
@@ -330,10 +337,36 @@ bool CheckBoundChoices(const QWidget* window)
 }
 
 namespace {
+// Shows the tab pages that hold `w`, the outermost first; a page of a disabled tab stays hidden.
+// Only the pages are shown: the tabs' Click handlers do not run, so that a window's tab state
+// (which may lock boxes by the very value refused) leaves what the user typed as it is while the
+// refusal is answered.
+void ShowTabsHolding(QWidget* w)
+{
+    std::vector<std::pair<TabControl*, int>> tabs;
+    for (QWidget* page = w; page; page = page->parentWidget()) {
+        auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget());
+        auto* tab = stack ? qobject_cast<TabControl*>(stack->parentWidget()) : nullptr;
+        if (tab && tab->indexOf(page) >= 0)
+            tabs.emplace_back(tab, tab->indexOf(page));
+    }
+    for (auto it = tabs.rbegin(); it != tabs.rend(); ++it) {
+        TabControl* tab = it->first;
+        if (tab->Tab() == it->second || !tab->TabEnabled(it->second))
+            continue;
+        const QSignalBlocker quiet(tab);
+        tab->setCurrentIndex(it->second);
+    }
+}
+
+// The combo a refusal names, shown with the focus in it: its tab is shown first when the window
+// shows another one (a Save or a way out of the window checks every tab).
 void FocusCombo(QWidget* combo)
 {
     if (!combo)
         return;
+    if (combo->window()->isVisible() && !combo->isVisible())
+        ShowTabsHolding(combo);
     combo->setFocus();
     if (auto* box = qobject_cast<QComboBox*>(combo); box && box->lineEdit())
         box->lineEdit()->selectAll();

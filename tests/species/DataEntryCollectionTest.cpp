@@ -46,11 +46,13 @@ TEST_F(CollectionTest, SelectStoresTheColumnsOfItsKindAndCloses)
         w.Filter(5, c.kind, "tblWeight", "WeightID");
         w.Show();
         EXPECT_EQ(w.Caption(), " Collection Information");
+        // What the kind does not store only shows its column: typing there is not taken.
         w.cboHabitat->setValue("2");
         ui->typeInto(w.txtLocation, "Lake");
         ui->typeInto(w.field(frmSelect_Collection::FldLatitude), "46.0");
-        ASSERT_TRUE(ui->choose(w.cboFrom, "June"));
-        ASSERT_TRUE(ui->choose(w.cboTo, "June"));
+        EXPECT_EQ(w.field(frmSelect_Collection::FldLatitude)->text(), "45.1");
+        EXPECT_EQ(ui->choose(w.cboFrom, "June"), QByteArray(c.kind) == "Write");
+        EXPECT_EQ(ui->choose(w.cboTo, "June"), QByteArray(c.kind) == "Write");
         ASSERT_TRUE(ui->clickToolbarKey(w, "Select"));
         EXPECT_FALSE(w.isLoaded());
         EXPECT_EQ(Stored(), c.stored);

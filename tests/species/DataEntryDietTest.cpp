@@ -203,7 +203,7 @@ TEST_F(DietTest, AnEmptiedItemDataSourceIsRefusedAsRequiredAndTheItemStillOpens)
     forms::DataCombo* source = w.cboDataSource(Tab::DsDietItem);
     ui->typeInto(source, QString());
     // Another item clicked: the emptied row is written as the list moves.
-    ui->expectBox("Please add a value for all required field(s)-(Data Source)", forms::vbExclamation);
+    ui->expectBox("Please add a value for all required field(s)-(Diet item data source)", forms::vbExclamation);
     w.ssGrdDietItems->setCurrentRow(1);
     EXPECT_EQ(ui->pendingBoxes(), 0);
     EXPECT_EQ(Scalar("SELECT quote(DataSourceID) FROM tblDietItem WHERE DietItemID = 11"), "6");

@@ -160,7 +160,7 @@ TEST_F(SpeciesTest, AnEmptiedTaxonOrSourceIsRefusedNamingTheFieldAndTheStoredKey
         const char* field;
         const char* item;      // chosen after the refusal
         const char* stored;    // TaxonID and DataSourceID then
-    } fields[] = {{"Taxon", "Birds", "1|2"}, {"Data Source", "User modified", "2|6"}};
+    } fields[] = {{"Taxon", "Birds", "1|2"}, {"Species data source", "User modified", "2|6"}};
     const struct {
         const char* how;
         std::function<void(frmDE_Species&)> act;

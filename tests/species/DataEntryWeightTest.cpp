@@ -154,7 +154,7 @@ TEST_F(WeightTest, SaveWeightStoresNumbersAndRefusesTextTheColumnsCannotHold)
         const char* stored;
     } cases[] = {
         {"812.5", "700", "900", "", "812.5|700.0|900.0|real"},
-        {"812.5", "", "900", "3421\tData type conversion error. Minimum(g) has an empty value", "700.0|600.0|800.0|real"},
+        {"812.5", "", "900", "", "812.5|Null|900.0|real"},   // an empty minimum stores no value
         {"8l2", "700", "900", "Mean must be a number.", "700.0|600.0|800.0|real"},
         {"812,5", "700", "900", "Mean must be a number.", "700.0|600.0|800.0|real"},
         {"1,812.5", "1,700", "1,900", "", "1812.5|1700.0|1900.0|real"},
@@ -177,7 +177,8 @@ TEST_F(WeightTest, SaveWeightStoresNumbersAndRefusesTextTheColumnsCannotHold)
             ui->expectBox(QStringLiteral("Save the changes to this record?"), forms::vbQuestion, forms::vbNo);
         w.Unload();
         EXPECT_FALSE(w.isLoaded());
-        EXPECT_EQ(Scalar("SELECT Mean || '|' || Min || '|' || Max || '|' || typeof(Mean) FROM tblWeight WHERE WeightID = 1"),
+        EXPECT_EQ(Scalar("SELECT Mean || '|' || ifnull(Min, 'Null') || '|' || Max || '|' || typeof(Mean) FROM tblWeight"
+                         " WHERE WeightID = 1"),
                   c.stored);
         EXPECT_EQ(Scalar("SELECT quote(Location) || quote(GenderID) || quote(SpeciesID) FROM tblWeight WHERE WeightID = 1"), others);
     }

@@ -83,7 +83,7 @@ TEST_F(NewRowLinksTest, AWeightWhoseSaveWasRefusedIsStillNew)
         bool saveAgain;   // saved again once the file is free
         bool asks;        // the close finds typed values no save stored, and asks
     };
-    for (const Case& c : {Case{"a value missing", false, false, true}, Case{"database held", true, false, true},
+    for (const Case& c : {Case{"a value refused", false, false, true}, Case{"database held", true, false, true},
                           Case{"database held, then saved", true, true, false}}) {
         SCOPED_TRACE(c.name);
         auto& w = Weight(14, "Browse");
@@ -101,7 +101,13 @@ TEST_F(NewRowLinksTest, AWeightWhoseSaveWasRefusedIsStillNew)
             if (c.filled) {
                 ASSERT_TRUE(other.hold());
             }
-            ui->expectBoxStartingWith(QString(), forms::vbCritical);
+            if (c.filled) {
+                ui->expectBoxStartingWith(QString(), forms::vbCritical);
+            } else {
+                // An empty optional number stores no value; a sample size of 2.5 is refused.
+                ui->typeInto(w.field(frmDE_Weight::FldSample), "2.5");
+                ui->expectBox(QStringLiteral("Sample Size must be a whole number."), forms::vbExclamation);
+            }
             ASSERT_TRUE(ui->clickToolbarKey(w, "Save"));
             EXPECT_EQ(ui->pendingBoxes(), 0);
         }
