@@ -29,11 +29,25 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
+#include <QTest>
 
 namespace {
 
 using namespace walktest;
 using Species = frmDE_Species;
+
+// A double click on the current row of a list, as the mouse gives it (a click first).
+inline void DoubleClickCurrentRow(forms::Grid* grid)
+{
+    QTableView* view = grid->view();
+    int column = 0;
+    while (column < view->model()->columnCount() && view->isColumnHidden(column))
+        ++column;
+    const QPoint at = view->visualRect(view->model()->index(grid->CurrentRow(), column)).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+}
 
 class SpeciesDataEntryWalkthrough : public ScenarioSteps {
 protected:
@@ -132,9 +146,20 @@ TEST_F(SpeciesDataEntryWalkthrough, ANewSpeciesWithWeightDietAndReferenceIsUsedI
                                 .arg(species);
     w.ssGrdDietItems->setCurrentRow(0);
     ui.typeInto(w.cboDataSource(Species::DsDietItem), QString());
-    ui.expectBox(QStringLiteral("Please add a value for all required field(s)-(Data Source)"), forms::vbExclamation);
+    const QString itemSourceRequired = QStringLiteral("Please add a value for all required field(s)-(Diet item data source)");
+    ui.expectBox(itemSourceRequired, forms::vbExclamation);
     w.ssGrdDietItems->setCurrentRow(1);
     EXPECT_EQ(ui.pendingBoxes(), 0);
+    EXPECT_EQ(Scalar(sources), QStringLiteral("6,6"));
+    // Left empty while the user goes back to the Species tab and closes: refused the same way,
+    // the item's tab shown again with the box to fill in.
+    ASSERT_TRUE(w.ssTabSB->clickTab(Species::TabSpecies));
+    ui.expectBox(itemSourceRequired, forms::vbExclamation);
+    ui.clickToolbarKey(w, QStringLiteral("Close"));
+    ASSERT_TRUE(w.isLoaded());
+    EXPECT_EQ(ui.pendingBoxes(), 0);
+    EXPECT_EQ(w.ssTabSB->Tab(), Species::TabDiet);
+    EXPECT_EQ(w.ssTabDiet->Tab(), Species::DietTabItems);
     EXPECT_EQ(Scalar(sources), QStringLiteral("6,6"));
     ASSERT_TRUE(ui.choose(w.cboDataSource(Species::DsDietItem), QStringLiteral("User modified")));
 
@@ -220,6 +245,39 @@ TEST_F(SpeciesDataEntryWalkthrough, ADeletedTaxonIsRefusedAsRequiredAndTheStored
     EXPECT_EQ(Scalar(taxon), QStringLiteral("Birds"));
     EXPECT_EQ(Scalar(QStringLiteral("SELECT Common FROM tblSpecies WHERE SpeciesID = %1").arg(species)),
               QStringLiteral("American Water Shrew"));
+    EXPECT_EQ(ui.pendingBoxes(), 0);
+}
+
+// A species another program stored without a data source, opened from the species list: a new
+// weight with only its mean is saved without a word about the data source nobody touched, and
+// the species keeps its empty source.
+TEST_F(SpeciesDataEntryWalkthrough, ASpeciesStoredWithoutADataSourceTakesANewWeight)
+{
+    StartAsKnownUser(QStringLiteral("wendy"));
+    ASSERT_TRUE(ui.clickMenu(Main(), QStringLiteral("mnuWldDE")));
+    auto& list = forms::Default<frmSelect_Species>();
+    ASSERT_GT(list.listGrid()->Rows(), 0);
+    list.listGrid()->setCurrentRow(0);
+    const int species = list.listGrid()->CellText(0, frmSelect_Species::ColSpeciesID).toInt();
+    db.exec(QStringLiteral("UPDATE tblSpecies SET DataSourceID = NULL WHERE SpeciesID = %1").arg(species));
+    DoubleClickCurrentRow(list.listGrid());
+    auto& w = forms::Default<Species>();
+    ASSERT_TRUE(w.isLoaded());
+    const int weights = Count(QStringLiteral("SELECT count(*) FROM tblWeight WHERE SpeciesID = %1").arg(species));
+
+    ASSERT_TRUE(w.ssTabSB->clickTab(Species::TabWeight));
+    ASSERT_TRUE(ui.clickToolbarKey(w, QStringLiteral("New")));
+    ui.typeInto(w.txtFields(Species::FldMean), QStringLiteral("21"));
+    const size_t boxes = ui.boxes().size();
+    ASSERT_TRUE(ui.clickToolbarKey(w, QStringLiteral("Save")));
+    EXPECT_EQ(ui.boxes().size(), boxes);
+    EXPECT_EQ(w.ssTabSB->Tab(), Species::TabWeight);
+    EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tblWeight WHERE SpeciesID = %1 AND Mean = 21").arg(species)), 1);
+    ASSERT_TRUE(ui.clickToolbarKey(w, QStringLiteral("Close")));
+    EXPECT_FALSE(w.isLoaded());
+    EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tblWeight WHERE SpeciesID = %1").arg(species)), weights + 1);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT quote(DataSourceID) FROM tblSpecies WHERE SpeciesID = %1").arg(species)),
+              QStringLiteral("NULL"));
     EXPECT_EQ(ui.pendingBoxes(), 0);
 }
 
