@@ -4,32 +4,49 @@
 // program must never crash (the sanitizer build stops at the first invalid memory access), never
 // show a routine's error box (an error nothing handled), and leave a sound database file.
 //
-// It starts at the main window, in a new scenario, and in a scenario with a species and a diet of
-// several items, on its item list (where the item editor and its pickers are reached). The suite
-// runs a few fixed seeds; TOV_RANDOM_SEED=<n> (and TOV_RANDOM_STEPS=<n>) runs one other, and the
-// seed of a failing run is printed, so that it can be run again (TOV_RANDOM_TRACE=1 writes out
-// each step).
+// It starts at the main window, in a new scenario, in a scenario with a species and a diet of
+// several items, on its item list (where the item editor and its pickers are reached), and in a
+// new assimilation-efficiency row whose food group names no item of its list, at its statistics
+// editor. The suite runs a few fixed seeds; TOV_RANDOM_SEED=<n> (and TOV_RANDOM_STEPS=<n>) runs
+// one other, and the seed of a failing run is printed, so that it can be run again
+// (TOV_RANDOM_TRACE=1 writes out each step).
+//
+// Boxes and modal windows are answered in one of two ways. Scripted: a box is answered before it
+// is built and a modal window is worked in without its event loop. Real (some starts of the suite,
+// and every start with TOV_RANDOM_REAL_BOXES=1): the boxes, input boxes, file dialogs and modal
+// windows are the program's own, with the parents it gives them, each running its own event loop,
+// where windows closed meanwhile are deleted; a timer answers them as the user would.
 #include "WalkthroughSteps.h"
 
 #include "platform/forms/Application.h"
 #include "platform/forms/CommonDialog.h"
+#include "platform/forms/DataCombo.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Toolbar.h"
 
+#include "refdata/frmDE_AE.h"
+#include "refdata/frmSelect_AE.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QSet>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <cstdio>
+#include <map>
 #include <random>
 
 namespace {
@@ -56,14 +73,24 @@ protected:
     // is written down as a fault.
     void InstallRandomUser()
     {
-        boxes_ = forms::setMsgBoxPresenter([this](const forms::MsgBoxRequest& r) { return AnswerBox(r); });
-        inputs_ = forms::setInputBoxPresenter([this](const forms::InputBoxRequest&) { return Chance(50) ? AnyText() : QString(); });
-        files_ = forms::setFileDialogPresenter([this](const forms::FileDialogRequest&) -> std::optional<QString> {
-            if (Chance(70))
-                return std::nullopt;
-            return db.folder() + QStringLiteral("/random ") + QString::number(Pick(3)) + QStringLiteral(".PEV");
-        });
-        modal_ = forms::setModalHook([this](forms::Form& form) { RunModal(form); });
+        if (realBoxes_) {
+            // The program's own boxes and modal loops, answered by the timer.
+            boxes_ = forms::setMsgBoxPresenter(nullptr);
+            inputs_ = forms::setInputBoxPresenter(nullptr);
+            files_ = forms::setFileDialogPresenter(nullptr);
+            modal_ = forms::setModalHook(nullptr);
+            answering_ = true;
+            ScheduleAnswer();
+        } else {
+            boxes_ = forms::setMsgBoxPresenter([this](const forms::MsgBoxRequest& r) { return AnswerBox(r); });
+            inputs_ = forms::setInputBoxPresenter([this](const forms::InputBoxRequest&) { return Chance(50) ? AnyText() : QString(); });
+            files_ = forms::setFileDialogPresenter([this](const forms::FileDialogRequest&) -> std::optional<QString> {
+                if (Chance(70))
+                    return std::nullopt;
+                return RandomFile();
+            });
+            modal_ = forms::setModalHook([this](forms::Form& form) { RunModal(form); });
+        }
         terminator_ = forms::setTerminator([this] { ended_ = true; });
         ended_ = false;
         installed_ = true;
@@ -72,6 +99,7 @@ protected:
     {
         if (!installed_)
             return;
+        answering_ = false;
         forms::setMsgBoxPresenter(boxes_);
         forms::setInputBoxPresenter(inputs_);
         forms::setFileDialogPresenter(files_);
@@ -79,6 +107,8 @@ protected:
         forms::setTerminator(terminator_);
         installed_ = false;
     }
+
+    QString RandomFile() { return db.folder() + QStringLiteral("/random ") + QString::number(Pick(3)) + QStringLiteral(".PEV"); }
 
     // A routine's error box: an error no code of the program expected, but for the boxes the
     // design shows through the same shape on purpose.
@@ -99,11 +129,17 @@ protected:
         return true;
     }
 
-    int AnswerBox(const forms::MsgBoxRequest& r)
+    // A box's text: a routine's error box is written down as a fault.
+    void SeeBox(const QString& prompt)
     {
         ++boxes_seen_;
-        if (UnhandledError(r.prompt))
-            faults_ << QStringLiteral("step %1 in %2 (%3): %4").arg(step_).arg(where_, what_, r.prompt);
+        if (UnhandledError(prompt))
+            faults_ << QStringLiteral("step %1 in %2 (%3): %4").arg(step_).arg(where_, what_, prompt);
+    }
+
+    int AnswerBox(const forms::MsgBoxRequest& r)
+    {
+        SeeBox(r.prompt);
         static const std::vector<std::vector<int>> kButtons = {
             {forms::vbOK}, {forms::vbOK, forms::vbCancel}, {forms::vbAbort, forms::vbRetry, forms::vbIgnore},
             {forms::vbYes, forms::vbNo, forms::vbCancel}, {forms::vbYes, forms::vbNo}, {forms::vbRetry, forms::vbCancel}};
@@ -112,6 +148,128 @@ protected:
         if (++boxesThisStep_ > 20)
             return buttons.back();
         return buttons[static_cast<size_t>(Pick(static_cast<int>(buttons.size())))];
+    }
+
+    // ---- Real boxes and modal windows, answered by a timer ----
+
+    // One answer pending at any time: each answer schedules the next before it acts, so that a
+    // box or window its action opens (and waits for in its own loop) is answered in turn.
+    void ScheduleAnswer()
+    {
+        if (answering_)
+            QTimer::singleShot(1, &answerTimers_, [this] { AnswerWhatIsOpen(); });
+    }
+
+    void AnswerWhatIsOpen()
+    {
+        if (!answering_)
+            return;
+        ScheduleAnswer();
+        QWidget* modal = QApplication::activeModalWidget();
+        // A window being worked in waits for its own step to end.
+        if (!modal || !modal->isVisible() || answeringIn_.contains(modal))
+            return;
+        answeringIn_.push_back(modal);
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            AnswerRealBox(box);
+        else if (auto* input = qobject_cast<QInputDialog*>(modal))
+            AnswerRealInput(input);
+        else if (auto* files = qobject_cast<QFileDialog*>(modal))
+            AnswerRealFiles(files);
+        else if (forms::Form* form = ModalForm(modal))
+            StepInModalForm(*form);
+        else if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+        answeringIn_.removeAll(modal);   // compared only: the widget may be gone
+    }
+
+    void AnswerRealBox(QMessageBox* box)
+    {
+        QString prompt = box->text();
+        SeeBox(prompt.replace(QStringLiteral("\n"), QStringLiteral("\r\n")));
+        const QList<QAbstractButton*> buttons = box->buttons();
+        if (buttons.isEmpty()) {
+            box->reject();
+            return;
+        }
+        QAbstractButton* chosen = buttons[Pick(static_cast<int>(buttons.size()))];
+        // A box asked again and again (Retry) ends with the way out, as a user gives up.
+        if (++boxesThisStep_ > 20)
+            for (QAbstractButton* b : buttons)
+                if (box->buttonRole(b) == QMessageBox::RejectRole || box->buttonRole(b) == QMessageBox::NoRole)
+                    chosen = b;
+        chosen->click();
+    }
+
+    void AnswerRealInput(QInputDialog* input)
+    {
+        if (Chance(50)) {
+            input->setTextValue(AnyText());
+            input->accept();
+        } else {
+            input->reject();
+        }
+    }
+
+    void AnswerRealFiles(QFileDialog* files)
+    {
+        const QPointer<QFileDialog> guard(files);
+        if (!Chance(70)) {
+            files->selectFile(RandomFile());
+            static_cast<QDialog*>(files)->accept();
+        }
+        if (guard && guard->isVisible())
+            guard->reject();   // cancelled, or a name the dialog does not take
+    }
+
+    static forms::Form* ModalForm(QWidget* modal)
+    {
+        for (forms::Form* f : forms::LoadedForms())
+            if (f->widget() == modal && f->isModal())
+                return f;
+        return nullptr;
+    }
+
+    // A modal window shown with its own loop: its script first when one is waiting for it, then a
+    // few random steps (one per answer), then its close; a window that refuses to close is
+    // emptied of what it refused and closed again, and at last hidden, as the scripted hook does.
+    void StepInModalForm(forms::Form& form)
+    {
+        // Windows closed another way since start afresh when shown again.
+        std::erase_if(modalSteps_, [](const auto& entry) { return !entry.first->isModal(); });
+        auto [it, first] = modalSteps_.try_emplace(&form, 0);
+        if (first) {
+            it->second = static_cast<int>(modalSteps_.size()) <= 3 ? Pick(8) : 0;
+            if (auto script = modalScripts_.find(form.name()); script != modalScripts_.end()) {
+                auto run = std::move(script->second);
+                modalScripts_.erase(script);
+                ++depth_;
+                run(form);
+                --depth_;
+                return;
+            }
+        }
+        if (it->second > 0) {
+            --it->second;
+            ++depth_;
+            Act(form);
+            --depth_;
+            return;
+        }
+        const int attempt = -it->second;
+        --it->second;
+        if (attempt == 1)
+            for (QLineEdit* e : form.widget()->findChildren<QLineEdit*>())
+                if (e->isVisible() && e->isEnabled() && !e->isReadOnly())
+                    ui.typeInto(e, QString());
+        if (attempt < 2)
+            form.Unload();
+        else
+            form.Hide();
+        if (!form.isLoaded() || !form.isVisible())
+            modalSteps_.erase(&form);
     }
 
     // A modal window: a few random steps in it, then its close; a window that refuses to close
@@ -305,8 +463,9 @@ protected:
     }
 
     // `steps` random steps from the main window (or from what `start` opened, with a menu command
-    // now and then).
-    void Run(unsigned seed, int steps, const std::function<void()>& start = {})
+    // now and then). `opening` runs once the random user answers (its boxes and windows are
+    // answered as the rest).
+    void Run(unsigned seed, int steps, const std::function<void()>& start = {}, const std::function<void()>& opening = {})
     {
         SCOPED_TRACE("TOV_RANDOM_SEED=" + std::to_string(seed));
         rng_.seed(seed);
@@ -315,22 +474,34 @@ protected:
             start();
             if (HasFatalFailure())
                 return;
-            menuPercent_ = 5;
         }
+        if (start || opening)
+            menuPercent_ = 5;
         InstallRandomUser();
+        if (opening) {
+            ++step_;
+            where_ = QStringLiteral("opening");
+            what_ = QStringLiteral("opening");
+            opening();
+            Settle();
+        }
         Walk(steps);
         RestorePresenters();
+        ui.processEvents();   // the last answer pending ends
         std::printf("seed %u: %d steps in %lld windows (%s), %d boxes\n", seed, step_, static_cast<long long>(reached_.size()),
                     QStringList(reached_.values()).join(QLatin1Char(' ')).toUtf8().constData(), boxes_seen_);
         EXPECT_TRUE(faults_.isEmpty()) << faults_.join(QStringLiteral("\n---\n")).toStdString();
         EXPECT_EQ(db.scalar(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
     }
 
-    // Run with the suite's seed, or with TOV_RANDOM_SEED and TOV_RANDOM_STEPS where set.
-    void RunSeed(unsigned suiteSeed, const std::function<void()>& start = {})
+    // Run with the suite's seed, or with TOV_RANDOM_SEED and TOV_RANDOM_STEPS where set; real
+    // boxes where asked for (or with TOV_RANDOM_REAL_BOXES=1).
+    void RunSeed(unsigned suiteSeed, const std::function<void()>& start = {}, bool realBoxes = false,
+                 const std::function<void()>& opening = {})
     {
+        realBoxes_ = realBoxes || EnvNumber("TOV_RANDOM_REAL_BOXES", 0) == 1;
         const int seed = EnvNumber("TOV_RANDOM_SEED", -1);
-        Run(seed >= 0 ? static_cast<unsigned>(seed) : suiteSeed, EnvNumber("TOV_RANDOM_STEPS", 150), start);
+        Run(seed >= 0 ? static_cast<unsigned>(seed) : suiteSeed, EnvNumber("TOV_RANDOM_STEPS", 150), start, opening);
     }
 
     static int EnvNumber(const char* name, int fallback)
@@ -352,6 +523,12 @@ protected:
     QSet<QString> reached_;
     int boxes_seen_ = 0;
     bool installed_ = false;
+    bool realBoxes_ = false;
+    bool answering_ = false;
+    QList<QWidget*> answeringIn_;                    // modal widgets whose answer is running
+    QObject answerTimers_;                           // its pending answer goes with the test
+    std::map<forms::Form*, int> modalSteps_;         // random steps left (below 0: close attempts)
+    std::map<QString, std::function<void(forms::Form&)>> modalScripts_;   // first steps by window
     forms::MsgBoxPresenter boxes_;
     forms::InputBoxPresenter inputs_;
     forms::FileDialogPresenter files_;
@@ -379,6 +556,18 @@ TEST_P(RandomInputInScenario, NoCrashNoRoutineErrorAndASoundFile)
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomInputInScenario, ::testing::Values(1u, 2u, 3u));
 
+// The same with the program's own boxes and modal windows (the scenario's file-name window among
+// them, over the editor its save closes).
+class RandomInputInScenarioRealBoxes : public RandomInput, public ::testing::WithParamInterface<unsigned> {};
+
+TEST_P(RandomInputInScenarioRealBoxes, NoCrashNoRoutineErrorAndASoundFile)
+{
+    RunSeed(GetParam(), [this] { ASSERT_NO_FATAL_FAILURE(NewScenario(QStringLiteral("Random"), QStringLiteral("random"))); },
+            true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomInputInScenarioRealBoxes, ::testing::Values(1u));
+
 // The same in a saved scenario with a species and a reference diet's items, on the item list.
 class RandomInputOnDietItems : public RandomInput, public ::testing::WithParamInterface<unsigned> {
 protected:
@@ -400,5 +589,40 @@ TEST_P(RandomInputOnDietItems, NoCrashNoRoutineErrorAndASoundFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomInputOnDietItems, ::testing::Values(1u, 2u, 3u));
+
+// A new assimilation-efficiency row (its list's New, a modal window) whose food group names no
+// item of its list: AE Values is refused; with the food group emptied it opens the statistics
+// editor, and the walk goes on from there. Boxes and modal windows are the program's own.
+class RandomInputInRefusedDataEntry : public RandomInput, public ::testing::WithParamInterface<unsigned> {
+protected:
+    void Opening()
+    {
+        modalScripts_[QStringLiteral("frmDE_AE")] = [this](forms::Form& f) {
+            auto& w = static_cast<frmDE_AE&>(f);
+            ui.typeInto(w.txtConsumerName, QStringLiteral("Robin"));
+            const QPointer<QWidget> foodGroup = ui.control(w, QStringLiteral("ssFoodGroup"), frmDE_AE::SsFoodGroup);
+            ui.typeInto(foodGroup, QStringLiteral("zz"));
+            what_ = QStringLiteral("cmdAE_Values over a refused food group");
+            Trace();
+            ui.click(w, QStringLiteral("cmdAE_Values"));
+            if (!w.isLoaded() || !foodGroup)
+                return;
+            ui.typeInto(foodGroup, QString());
+            what_ = QStringLiteral("cmdAE_Values");
+            Trace();
+            ui.click(w, QStringLiteral("cmdAE_Values"));
+        };
+        ASSERT_TRUE(ui.clickMenu(Main(), QStringLiteral("mnuAE")));
+        ui.clickToolbarKey(forms::Default<frmSelect_AE>(), QStringLiteral("New"));
+        EXPECT_EQ(modalScripts_.count(QStringLiteral("frmDE_AE")), 0u) << "the new row's window opened";
+    }
+};
+
+TEST_P(RandomInputInRefusedDataEntry, NoCrashNoRoutineErrorAndASoundFile)
+{
+    RunSeed(GetParam(), {}, true, [this] { Opening(); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomInputInRefusedDataEntry, ::testing::Values(1u, 2u, 3u));
 
 } // namespace
