@@ -1,0 +1,49 @@
+// The scenarios the editor leaves: one just added for the user goes again when it is left as it
+// was added, and the lists that show scenarios drop it; a command that opens the scenario shown
+// brings the window forward instead of leaving it.
+#include "editor/frmTOV.h"
+
+#include "app/Globals.h"
+#include "app/Utilities.h"
+#include "model/clsScenario.h"
+#include "platform/runtime/Error.h"
+
+#include <algorithm>
+
+bool frmTOV::BringForward(int32_t ScenarioID)
+{
+    if (!isLoaded() || ScenarioID == 0 || boundScenarioID_ != ScenarioID)
+        return false;
+    Show(forms::vbModeless);
+    return true;
+}
+
+// Read before the binding shows anything: the rows as AddNew wrote them.
+void frmTOV::RememberAdded()
+{
+    const int32_t id = gScenario->ScenarioID;
+    if (id == 0 || gScenario->Mode != QLatin1String("Add"))
+        return;
+    const bool known = std::any_of(added_.begin(), added_.end(), [id](const AddedScenario& a) { return a.ScenarioID == id; });
+    if (!known)
+        added_.push_back({id, clsScenario::StoredRows(id)});
+}
+
+// Whatever a save of this window stored, and whatever anything else stored into the rows (a step,
+// a picker, the diet-item editor, another program), keeps the scenario.
+void frmTOV::LeaveScenario(int32_t ScenarioID)
+{
+    const auto it = std::find_if(added_.begin(), added_.end(),
+                                 [ScenarioID](const AddedScenario& a) { return a.ScenarioID == ScenarioID; });
+    if (it == added_.end())
+        return;
+    const AddedScenario left = *it;
+    added_.erase(it);
+    if (StoredBySave(ScenarioID))
+        return;
+    try {
+        clsScenario::RemoveUntouched(left.ScenarioID, left.asAdded);
+    } catch (const vb::Error& e) {
+        Utilities::ShowError(e, QStringLiteral("frmTOV.LeaveScenario"));
+    }
+}
