@@ -55,10 +55,6 @@ bool SaidPlainly(int32_t Number, const QString& Description)
         SaveErrors::TellDiskFull();
         return true;
     }
-    if (SaveErrors::DiskFull(Number)) {
-        SaveErrors::TellDiskFull();
-        return true;
-    }
     return SaidDatabaseLost(Number, Description);
 }
 
