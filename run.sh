@@ -9,20 +9,33 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 . ./scripts/ccache-env.sh
+. ./scripts/build-dir.sh
 jobs="$(nproc)"
 
 echo "Checking the packages the build needs..."
 ./scripts/deps.sh
 
-if command -v ccache >/dev/null 2>&1; then
-  echo "Configuring the release build in build/release (compiler cache: ccache)..."
+# The build folder keeps the state of the sources it was last built from (scripts/source-state.sh):
+# when the checkout is still exactly that state, there is nothing to configure or build. The mark
+# is taken away before a build and written only after one that succeeded, with the state read
+# before it started, so that a failed build or a change made during it is built next time.
+state="$(./scripts/source-state.sh 2>/dev/null || true)"
+built_from=build/release/source-state
+if [ -n "$state" ] && [ -x build/release/tessamere ] && [ "$(cat "$built_from" 2>/dev/null)" = "$state" ]; then
+  echo "Nothing changed since the last build in build/release: starting it without configuring or building."
 else
-  echo "Configuring the release build in build/release (no compiler cache installed)..."
-fi
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTOV_TESTS=OFF -DTOV_BENCH=OFF >/dev/null
+  rm -f "$built_from"
+  if command -v ccache >/dev/null 2>&1; then
+    echo "Configuring the release build in build/release (compiler cache: ccache)..."
+  else
+    echo "Configuring the release build in build/release (no compiler cache installed)..."
+  fi
+  tov_configure build/release -DCMAKE_BUILD_TYPE=Release -DTOV_TESTS=OFF -DTOV_BENCH=OFF
 
-echo "Building with $jobs jobs (a first build takes some minutes; later ones only rebuild what changed)..."
-cmake --build build/release -j"$jobs"
+  echo "Building with $jobs jobs (a first build takes some minutes; later ones only rebuild what changed)..."
+  cmake --build build/release -j"$jobs"
+  [ -z "$state" ] || echo "$state" > "$built_from"
+fi
 
 app="${TESSAMERE_HOME:-${XDG_DATA_HOME:-$HOME/.local/share}/tessamere}"
 echo "Installing the program into $app..."

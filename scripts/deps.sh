@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, only those that are missing.
+# Installs the Debian packages the build needs, only those that are missing (one query of the
+# package database, so that a start with nothing missing costs nothing).
 set -euo pipefail
-pkgs=(build-essential cmake pkg-config qt6-base-dev libgl1-mesa-dev libsqlite3-dev
+pkgs=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl1-mesa-dev libsqlite3-dev
       libgtest-dev libgmock-dev libbenchmark-dev)
+installed=" $(dpkg-query -W -f='${db:Status-Status}:${Package} ' "${pkgs[@]}" 2>/dev/null || true)"
 missing=()
 for p in "${pkgs[@]}"; do
-  dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+  [[ "$installed" == *" installed:$p "* ]] || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
