@@ -46,22 +46,32 @@ bool frmTOV::StoredBySave(int32_t ScenarioID) const
     return std::find(storedBySave_.begin(), storedBySave_.end(), ScenarioID) != storedBySave_.end();
 }
 
+void frmTOV::RemoveAtCloseIfUntouched(int32_t ScenarioID, std::function<void()> removed)
+{
+    if (ScenarioID == 0 || !isLoaded())
+        return;
+    const QString asCreated = clsScenario::StoredRows(ScenarioID);
+    addUnloadHook([this, ScenarioID, asCreated, removed = std::move(removed)] {
+        if (StoredBySave(ScenarioID) || !clsScenario::RemoveUntouched(ScenarioID, asCreated))
+            return;
+        if (removed)
+            removed();
+    });
+}
+
 void frmTOV::SaveWildlife(const QString& What)
 {
     RefreshNameGlobals();
     CloseIfScenarioDeleted([&] { gScenario->SaveWildlife(What); });
 }
 
-// A scenario another program deleted while it was open here: told once, and the editor closes
-// saving nothing more (no number is checked, no file name asked); the save's error goes on to its
-// caller, which stops (its box is not shown again).
+// A scenario another program deleted while it was open here: told once, and the editor closes;
+// the save's error goes on to its caller, which stops (its box is not shown again).
 void frmTOV::CloseIfScenarioDeleted(const std::function<void()>& save)
 {
     try {
         save();
     } catch (const vb::Error& e) {
-        if (SaveErrors::RowDeleted(e))
-            scenarioGone_ = true;
         SaveErrors::CloseIfRowDeleted(*this, e);
         throw;
     }
@@ -73,8 +83,9 @@ void frmTOV::TB_MDI_ButtonClick(const QString& Key)
         ~Pointer() { forms::ResetPointer(); }
     } pointer;
     if (Key == QLatin1String("New")) {
-        // As the File menu's New, without its tab changes.
+        // The project editor's list is read again when it is shown next (Form_Activate).
         gScenario->AddNew(QStringLiteral("Wildlife"));
+        RemoveAtCloseIfUntouched(gScenario->ScenarioID);
     } else if (Key == QLatin1String("Open")) {
         gScenario->OpenFile(gScenario->FilePath, gScenario->FileName, true);
     } else if (Key == QLatin1String("Close")) {

@@ -241,8 +241,6 @@ void frmTOV::buildToolbarAndMenus(QWidget* top, QMenuBar* bar)
 void frmTOV::Form_Load()
 {
     storedBySave_.clear();
-    added_.clear();
-    scenarioGone_ = false;
     BindScenario();
 }
 
@@ -250,10 +248,6 @@ void frmTOV::Form_Load()
 // neither in the boxes nor in the scenario object's step members.
 void frmTOV::BindScenario()
 {
-    // Another scenario: the one shown is left.
-    if (boundScenarioID_ != 0 && boundScenarioID_ != gScenario->ScenarioID)
-        LeaveScenario(boundScenarioID_);
-    RememberAdded();
     binding_ = true;
     coloursLater_ = true;
     // However the binding ends, nothing of the scenario shown before stays in a box.
@@ -464,7 +458,7 @@ void frmTOV::Form_Activate()
 // nothing is saved (the closing save would store the step's other changes without it).
 void frmTOV::Form_QueryUnload(int& Cancel, int UnloadMode)
 {
-    if (!scenarioGone_ && !TypedNumbersAccepted()) {
+    if (!TypedNumbersAccepted()) {
         Cancel = 1;
         return;
     }
@@ -477,19 +471,15 @@ void frmTOV::Form_QueryUnload(int& Cancel, int UnloadMode)
     }
     boundScenarioID_ = 0;
     boundMode_.clear();
-    added_.clear();
-    scenarioGone_ = false;
 }
 
 // Closing never stops once the typed numbers are accepted: a failing save is reported and the
-// window still closes. A scenario found deleted is not saved again. The scenario is left before
-// the project is shown again, so that its list no longer holds a scenario the leaving removed.
-// While the program closes, no project is shown again and no dialog opens.
+// window still closes. While the program closes, no project is shown again and no dialog opens.
 void frmTOV::CloseSaves()
 {
     if (!gScenario)
         return;
-    if (gScenario->Mode == QLatin1String("Edit") && !scenarioGone_) {
+    if (gScenario->Mode == QLatin1String("Edit")) {
         SaveIntakeControls();
         try {
             TakeTypedWeight();
@@ -499,7 +489,6 @@ void frmTOV::CloseSaves()
         }
     }
     gScenario->Clear();
-    LeaveScenario(boundScenarioID_);
     if (!forms::IsClosing() && gProject)
         gProject->OpenFile();
 }

@@ -1,9 +1,7 @@
 // The project editor's linked scenarios: the list's selection stays in the list; a scenario is
 // handed to the current scenario object only by the commands that open, create or link one, and
 // an open scenario editor is closed first (with its usual closing save), so that it never saves
-// into a scenario it does not show. Opening the scenario the editor shows brings the editor
-// forward as it is. A scenario the editor removes (one added and left untouched) leaves the list
-// at once.
+// into a scenario it does not show.
 #include "projects/frmProject.h"
 
 #include "app/Globals.h"
@@ -20,7 +18,6 @@
 #include "shell/frmSearch_File.h"
 
 #include <QLineEdit>
-#include <functional>
 
 namespace {
 
@@ -34,35 +31,7 @@ bool CloseScenarioEditor()
     return !editor.isLoaded() || editor.Unload();
 }
 
-const bool kListsInstalled = (clsScenario::Windows().ScenarioRemoved =
-                                  [](int32_t ScenarioID) { forms::Default<frmProject>().DropScenario(ScenarioID); },
-                              true);
-
 } // namespace
-
-void frmProject::DropScenario(int32_t ScenarioID)
-{
-    if (!isLoaded() || ScenarioID == 0)
-        return;
-    RefreshScenarioList();
-}
-
-// The row's scenario in the scenario editor: the editor showing it already comes forward as it is;
-// otherwise the editor is closed first and `open` shows the row's scenario. False when nothing was
-// opened (no row, or an editor that refused to close).
-bool frmProject::OpenInEditor(const LinkedScenario& row, const std::function<void()>& open)
-{
-    if (row.ScenarioID == 0) {
-        forms::MsgBox(QStringLiteral("Please select a scenario..."), forms::vbInformation);
-        return false;
-    }
-    if (forms::Default<frmTOV>().BringForward(row.ScenarioID))
-        return true;
-    if (!CloseScenarioEditor())
-        return false;
-    open();
-    return true;
-}
 
 frmProject::LinkedScenario frmProject::SelectedScenario() const
 {
@@ -92,14 +61,18 @@ void frmProject::OpenSelectedScenario()
 {
     try {
         const LinkedScenario row = SelectedScenario();
-        OpenInEditor(row, [&row] {
-            gScenario->Clear();
-            gScenario->ScenarioID = row.ScenarioID;
-            gScenario->FilePath = row.FilePath;
-            gScenario->FileName = row.FileName;
-            gScenario->Mode = QStringLiteral("Edit");
-            forms::Default<frmTOV>().ShowScenario();
-        });
+        if (row.ScenarioID == 0) {
+            forms::MsgBox(QStringLiteral("Please select a scenario..."), forms::vbInformation);
+            return;
+        }
+        if (!CloseScenarioEditor())
+            return;
+        gScenario->Clear();
+        gScenario->ScenarioID = row.ScenarioID;
+        gScenario->FilePath = row.FilePath;
+        gScenario->FileName = row.FileName;
+        gScenario->Mode = QStringLiteral("Edit");
+        forms::Default<frmTOV>().ShowScenario();
     } catch (const vb::Error& e) {
         Utilities::ShowError(e, QStringLiteral("frmProject.OpenSelectedScenario"));
     }
@@ -108,16 +81,20 @@ void frmProject::OpenSelectedScenario()
 void frmProject::OpenScenarioFile()
 {
     const LinkedScenario row = SelectedScenario();
-    OpenInEditor(row, [&row] {
-        gScenario->ScenarioID = row.ScenarioID;
-        gScenario->OpenFile(row.FilePath, row.FileName, false);
-    });
+    if (row.ScenarioID == 0) {
+        forms::MsgBox(QStringLiteral("Please select a scenario..."), forms::vbInformation);
+        return;
+    }
+    if (!CloseScenarioEditor())
+        return;
+    gScenario->ScenarioID = row.ScenarioID;
+    gScenario->OpenFile(row.FilePath, row.FileName, false);
 }
 
 // The new scenario and its rows are stored at once, so that every window can show and change it;
-// when the user leaves it in its editor with the rows still as they were created, it goes again,
-// and the project's list no longer shows it. A scenario the user worked on stays, with or without
-// a file name: one a save stored, or whose rows any step stored into.
+// when its editor closes with the rows still as they were created, it goes again, and the
+// project's list no longer shows it. A scenario the user worked on stays, with or without a file
+// name: one a save stored, or whose rows any step stored into.
 void frmProject::CreateScenario()
 {
     if (!CloseScenarioEditor())
@@ -125,6 +102,10 @@ void frmProject::CreateScenario()
     forms::SetHourglass();
     gScenario = std::make_shared<clsScenario>();
     gScenario->AddNew(QStringLiteral("Wildlife"));
+    forms::Default<frmTOV>().RemoveAtCloseIfUntouched(gScenario->ScenarioID, [this] {
+        if (isLoaded())
+            RefreshScenarioList();
+    });
     forms::ResetPointer();
 }
 
