@@ -27,7 +27,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -307,11 +306,6 @@ void frmSelect_Diet::Form_Load()
         const bool list = DietID < 1;
         forms::setToolbarKeyVisible(TB_MDI, QStringLiteral("Select"), list);
         dcDiet->setVisible(list);
-        // The diets' navigation takes the keyboard as the picker opens: Up and Down move
-        // between the diets at once, Enter copies the one shown.
-        if (list)
-            if (auto* navigation = dcDiet->findChild<QToolButton*>())
-                navigation->setFocus(Qt::OtherFocusReason);
     });
     step([this] { Utilities::ShowRecordPosition(*dcDiet); });
     step([this] {
