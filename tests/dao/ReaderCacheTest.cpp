@@ -7,6 +7,7 @@
 #include "platform/dao/Connection.h"
 #include "platform/dao/Recordset.h"
 
+#include <memory>
 #include <set>
 
 namespace daotest {
@@ -40,28 +41,53 @@ long long PagesOf(sqlite3* db)
     return pages;
 }
 
-TEST(ReaderCacheTest, AWholeListOnAReaderReadsEachPageOfTheFileOnce)
-{
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("wide.db"));
-    CreateDatabase(path, kWideSchema);
-    auto db = dao::Database::Open(path);
-    const long long pages = PagesOf(db->handle());
-    ASSERT_GT(pages * 4096, 4 << 20) << "larger than SQLite's default cache";
+// The wide table in a database of its own, and the list a test opens on it.
+class ReaderCacheTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("wide.db"));
+        CreateDatabase(path, kWideSchema);
+        db = dao::Database::Open(path);
+        pages = PagesOf(db->handle());
+        ASSERT_GT(pages * 4096, 4 << 20) << "larger than SQLite's default cache";
+    }
+    // Opens `sql` as a list and gives the connection its rows came from: a reader, not the
+    // program's own connection.
+    sqlite3* OpenOnReader(const char* sql)
+    {
+        RowSources sources;
+        dao::Connection::TraceWithReaders(db->handle(), SQLITE_TRACE_ROW, &RowSources::onRow, &sources);
+        rs = db->OpenRecordset(QString::fromLatin1(sql));
+        dao::Connection::TraceWithReaders(db->handle(), 0, nullptr, nullptr);
+        EXPECT_EQ(sources.handles.size(), 1u);
+        sqlite3* reader = sources.handles.empty() ? nullptr : *sources.handles.begin();
+        EXPECT_NE(reader, db->handle()) << "the list reads on a reader";
+        return reader;
+    }
+    // The pages `reader` reads from the file while the list reads the rest of its rows.
+    int PagesMissedReadingTheRest(sqlite3* reader)
+    {
+        int missed = 0, highest = 0;
+        sqlite3_db_status(reader, SQLITE_DBSTATUS_CACHE_MISS, &missed, &highest, 1);
+        rs->ReadAllRows();
+        sqlite3_db_status(reader, SQLITE_DBSTATUS_CACHE_MISS, &missed, &highest, 0);
+        return missed;
+    }
 
-    RowSources sources;
-    dao::Connection::TraceWithReaders(db->handle(), SQLITE_TRACE_ROW, &RowSources::onRow, &sources);
-    auto rs = db->OpenRecordset(QStringLiteral("SELECT WideID, Name, Note FROM tblWide ORDER BY Name"));
+    QTemporaryDir dir;
+    std::shared_ptr<dao::Database> db;
+    long long pages = 0;
+    std::unique_ptr<dao::Recordset> rs;
+};
+
+TEST_F(ReaderCacheTest, AWholeListOnAReaderReadsEachPageOfTheFileOnce)
+{
+    sqlite3* reader = OpenOnReader("SELECT WideID, Name, Note FROM tblWide ORDER BY Name");
+    ASSERT_NE(reader, nullptr);
     ASSERT_TRUE(rs->StillReading());
-    ASSERT_EQ(sources.handles.size(), 1u);
-    sqlite3* reader = *sources.handles.begin();
-    ASSERT_NE(reader, db->handle()) << "the list reads on a reader";
-    int missed = 0, highest = 0;
-    sqlite3_db_status(reader, SQLITE_DBSTATUS_CACHE_MISS, &missed, &highest, 1);
-    rs->ReadAllRows();
-    sqlite3_db_status(reader, SQLITE_DBSTATUS_CACHE_MISS, &missed, &highest, 0);
-    dao::Connection::TraceWithReaders(db->handle(), 0, nullptr, nullptr);
+    const int missed = PagesMissedReadingTheRest(reader);
 
     EXPECT_EQ(rs->StoredRowCount(), 40000);
     EXPECT_LE(missed, pages) << "pages read from the file for one list of " << pages << " pages";
@@ -82,32 +108,16 @@ int CacheUsed(sqlite3* db)
 // the reader holds no more of them than SQLite's default cache, so that a first sort takes no
 // fresh memory for the whole table. Read on, the list takes the larger cache and reads each page
 // once.
-TEST(ReaderCacheTest, AFirstPageAndACountKeepSQLitesDefaultCacheTheRestTheLargerOne)
+TEST_F(ReaderCacheTest, AFirstPageAndACountKeepSQLitesDefaultCacheTheRestTheLargerOne)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("wide.db"));
-    CreateDatabase(path, kWideSchema);
-    auto db = dao::Database::Open(path);
-    const long long pages = PagesOf(db->handle());
     constexpr int kDefaultCache = 3 << 20;   // SQLite's default, 2,000 KiB of pages, with their headers
-    ASSERT_GT(pages * 4096, 4 << 20) << "larger than SQLite's default cache";
-
-    RowSources sources;
-    dao::Connection::TraceWithReaders(db->handle(), SQLITE_TRACE_ROW, &RowSources::onRow, &sources);
-    auto rs = db->OpenRecordset(QStringLiteral("SELECT WideID, Name, Note FROM tblWide ORDER BY Note DESC"));
-    dao::Connection::TraceWithReaders(db->handle(), 0, nullptr, nullptr);
-    ASSERT_EQ(sources.handles.size(), 1u);
-    sqlite3* reader = *sources.handles.begin();
-    ASSERT_NE(reader, db->handle());
+    sqlite3* reader = OpenOnReader("SELECT WideID, Name, Note FROM tblWide ORDER BY Note DESC");
+    ASSERT_NE(reader, nullptr);
     EXPECT_EQ(rs->StoredValue(0, 2).text(), QStringLiteral("%1").arg(40000, 120, 10, QLatin1Char('0')));
     EXPECT_EQ(rs->RecordCount(), 40000);
     EXPECT_LE(CacheUsed(reader), kDefaultCache) << "the table's " << pages << " pages read once";
 
-    int missed = 0, highest = 0;
-    sqlite3_db_status(reader, SQLITE_DBSTATUS_CACHE_MISS, &missed, &highest, 1);
-    rs->ReadAllRows();
-    sqlite3_db_status(reader, SQLITE_DBSTATUS_CACHE_MISS, &missed, &highest, 0);
+    const int missed = PagesMissedReadingTheRest(reader);
     EXPECT_EQ(rs->StoredRowCount(), 40000);
     EXPECT_LE(missed, pages);
     EXPECT_GT(CacheUsed(reader), kDefaultCache) << "the rest read with the larger cache";

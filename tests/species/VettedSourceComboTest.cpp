@@ -78,8 +78,9 @@ protected:
     Species& SpeciesOn(int species, int tab)
     {
         auto& w = Open(species);
-        if (tab != Species::TabSpecies)
+        if (tab != Species::TabSpecies) {
             EXPECT_TRUE(w.ssTabSB->clickTab(tab));
+        }
         return w;
     }
 
