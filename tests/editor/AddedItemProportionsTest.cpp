@@ -22,15 +22,11 @@ class AddedItemProportionsTest : public DietTest {
 protected:
     int Diet()
     {
-        const int id = FoodScenario(100.0);
-        db.exec(QStringLiteral("INSERT INTO tblWildlifeDiet (ScenarioID, DietID, DataSourceID) VALUES (%1, 31, 3)").arg(id));
-        AddItem(id, QStringLiteral("Earthworm"), 101, 0.6, 0.4, 1, 1, 75.0, 2.0, 1);
-        Open(id);
-        gScenario->DietID = 31;
+        const int id = OpenCopiedDiet();
         EXPECT_TRUE(ui->selectTab(Editor(), QStringLiteral("ssTabSB"), frmTOV::TabDiet));
         return id;
     }
-    forms::Grid* Grid() { return qobject_cast<forms::Grid*>(Control(QStringLiteral("ssGrdDietItems"))); }
+    forms::Grid* Grid() { return DietGrid(); }
     int RowOf(const QString& name)
     {
         for (int r = 0; r < Grid()->Rows(); ++r)

@@ -1,6 +1,9 @@
 #include "DietFixture.h"
 
+#include "app/Globals.h"
 #include "editor/frmTOV.h"
+#include "model/clsScenario.h"
+#include "platform/forms/Grid.h"
 #include "platform/dao/Database.h"
 
 namespace editortest {
@@ -54,6 +57,21 @@ void DietTest::SetUp()
         " (201, 32, 'Beetle', 0.5, 0.5, NULL, NULL, 2, 3, 3, NULL),"
         " (202, 32, 'Fly', 0.5, 0.5, NULL, NULL, 2, 4, 3, NULL),"
         " (301, 33, 'Worm', 1.0, 1.0, 1, 1, 1, 1, 3, NULL);"));
+}
+
+int DietTest::OpenCopiedDiet()
+{
+    const int id = FoodScenario(100.0);
+    db.exec(QStringLiteral("INSERT INTO tblWildlifeDiet (ScenarioID, DietID, DataSourceID) VALUES (%1, 31, 3)").arg(id));
+    AddItem(id, QStringLiteral("Earthworm"), 101, 0.6, 0.4, 1, 1, 75.0, 2.0, 1);
+    Open(id);
+    gScenario->DietID = 31;
+    return id;
+}
+
+forms::Grid* DietTest::DietGrid()
+{
+    return qobject_cast<forms::Grid*>(Control(QStringLiteral("ssGrdDietItems")));
 }
 
 int DietTest::FoodScenario(double fmr, const QString& file)

@@ -11,6 +11,10 @@
 // references) holds a second row no diet of Mink names.
 #include "EditorFixture.h"
 
+namespace forms {
+class Grid;
+}
+
 namespace editortest {
 
 class DietTest : public EditorTest {
@@ -28,6 +32,11 @@ protected:
     // The worked example: FMR 250.456, Earthworm p .6 (AE 1, GE 1), Grasshopper p .3 (AE 2, GE 2),
     // Snail p .1 (no AE), wet and dry proportions alike.
     int WorkedExample(const QString& file = QString());
+    // A scenario whose diet is a copy of diet 31 (source 3) holding Earthworm 101 alone, opened
+    // in the editor with diet 31 as its diet.
+    int OpenCopiedDiet();
+    // The Diet tab's list of the scenario's diet items.
+    forms::Grid* DietGrid();
 
     QString Item(int scenario, int dietItemID, const char* column) const;
     // Opens a stored scenario in the editor with its pointer file (the one stored with it when

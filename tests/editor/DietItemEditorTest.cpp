@@ -33,7 +33,7 @@ protected:
         db.exec(QStringLiteral("UPDATE tblWildlifeDietItems SET TrophicLevelID = 1 WHERE DietItemID = 101"));
         return id;
     }
-    forms::Grid* Grid() { return qobject_cast<forms::Grid*>(Control(QStringLiteral("ssGrdDietItems"))); }
+    forms::Grid* Grid() { return DietGrid(); }
     // The next item editor: the script runs while it is shown, then Save closes it.
     void InEditor(std::function<void(forms::Form&)> script, const QString& button = QStringLiteral("Save"))
     {

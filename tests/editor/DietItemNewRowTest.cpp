@@ -18,17 +18,9 @@ namespace {
 
 class DietItemNewRowTest : public DietTest {
 protected:
-    int Diet()
-    {
-        const int id = FoodScenario(100.0);
-        db.exec(QStringLiteral("INSERT INTO tblWildlifeDiet (ScenarioID, DietID, DataSourceID) VALUES (%1, 31, 3)").arg(id));
-        AddItem(id, QStringLiteral("Earthworm"), 101, 0.6, 0.4, 1, 1, 75.0, 2.0, 1);
-        Open(id);
-        gScenario->DietID = 31;
-        return id;
-    }
+    int Diet() { return OpenCopiedDiet(); }
     int Items(int id) { return Count(QStringLiteral("SELECT count(*) FROM tblWildlifeDietItems WHERE ScenarioID = %1").arg(id)); }
-    forms::Grid* Grid() { return qobject_cast<forms::Grid*>(Control(QStringLiteral("ssGrdDietItems"))); }
+    forms::Grid* Grid() { return DietGrid(); }
     void AddDietItem(std::function<void(forms::Form&)> script)
     {
         ui->onModal(QStringLiteral("frmDE_DietItem"), std::move(script));

@@ -19,7 +19,7 @@ namespace {
 
 class DietTabTest : public DietTest {
 protected:
-    forms::Grid* Grid() { return qobject_cast<forms::Grid*>(Control(QStringLiteral("ssGrdDietItems"))); }
+    forms::Grid* Grid() { return DietGrid(); }
     // The grid's column as shown, row by row.
     QStringList Column(int col)
     {

@@ -23,6 +23,7 @@
 #include "app/PickerBase.h"
 #include "species/frmDE_Species.h"
 #include "species/frmReferenceSpecies.h"
+#include "support/GridMouse.h"
 
 #include <QImage>
 #include <QLabel>
@@ -37,17 +38,7 @@ namespace {
 using namespace walktest;
 using Species = frmDE_Species;
 
-// A double click on the current row of a list, as the mouse gives it (a click first).
-inline void DoubleClickCurrentRow(forms::Grid* grid)
-{
-    QTableView* view = grid->view();
-    int column = 0;
-    while (column < view->model()->columnCount() && view->isColumnHidden(column))
-        ++column;
-    const QPoint at = view->visualRect(view->model()->index(grid->CurrentRow(), column)).center();
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
-}
+using tovtest::DoubleClickCurrentRow;
 
 class SpeciesDataEntryWalkthrough : public ScenarioSteps {
 protected:
