@@ -11,6 +11,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/StandardIcons.h"
+#include "ResidentMemory.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -137,13 +138,7 @@ inline void DeliverPostedEvents(benchmark::State& state)
 // The process's resident memory now, in MiB.
 inline double ResidentMiB()
 {
-    long long pages = 0, resident = 0;
-    if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%lld %lld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(f);
-    }
-    return double(resident) * double(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+    return double(tovbench::ResidentKiB()) / 1024.0;
 }
 
 // Every window discarded, the program state dropped, the database closed and its folder removed.

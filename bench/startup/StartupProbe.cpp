@@ -4,6 +4,8 @@
 // TOV_PROBE_REST_MS milliseconds of the event loop after it, the probe writes the resident memory
 // of the process (KiB, a 64-bit integer) on the pipe TOV_PROBE_FD and ends the process at once, so
 // that the figure is the time to the first window and not the time to tear the process down.
+#include "../ResidentMemory.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
@@ -16,16 +18,7 @@
 
 namespace {
 
-long long ResidentKiB()
-{
-    long long pages = 0, resident = 0;
-    if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%lld %lld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(f);
-    }
-    return resident * (::sysconf(_SC_PAGESIZE) / 1024);
-}
+using tovbench::ResidentKiB;
 
 // The descriptor given, when it is the bench's pipe: a number that names another file (the
 // database, say) is never written to.
