@@ -88,7 +88,8 @@ int ExecOver(QDialog& dialog, QWidget* over)
         dialog.winId();   // its native window, so that the transient link can be set
         if (dialog.windowHandle() && over->windowHandle())
             dialog.windowHandle()->setTransientParent(over->windowHandle());
-        dialog.adjustSize();
+        if (!dialog.testAttribute(Qt::WA_Resized))   // a size of its own (the preview) is kept
+            dialog.adjustSize();
         dialog.move(over->frameGeometry().center() - dialog.rect().center());
     }
     const WaitingLoop waiting;

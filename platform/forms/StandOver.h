@@ -22,8 +22,9 @@ namespace forms {
 // main window (each only while shown; a window unloading is hidden first); nullptr for none.
 QWidget* WindowInFront();
 
-// Runs `dialog` (which has no parent widget) modally over `over`'s window and returns what
-// QDialog::exec returns.
+// Runs `dialog` (which has no parent widget) modally over `over`'s window, centred over it, and
+// returns what QDialog::exec returns. A dialog its caller resized keeps that size; any other is
+// fitted to its contents.
 int ExecOver(QDialog& dialog, QWidget* over);
 inline int ExecOver(QDialog& dialog) { return ExecOver(dialog, WindowInFront()); }
 

@@ -2,9 +2,9 @@
 
 #include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/StandOver.h"
 #include "platform/report/PrintFile.h"
 
-#include <QApplication>
 #include <QFont>
 #include <QPageLayout>
 #include <QPaintEngine>
@@ -143,10 +143,10 @@ void QtPreview(const PreviewRequest& request)
     // Printing to a PDF file proposes the user's report folder and a name of its own per report.
     if (!request.printFile.isEmpty())
         printer->setOutputFileName(request.printFile);
-    // A modal preview stands over the window that asked for it (the report chooser).
-    QWidget* owner = request.modal && QApplication::activeModalWidget() ? QApplication::activeModalWidget()
-                                                                        : forms::mainWindow();
-    auto* dialog = new QPrintPreviewDialog(printer.get(), owner);
+    // A modal preview stands over the window that asked for it (the report chooser) but is owned
+    // by no window, as the message boxes: that window may unload while the preview is open
+    // (StandOver.h). A modeless one belongs to the main window.
+    auto* dialog = new QPrintPreviewDialog(printer.get(), request.modal ? nullptr : forms::mainWindow());
     dialog->setWindowTitle(request.title);
     dialog->resize(900, 800);
     auto* pages = new PreviewPages(request.run, dialog);
@@ -155,8 +155,8 @@ void QtPreview(const PreviewRequest& request)
         forms::Guard(routine, [&] { pages->paint(*p); });
     });
     if (request.modal) {
-        dialog->exec();
-        delete dialog;
+        const std::unique_ptr<QPrintPreviewDialog> owned(dialog);
+        forms::ExecOver(*dialog);
     } else {
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         // The printer lives as long as the dialog.

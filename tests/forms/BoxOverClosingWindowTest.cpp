@@ -1,12 +1,14 @@
 // Real boxes and dialogs (not the scripted presenters) shown while the window the user is in
 // goes: a window unloading deletes its widgets later, and that deferred delete runs inside the
-// next event loop at its level, which is the box's own. The box, input box or file dialog must
-// live through it, answer what the user chose, and still stand over the window the user was in
-// while that window lasts. Run in the sanitizer build, a box freed with its window is an invalid
-// free there.
+// next event loop at its level, which is the box's own. The box, input box, file dialog or modal
+// report preview must live through it, stay where the user can see and answer it, answer what the
+// user chose, and still stand over the window the user was in while that window lasts. The window
+// is an ordinary one or a modal one (a picker, the report chooser). Run in the sanitizer build, a
+// box freed with its window is an invalid free there.
 #include "platform/forms/Application.h"
 #include "platform/forms/CommonDialog.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/report/Preview.h"
 #include "support/FormsHarness.h"
 
 #include <QAbstractButton>
@@ -16,13 +18,17 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
 #include <functional>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -31,7 +37,7 @@ class RealPresenters {
 public:
     RealPresenters()
         : boxes_(forms::setMsgBoxPresenter(nullptr)), inputs_(forms::setInputBoxPresenter(nullptr)),
-          files_(forms::setFileDialogPresenter(nullptr))
+          files_(forms::setFileDialogPresenter(nullptr)), previews_(report::setPreviewPresenter(nullptr))
     {
     }
     ~RealPresenters()
@@ -39,6 +45,7 @@ public:
         forms::setMsgBoxPresenter(boxes_);
         forms::setInputBoxPresenter(inputs_);
         forms::setFileDialogPresenter(files_);
+        report::setPreviewPresenter(previews_);
     }
     RealPresenters(const RealPresenters&) = delete;
     RealPresenters& operator=(const RealPresenters&) = delete;
@@ -47,6 +54,7 @@ private:
     forms::MsgBoxPresenter boxes_;
     forms::InputBoxPresenter inputs_;
     forms::FileDialogPresenter files_;
+    report::PreviewPresenter previews_;
 };
 
 // When the window's deferred delete is posted: just before the box opens (a window unloaded by
@@ -95,12 +103,43 @@ QString ShowFile(const QString& folder)
     return QFileInfo(dialog.FileName).fileName();
 }
 
+// Types the name into the file name box and opens it, as the user does. (selectFile leaves the box
+// as it is while it has the keyboard, which it has once the dialog is the active window.)
 void AnswerFile(QWidget* modal, const QString& folder)
 {
     auto* files = qobject_cast<QFileDialog*>(modal);
     ASSERT_NE(files, nullptr);
-    files->selectFile(folder + QStringLiteral("/MALLARD.TOV"));
+    ASSERT_EQ(QDir(files->directory()).canonicalPath(), QDir(folder).canonicalPath());
+    auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    name->setText(QStringLiteral("MALLARD.TOV"));
     static_cast<QDialog*>(files)->accept();   // what its Open button does
+}
+
+class OneLineReport : public report::ReportLayout {
+public:
+    OneLineReport() : ReportLayout(QStringLiteral("yk_OneLine"))
+    {
+        setSection(report::Section::ReportHeader,
+                   {report::Label(QStringLiteral("lblTitle"), QStringLiteral("Wildlife Scenario"), 0, 0, 4)});
+    }
+};
+
+QString ShowPreview(const QString&)
+{
+    report::Show(report::Instance<OneLineReport>(), forms::vbModal);
+    return QStringLiteral("closed");
+}
+
+void AnswerPreview(QWidget* modal, const QString&)
+{
+    auto* preview = qobject_cast<QPrintPreviewDialog*>(modal);
+    ASSERT_NE(preview, nullptr);
+    auto* pages = preview->findChild<QPrintPreviewWidget*>();
+    ASSERT_NE(pages, nullptr);
+    EXPECT_EQ(pages->pageCount(), 1);
+    EXPECT_EQ(preview->size(), QSize(900, 800)) << "the preview opens at its own size, not fitted as a box";
+    preview->close();   // its close box
 }
 
 const Case kCases[] = {
@@ -109,28 +148,33 @@ const Case kCases[] = {
     {"InputPostedBefore", Posted::BeforeTheBox, ShowInput, AnswerInput, "Mallard"},
     {"InputPostedWhileOpen", Posted::WhileOpen, ShowInput, AnswerInput, "Mallard"},
     {"FilePostedBefore", Posted::BeforeTheBox, ShowFile, AnswerFile, "MALLARD.TOV"},
-    // The file dialog with its window going while it is open is not in the table: in the Release
-    // build the dialog is no longer seen as the visible modal window after its window is hidden, so
-    // the answering timer never finds it and the run waits for ever. To be looked into.
+    {"FilePostedWhileOpen", Posted::WhileOpen, ShowFile, AnswerFile, "MALLARD.TOV"},
+    {"PreviewPostedBefore", Posted::BeforeTheBox, ShowPreview, AnswerPreview, "closed"},
+    {"PreviewPostedWhileOpen", Posted::WhileOpen, ShowPreview, AnswerPreview, "closed"},
 };
 
-class BoxOverClosingWindow : public ::testing::TestWithParam<Case> {
+enum class WindowKind { Modeless, Modal };
+
+class BoxOverClosingWindow : public ::testing::TestWithParam<std::tuple<Case, WindowKind>> {
 protected:
     tovtest::FormsHarness ui;
 };
 
 TEST_P(BoxOverClosingWindow, LivesThroughTheWindowsDeleteAndAnswersTheUsersChoice)
 {
-    const Case& c = GetParam();
+    const Case& c = std::get<0>(GetParam());
+    const bool modalWindow = std::get<1>(GetParam()) == WindowKind::Modal;
     const QString folder = ui.appFolder();
     {
         QFile file(folder + QStringLiteral("/MALLARD.TOV"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
     const RealPresenters real;
-    // The window the user is in: a window of its own, the active one.
+    // The window the user is in: a window of its own, the active one, modal or not.
     QPointer<QWidget> window = new QWidget(forms::mainWindow(), Qt::Window);
     window->setWindowTitle(QStringLiteral("Statistics"));
+    if (modalWindow)
+        window->setWindowModality(Qt::ApplicationModal);
     window->resize(300, 200);
     window->show();
     window->activateWindow();
@@ -140,10 +184,20 @@ TEST_P(BoxOverClosingWindow, LivesThroughTheWindowsDeleteAndAnswersTheUsersChoic
 
     bool answered = false;
     bool stoodOver = false;
+    int looks = 0;
     std::function<void()> answerWhenOpen = [&] {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || !modal->isVisible()) {
-            QTimer::singleShot(5, answerWhenOpen);
+            if (++looks < 1000) {
+                QTimer::singleShot(5, answerWhenOpen);
+                return;
+            }
+            // Open but not seen (hidden with its window, say): the user could not answer it
+            // either. Closed here so that the run ends.
+            ADD_FAILURE() << "no box the user can see and answer";
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<QDialog*>(w); d && d->isModal())
+                    d->reject();
             return;
         }
         if (!answered && c.posted == Posted::WhileOpen && window) {
@@ -157,8 +211,14 @@ TEST_P(BoxOverClosingWindow, LivesThroughTheWindowsDeleteAndAnswersTheUsersChoic
         }
         if (c.posted == Posted::BeforeTheBox)
             stoodOver = true;   // the window was going already: nothing to stand over
+        const QPointer<QWidget> open(modal);
         c.answer(modal, folder);
         answered = true;
+        if (auto* still = qobject_cast<QDialog*>(open.data()); still && still->isVisible()) {
+            // Not taken: a failure, not a run that waits for ever.
+            ADD_FAILURE() << "the open " << still->metaObject()->className() << " did not take the answer";
+            still->reject();
+        }
     };
     QTimer::singleShot(0, answerWhenOpen);
     if (c.posted == Posted::BeforeTheBox) {
@@ -175,7 +235,12 @@ TEST_P(BoxOverClosingWindow, LivesThroughTheWindowsDeleteAndAnswersTheUsersChoic
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Boxes, BoxOverClosingWindow, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Boxes, BoxOverClosingWindow,
+                         ::testing::Combine(::testing::ValuesIn(kCases),
+                                            ::testing::Values(WindowKind::Modeless, WindowKind::Modal)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) == WindowKind::Modal ? "OverModal" : "");
+                         });
 
 } // namespace
