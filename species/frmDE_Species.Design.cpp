@@ -146,14 +146,12 @@ QWidget* frmDE_Species::buildSpeciesTab(QWidget* page)
     rl->addWidget(grdReferences, 1);
 
     // The species information takes the page's whole width, so its classification line (six names)
-    // reads whole; the references stand beside the texts they are cited for.
-    auto* layout = new QGridLayout(page);
-    layout->addWidget(info, 0, 0, 1, 2);
-    layout->addWidget(general, 1, 0);
-    layout->addWidget(refs, 1, 1);
-    layout->setColumnStretch(0, 3);
-    layout->setColumnStretch(1, 2);
-    layout->setRowStretch(1, 1);
+    // reads whole, and so do the references under the texts they are cited for: a citation is a
+    // long line.
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(info);
+    layout->addWidget(general, 3);
+    layout->addWidget(refs, 2);
     return page;
 }
 

@@ -108,12 +108,14 @@ void frmReferenceSpecies::buildWidgets(QWidget* top)
     cmdRemove = forms::Make<QPushButton>(top, QStringLiteral("cmdRemove"), "Unselect");
     cmdClose = forms::Make<QPushButton>(top, QStringLiteral("cmdClose"), "&Close");
 
-    auto* buttons = new QVBoxLayout;
+    // The sources above the species' own, each list as wide as the window: a citation is a long
+    // line, read whole where the screen has room.
+    auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(cmdAssign);
     buttons->addWidget(cmdRemove);
     buttons->addStretch(1);
-    auto* lists = new QHBoxLayout;
+    auto* lists = new QVBoxLayout;
     lists->addWidget(grdReferences(Available), 1);
     lists->addLayout(buttons);
     lists->addWidget(linked, 1);
@@ -129,7 +131,7 @@ void frmReferenceSpecies::buildWidgets(QWidget* top)
     layout->addLayout(bottom);
     layout->addWidget(dcReference(Available));
     layout->addWidget(dcReference(Linked));
-    top->resize(1120, 520);
+    top->resize(1120, 700);
 
     forms::Handle(cmdAssign, &QPushButton::clicked, top, QStringLiteral("cmdAssign_Click"), [this] { Assign(); });
     forms::Handle(cmdRemove, &QPushButton::clicked, top, QStringLiteral("cmdRemove_Click"), [this] { Remove(); });

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -438,7 +439,7 @@ void GridColumn::setCaption(const QString& caption)
 {
     caption_ = caption;
     grid_->model_->headerUpdated();
-    grid_->placeColumn(index_);
+    grid_->placeColumns();
 }
 
 void GridColumn::setDataField(const QString& field)
@@ -1069,8 +1070,7 @@ void Grid::AddItem(const QString& tabbedRow)
     unboundRows_.push_back(std::move(cells));
     model_->endInsertRows();
     if (row < kFittedRows)
-        for (int c = 0; c < ColumnCount(); ++c)
-            placeColumn(c);
+        placeColumns();
 }
 
 void Grid::RemoveItem(int row)
@@ -1151,24 +1151,41 @@ void Grid::resolveFieldIndexes()
     }
 }
 
-// What the view keeps of a column itself: whether it is hidden, and its width: the design's, or
-// what its heading and the texts of the first rows need where that is more.
-void Grid::placeColumn(int index)
+// What the view keeps of the columns themselves: whether each is hidden, and its width: the
+// design's, or what its heading and the texts of the first rows need where that is more. A long
+// text shows its start, unless the columns with every such text whole fit the screen's width:
+// then each reads whole, as the screen has room for it.
+void Grid::placeColumns()
 {
-    const GridColumn& c = *columns_[static_cast<size_t>(index)];
-    if (view_->isColumnHidden(index) != !c.Visible())
-        view_->setColumnHidden(index, !c.Visible());
-    int width = TwipsToPixels(c.Width());
     auto* view = static_cast<GridView*>(view_);
-    if (c.Visible())
-        width = std::max(width, NeededColumnWidth(*view, c, std::min(storedRowCount(), kFittedRows)));
-    view_->horizontalHeader()->resizeSection(index, width);
-    view->setFittedWidth(index, width);
+    const int rows = std::min(storedRowCount(), kFittedRows);
+    std::vector<ColumnNeeds> needs(columns_.size());
+    int whole = view->extraWidth();
+    for (size_t i = 0; i < columns_.size(); ++i) {
+        const GridColumn& c = *columns_[i];
+        const int design = TwipsToPixels(c.Width());
+        needs[i] = {design, design};
+        if (!c.Visible())
+            continue;
+        const ColumnNeeds need = NeededColumnWidths(*view, c, rows);
+        needs[i] = {std::max(design, need.fitted), std::max(design, need.whole)};
+        whole += needs[i].whole;
+    }
+    const QScreen* screen = view_->screen();
+    const bool roomForWhole = screen && whole <= screen->availableGeometry().width();
+    for (size_t i = 0; i < columns_.size(); ++i) {
+        const int index = static_cast<int>(i);
+        if (view_->isColumnHidden(index) != !columns_[i]->Visible())
+            view_->setColumnHidden(index, !columns_[i]->Visible());
+        const int width = roomForWhole ? needs[i].whole : needs[i].fitted;
+        view_->horizontalHeader()->resizeSection(index, width);
+        view->setFittedWidth(index, width);
+    }
 }
 
 void Grid::applyColumn(int index)
 {
-    placeColumn(index);
+    placeColumns();
     model_->headerUpdated();
     if (model_->rowCount() > 0)
         emit model_->dataChanged(model_->index(0, index), model_->index(model_->rowCount() - 1, index));
@@ -1180,8 +1197,7 @@ void Grid::applyColumn(int index)
 // announcement had the header measure and lay out all its sections again).
 void Grid::applyColumnsAfterReset()
 {
-    for (int i = 0; i < ColumnCount(); ++i)
-        placeColumn(i);
+    placeColumns();
     groupHeader_->update();
 }
 

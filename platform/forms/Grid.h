@@ -195,7 +195,7 @@ private:
     void rebind();
     void resolveFields();
     void resolveFieldIndexes();
-    void placeColumn(int index);
+    void placeColumns();
     void applyColumn(int index);
     void applyColumnsAfterReset();
     void onCurrentChanged(int row, int col, int lastRow, int lastCol);

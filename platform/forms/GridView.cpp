@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <algorithm>
+#include <cmath>
 
 namespace forms {
 
@@ -29,6 +30,7 @@ int TextWidth(const QString& text, LineWidth lineWidth)
     return width;
 }
 
+// The widest text of the rows [0, rows) of `column`.
 int CellTextWidth(const GridView& view, const GridColumn& column, int rows)
 {
     int width = 0;
@@ -41,7 +43,7 @@ int CellTextWidth(const GridView& view, const GridColumn& column, int rows)
         // A row that cannot be read is reported where the view shows it; the rows read so far
         // give the width.
     }
-    return std::min(width, kLongestFittedText * view.cellAverageCharWidth());
+    return width;
 }
 
 } // namespace
@@ -64,7 +66,8 @@ int TextWidths::width(const QFont& font, const QString& line)
         return *kept;
     if (widths_.size() >= kKeptLineWidths)
         widths_.clear();
-    const int width = QFontMetrics(font).horizontalAdvance(line);
+    // Laid out at fractions of a pixel: a text given the rounded width of a wider one is elided.
+    const int width = static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(line)));
     widths_.insert(line, width);
     return width;
 }
@@ -82,7 +85,7 @@ int GridView::headingLineWidth(const QString& line) const
     return headingWidths_.width(horizontalHeader()->font(), line);
 }
 
-int NeededColumnWidth(const GridView& view, const GridColumn& column, int rows)
+ColumnNeeds NeededColumnWidths(const GridView& view, const GridColumn& column, int rows)
 {
     const QHeaderView* header = view.horizontalHeader();
     const QStyle* style = view.style();
@@ -90,13 +93,15 @@ int NeededColumnWidth(const GridView& view, const GridColumn& column, int rows)
                         + 2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
     // A cell shows its text within its column less the grid line drawn along its edge.
     int cell = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1) + (view.showGrid() ? 1 : 0);
-    if (column.Style() == ssStyleCheckBox)
-        cell += style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &view);
-    else
-        cell += CellTextWidth(view, column, rows);
     if (column.Style() == ssStyleEditButton)
         cell += view.verticalHeader()->defaultSectionSize();   // the cell's button, as high as the row
-    return std::max(heading, cell);
+    if (column.Style() == ssStyleCheckBox) {
+        cell += style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &view);
+        return {std::max(heading, cell), std::max(heading, cell)};
+    }
+    const int text = CellTextWidth(view, column, rows);
+    return {std::max(heading, cell + std::min(text, kLongestFittedText * view.cellAverageCharWidth())),
+            std::max(heading, cell + text)};
 }
 
 void GridView::setFittedWidth(int column, int pixels)
@@ -113,13 +118,19 @@ void GridView::setFittedWidth(int column, int pixels)
 
 // As wide as the columns shown at their fitted widths, with the record selectors, the frame and
 // room for the scroll bar of a long list; as high as a view is by default.
+int GridView::extraWidth() const
+{
+    int width = 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
+    if (!verticalHeader()->isHidden())
+        width += verticalHeader()->sizeHint().width();
+    return width;
+}
+
 QSize GridView::sizeHint() const
 {
     QSize hint = QTableView::sizeHint();
     const QHeaderView* header = horizontalHeader();
-    int width = 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
-    if (!verticalHeader()->isHidden())
-        width += verticalHeader()->sizeHint().width();
+    int width = extraWidth();
     for (int c = 0; c < header->count(); ++c)
         if (!header->isSectionHidden(c))
             width += static_cast<size_t>(c) < fitted_.size() && fitted_[static_cast<size_t>(c)] > 0

@@ -1,9 +1,10 @@
 #pragma once
 // The table view inside a grid, and the widths of the grid's columns. A column is as wide as its
 // design says, and wider where its heading or a text of the first rows needs more, so that a list
-// reads whole as it opens; a long text (a note, a reference) shows its start. The view asks its
-// window for the room its columns take, so that the window opens wide enough for them where the
-// screen has room (a grid wider than the screen scrolls).
+// reads whole as it opens; a long text (a note, a reference) shows its start, and reads whole
+// where the grid's columns with every text of the first rows whole fit the screen's width. The view
+// asks its window for the room its columns take, so that the window opens wide enough for them
+// where the screen has room (a grid wider than the screen scrolls).
 #include <QFont>
 #include <QHash>
 #include <QString>
@@ -42,6 +43,9 @@ public:
     // The width `column` is given (its section may stretch beyond it).
     void setFittedWidth(int column, int pixels);
     QSize sizeHint() const override;
+    // The width the view takes beside its columns: the record selectors, the frame and room for
+    // the scroll bar of a long list.
+    int extraWidth() const;
     // The width of a line of cell text in the view's font, and of a line of a heading in the
     // header's.
     int cellLineWidth(const QString& line) const { return cellWidths_.width(font(), line); }
@@ -54,8 +58,12 @@ private:
     mutable TextWidths headingWidths_;
 };
 
-// The width `column` needs to show its heading whole and its texts of the rows [0, rows) whole
-// up to kLongestFittedText average characters.
-int NeededColumnWidth(const GridView& view, const GridColumn& column, int rows);
+// The widths `column` needs to show its heading and its texts of the rows [0, rows): `fitted`
+// shows each text whole up to kLongestFittedText average characters, `whole` every text whole.
+struct ColumnNeeds {
+    int fitted = 0;
+    int whole = 0;
+};
+ColumnNeeds NeededColumnWidths(const GridView& view, const GridColumn& column, int rows);
 
 } // namespace forms

@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QHeaderView>
 #include <QTableView>
 #include <QTest>
@@ -94,6 +96,43 @@ TEST_F(GridFixture, AColumnIsFittedToItsTextsInTheViewsCurrentFont)
     grid.view()->setFont(QFont());
     dc->Refresh();
     EXPECT_EQ(header->sectionSize(0), fitted) << "back in the first font";
+}
+
+// A long text (a reference, a title) of the first rows reads whole where the grid's columns, each
+// with its texts whole, fit the screen's width; where they do not, each such column shows the start
+// of its texts and the grid stays within the screen.
+TEST(GridLongTexts, ReadWholeWhereTheScreenHasRoomAndShowTheirStartElsewhere)
+{
+    const QString citation = QStringLiteral("Aldana, R. T. and P. M. Whitcombe. 1984. Body mass and fat reserves.");
+    const int screen = QGuiApplication::primaryScreen()->availableGeometry().width();
+    struct Case {
+        const char* what;
+        int columns;
+        bool whole;
+    };
+    const Case cases[] = {{"one column of citations", 1, true}, {"more citations than the screen holds", 3, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Grid grid;
+        QStringList cells;
+        for (int i = 0; i < c.columns; ++i) {
+            grid.AddColumn(QStringLiteral("Reference"), QString(), 1000);
+            cells << citation;
+        }
+        grid.AddItem(cells.join(QLatin1Char('\t')));
+        grid.AddItem(QStringLiteral("Short"));
+        QHeaderView* header = grid.view()->horizontalHeader();
+        const qreal text = QFontMetricsF(grid.view()->font()).horizontalAdvance(citation);
+        if (c.whole) {
+            ASSERT_LT(header->length(), screen);
+            EXPECT_GT(header->sectionSize(0), text);
+        } else {
+            ASSERT_GT(c.columns * text, screen) << "the texts whole would be wider than the screen";
+            for (int col = 0; col < c.columns; ++col)
+                EXPECT_LT(header->sectionSize(col), text) << col;
+            EXPECT_GE(header->sectionSize(0), 40 * QFontMetrics(grid.view()->font()).averageCharWidth());
+        }
+    }
 }
 
 TEST_F(GridFixture, GridWithoutColumnsShowsTheQueryColumnsAndAnnouncesThem)

@@ -1,7 +1,8 @@
 // Every window of the program as the user opens it on the sample database, on a screen of a
 // common desktop size, each tab in turn: no two visible controls lie over each other, no label or
 // button is too narrow for its text, no grid column cuts its heading or a text of its first rows,
-// and no line of text is cut where the screen has room for the window to show it. Every window with
+// and no line of text or long text of a grid (a reference, a title) is cut where the screen has
+// room for the window to show it. Every window with
 // multi-line boxes, holding long texts, resized through a range of small sizes: the event loop
 // returns after each step, and the window keeps the size its controls need.
 #include "WalkthroughSteps.h"
@@ -58,6 +59,7 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
+#include <cmath>
 
 namespace {
 
@@ -158,28 +160,32 @@ int RoomToWiden(QWidget* top)
 }
 
 // A text of a grid's first rows shows whole up to this many average characters; a longer one
-// (a note, a reference) shows its start, as a list does.
+// (a note, a reference) shows at least its start, as a list does.
 constexpr int kLongestWholeCellText = 40;
 
 // Each column of a grid that cuts its heading or a text of its first rows ("Standard de...").
 // A grid too narrow for all its columns scrolls: each column still has the width its texts need,
-// and the window is as wide as the columns need where the screen has room.
+// and the window is as wide as the columns need where the screen has room. A longer text (a
+// reference, a title) is cut only where the grid, as wide as the window could be, could not show
+// it whole beside the other columns: the window could widen, or its layout could give the grid the
+// width other controls take.
 QStringList CutColumns(QWidget* top)
 {
     const int room = RoomToWiden(top);
+    const int widest = top->width() + std::max(0, room);
     QStringList faults;
     for (auto* grid : top->findChildren<forms::Grid*>()) {
         QTableView* view = grid->view();
         if (!grid->isVisibleTo(top) || !view)
             continue;
         QHeaderView* header = view->horizontalHeader();
-        const QFontMetrics cells(view->font());
+        const QFontMetricsF cells(view->font());
         const QFontMetrics headings(header->font());
         // A cell shows its text within its column less the grid line drawn along its edge.
         const int cellMargin = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1)
                                + (view->showGrid() ? 1 : 0);
         const int headingMargin = 2 * view->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-        const int longest = kLongestWholeCellText * cells.averageCharWidth();
+        const int longest = kLongestWholeCellText * QFontMetrics(view->font()).averageCharWidth();
         const int rows = std::min(grid->Rows(), 12);
         const int beyond = header->length() - view->viewport()->width();
         if (std::min(beyond, room) > 4)
@@ -188,16 +194,30 @@ QStringList CutColumns(QWidget* top)
             if (header->isSectionHidden(c))
                 continue;
             int need = 0;
+            int whole = 0;
             const QString caption = header->model()->headerData(c, Qt::Horizontal).toString();
             if (!caption.contains(QLatin1Char('\n')))
                 need = headings.horizontalAdvance(caption) + headingMargin;
-            for (int r = 0; r < rows; ++r)
-                need = std::max(need, std::min(cells.horizontalAdvance(grid->CellText(r, c)), longest) + cellMargin);
+            for (int r = 0; r < rows; ++r) {
+                // A text is laid out at fractions of a pixel: a part of one left out elides it.
+                const int text = static_cast<int>(std::ceil(cells.horizontalAdvance(grid->CellText(r, c))));
+                need = std::max(need, std::min(text, longest) + cellMargin);
+                whole = std::max(whole, text + cellMargin);
+            }
             if (header->sectionSize(c) < need)
                 faults << grid->objectName() + QStringLiteral(": column \"%1\" cut (%2 of %3 px)")
                                                   .arg(caption)
                                                   .arg(header->sectionSize(c))
                                                   .arg(need);
+            else if (const int missing = whole - header->sectionSize(c);
+                     missing > 0 && header->length() + missing + grid->width() - view->viewport()->width() <= widest)
+                faults << grid->objectName()
+                              + QStringLiteral(": column \"%1\" cuts a text the window has room for (%2 of %3 px, "
+                                               "the window up to %4 px)")
+                                    .arg(caption)
+                                    .arg(header->sectionSize(c))
+                                    .arg(whole)
+                                    .arg(widest);
         }
     }
     return faults;
