@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <vector>
 
 using frmTOVIntake::DataSourceMember;
 using frmTOVIntake::Key;
@@ -38,6 +39,9 @@ namespace {
 
 constexpr int64_t kBlue = 0xFF0000;
 constexpr int64_t kWhite = 0xFFFFFF;
+// The system colours of a box's and a label's text.
+constexpr int64_t kWindowText = 0x80000008;
+constexpr int64_t kButtonText = 0x80000012;
 // The sediment rate's colour at load: the colour number 2, practically black.
 constexpr int64_t kSedimentLoadColor = 2;
 
@@ -269,6 +273,36 @@ void frmTOV::LoadIntakeRate(int tab, dao::Recordset& rs, const QString& defaults
     ShowText(txtIntakeMeasureCF(tab), GeneralNumber(measuredCF));
     setNoteText(NoteAir + tab, record.Comments);
     SetDataSource(dataSource, SectionAir + tab);
+}
+
+// The intake tabs as before any scenario's rows are shown: no row remembered, nothing typed, and
+// the boxes a data source locks and colours open to typing in the window's colours. Every
+// scenario the window shows starts from here (New, Create, another one opened): a box the rows
+// shown before had locked would take none of the user's typing into a new scenario's rate, and a
+// box typed into there would keep the new scenario's stored row from showing.
+void frmTOV::ClearIntakeSections()
+{
+    CurrentIntake = IntakeRecord();
+    for (int tab = TabAir; tab <= TabSediment; ++tab) {
+        intakeLoaded_[tab].Clear();
+        intakeTyped_[tab] = false;
+    }
+    for (int tab = TabAir; tab <= TabSoil; ++tab) {
+        std::vector<QWidget*> lockable = {txtIntakeRate(tab)};
+        std::vector<QWidget*> coloured = {txtIntakeRate(tab), txtIntakeUnits(tab), LblEstimator(tab)};
+        if (tab == TabSoil) {
+            coloured.push_back(LblAssignedSpecies);
+        } else {
+            lockable.insert(lockable.end(), {txtUCF(tab), txtIntakeMeasureCF(tab)});
+            coloured.insert(coloured.end(), {txtUCF(tab), txtIntakeMeasureCF(tab)});
+        }
+        for (QWidget* box : lockable)
+            forms::setLocked(box, false);
+        // Only a colour a data source gave is taken back.
+        for (QWidget* box : coloured)
+            if (const auto given = foreShown_.find(box); given != foreShown_.end() && given->second.box == box)
+                ShowForeColor(box, qobject_cast<QLabel*>(box) ? kButtonText : kWindowText);
+    }
 }
 
 // Whether the user typed into a box of the intake type since it was last loaded or saved.

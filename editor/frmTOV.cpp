@@ -361,9 +361,7 @@ void frmTOV::ClearSteps()
         (void)index;
         EmptyLater(label);
     }
-    CurrentIntake = IntakeRecord();
-    for (dao::LoadedRow& loaded : intakeLoaded_)
-        loaded.Clear();
+    ClearIntakeSections();
     weightBeforeEntry_.reset();
 }
 

@@ -284,6 +284,8 @@ private:
     void ShowIntakeButtons(bool shown);
     bool IntakeTabEdited(int tab) const;
     void IntakeTabSaved(int tab);
+    // The intake tabs as no scenario has shown them; each binding starts from it.
+    void ClearIntakeSections();
 
     // Data sources (frmTOV.DataSource.cpp).
     void SetDataSource(int32_t DataSourceID, int Section);
