@@ -15,6 +15,28 @@ namespace {
 
 int gLoops = 0;   // loops waiting now (WaitingLoop)
 
+// Where each loop waiting now was opened from, outermost first: the window in front and the
+// control with the keyboard when it opened.
+struct OpenedFrom {
+    QPointer<QWidget> front;
+    QPointer<QWidget> focus;
+};
+std::vector<OpenedFrom>& Openers()
+{
+    static std::vector<OpenedFrom> openers;
+    return openers;
+}
+
+// Whether a loop was opened from `outer` (one of its handlers waits for it).
+bool IsOpenedFrom(const OpenedFrom& loop, const QObject* outer)
+{
+    const auto* widget = qobject_cast<const QWidget*>(outer);
+    if (!widget)
+        return false;
+    return (loop.front && (loop.front == widget || widget->isAncestorOf(loop.front))) ||
+           (loop.focus && widget->isAncestorOf(loop.focus));
+}
+
 struct Held {
     QPointer<QObject> outer;
     int loops;   // the loops running when it unloaded
@@ -44,11 +66,16 @@ private:
 
 } // namespace
 
-WaitingLoop::WaitingLoop() { ++gLoops; }
+WaitingLoop::WaitingLoop()
+{
+    Openers().push_back({WindowInFront(), QApplication::focusWidget()});
+    ++gLoops;
+}
 
 WaitingLoop::~WaitingLoop()
 {
     --gLoops;
+    Openers().pop_back();
     auto& held = HeldDeletes();
     std::vector<QPointer<QObject>> again;
     std::erase_if(held, [&again](const Held& h) {
@@ -67,7 +94,17 @@ void DeleteWhenBack(QObject* outer)
 {
     if (!outer)
         return;
-    auto* hold = new DeleteHold(gLoops);
+    // A window unloading while a loop one of its handlers opened still waits (a box, the report
+    // preview) is deleted once that loop has ended: the handler still runs under it.
+    int loops = gLoops;
+    const auto& openers = Openers();
+    for (size_t i = 0; i < openers.size(); ++i) {
+        if (IsOpenedFrom(openers[i], outer)) {
+            loops = static_cast<int>(i);
+            break;
+        }
+    }
+    auto* hold = new DeleteHold(loops);
     hold->setParent(outer);
     outer->installEventFilter(hold);
     outer->deleteLater();

@@ -35,7 +35,9 @@ namespace forms {
 // The event loops the program waits in (a modal window's, a box's): while one runs, the widgets
 // of a window that unloaded before it opened are not deleted; they go once the loops opened
 // since have ended, back where the window unloaded. A deferred delete alone would run inside the
-// first such loop, with a handler of that window (the one that opened it) still running.
+// first such loop, with a handler of that window (the one that opened it) still running. So too
+// a window that unloads while a loop opened from it (in front, or holding the keyboard, as the
+// loop opened) still runs: its widgets go once that loop has ended.
 class WaitingLoop {
 public:
     WaitingLoop();

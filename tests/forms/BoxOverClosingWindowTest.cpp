@@ -6,8 +6,10 @@
 // is an ordinary one or a modal one (a picker, the report chooser). Run in the sanitizer build, a
 // box freed with its window is an invalid free there.
 #include "platform/forms/Application.h"
+#include "platform/forms/ControlEvents.h"
 #include "platform/forms/CommonDialog.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/StandOver.h"
 #include "platform/report/Preview.h"
 #include "support/FormsHarness.h"
 
@@ -23,6 +25,8 @@
 #include <QPointer>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QListWidget>
+#include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -58,8 +62,10 @@ private:
 };
 
 // When the window's deferred delete is posted: just before the box opens (a window unloaded by
-// the command that then asks, still the active window), or while the box is open.
-enum class Posted { BeforeTheBox, WhileOpen };
+// the command that then asks, still the active window), or while the box is open; or the box is
+// asked for by a handler of the window (a double click on its list), and the window unloads as
+// the program unloads a window (DeleteWhenBack) while the box is open, under that handler.
+enum class Posted { BeforeTheBox, WhileOpen, UnloadedUnderItsHandler };
 
 struct Case {
     const char* name;
@@ -151,6 +157,10 @@ const Case kCases[] = {
     {"FilePostedWhileOpen", Posted::WhileOpen, ShowFile, AnswerFile, "MALLARD.TOV"},
     {"PreviewPostedBefore", Posted::BeforeTheBox, ShowPreview, AnswerPreview, "closed"},
     {"PreviewPostedWhileOpen", Posted::WhileOpen, ShowPreview, AnswerPreview, "closed"},
+    {"BoxUnloadedUnderItsHandler", Posted::UnloadedUnderItsHandler, ShowBox, AnswerBox, "6"},
+    {"InputUnloadedUnderItsHandler", Posted::UnloadedUnderItsHandler, ShowInput, AnswerInput, "Mallard"},
+    {"FileUnloadedUnderItsHandler", Posted::UnloadedUnderItsHandler, ShowFile, AnswerFile, "MALLARD.TOV"},
+    {"PreviewUnloadedUnderItsHandler", Posted::UnloadedUnderItsHandler, ShowPreview, AnswerPreview, "closed"},
 };
 
 enum class WindowKind { Modeless, Modal };
@@ -176,6 +186,10 @@ TEST_P(BoxOverClosingWindow, LivesThroughTheWindowsDeleteAndAnswersTheUsersChoic
     if (modalWindow)
         window->setWindowModality(Qt::ApplicationModal);
     window->resize(300, 200);
+    QString result;
+    auto* list = new QListWidget(window);
+    list->addItem(QStringLiteral("Wildlife Scenario"));
+    forms::onDblClick(list, QStringLiteral("Statistics.lstReports_DblClick"), [&] { result = c.show(folder); });
     window->show();
     window->activateWindow();
     ui.processEvents();
@@ -200,11 +214,15 @@ TEST_P(BoxOverClosingWindow, LivesThroughTheWindowsDeleteAndAnswersTheUsersChoic
                     d->reject();
             return;
         }
-        if (!answered && c.posted == Posted::WhileOpen && window) {
-            // The window goes while the box is open: its delete runs in the box's own loop.
+        if (!answered && c.posted != Posted::BeforeTheBox && window) {
+            // The window goes while the box is open: a plain deferred delete runs in the box's
+            // own loop.
             stoodOver = modal->windowHandle() && modal->windowHandle()->transientParent() == windowHandle;
             window->hide();
-            window->deleteLater();
+            if (c.posted == Posted::WhileOpen)
+                window->deleteLater();
+            else
+                forms::DeleteWhenBack(window);
             answered = true;
             QTimer::singleShot(20, answerWhenOpen);
             return;
@@ -226,7 +244,10 @@ TEST_P(BoxOverClosingWindow, LivesThroughTheWindowsDeleteAndAnswersTheUsersChoic
         window->hide();
         window->deleteLater();
     }
-    const QString result = c.show(folder);
+    if (c.posted == Posted::UnloadedUnderItsHandler)
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton);   // its delivery ends after the box
+    else
+        result = c.show(folder);
     EXPECT_EQ(result, QString::fromUtf8(c.expected));
     EXPECT_TRUE(answered);
     EXPECT_TRUE(stoodOver) << "the box stands over the window the user is in";
