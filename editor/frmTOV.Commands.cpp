@@ -46,34 +46,39 @@ bool frmTOV::StoredBySave(int32_t ScenarioID) const
     return std::find(storedBySave_.begin(), storedBySave_.end(), ScenarioID) != storedBySave_.end();
 }
 
-void frmTOV::RemoveAtCloseIfUntouched(int32_t ScenarioID, std::function<void()> removed)
-{
-    if (ScenarioID == 0 || !isLoaded())
-        return;
-    const QString asCreated = clsScenario::StoredRows(ScenarioID);
-    addUnloadHook([this, ScenarioID, asCreated, removed = std::move(removed)] {
-        if (StoredBySave(ScenarioID) || !clsScenario::RemoveUntouched(ScenarioID, asCreated))
-            return;
-        if (removed)
-            removed();
-    });
-}
-
 void frmTOV::SaveWildlife(const QString& What)
 {
     RefreshNameGlobals();
     CloseIfScenarioDeleted([&] { gScenario->SaveWildlife(What); });
 }
 
-// A scenario another program deleted while it was open here: told once, and the editor closes;
-// the save's error goes on to its caller, which stops (its box is not shown again).
+// A scenario another program deleted while it was open here: told once, and the editor closes
+// saving nothing more (no number is checked, no file name asked); the save's error goes on to its
+// caller, which stops. The user's command ends there (EndsWhereScenarioGone): its box is not
+// shown again.
 void frmTOV::CloseIfScenarioDeleted(const std::function<void()>& save)
 {
     try {
         save();
     } catch (const vb::Error& e) {
+        if (SaveErrors::RowDeleted(e))
+            scenarioGone_ = true;
         SaveErrors::CloseIfRowDeleted(*this, e);
         throw;
+    }
+}
+
+// Runs a command of the user. A save of it that found the scenario deleted has said so and closed
+// the window: the command ends without a further box, whichever box would report its error.
+void frmTOV::EndsWhereScenarioGone(const std::function<void()>& command)
+{
+    try {
+        command();
+    } catch (const vb::Error& e) {
+        if (!SaveErrors::RowDeleted(e))
+            throw;
+        if (!scenarioGone_)
+            SaveErrors::TellRowDeleted();
     }
 }
 
@@ -82,10 +87,14 @@ void frmTOV::TB_MDI_ButtonClick(const QString& Key)
     struct Pointer {
         ~Pointer() { forms::ResetPointer(); }
     } pointer;
+    EndsWhereScenarioGone([&] { ToolbarCommand(Key); });
+}
+
+void frmTOV::ToolbarCommand(const QString& Key)
+{
     if (Key == QLatin1String("New")) {
-        // The project editor's list is read again when it is shown next (Form_Activate).
+        // As the File menu's New, without its tab changes.
         gScenario->AddNew(QStringLiteral("Wildlife"));
-        RemoveAtCloseIfUntouched(gScenario->ScenarioID);
     } else if (Key == QLatin1String("Open")) {
         gScenario->OpenFile(gScenario->FilePath, gScenario->FileName, true);
     } else if (Key == QLatin1String("Close")) {
@@ -183,6 +192,11 @@ void frmTOV::ShowHelp()
 
 void frmTOV::mnuFileOptions_Click(int Index)
 {
+    EndsWhereScenarioGone([&] { FileCommand(Index); });
+}
+
+void frmTOV::FileCommand(int Index)
+{
     switch (Index) {
     case MnuNew:
         gScenario->AddNew(QStringLiteral("Wildlife"));
@@ -218,6 +232,11 @@ void frmTOV::ssTabSB_Click(int PreviousTab)
 {
     if (binding_)
         return;
+    EndsWhereScenarioGone([&] { LeaveStepTab(PreviousTab); });
+}
+
+void frmTOV::LeaveStepTab(int PreviousTab)
+{
     clsScenario& s = *gScenario;
     // The help topic is that of the tab shown, also when a check sends the user back.
     const auto followShownTab = [this] {

@@ -241,6 +241,8 @@ void frmTOV::buildToolbarAndMenus(QWidget* top, QMenuBar* bar)
 void frmTOV::Form_Load()
 {
     storedBySave_.clear();
+    added_.clear();
+    scenarioGone_ = false;
     BindScenario();
 }
 
@@ -248,6 +250,10 @@ void frmTOV::Form_Load()
 // neither in the boxes nor in the scenario object's step members.
 void frmTOV::BindScenario()
 {
+    // Another scenario: the one shown is left.
+    if (boundScenarioID_ != 0 && boundScenarioID_ != gScenario->ScenarioID)
+        LeaveScenario(boundScenarioID_);
+    RememberAdded();
     binding_ = true;
     coloursLater_ = true;
     // However the binding ends, nothing of the scenario shown before stays in a box.
@@ -456,7 +462,7 @@ void frmTOV::Form_Activate()
 // nothing is saved (the closing save would store the step's other changes without it).
 void frmTOV::Form_QueryUnload(int& Cancel, int UnloadMode)
 {
-    if (!TypedNumbersAccepted()) {
+    if (!scenarioGone_ && !TypedNumbersAccepted()) {
         Cancel = 1;
         return;
     }
@@ -469,26 +475,7 @@ void frmTOV::Form_QueryUnload(int& Cancel, int UnloadMode)
     }
     boundScenarioID_ = 0;
     boundMode_.clear();
-}
-
-// Closing never stops once the typed numbers are accepted: a failing save is reported and the
-// window still closes. While the program closes, no project is shown again and no dialog opens.
-void frmTOV::CloseSaves()
-{
-    if (!gScenario)
-        return;
-    if (gScenario->Mode == QLatin1String("Edit")) {
-        SaveIntakeControls();
-        try {
-            TakeTypedWeight();
-            SaveScenario(QStringLiteral("All"));
-        } catch (const vb::Error& e) {
-            Utilities::ShowError(e, QStringLiteral("Form_QueryUnload"));
-        }
-    }
-    gScenario->Clear();
-    if (!forms::IsClosing() && gProject)
-        gProject->OpenFile();
+    added_.clear();
 }
 
 // The scenario object reaches the editor from the start of the program.

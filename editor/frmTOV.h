@@ -9,6 +9,12 @@
 // binds afresh: every step box is emptied, the step members of gScenario are reset and the
 // stored scenario is read again; nothing of the scenario shown before can reach the next one.
 //
+// A scenario just added for the user (gScenario->AddNew: the project editor's Create, this
+// window's New on its toolbar or in its File menu) is removed again when the user leaves it (the
+// window closes, by any way, or shows another scenario) with its rows still as they were added and
+// no save of this window stored it; the lists that show scenarios drop it at once. A command that
+// opens the scenario the window shows leaves nothing: it brings the window forward (BringForward).
+//
 // Usage:
 //   frmTOV::Install();                        // once at start: the scenario object can show it
 //   gScenario->AddNew("Wildlife");           // or OpenFile(...): shows the editor
@@ -18,7 +24,8 @@
 // (species and weight tabs), frmTOV.Reset.cpp (species-change reset), frmTOV.Steps.cpp (step
 // buttons), frmTOV.Diet.cpp (diet tab), frmTOV.Intake.cpp (intake tab),
 // frmTOV.IntakeSave.cpp (its saves), frmTOV.DataSource.cpp (data-source colours and locks),
-// frmTOV.Showing.cpp (the boxes a showing fills).
+// frmTOV.Showing.cpp (the boxes a showing fills), frmTOV.Leaving.cpp (the closing saves and the
+// scenarios it leaves).
 #include "platform/dao/LoadedRow.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
@@ -102,6 +109,9 @@ public:
     // Shows the window for the current scenario, binding it afresh when it shows another
     // scenario or mode (the scenario object's way to show it). Nothing while the program closes.
     void ShowScenario();
+    // When the window shows the scenario ScenarioID: brings it to the front as it is (nothing is
+    // saved, left or read again, what was typed stays) and answers true; otherwise false.
+    bool BringForward(int32_t ScenarioID);
 
     // The texts a scenario save stores; nothing while the window is not loaded.
     std::optional<ScenarioEditorTexts> EditorTexts() const;
@@ -155,10 +165,6 @@ public:
     // True when a save of this window stored the scenario since the window was loaded: the rows
     // of a created scenario are the user's from then on, whatever its file name.
     bool StoredBySave(int32_t ScenarioID) const;
-    // A scenario just added for the user (the project editor's Create, this window's New): when
-    // the window closes with its rows still as they were added and no save stored it, it goes
-    // again, and `removed` runs after (nothing when the window is not loaded).
-    void RemoveAtCloseIfUntouched(int32_t ScenarioID, std::function<void()> removed = {});
 
     // Handlers (design names).
     void TB_MDI_ButtonClick(const QString& Key);
@@ -206,6 +212,15 @@ private:
     void SaveScenario(const QString& What);
     void SaveWildlife(const QString& What);
     void CloseIfScenarioDeleted(const std::function<void()>& save);
+    void EndsWhereScenarioGone(const std::function<void()>& command);
+    void ToolbarCommand(const QString& Key);
+    void FileCommand(int Index);
+    void LeaveStepTab(int PreviousTab);
+    // The scenario bound now was just added (mode "Add"): its rows as added are remembered.
+    void RememberAdded();
+    // The user leaves the scenario ScenarioID: one just added goes when its rows are as added and
+    // no save stored it (a failure is reported; the scenario then stays).
+    void LeaveScenario(int32_t ScenarioID);
     bool ValidateWeight();
     QString NoteText(int Index) const;
     void SetDefaultComments(int first, int last);
@@ -312,6 +327,14 @@ private:
     int32_t boundScenarioID_ = 0;
     QString boundMode_;
     std::vector<int32_t> storedBySave_;   // scenarios a save stored since the window was loaded
+    struct AddedScenario {
+        int32_t ScenarioID = 0;
+        QString asAdded;   // clsScenario::StoredRows when it was bound
+    };
+    std::vector<AddedScenario> added_;    // scenarios just added, not left yet
+    // A save found the scenario deleted: the window closes saving nothing, and the user's command
+    // ends without a further box (until the window is loaded again).
+    bool scenarioGone_ = false;
     // The body weight chosen before "Enter Hypothetical Data" emptied the weight boxes, until a
     // weight is typed and taken or the weight is shown again from its row.
     struct WeightChoice {

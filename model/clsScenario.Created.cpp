@@ -64,5 +64,7 @@ bool clsScenario::RemoveUntouched(int32_t scenarioID, const QString& asCreated)
         gDB->Execute(QStringLiteral("DELETE FROM %1 WHERE ScenarioID = ?").arg(QString::fromLatin1(table)),
                      {vb::Variant(scenarioID)}, dao::dbFailOnError);
     transaction.Commit();
+    if (Windows().ScenarioRemoved)
+        Windows().ScenarioRemoved(scenarioID);
     return true;
 }

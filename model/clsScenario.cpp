@@ -85,6 +85,9 @@ void clsScenario::Save(const QString& What)
     bool asked = false;
     // While the program closes no dialog opens: the rows are saved without a file.
     if (FileName.isEmpty() && !forms::IsClosing()) {
+        // No name is asked for a scenario whose rows are gone: nothing could be saved under it.
+        if (!IsStored(ScenarioID))
+            dao::RaiseRowDeleted();
         forms::MsgBox(kNameFileText, forms::vbInformation + forms::vbOKOnly, kNameFileTitle);
         const ScenarioFileChoice choice =
             ChooseFile(QStringLiteral("Save"), ScenarioType == QLatin1String("Wildlife") ? QStringLiteral("TOV")

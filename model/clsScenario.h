@@ -55,6 +55,9 @@ struct ScenarioWindows {
     // Shows these texts in the editor's boxes (those that differ from what a box shows): a save
     // hands over the stored texts the user chose to take instead of the typed ones.
     std::function<void(const ScenarioEditorTexts&)> ShowEditorTexts;
+    // The scenario of this key was removed with its rows: every list that shows scenarios drops it
+    // (installed by the windows that list scenarios).
+    std::function<void(int32_t ScenarioID)> ScenarioRemoved;
 };
 
 class clsScenario {
@@ -129,9 +132,10 @@ public:
     // Saves the scenario: What "Species", "WT", "Diet" or "All" names the sections of the
     // wildlife row written (any other text: none). The first save of a scenario without a file
     // name asks for one and writes the pointer file "<name>.TOV"; a cancelled dialog leaves the
-    // name empty (the next save asks again) and the rows are still saved. The name chosen is
-    // kept only when the rows were stored: after a refused update the next save asks again and
-    // writes the file. Mode becomes "Edit". Errors raise to the calling window, which reports
+    // name empty (the next save asks again) and the rows are still saved. A scenario whose row is
+    // no longer stored (another program deleted it) raises the deleted-row error before a name is
+    // asked for. The name chosen is kept only when the rows were stored: after a refused update
+    // the next save asks again and writes the file. Mode becomes "Edit". Errors raise to the calling window, which reports
     // them.
     void Save(const QString& What);
     // Asks for the pointer file's name in the save dialog (type TOV for a wildlife scenario, RUL
@@ -160,8 +164,9 @@ public:
     // one text, to tell later whether anything was stored into them.
     static QString StoredRows(int32_t scenarioID);
     // Removes the scenario with all its rows and project links, all or nothing, only while its
-    // rows are still `asCreated` (StoredRows read when it was created). True when removed.
-    // Errors raise to the caller; nothing is removed then.
+    // rows are still `asCreated` (StoredRows read when it was created). True when removed; the
+    // lists that show scenarios are told then (Windows().ScenarioRemoved). Errors raise to the
+    // caller; nothing is removed then.
     static bool RemoveUntouched(int32_t scenarioID, const QString& asCreated);
 
     // The file name a cancelled save dialog gives.

@@ -1,7 +1,9 @@
 // The project editor's linked scenarios: the list's selection stays in the list; a scenario is
 // handed to the current scenario object only by the commands that open, create or link one, and
 // an open scenario editor is closed first (with its usual closing save), so that it never saves
-// into a scenario it does not show.
+// into a scenario it does not show. Opening the scenario the editor shows brings the editor
+// forward as it is. A scenario the editor removes (one added and left untouched) leaves the list
+// at once.
 #include "projects/frmProject.h"
 
 #include "app/Globals.h"
@@ -18,6 +20,7 @@
 #include "shell/frmSearch_File.h"
 
 #include <QLineEdit>
+#include <functional>
 
 namespace {
 
@@ -31,7 +34,35 @@ bool CloseScenarioEditor()
     return !editor.isLoaded() || editor.Unload();
 }
 
+const bool kListsInstalled = (clsScenario::Windows().ScenarioRemoved =
+                                  [](int32_t ScenarioID) { forms::Default<frmProject>().DropScenario(ScenarioID); },
+                              true);
+
 } // namespace
+
+void frmProject::DropScenario(int32_t ScenarioID)
+{
+    if (!isLoaded() || ScenarioID == 0)
+        return;
+    RefreshScenarioList();
+}
+
+// The row's scenario in the scenario editor: the editor showing it already comes forward as it is;
+// otherwise the editor is closed first and `open` shows the row's scenario. False when nothing was
+// opened (no row, or an editor that refused to close).
+bool frmProject::OpenInEditor(const LinkedScenario& row, const std::function<void()>& open)
+{
+    if (row.ScenarioID == 0) {
+        forms::MsgBox(QStringLiteral("Please select a scenario..."), forms::vbInformation);
+        return false;
+    }
+    if (forms::Default<frmTOV>().BringForward(row.ScenarioID))
+        return true;
+    if (!CloseScenarioEditor())
+        return false;
+    open();
+    return true;
+}
 
 frmProject::LinkedScenario frmProject::SelectedScenario() const
 {
@@ -61,40 +92,41 @@ void frmProject::OpenSelectedScenario()
 {
     try {
         const LinkedScenario row = SelectedScenario();
-        if (row.ScenarioID == 0) {
-            forms::MsgBox(QStringLiteral("Please select a scenario..."), forms::vbInformation);
-            return;
-        }
-        if (!CloseScenarioEditor())
-            return;
-        gScenario->Clear();
-        gScenario->ScenarioID = row.ScenarioID;
-        gScenario->FilePath = row.FilePath;
-        gScenario->FileName = row.FileName;
-        gScenario->Mode = QStringLiteral("Edit");
-        forms::Default<frmTOV>().ShowScenario();
+        OpenInEditor(row, [&row] {
+            gScenario->Clear();
+            gScenario->ScenarioID = row.ScenarioID;
+            gScenario->FilePath = row.FilePath;
+            gScenario->FileName = row.FileName;
+            gScenario->Mode = QStringLiteral("Edit");
+            forms::Default<frmTOV>().ShowScenario();
+        });
     } catch (const vb::Error& e) {
         Utilities::ShowError(e, QStringLiteral("frmProject.OpenSelectedScenario"));
     }
 }
 
+// The row's scenario from its pointer file. The file of the scenario the editor shows is confirmed
+// all the same (a file gone says so and offers the dialog); the editor then keeps what it shows,
+// unless another file picked there names another scenario. A scenario without a file has nothing
+// to confirm: its editor comes forward.
 void frmProject::OpenScenarioFile()
 {
     const LinkedScenario row = SelectedScenario();
-    if (row.ScenarioID == 0) {
-        forms::MsgBox(QStringLiteral("Please select a scenario..."), forms::vbInformation);
+    const frmTOV& editor = forms::Default<frmTOV>();
+    if (row.ScenarioID != 0 && !row.FileName.isEmpty() && editor.isLoaded() && editor.boundScenarioID() == row.ScenarioID) {
+        gScenario->OpenFile(row.FilePath, row.FileName, false);
         return;
     }
-    if (!CloseScenarioEditor())
-        return;
-    gScenario->ScenarioID = row.ScenarioID;
-    gScenario->OpenFile(row.FilePath, row.FileName, false);
+    OpenInEditor(row, [&row] {
+        gScenario->ScenarioID = row.ScenarioID;
+        gScenario->OpenFile(row.FilePath, row.FileName, false);
+    });
 }
 
 // The new scenario and its rows are stored at once, so that every window can show and change it;
-// when its editor closes with the rows still as they were created, it goes again, and the
-// project's list no longer shows it. A scenario the user worked on stays, with or without a file
-// name: one a save stored, or whose rows any step stored into.
+// when the user leaves it in its editor with the rows still as they were created, it goes again,
+// and the project's list no longer shows it. A scenario the user worked on stays, with or without
+// a file name: one a save stored, or whose rows any step stored into.
 void frmProject::CreateScenario()
 {
     if (!CloseScenarioEditor())
@@ -102,10 +134,6 @@ void frmProject::CreateScenario()
     forms::SetHourglass();
     gScenario = std::make_shared<clsScenario>();
     gScenario->AddNew(QStringLiteral("Wildlife"));
-    forms::Default<frmTOV>().RemoveAtCloseIfUntouched(gScenario->ScenarioID, [this] {
-        if (isLoaded())
-            RefreshScenarioList();
-    });
     forms::ResetPointer();
 }
 

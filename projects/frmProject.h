@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 class QLineEdit;
 class QPushButton;
@@ -58,6 +59,9 @@ public:
     // Lists the scenarios `source` returns as the linked scenarios. The scenario chosen in the
     // list stays chosen (by key) when the new list holds it, so that a command acts on it.
     void ShowScenarioList(const QString& source);
+    // The scenario ScenarioID was removed: the list, read again, shows it no more. Nothing when
+    // the window is not loaded.
+    void DropScenario(int32_t ScenarioID);
 
     // Help topics: the window, the linked-scenario list with the link button, the description.
     static constexpr int32_t HelpContextID = 3522;
@@ -94,6 +98,7 @@ private:
         QString FileName;
     };
     LinkedScenario SelectedScenario() const;
+    bool OpenInEditor(const LinkedScenario& row, const std::function<void()>& open);
     void ssGrdProjectScenarios_Click();
     void OpenSelectedScenario();
     void OpenScenarioFile();

@@ -561,4 +561,6 @@ ModalHook setModalHook(ModalHook hook)
 
 void ActivateForm(Form& form) { form.Activate(); }
 
+Form* ActiveForm() { return gActiveForm; }
+
 } // namespace forms

@@ -199,6 +199,9 @@ int32_t ContextHelpID(const QWidget* control);
 
 // Every window instance created so far, by name; nullptr when none was created yet.
 Form* FindForm(const QString& name);
+// The window the user works in: the one last shown or activated that is still shown; nullptr
+// for none.
+Form* ActiveForm();
 // The loaded window a widget belongs to (the nearest window whose top widget holds it); nullptr
 // for none.
 Form* FormOf(const QWidget* widget);

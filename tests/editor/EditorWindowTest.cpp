@@ -159,14 +159,15 @@ TEST_F(EditorWindowTest, ClosingAnOpenedScenarioSavesItsIntakeAndShowsTheProject
     EXPECT_EQ(ui->modalShows().back(), QStringLiteral("frmSearch_File"));
 }
 
-TEST_F(EditorWindowTest, ANewScenarioClosedUnsavedLeavesItsRowsAndNoFile)
+// A new scenario closed as it was added goes with its rows; it leaves no file.
+TEST_F(EditorWindowTest, ANewScenarioClosedUntouchedGoesAndLeavesNoFile)
 {
     gScenario->AddNew(QStringLiteral("Wildlife"));
     const int id = gScenario->ScenarioID;
     DialogCancels();
     ui->closeWindow(Editor());
-    EXPECT_TRUE(Scalar(QStringLiteral("SELECT Scenario_FileName FROM tblScenario WHERE ScenarioID = %1").arg(id)).isNull());
-    EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tblIntakeTOV WHERE ScenarioID = %1").arg(id)), 5);
+    EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tblScenario WHERE ScenarioID = %1").arg(id)), 0);
+    EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tblIntakeTOV WHERE ScenarioID = %1").arg(id)), 0);
     EXPECT_TRUE(QDir(scenarioFolder()).entryList(QDir::Files).isEmpty());
 }
 

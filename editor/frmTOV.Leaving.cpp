@@ -1,0 +1,75 @@
+// The scenarios the editor leaves: one just added for the user goes again when it is left as it
+// was added, and the lists that show scenarios drop it; a command that opens the scenario shown
+// brings the window forward instead of leaving it. The closing saves, after which the window
+// leaves its scenario.
+#include "editor/frmTOV.h"
+
+#include "app/Globals.h"
+#include "app/Utilities.h"
+#include "model/clsProject.h"
+#include "model/clsScenario.h"
+#include "platform/forms/Application.h"
+#include "platform/runtime/Error.h"
+
+#include <algorithm>
+
+bool frmTOV::BringForward(int32_t ScenarioID)
+{
+    if (!isLoaded() || ScenarioID == 0 || boundScenarioID_ != ScenarioID)
+        return false;
+    Show(forms::vbModeless);
+    return true;
+}
+
+// Read before the binding shows anything: the rows as AddNew wrote them.
+void frmTOV::RememberAdded()
+{
+    const int32_t id = gScenario->ScenarioID;
+    if (id == 0 || gScenario->Mode != QLatin1String("Add"))
+        return;
+    const bool known = std::any_of(added_.begin(), added_.end(), [id](const AddedScenario& a) { return a.ScenarioID == id; });
+    if (!known)
+        added_.push_back({id, clsScenario::StoredRows(id)});
+}
+
+// Whatever a save of this window stored, and whatever anything else stored into the rows (a step,
+// a picker, the diet-item editor, another program), keeps the scenario.
+void frmTOV::LeaveScenario(int32_t ScenarioID)
+{
+    const auto it = std::find_if(added_.begin(), added_.end(),
+                                 [ScenarioID](const AddedScenario& a) { return a.ScenarioID == ScenarioID; });
+    if (it == added_.end())
+        return;
+    const AddedScenario left = *it;
+    added_.erase(it);
+    if (StoredBySave(ScenarioID))
+        return;
+    try {
+        clsScenario::RemoveUntouched(left.ScenarioID, left.asAdded);
+    } catch (const vb::Error& e) {
+        Utilities::ShowError(e, QStringLiteral("frmTOV.LeaveScenario"));
+    }
+}
+
+// Closing never stops once the typed numbers are accepted: a failing save is reported and the
+// window still closes. A scenario found deleted is not saved again. The scenario is left before
+// the project is shown again, so that its list no longer holds a scenario the leaving removed.
+// While the program closes, no project is shown again and no dialog opens.
+void frmTOV::CloseSaves()
+{
+    if (!gScenario)
+        return;
+    if (gScenario->Mode == QLatin1String("Edit") && !scenarioGone_) {
+        SaveIntakeControls();
+        try {
+            TakeTypedWeight();
+            SaveScenario(QStringLiteral("All"));
+        } catch (const vb::Error& e) {
+            Utilities::ShowError(e, QStringLiteral("Form_QueryUnload"));
+        }
+    }
+    gScenario->Clear();
+    LeaveScenario(boundScenarioID_);
+    if (!forms::IsClosing() && gProject)
+        gProject->OpenFile();
+}
