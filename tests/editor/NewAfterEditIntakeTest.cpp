@@ -67,8 +67,9 @@ public:
     static frmProject& Project() { return forms::Default<frmProject>(); }
     void ProjectCommand(int index) { ASSERT_TRUE(ui->click(Project(), QStringLiteral("cmdScenario"), index)); }
 
-    // The project editor's Edit Scenario on the scenario's row.
-    void EditFromProject(int scenario)
+    // The scenario's row chosen in the project editor's list, then its Edit Scenario (or `open`:
+    // a double click on the row, the project editor's Open).
+    void EditFromProject(int scenario, const std::function<void(forms::Grid&)>& open = {})
     {
         ui->activate(Project());
         forms::Grid* grid = qobject_cast<forms::Grid*>(ui->control(Project(), QStringLiteral("ssGrdProjectScenarios")));
@@ -81,7 +82,10 @@ public:
                 listed = true;
             }
         ASSERT_TRUE(listed) << "scenario " << scenario << " is not listed";
-        ProjectCommand(frmProject::CmdEdit);
+        if (open)
+            open(*grid);
+        else
+            ProjectCommand(frmProject::CmdEdit);
         ASSERT_EQ(Editor().boundScenarioID(), scenario);
     }
 
@@ -184,13 +188,12 @@ TEST_F(NewAfterEditIntakeTest, ARateTypedIntoANewScenarioAfterAnOpenedOneIsStore
 }
 
 // A stored scenario opened after one whose rows were locked (toolbar Open, File > Open, the
-// project editor's Edit): each type shows its own row's lock, and a rate typed where the row
+// project editor's Edit, a double click on its row, the project editor's Open): each type shows its own row's lock, and a rate typed where the row
 // allows it is stored.
 TEST_F(NewAfterEditIntakeTest, AScenarioOpenedAfterALockedOneShowsItsOwnRowsLocks)
 {
-    otter = StoredScenario(QStringLiteral("Otter"), 15,
-                                     {{1, 0.1, 6}, {2, 0.2, 2}, {3, 200.0, 3, 9}, {4, 2.0, 6}, {5, 1.0, 6}},
-                                     QStringLiteral("Otter.TOV"));
+    otter = StoredScenario(QStringLiteral("Otter"), 15, {{1, 0.1, 6}, {2, 0.2, 2}, {3, 200.0, 3, 9}, {4, 2.0, 6}, {5, 1.0, 6}},
+                           QStringLiteral("Otter.TOV"));
     db.exec(QStringLiteral("INSERT INTO jtblProjectScenario (ProjectID, ScenarioID) VALUES (7, %1)").arg(otter));
     const std::vector<NewWay> opens = {
         {"toolbar Open",
@@ -204,6 +207,14 @@ TEST_F(NewAfterEditIntakeTest, AScenarioOpenedAfterALockedOneShowsItsOwnRowsLock
              ASSERT_TRUE(t.ui->clickMenu(t.Editor(), QStringLiteral("mnuFileOptions"), frmTOV::MnuOpen));
          }},
         {"project editor's Edit", [](NewAfterEditIntakeTest& t) { t.EditFromProject(t.otter); }},
+        {"double click in the project editor's list",
+         [](NewAfterEditIntakeTest& t) { t.EditFromProject(t.otter, [](forms::Grid& list) { list.doubleClick(); }); }},
+        {"project editor's Open",
+         [](NewAfterEditIntakeTest& t) {
+             t.EditFromProject(t.otter, [&t](forms::Grid&) {
+                 ASSERT_TRUE(t.ui->clickToolbarKey(t.Project(), QStringLiteral("Open")));
+             });
+         }},
     };
     const bool lockedByRow[] = {false, false, true, false, false};
     int round = 0;
