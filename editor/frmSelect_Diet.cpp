@@ -99,7 +99,9 @@ void frmSelect_Diet::buildWidgets(QWidget* top)
     dcMaterialAnalyzed = lookup("dcMaterialAnalyzed");
     dcDietItem = lookup("dcDietItem");
     dcDietItem->setConnect(QStringLiteral("Access 2000;"));
-    // The diets' navigation bar is the one visible data control.
+    // The diets' navigation bar is the one visible data control. Made before the tabs, it comes
+    // first in the window's tab order and so takes the keyboard as the picker opens: Up and Down
+    // move between the diets at once, Enter copies the one shown.
     dcDiet = forms::Named(new forms::DataControl(top), QStringLiteral("dcDiet"));
     dcDiet->setConnect(QStringLiteral("Access 2000;"));
     forms::Handle(dcDiet, &forms::DataControl::Reposition, top, QStringLiteral("dcDiet_Reposition"),

@@ -12,6 +12,7 @@
 #include "platform/forms/Grid.h"
 #include "shell/frmMDI.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -82,6 +83,9 @@ TEST_F(DesktopWalkthrough, TheScenarioEditorItsDietPickerAndTheCalculationsFitTh
     ui.processEvents();
     ASSERT_NO_FATAL_FAILURE(PickDiet([this](frmSelect_Diet& picker) {
         ExpectWhollyInArea(picker, "diet picker");
+        ui.processEvents();
+        QWidget* keyboard = QApplication::focusWidget();
+        EXPECT_TRUE(keyboard && picker.widget()->isAncestorOf(keyboard)) << "the picker has the keyboard";
         Shot(Main(), QStringLiteral("desktop_diet_picker"));
     }));
     ASSERT_NE(Area()->activeSubWindow(), nullptr);

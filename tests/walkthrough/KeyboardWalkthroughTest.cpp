@@ -1,11 +1,15 @@
 // The user's path by keyboard alone, in the program started on the sample database: a project
 // opened from the list with Enter right after the start and saved with Ctrl+S; a gross-energy row added, saved with
 // Ctrl+S and left with Escape; the life-history search run with Enter and its species opened
-// with Enter. Every key is pressed
+// with Enter; a diet picked from the scenario editor with Down and Enter in the diet picker. Every key is pressed
 // where the keyboard is, as the user's key goes, never into a control the test picks.
 #include "WalkthroughSteps.h"
 
+#include "editor/frmSelect_Diet.h"
+#include "editor/frmTOV.h"
+#include "model/clsScenario.h"
 #include "platform/forms/Controls.h"
+#include "platform/forms/DataControl.h"
 #include "platform/forms/DataCombo.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/MsgBox.h"
@@ -21,6 +25,20 @@
 namespace {
 
 using namespace walktest;
+
+// Counts the mouse presses, releases and double clicks anywhere in the program while it lives.
+struct MouseEvents : QObject {
+    int count = 0;
+    MouseEvents() { QCoreApplication::instance()->installEventFilter(this); }
+    ~MouseEvents() override { QCoreApplication::instance()->removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick)
+            ++count;
+        return false;
+    }
+};
 
 class KeyboardWalkthrough : public ScenarioSteps {
 protected:
@@ -111,6 +129,54 @@ TEST_F(KeyboardWalkthrough, TheLifeHistorySearchRunsWithEnterAndOpensTheSpeciesW
     EXPECT_TRUE(browsed) << "Enter on the row opened its life history";
     // Back in the search, the keyboard is where it was: the next Enter opens the row again.
     EXPECT_EQ(QApplication::focusWidget(), grid->view()) << "the list that opened the browser has the keyboard";
+}
+
+// From the scenario editor's Diet tab to the diet picker and back by keyboard alone, no mouse
+// event on the way: Tab to "Select from Database" and Space open the picker with the keyboard
+// in it, Down shows the robin's second diet, Enter copies it into the scenario and the editor shows
+// its items.
+TEST_F(KeyboardWalkthrough, TheDietPickerTakesTheKeyboardDownShowsTheNextDietAndEnterCopiesIt)
+{
+    StartAsKnownUser(QStringLiteral("kim"));
+    ASSERT_NO_FATAL_FAILURE(NewScenario(QStringLiteral("Old field"), QStringLiteral("OldField")));
+    NameScenarioFile(QStringLiteral("Robin"));
+    ASSERT_NO_FATAL_FAILURE(PickSpecies(QStringLiteral("American Robin")));
+    ASSERT_TRUE(ui.selectTab(Scenario(), QStringLiteral("ssTabSB"), frmTOV::TabDiet));
+    ui.processEvents();
+
+    // The steps before were the mouse's: the keyboard starts in the editor as it does when the
+    // editor opens, on its first control.
+    QApplication::setActiveWindow(Main().widget());
+    Scenario().FocusFirstControl();
+    MouseEvents mouse;
+    QWidget* select = ui.control(Scenario(), QStringLiteral("cmdSelect"), frmTOV::SelectDiet);
+    ASSERT_NE(select, nullptr);
+    ASSERT_TRUE(HasKeyboard(Scenario()));
+    for (int presses = 0; QApplication::focusWidget() != select && presses < 60; ++presses)
+        ASSERT_TRUE(Press(Qt::Key_Tab));
+    ASSERT_EQ(QApplication::focusWidget(), select) << "Tab reaches the diet's Select from Database";
+    ASSERT_TRUE(Press(Qt::Key_Space));
+    auto& picker = forms::Default<frmSelect_Diet>();
+    ASSERT_TRUE(picker.isVisible());
+    ui.processEvents();
+    EXPECT_TRUE(HasKeyboard(picker)) << "the picker just opened has the keyboard";
+    const auto shown = [&] { return ui.control(picker, QStringLiteral("dcDiet")); };
+    ASSERT_NE(shown(), nullptr);
+    EXPECT_EQ(static_cast<forms::DataControl*>(shown())->Caption(), QStringLiteral("Record: 1 of  2"));
+
+    ASSERT_TRUE(Press(Qt::Key_Down));
+    EXPECT_EQ(static_cast<forms::DataControl*>(shown())->Caption(), QStringLiteral("Record: 2 of  2"))
+        << "Down shows the next diet";
+    ASSERT_TRUE(Press(Qt::Key_Return));
+    EXPECT_FALSE(picker.isLoaded()) << "Enter picked the diet shown";
+    EXPECT_EQ(gScenario->DietID, 4);
+    EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tblWildlifeDietItems WHERE ScenarioID = %1").arg(gScenario->ScenarioID)),
+              Count(QStringLiteral("SELECT count(*) FROM tblDietItem WHERE DietID = 4")));
+    auto* items = qobject_cast<forms::Grid*>(ui.control(Scenario(), QStringLiteral("ssGrdDietItems")));
+    ASSERT_NE(items, nullptr);
+    EXPECT_EQ(items->Rows(), Count(QStringLiteral("SELECT count(*) FROM tblDietItem WHERE DietID = 4")))
+        << "the editor shows the copied items";
+    EXPECT_EQ(mouse.count, 0) << "no mouse event on the way";
 }
 
 } // namespace
