@@ -219,7 +219,9 @@ BENCHMARK(BM_GridMoveCurrentRow)->Arg(50)->Arg(50000)->Unit(benchmark::kMillisec
 // the scroll bar; and the raw first page, as the list's opening reads it. Argument 2: the list
 // in the order of its index (1) or in an order SQLite sorts itself (0, by the Latin name).
 // Reported under "end", "last_page", "count" and "first_page" (thread CPU, ms per iteration),
-// with the ratio of the key to the raw last page and count.
+// with the ratio of the key to the raw last page and count; "key" is the key without the paint,
+// "open" the grid's opening (its first page read and painted) and "ratio_open" the key, painted,
+// to the opening.
 const char* const kUnindexed = "Select * from tstSpecies Order By Latin";
 
 double ThreadCpuMs()
@@ -254,7 +256,7 @@ void BM_GridCtrlEnd(benchmark::State& state)
     const QByteArray path = databaseWithRows(rows).toUtf8();
     sqlite3* raw = nullptr;
     sqlite3_open_v2(path.constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
-    double end = 0, last = 0, count = 0, first = 0;
+    double open = 0, end = 0, key = 0, last = 0, count = 0, first = 0;
     for (auto _ : state) {
         state.PauseTiming();
         QCoreApplication::processEvents();
@@ -262,14 +264,18 @@ void BM_GridCtrlEnd(benchmark::State& state)
         auto dc = std::make_unique<forms::DataControl>();
         dc->setDatabaseName(databaseWithRows(rows));
         dc->setRecordSource(sql);
+        const double opening = ThreadCpuMs();
         dc->Refresh();
         auto grid = shownGrid(*dc);
+        open += ThreadCpuMs() - opening;
         state.ResumeTiming();
         const double start = ThreadCpuMs();
         QKeyEvent press(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
         QCoreApplication::sendEvent(grid->view(), &press);
+        const double moved = ThreadCpuMs();
         benchmark::DoNotOptimize(grid->grab());
         const double shown = ThreadCpuMs();
+        key += moved - start;
         benchmark::DoNotOptimize(RawRows(raw, lastPage.constData(), 256));
         const double lastRead = ThreadCpuMs();
         benchmark::DoNotOptimize(RawRows(raw, "SELECT count(*) FROM tstSpecies", 1));
@@ -288,12 +294,15 @@ void BM_GridCtrlEnd(benchmark::State& state)
     }
     sqlite3_close(raw);
     const double n = double(state.iterations());
+    state.counters["open"] = open / n;
     state.counters["end"] = end / n;
+    state.counters["key"] = key / n;
     state.counters["last_page"] = last / n;
     state.counters["count"] = count / n;
     state.counters["first_page"] = first / n;
     state.counters["ratio_last_page"] = last > 0 ? end / last : 0;
     state.counters["ratio_last_page_and_count"] = last + count > 0 ? end / (last + count) : 0;
+    state.counters["ratio_open"] = open > 0 ? end / open : 0;
 }
 BENCHMARK(BM_GridCtrlEnd)->Args({100000, 1})->Args({100000, 0})->Unit(benchmark::kMillisecond);
 
