@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPixmap>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -221,7 +222,7 @@ BENCHMARK(BM_GridMoveCurrentRow)->Arg(50)->Arg(50000)->Unit(benchmark::kMillisec
 // Reported under "end", "last_page", "count" and "first_page" (thread CPU, ms per iteration),
 // with the ratio of the key to the raw last page and count; "key" is the key without the paint,
 // "open" the grid's opening (its first page read and painted) and "ratio_open" the key, painted,
-// to the opening.
+// to the opening. Both paint into one picture kept for the run, as the screen's is.
 const char* const kUnindexed = "Select * from tstSpecies Order By Latin";
 
 double ThreadCpuMs()
@@ -256,6 +257,10 @@ void BM_GridCtrlEnd(benchmark::State& state)
     const QByteArray path = databaseWithRows(rows).toUtf8();
     sqlite3* raw = nullptr;
     sqlite3_open_v2(path.constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    // Painted as on the screen, into a picture kept from one paint to the next: a new one for each
+    // paint (grab) cost more in its first writes than the grid's drawing.
+    QPixmap canvas(700, 400);
+    canvas.fill(Qt::white);
     double open = 0, end = 0, key = 0, last = 0, count = 0, first = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -266,14 +271,18 @@ void BM_GridCtrlEnd(benchmark::State& state)
         dc->setRecordSource(sql);
         const double opening = ThreadCpuMs();
         dc->Refresh();
-        auto grid = shownGrid(*dc);
+        auto grid = std::make_unique<forms::Grid>();
+        grid->resize(canvas.size());
+        addColumns(*grid);
+        grid->setDataSource(dc.get());
+        grid->render(&canvas);
         open += ThreadCpuMs() - opening;
         state.ResumeTiming();
         const double start = ThreadCpuMs();
         QKeyEvent press(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
         QCoreApplication::sendEvent(grid->view(), &press);
         const double moved = ThreadCpuMs();
-        benchmark::DoNotOptimize(grid->grab());
+        grid->render(&canvas);
         const double shown = ThreadCpuMs();
         key += moved - start;
         benchmark::DoNotOptimize(RawRows(raw, lastPage.constData(), 256));
