@@ -315,19 +315,15 @@ TEST_F(ScenarioLifecycleTest, NewNewCloseLeavesNoScenarioInTheList)
 }
 
 // The scenario editor's two New commands add the same: a scenario with its rows and project link,
-// in "Add", which goes when left untouched (by the next New) and stays once the user saved it.
-// (The worked scenario is saved with a description rather than given a rate: a rate typed into a
-// scenario made by New right after Edit Scenario is stored as 0.0, a fault of the intake boxes of
-// its own.)
+// in "Add", which goes when left untouched (by the next New) and stays once a step stored into it.
 TEST_F(ScenarioLifecycleTest, BothNewCommandsAddAScenarioThatGoesOnlyUntouched)
 {
     const struct {
         const char* name;
-        const char* file;
         std::function<void()> run;
     } news[] = {
-        {"toolbar New", "Toolbar", [this] { EditorButton(QStringLiteral("New")); }},
-        {"File > New", "Menu", [this] { EditorMenu(frmTOV::MnuNew); }},
+        {"toolbar New", [this] { EditorButton(QStringLiteral("New")); }},
+        {"File > New", [this] { EditorMenu(frmTOV::MnuNew); }},
     };
     for (const auto& n : news) {
         SCOPED_TRACE(n.name);
@@ -341,14 +337,10 @@ TEST_F(ScenarioLifecycleTest, BothNewCommandsAddAScenarioThatGoesOnlyUntouched)
         const int worked = gScenario->ScenarioID;
         EXPECT_EQ(RowsOf(untouched), QString::fromLatin1(kGone));
         EXPECT_FALSE(IsListed(untouched));
-        Type(QStringLiteral("txtNotes"), frmTOV::NoteScenario, QStringLiteral("kept"));
-        ui->expectBox(kNameFile, forms::vbInformation);
-        SaveDialogTypes(QString::fromLatin1(n.file));
-        EditorButton(QStringLiteral("Save"));
+        ASSERT_NO_FATAL_FAILURE(Work(Worked::StepSaved));
         EditorButton(QStringLiteral("Close"));
         EXPECT_EQ(RowsOf(worked), QString::fromLatin1(kKept));
-        EXPECT_EQ(Scalar(QStringLiteral("SELECT Comments FROM tblScenario WHERE ScenarioID = %1").arg(worked)),
-                  QStringLiteral("kept"));
+        EXPECT_EQ(Intake(worked, 2, "AdjustedRate"), QStringLiteral("0.75"));
         EXPECT_TRUE(IsListed(worked));
     }
     EXPECT_EQ(ui->pendingBoxes(), 0);
