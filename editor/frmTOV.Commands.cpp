@@ -92,6 +92,8 @@ void frmTOV::TB_MDI_ButtonClick(const QString& Key)
 
 void frmTOV::ToolbarCommand(const QString& Key)
 {
+    if ((Key == QLatin1String("New") || Key == QLatin1String("Open")) && !StoreTypedIntake())
+        return;
     if (Key == QLatin1String("New")) {
         // As the File menu's New, without its tab changes.
         gScenario->AddNew(QStringLiteral("Wildlife"));
@@ -197,6 +199,8 @@ void frmTOV::mnuFileOptions_Click(int Index)
 
 void frmTOV::FileCommand(int Index)
 {
+    if ((Index == MnuNew || Index == MnuOpen) && !StoreTypedIntake())
+        return;
     switch (Index) {
     case MnuNew:
         gScenario->AddNew(QStringLiteral("Wildlife"));

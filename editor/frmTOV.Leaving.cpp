@@ -51,6 +51,26 @@ void frmTOV::LeaveScenario(int32_t ScenarioID)
     }
 }
 
+// Before another scenario is shown: a rate and a comment typed on the Intake tab, their box not
+// left (a toolbar button or a menu takes no focus), are stored into the scenario shown, as leaving
+// the box would store them (every type, as that does); the scenario object must still be that
+// scenario. Nothing typed stores nothing. A rate that is no number is said, as the close says it,
+// and false is returned: the command stops.
+bool frmTOV::StoreTypedIntake()
+{
+    if (!gScenario || scenarioGone_)
+        return true;
+    bool typed = false;
+    for (int tab = TabAir; tab <= TabSediment; ++tab)
+        typed = typed || IntakeTabEdited(tab);
+    if (!typed)
+        return true;
+    if (!IntakeRatesAccepted())
+        return false;
+    SaveIntakeControls();
+    return true;
+}
+
 // Closing never stops once the typed numbers are accepted: a failing save is reported and the
 // window still closes. A scenario found deleted is not saved again. The scenario is left before
 // the project is shown again, so that its list no longer holds a scenario the leaving removed.
@@ -67,6 +87,10 @@ void frmTOV::CloseSaves()
         } catch (const vb::Error& e) {
             Utilities::ShowError(e, QStringLiteral("Form_QueryUnload"));
         }
+    } else {
+        // An added scenario keeps its save for the user's Save: only what leaving an Intake box
+        // stores is stored.
+        StoreTypedIntake();
     }
     gScenario->Clear();
     LeaveScenario(boundScenarioID_);

@@ -204,6 +204,7 @@ private:
     void ShowHelp();
     void Calculations();
     void CloseSaves();
+    bool StoreTypedIntake();
     void SaveCommand();
     bool TypedNumbersAccepted();
     bool WeightAccepted();
