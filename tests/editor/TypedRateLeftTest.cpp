@@ -164,6 +164,11 @@ const Command kCommands[] = {
          t.ChooseInProject(t.otter);
          t.List()->doubleClick();
      }},
+    {"ProjectOpenOnAnother", Shows::Otter,
+     [](TypedRateLeftTest& t) {
+         t.ChooseInProject(t.otter);
+         ASSERT_TRUE(t.ui->clickToolbarKey(t.Project(), QStringLiteral("Open")));
+     }},
     {"CreateWildlifeScenario", Shows::AnotherAdded,
      [](TypedRateLeftTest& t) {
          t.ui->activate(t.Project());
@@ -196,7 +201,7 @@ TEST_P(TypedRateLeftByCommandTest, IsStoredIntoTheScenarioLeft)
     EXPECT_EQ(Intake(left, 3, "Comments"), kComment);
     EXPECT_EQ(RestOf(left), rest) << "nothing else of the scenario changes";
     EXPECT_EQ(Scalar(QStringLiteral("SELECT Scenario_FileName FROM tblScenario WHERE ScenarioID = %1").arg(left)), file);
-    const bool opensDialog = command.shows == Shows::Otter && QByteArray(command.name).contains("Open");
+    const bool opensDialog = QByteArray(command.name).startsWith("FileOpen") || QByteArray(command.name).startsWith("ToolbarOpen");
     EXPECT_EQ(ui->modalShows().size(), dialogs + (opensDialog ? 1 : 0)) << "no file name asked";
     EXPECT_EQ(IntakeRows(otter), otterRows);
     EXPECT_EQ(IntakeRows(mink == left ? otter : mink), minkRows);
