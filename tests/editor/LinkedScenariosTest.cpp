@@ -1,7 +1,7 @@
 // The project editor's linked scenarios: create a scenario for the project, open one from the
 // list (Edit, double-click, pointer file), link a scenario file and unlink the current row; an
 // open scenario editor is closed with its save before another scenario is opened.
-#include "EditorFixture.h"
+#include "ProjectEditorFixture.h"
 
 #include "app/Globals.h"
 #include "editor/frmDE_DietItem.h"
@@ -26,23 +26,14 @@ constexpr int kLink = 0, kUnlink = 1, kCreate = 3, kEdit = 6;
 
 const QString kNameFile = QStringLiteral("Please enter a file name for the scenario file.");
 
-class LinkedScenariosTest : public EditorTest {
+class LinkedScenariosTest : public ProjectEditorTest {
 protected:
     // A stored project shown in the project editor; returns its key.
     int ShowProject(const std::vector<int>& linked)
     {
-        db.exec(QStringLiteral("INSERT INTO tblProject (ProjectID, Name, FileName, Path) VALUES (7, 'Lake', 'Lake.PEV', %1)")
-                    .arg(dao::Quote(projectFolder())));
-        for (int scenario : linked)
-            db.exec(QStringLiteral("INSERT INTO jtblProjectScenario (ProjectID, ScenarioID) VALUES (7, %1)").arg(scenario));
-        gProject->ProjectID = 7;
-        gProject->FileName = QStringLiteral("Lake.PEV");
-        gProject->OpenFile();
-        EXPECT_TRUE(Project().isVisible());
+        ProjectEditorTest::ShowProject(linked);
         return 7;
     }
-    frmProject& Project() { return forms::Default<frmProject>(); }
-    forms::Grid* List() { return qobject_cast<forms::Grid*>(ui->control(Project(), QStringLiteral("ssGrdProjectScenarios"))); }
     void SelectRow(int scenarioID)
     {
         forms::Grid* grid = List();
@@ -54,15 +45,6 @@ protected:
     int Links(int project) const
     {
         return Count(QStringLiteral("SELECT count(*) FROM jtblProjectScenario WHERE ProjectID = %1").arg(project));
-    }
-    // The scenario's rows: scenario, wildlife, intake rows, project links.
-    QString RowsOf(int scenario) const
-    {
-        return Scalar(QStringLiteral("SELECT (SELECT count(*) FROM tblScenario WHERE ScenarioID = %1) || '/' ||"
-                                     " (SELECT count(*) FROM tblWildlife WHERE ScenarioID = %1) || '/' ||"
-                                     " (SELECT count(*) FROM tblIntakeTOV WHERE ScenarioID = %1) || '/' ||"
-                                     " (SELECT count(*) FROM jtblProjectScenario WHERE ScenarioID = %1)")
-                          .arg(scenario));
     }
     // The key of the list's current row (0: none).
     int ChosenInList() { return List()->Rows() == 0 ? 0 : List()->CellValue(List()->CurrentRow(), 4).toLong(); }

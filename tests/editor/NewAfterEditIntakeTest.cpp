@@ -4,7 +4,7 @@
 // user's typing, the rate typed is stored as typed, and so the new scenario counts as worked on
 // and stays when the editor closes. Nothing the user typed into the scenario shown before is
 // taken for the next one's.
-#include "EditorFixture.h"
+#include "ProjectEditorFixture.h"
 
 #include "app/Globals.h"
 #include "editor/frmTOV.h"
@@ -27,7 +27,7 @@ const char* const kRateNames[] = {"Air", "Water", "Diet", "Soil", "Sediment"};
 // The text colour of the fixture's reference data (data source 3).
 constexpr int64_t kReferenceColour = 32768;
 
-class NewAfterEditIntakeTest : public EditorTest {
+class NewAfterEditIntakeTest : public ProjectEditorTest {
 public:
     using EditorTest::DialogPicks;
     using EditorTest::Editor;
@@ -40,16 +40,7 @@ public:
     {
         EditorTest::SetUp();
         heron = LockedScenario(QStringLiteral("Heron"));
-        db.exec(QStringLiteral("INSERT INTO tblProject (ProjectID, Name, FileName, Path) VALUES (7, 'Lake', 'Lake.PEV', %1);"
-                               "INSERT INTO jtblProjectScenario (ProjectID, ScenarioID) VALUES (7, %2);")
-                    .arg(dao::Quote(projectFolder()))
-                    .arg(heron));
-        gProject->ProjectID = 7;
-        gProject->FileName = QStringLiteral("Lake.PEV");
-        gProject->Path = projectFolder();
-        gProject->Mode = QStringLiteral("Edit");
-        gProject->OpenFile();
-        ASSERT_TRUE(Project().isVisible());
+        ShowProject({heron});
     }
 
     // A stored scenario with its pointer file "<name>.TOV", every intake row from reference data.
@@ -64,26 +55,13 @@ public:
                               name + QStringLiteral(".TOV"));
     }
 
-    static frmProject& Project() { return forms::Default<frmProject>(); }
-    void ProjectCommand(int index) { ASSERT_TRUE(ui->click(Project(), QStringLiteral("cmdScenario"), index)); }
-
     // The scenario's row chosen in the project editor's list, then its Edit Scenario (or `open`:
     // a double click on the row, the project editor's Open).
     void EditFromProject(int scenario, const std::function<void(forms::Grid&)>& open = {})
     {
-        ui->activate(Project());
-        forms::Grid* grid = qobject_cast<forms::Grid*>(ui->control(Project(), QStringLiteral("ssGrdProjectScenarios")));
-        ASSERT_NE(grid, nullptr);
-        bool listed = false;
-        for (int row = 0; row < grid->Rows() && !listed; ++row)
-            if (grid->CellValue(row, 4).toLong() == scenario) {
-                grid->setCurrentRow(row);
-                emit grid->Click();
-                listed = true;
-            }
-        ASSERT_TRUE(listed) << "scenario " << scenario << " is not listed";
+        ChooseInProject(scenario);
         if (open)
-            open(*grid);
+            open(*List());
         else
             ProjectCommand(frmProject::CmdEdit);
         ASSERT_EQ(Editor().boundScenarioID(), scenario);

@@ -4,7 +4,7 @@
 // another scenario in it leaves it; a command that opens the scenario the editor shows brings the
 // editor forward as it is. The project editor's list drops a removed scenario at once. A scenario
 // another program deleted says so once and closes, without asking for a file name.
-#include "EditorFixture.h"
+#include "ProjectEditorFixture.h"
 
 #include "app/Globals.h"
 #include "editor/frmTOV.h"
@@ -33,7 +33,7 @@ constexpr const char* kGone = "0/0/0/0";
 // How far the user worked on the added scenario before the command.
 enum class Worked { Untouched, StepSaved, Saved };
 
-class ScenarioLifecycleTest : public EditorTest {
+class ScenarioLifecycleTest : public ProjectEditorTest {
 public:
     using EditorTest::DialogPicks;
     using EditorTest::Editor;
@@ -44,20 +44,9 @@ public:
     {
         EditorTest::SetUp();
         mink = MinkScenario(QStringLiteral("Mink.TOV"));
-        db.exec(QStringLiteral("INSERT INTO tblProject (ProjectID, Name, FileName, Path) VALUES (7, 'Lake', 'Lake.PEV', %1);"
-                               "INSERT INTO jtblProjectScenario (ProjectID, ScenarioID) VALUES (7, %2);")
-                    .arg(dao::Quote(projectFolder()))
-                    .arg(mink));
-        gProject->ProjectID = 7;
-        gProject->FileName = QStringLiteral("Lake.PEV");
-        gProject->Path = projectFolder();
-        gProject->Mode = QStringLiteral("Edit");
-        gProject->OpenFile();
-        ASSERT_TRUE(Project().isVisible());
+        ShowProject({mink});
     }
 
-    static frmProject& Project() { return forms::Default<frmProject>(); }
-    forms::Grid* List() { return qobject_cast<forms::Grid*>(ui->control(Project(), QStringLiteral("ssGrdProjectScenarios"))); }
     // The scenarios the project editor's list shows, as it shows them now.
     std::vector<int> Listed()
     {
@@ -71,34 +60,8 @@ public:
         const std::vector<int> keys = Listed();
         return std::find(keys.begin(), keys.end(), scenario) != keys.end();
     }
-    // The user goes to the project editor and clicks the scenario's row.
-    void ChooseInProject(int scenario)
-    {
-        ui->activate(Project());
-        forms::Grid* grid = List();
-        for (int row = 0; row < grid->Rows(); ++row)
-            if (grid->CellValue(row, 4).toLong() == scenario) {
-                grid->setCurrentRow(row);
-                emit grid->Click();
-                return;
-            }
-        ADD_FAILURE() << "scenario " << scenario << " is not listed";
-    }
     // The scenario editor is the window the user works in.
     bool EditorInFront() { return forms::ActiveForm() == &Editor(); }
-    void ProjectCommand(int index) { ASSERT_TRUE(ui->click(Project(), QStringLiteral("cmdScenario"), index)); }
-    void EditorMenu(int index) { ASSERT_TRUE(ui->clickMenu(Editor(), QStringLiteral("mnuFileOptions"), index)); }
-    void EditorButton(const QString& key) { ASSERT_TRUE(ui->clickToolbarKey(Editor(), key)); }
-
-    // The scenario's rows: scenario, wildlife, intake rows, project links.
-    QString RowsOf(int scenario) const
-    {
-        return Scalar(QStringLiteral("SELECT (SELECT count(*) FROM tblScenario WHERE ScenarioID = %1) || '/' ||"
-                                     " (SELECT count(*) FROM tblWildlife WHERE ScenarioID = %1) || '/' ||"
-                                     " (SELECT count(*) FROM tblIntakeTOV WHERE ScenarioID = %1) || '/' ||"
-                                     " (SELECT count(*) FROM jtblProjectScenario WHERE ScenarioID = %1)")
-                          .arg(scenario));
-    }
 
     // Brings the scenario in the editor to `how`: a rate typed and its box left (a step's save),
     // or a description typed and the scenario saved under the file name Heron.

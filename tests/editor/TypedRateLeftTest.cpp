@@ -3,7 +3,7 @@
 // editor or another scenario shown in it - stores them into the scenario left, as leaving the box
 // would, and nothing else of it; the scenario, added or saved, stays with them, and the scenario
 // shown next holds none of them. A rate that is no number stops the command.
-#include "EditorFixture.h"
+#include "ProjectEditorFixture.h"
 
 #include "app/Globals.h"
 #include "editor/frmTOV.h"
@@ -26,7 +26,7 @@ constexpr const char* kKept = "1/1/5/1";
 const QString kRate = QStringLiteral("0.75");
 const QString kComment = QStringLiteral("typed, box not left");
 
-class TypedRateLeftTest : public EditorTest {
+class TypedRateLeftTest : public ProjectEditorTest {
 public:
     using EditorTest::DialogPicks;
     using EditorTest::Editor;
@@ -39,46 +39,9 @@ public:
         mink = MinkScenario(QStringLiteral("Mink.TOV"));
         otter = StoredScenario(QStringLiteral("Otter"), 15,
                                {{1, 0.5}, {2, 0.25}, {3, 300.0}, {4, 2.5}, {5, 1.5}}, QStringLiteral("Otter.TOV"));
-        db.exec(QStringLiteral("INSERT INTO tblProject (ProjectID, Name, FileName, Path) VALUES (7, 'Lake', 'Lake.PEV', %1);"
-                               "INSERT INTO jtblProjectScenario (ProjectID, ScenarioID) VALUES (7, %2);"
-                               "INSERT INTO jtblProjectScenario (ProjectID, ScenarioID) VALUES (7, %3);")
-                    .arg(dao::Quote(projectFolder()))
-                    .arg(mink)
-                    .arg(otter));
-        gProject->ProjectID = 7;
-        gProject->FileName = QStringLiteral("Lake.PEV");
-        gProject->Path = projectFolder();
-        gProject->Mode = QStringLiteral("Edit");
-        gProject->OpenFile();
-        ASSERT_TRUE(Project().isVisible());
+        ShowProject({mink, otter});
     }
 
-    static frmProject& Project() { return forms::Default<frmProject>(); }
-    forms::Grid* List() { return qobject_cast<forms::Grid*>(ui->control(Project(), QStringLiteral("ssGrdProjectScenarios"))); }
-    void ChooseInProject(int scenario)
-    {
-        ui->activate(Project());
-        forms::Grid* grid = List();
-        for (int row = 0; row < grid->Rows(); ++row)
-            if (grid->CellValue(row, 4).toLong() == scenario) {
-                grid->setCurrentRow(row);
-                emit grid->Click();
-                return;
-            }
-        ADD_FAILURE() << "scenario " << scenario << " is not listed";
-    }
-    void ProjectCommand(int index) { ASSERT_TRUE(ui->click(Project(), QStringLiteral("cmdScenario"), index)); }
-    void EditorMenu(int index) { ASSERT_TRUE(ui->clickMenu(Editor(), QStringLiteral("mnuFileOptions"), index)); }
-    void EditorButton(const QString& key) { ASSERT_TRUE(ui->clickToolbarKey(Editor(), key)); }
-
-    QString RowsOf(int scenario) const
-    {
-        return Scalar(QStringLiteral("SELECT (SELECT count(*) FROM tblScenario WHERE ScenarioID = %1) || '/' ||"
-                                     " (SELECT count(*) FROM tblWildlife WHERE ScenarioID = %1) || '/' ||"
-                                     " (SELECT count(*) FROM tblIntakeTOV WHERE ScenarioID = %1) || '/' ||"
-                                     " (SELECT count(*) FROM jtblProjectScenario WHERE ScenarioID = %1)")
-                          .arg(scenario));
-    }
     // Every column of the scenario's rows but the food intake row's, as one text.
     QString RestOf(int scenario) const
     {
