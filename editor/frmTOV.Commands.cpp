@@ -92,7 +92,7 @@ void frmTOV::TB_MDI_ButtonClick(const QString& Key)
 
 void frmTOV::ToolbarCommand(const QString& Key)
 {
-    if ((Key == QLatin1String("New") || Key == QLatin1String("Open")) && !StoreTypedIntake())
+    if ((Key == QLatin1String("New") || Key == QLatin1String("Open")) && !ReadyToLeave())
         return;
     if (Key == QLatin1String("New")) {
         // As the File menu's New, without its tab changes.
@@ -199,7 +199,7 @@ void frmTOV::mnuFileOptions_Click(int Index)
 
 void frmTOV::FileCommand(int Index)
 {
-    if ((Index == MnuNew || Index == MnuOpen) && !StoreTypedIntake())
+    if ((Index == MnuNew || Index == MnuOpen) && !ReadyToLeave())
         return;
     switch (Index) {
     case MnuNew:

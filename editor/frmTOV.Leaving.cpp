@@ -5,6 +5,7 @@
 #include "editor/frmTOV.h"
 
 #include "app/Globals.h"
+#include "app/SaveErrors.h"
 #include "app/Utilities.h"
 #include "model/clsProject.h"
 #include "model/clsScenario.h"
@@ -68,6 +69,48 @@ bool frmTOV::StoreTypedIntake()
     if (!IntakeRatesAccepted())
         return false;
     SaveIntakeControls();
+    return true;
+}
+
+// The editor's New and Open, before anything else: a typed number that is no number stops them
+// before a scenario is added or a file dialog opens, as it stops the close. An added scenario
+// stores what leaving an Intake box stores at once; a saved one stores its typing when the
+// scenario object leaves it (StoreTypedBeforeLeaving), so that an Open cancelled stores nothing.
+bool frmTOV::ReadyToLeave()
+{
+    if (!gScenario || scenarioGone_)
+        return true;
+    if (gScenario->Mode == QLatin1String("Edit"))
+        return TypedNumbersAccepted();
+    return StoreTypedIntake();
+}
+
+// The scenario object is about to hold another scenario (New, an Open naming another file, from
+// this window or another): the scenario shown, when saved, stores what its close stores of the
+// user's typing - the boxes of every tab, left or not, and the weight typed; the intake, as leaving
+// an Intake box stores it (intake rows nothing was typed into stay as they are). An added one
+// stores only that intake (its full save asks for a file name). False stops the change: a typed
+// number that is no number (said as the close says it), or a save that failed (said; the typing
+// stays in its boxes).
+bool frmTOV::StoreTypedBeforeLeaving()
+{
+    if (!isLoaded() || !gScenario || scenarioGone_ || boundScenarioID_ == 0 || boundScenarioID_ != gScenario->ScenarioID)
+        return true;
+    if (gScenario->Mode != QLatin1String("Edit"))
+        return StoreTypedIntake();
+    if (!WeightAccepted())
+        return false;
+    try {
+        if (!StoreTypedIntake())
+            return false;
+        TakeTypedWeight();
+        SaveScenario(QStringLiteral("All"));
+    } catch (const vb::Error& e) {
+        // A scenario another program deleted has said so, and the window has closed.
+        if (!SaveErrors::RowDeleted(e))
+            Utilities::ShowError(e, QStringLiteral("frmTOV.StoreTypedBeforeLeaving"));
+        return false;
+    }
     return true;
 }
 

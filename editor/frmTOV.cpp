@@ -86,6 +86,7 @@ void frmTOV::Install()
     };
     windows.PreviewFile = [](const QString& FullName) { return Functions::PreviewFileInfo(FullName); };
     windows.ShowEditorTexts = [](const ScenarioEditorTexts& texts) { forms::Default<frmTOV>().ShowEditorTexts(texts); };
+    windows.LeavingScenario = [] { return forms::Default<frmTOV>().StoreTypedBeforeLeaving(); };
 }
 
 void frmTOV::ShowScenario()
@@ -445,10 +446,11 @@ void frmTOV::Form_Activate()
         if (gScenario->Mode == QLatin1String("Add")) {
             // Only empty boxes get the default text: what the user typed stays.
             SetDefaultComments(NoteSpecies, NoteSediment);
-        } else if (gScenario->ScenarioID != 0 && !justBound_) {
+        } else if (gScenario->ScenarioID != 0 && gScenario->ScenarioID == boundScenarioID_ && !justBound_) {
             // The intake rows may have changed while another window was active; a type the user
             // typed into and has not saved keeps what was typed. Right after the window was bound
-            // to the scenario they are the rows it has just shown.
+            // to the scenario they are the rows it has just shown. While an open's file dialog
+            // holds the key of the file picked, the rows of that scenario are not the window's.
             LoadIntakeRows(true);
         }
         justBound_ = false;

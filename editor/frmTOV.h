@@ -205,6 +205,8 @@ private:
     void Calculations();
     void CloseSaves();
     bool StoreTypedIntake();
+    bool ReadyToLeave();
+    bool StoreTypedBeforeLeaving();
     void SaveCommand();
     bool TypedNumbersAccepted();
     bool WeightAccepted();

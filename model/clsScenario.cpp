@@ -288,6 +288,18 @@ void clsScenario::OpenFile(const QString& FilePath, const QString& FileName, boo
                       forms::vbExclamation);
         return;
     }
+    // Another scenario: the one held is left with what was typed into it, under its own key.
+    if (ScenarioID != scenarioID && Windows().LeavingScenario) {
+        const int32_t openedID = ScenarioID;
+        const QString openedPath = this->FilePath;
+        const QString openedName = this->FileName;
+        restore();
+        if (!Windows().LeavingScenario())
+            return;
+        ScenarioID = openedID;
+        this->FilePath = openedPath;
+        this->FileName = openedName;
+    }
     Mode = QStringLiteral("Edit");
     if (TypeOf(this->FileName).toUpper() == QLatin1String("TOV") && ShowEditor())
         ShowEditor()();
@@ -320,6 +332,8 @@ void clsScenario::TakeTypedWeight(float typedWeight, const QString& typedSex)
 
 void clsScenario::AddNew(const QString& type)
 {
+    if (Windows().LeavingScenario && !Windows().LeavingScenario())
+        return;
     Clear();
     AddScenarioRecords(type);
     Mode = QStringLiteral("Add");

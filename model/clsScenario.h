@@ -58,6 +58,10 @@ struct ScenarioWindows {
     // The scenario of this key was removed with its rows: every list that shows scenarios drops it
     // (installed by the windows that list scenarios).
     std::function<void(int32_t ScenarioID)> ScenarioRemoved;
+    // The scenario object is about to hold another scenario (New, or an open naming another key):
+    // the editor showing the one held stores what was typed into it; false stops the change (the
+    // typing was refused or could not be stored, and was said), the scenario held stays.
+    std::function<bool()> LeavingScenario;
 };
 
 class clsScenario {

@@ -136,7 +136,8 @@ TEST_F(EditorWindowTest, OpeningAnotherScenarioShowsOnlyThatScenario)
     EXPECT_EQ(Wildlife(b, "DietSeason"), QString());
     EXPECT_EQ(Wildlife(b, "WtComments"), QStringLiteral("weight notes"));
     EXPECT_EQ(Wildlife(b, "Common"), QStringLiteral("Otter"));
-    EXPECT_EQ(Wildlife(a, "WtComments"), QStringLiteral("weight notes"));
+    // A keeps what was typed into it, stored as the Open left it.
+    EXPECT_EQ(Wildlife(a, "WtComments"), QStringLiteral("typed for A"));
     EXPECT_EQ(Intake(b, 1, "AdjustedRate"), QStringLiteral("1.25"));
 }
 
