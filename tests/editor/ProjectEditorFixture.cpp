@@ -1,10 +1,16 @@
 #include "ProjectEditorFixture.h"
 
 #include "app/Globals.h"
+#include "editor/frmTOV.h"
 #include "model/clsProject.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/Grid.h"
+#include "platform/forms/MsgBox.h"
 #include "projects/frmProject.h"
+
+#include <QDir>
+#include <QFile>
+#include <cstring>
 
 namespace editortest {
 
@@ -68,6 +74,92 @@ QString ProjectEditorTest::RowsOf(int scenario) const
                                  " (SELECT count(*) FROM tblIntakeTOV WHERE ScenarioID = %1) || '/' ||"
                                  " (SELECT count(*) FROM jtblProjectScenario WHERE ScenarioID = %1)")
                       .arg(scenario));
+}
+
+QString ProjectEditorTest::FileOf(int scenario) const
+{
+    return Scalar(QStringLiteral("SELECT Scenario_FileName FROM tblScenario WHERE ScenarioID = %1").arg(scenario));
+}
+
+namespace {
+
+using T = ProjectEditorTest;
+
+// The user chooses the scenario's row in the project editor, then gives `command` there.
+void OnRow(T& t, int scenario, void (*command)(T&))
+{
+    t.ChooseInProject(scenario);
+    command(t);
+}
+void EditScenario(T& t) { t.ProjectCommand(frmProject::CmdEdit); }
+void DoubleClick(T& t) { t.List()->doubleClick(); }
+void ProjectOpen(T& t) { ASSERT_TRUE(t.ui->clickToolbarKey(t.Project(), QStringLiteral("Open"))); }
+
+const LeavingCommand kEveryLeavingCommand[] = {
+    {"ToolbarClose", LeadsTo::Closed, [](T& t, int, int) { t.EditorButton(QStringLiteral("Close")); }},
+    {"FileClose", LeadsTo::Closed, [](T& t, int, int) { t.EditorMenu(frmTOV::MnuClose); }},
+    {"CloseBox", LeadsTo::Closed, [](T& t, int, int) { t.ui->closeWindow(t.Editor()); }},
+    {"FileExit", LeadsTo::Closed,
+     [](T& t, int, int) {
+         t.EditorMenu(frmTOV::MnuExit);
+         EXPECT_TRUE(t.ui->endCalled());
+     }},
+    {"EditScenarioOnIt", LeadsTo::Shown, [](T& t, int shown, int) { OnRow(t, shown, EditScenario); }},
+    {"DoubleClickOnIt", LeadsTo::Shown, [](T& t, int shown, int) { OnRow(t, shown, DoubleClick); }},
+    {"ProjectOpenOnIt", LeadsTo::Shown, [](T& t, int shown, int) { OnRow(t, shown, ProjectOpen); }},
+    {"EditScenarioOnAnother", LeadsTo::Other, [](T& t, int, int other) { OnRow(t, other, EditScenario); }},
+    {"DoubleClickOnAnother", LeadsTo::Other, [](T& t, int, int other) { OnRow(t, other, DoubleClick); }},
+    {"ProjectOpenOnAnother", LeadsTo::Other, [](T& t, int, int other) { OnRow(t, other, ProjectOpen); }},
+    {"CreateWildlifeScenario", LeadsTo::Added,
+     [](T& t, int, int) {
+         t.ui->activate(t.Project());
+         t.ProjectCommand(frmProject::CmdCreate);
+     }},
+    {"ToolbarNew", LeadsTo::Added, [](T& t, int, int) { t.EditorButton(QStringLiteral("New")); }},
+    {"FileNew", LeadsTo::Added, [](T& t, int, int) { t.EditorMenu(frmTOV::MnuNew); }},
+    {"ToolbarOpen", LeadsTo::Other,
+     [](T& t, int, int other) {
+         t.DialogPicks(t.FileOf(other));
+         t.EditorButton(QStringLiteral("Open"));
+     }},
+    {"FileOpen", LeadsTo::Other,
+     [](T& t, int, int other) {
+         t.DialogPicks(t.FileOf(other));
+         t.EditorMenu(frmTOV::MnuOpen);
+     }},
+    {"ToolbarOpenCancelled", LeadsTo::Shown,
+     [](T& t, int, int) {
+         t.DialogCancels();
+         t.EditorButton(QStringLiteral("Open"));
+     }},
+    {"FileOpenCancelled", LeadsTo::Shown,
+     [](T& t, int, int) {
+         t.DialogCancels();
+         t.EditorMenu(frmTOV::MnuOpen);
+     }},
+    // The project editor's Open on the row of the scenario shown: its pointer file is gone, and
+    // the dialog that follows picks another scenario's file.
+    {"ProjectOpenOnShownPicksAnother", LeadsTo::Other,
+     [](T& t, int shown, int other) {
+         const QString file = t.FileOf(shown);
+         ASSERT_TRUE(QFile::remove(QDir(t.scenarioFolder()).filePath(file)));
+         t.ChooseInProject(shown);
+         t.ui->expectBox(QStringLiteral("File cannot be confirmed.  Please verify file: ") + file, forms::vbInformation);
+         t.DialogPicks(t.FileOf(other));
+         ProjectOpen(t);
+     }},
+};
+
+} // namespace
+
+std::vector<LeavingCommand> LeavingCommands(std::initializer_list<const char*> names)
+{
+    std::vector<LeavingCommand> chosen;
+    for (const char* name : names)
+        for (const LeavingCommand& command : kEveryLeavingCommand)
+            if (std::strcmp(command.name, name) == 0)
+                chosen.push_back(command);
+    return chosen;
 }
 
 } // namespace editortest

@@ -4,6 +4,7 @@
 // come to.
 #include "EditorFixture.h"
 
+#include <initializer_list>
 #include <vector>
 
 class frmProject;
@@ -16,6 +17,12 @@ namespace editortest {
 
 class ProjectEditorTest : public EditorTest {
 public:
+    using EditorTest::DialogCancels;
+    using EditorTest::DialogPicks;
+    using EditorTest::Editor;
+    using EditorTest::scenarioFolder;
+    using EditorTest::ui;
+
     // The project "Lake" (key 7, Lake.PEV in the project folder) linking `linked`, shown in the
     // project editor.
     void ShowProject(const std::vector<int>& linked);
@@ -31,6 +38,26 @@ public:
     void EditorButton(const QString& key);
     // The scenario's rows: scenario, wildlife, intake rows, project links ("1/1/5/1" kept).
     QString RowsOf(int scenario) const;
+    // The name of the scenario's pointer file, as stored with it.
+    QString FileOf(int scenario) const;
 };
+
+// Where a command that leaves the scenario shown takes the scenario editor: closed, still on the
+// scenario shown (a command on its own row, an Open cancelled), on another stored scenario, or on
+// a scenario just added.
+enum class LeadsTo { Closed, Shown, Other, Added };
+
+// A command by which the user closes the scenario editor or shows another scenario in it, from
+// the editor's toolbar, its File menu or close box, or from the project editor beside it.
+struct LeavingCommand {
+    const char* name;
+    LeadsTo leadsTo;
+    // `shown`: the scenario the editor shows; `other`: another stored scenario the project lists,
+    // with its pointer file.
+    void (*run)(ProjectEditorTest& t, int shown, int other);
+};
+
+// The commands named, in that order, from the table of every such command.
+std::vector<LeavingCommand> LeavingCommands(std::initializer_list<const char*> names);
 
 } // namespace editortest

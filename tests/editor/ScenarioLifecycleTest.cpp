@@ -98,72 +98,7 @@ public:
     int mink = 0;
 };
 
-// What the scenario editor shows after a command.
-enum class Shows { Nothing, TheAdded, Mink, AnotherAdded };
-
-struct Command {
-    const char* name;
-    Shows shows;
-    void (*run)(ScenarioLifecycleTest& t, int added);
-};
-
-const Command kCommands[] = {
-    {"ToolbarClose", Shows::Nothing, [](ScenarioLifecycleTest& t, int) { t.EditorButton(QStringLiteral("Close")); }},
-    {"FileClose", Shows::Nothing, [](ScenarioLifecycleTest& t, int) { t.EditorMenu(frmTOV::MnuClose); }},
-    {"CloseBox", Shows::Nothing, [](ScenarioLifecycleTest& t, int) { t.ui->closeWindow(t.Editor()); }},
-    {"FileExit", Shows::Nothing,
-     [](ScenarioLifecycleTest& t, int) {
-         t.EditorMenu(frmTOV::MnuExit);
-         EXPECT_TRUE(t.ui->endCalled());
-     }},
-    {"EditScenarioOnIt", Shows::TheAdded,
-     [](ScenarioLifecycleTest& t, int added) {
-         t.ChooseInProject(added);
-         t.ProjectCommand(frmProject::CmdEdit);
-     }},
-    {"DoubleClickOnIt", Shows::TheAdded,
-     [](ScenarioLifecycleTest& t, int added) {
-         t.ChooseInProject(added);
-         t.List()->doubleClick();
-     }},
-    {"ProjectOpenOnIt", Shows::TheAdded,
-     [](ScenarioLifecycleTest& t, int added) {
-         t.ChooseInProject(added);
-         ASSERT_TRUE(t.ui->clickToolbarKey(t.Project(), QStringLiteral("Open")));
-     }},
-    {"EditScenarioOnAnother", Shows::Mink,
-     [](ScenarioLifecycleTest& t, int) {
-         t.ChooseInProject(t.mink);
-         t.ProjectCommand(frmProject::CmdEdit);
-     }},
-    {"DoubleClickOnAnother", Shows::Mink,
-     [](ScenarioLifecycleTest& t, int) {
-         t.ChooseInProject(t.mink);
-         t.List()->doubleClick();
-     }},
-    {"ProjectOpenOnAnother", Shows::Mink,
-     [](ScenarioLifecycleTest& t, int) {
-         t.ChooseInProject(t.mink);
-         ASSERT_TRUE(t.ui->clickToolbarKey(t.Project(), QStringLiteral("Open")));
-     }},
-    {"CreateWildlifeScenario", Shows::AnotherAdded,
-     [](ScenarioLifecycleTest& t, int) {
-         t.ui->activate(t.Project());
-         t.ProjectCommand(frmProject::CmdCreate);
-     }},
-    {"ToolbarNew", Shows::AnotherAdded, [](ScenarioLifecycleTest& t, int) { t.EditorButton(QStringLiteral("New")); }},
-    {"FileNew", Shows::AnotherAdded, [](ScenarioLifecycleTest& t, int) { t.EditorMenu(frmTOV::MnuNew); }},
-    {"ToolbarOpen", Shows::Mink,
-     [](ScenarioLifecycleTest& t, int) {
-         t.DialogPicks(QStringLiteral("Mink.TOV"));
-         t.EditorButton(QStringLiteral("Open"));
-     }},
-    {"FileOpen", Shows::Mink,
-     [](ScenarioLifecycleTest& t, int) {
-         t.DialogPicks(QStringLiteral("Mink.TOV"));
-         t.EditorMenu(frmTOV::MnuOpen);
-     }},
-};
+const std::vector<LeavingCommand> kCommands = LeavingCommands({"ToolbarClose", "FileClose", "CloseBox", "FileExit", "EditScenarioOnIt", "DoubleClickOnIt", "ProjectOpenOnIt", "EditScenarioOnAnother", "DoubleClickOnAnother", "ProjectOpenOnAnother", "CreateWildlifeScenario", "ToolbarNew", "FileNew", "ToolbarOpen", "FileOpen"});
 
 class LeavingAnAddedScenarioTest : public ScenarioLifecycleTest,
                                    public ::testing::WithParamInterface<std::tuple<int, Worked>> {};
@@ -175,7 +110,7 @@ class LeavingAnAddedScenarioTest : public ScenarioLifecycleTest,
 // it is, and the scenario goes only when the user leaves it later.
 TEST_P(LeavingAnAddedScenarioTest, GoesOnlyWhenLeftUntouched)
 {
-    const Command& command = kCommands[std::get<0>(GetParam())];
+    const LeavingCommand& command = kCommands[std::get<0>(GetParam())];
     const Worked how = std::get<1>(GetParam());
     ProjectCommand(frmProject::CmdCreate);
     const int added = gScenario->ScenarioID;
@@ -189,9 +124,9 @@ TEST_P(LeavingAnAddedScenarioTest, GoesOnlyWhenLeftUntouched)
     const QString rate = Text(QStringLiteral("txtIntakeRate"), frmTOV::TabWater);
     const int tab = qobject_cast<forms::TabControl*>(Control(QStringLiteral("ssTabSB")))->Tab();
 
-    ASSERT_NO_FATAL_FAILURE(command.run(*this, added));
+    ASSERT_NO_FATAL_FAILURE(command.run(*this, added, mink));
     EXPECT_EQ(ui->pendingBoxes(), 0);
-    const bool removed = how == Worked::Untouched && command.shows != Shows::TheAdded;
+    const bool removed = how == Worked::Untouched && command.leadsTo != LeadsTo::Shown;
     EXPECT_EQ(RowsOf(added), QString::fromLatin1(removed ? kGone : kKept));
     if (!removed)
         ExpectWorkStored(added, how);
@@ -202,11 +137,11 @@ TEST_P(LeavingAnAddedScenarioTest, GoesOnlyWhenLeftUntouched)
     }
     EXPECT_EQ(RowsOf(mink), QString::fromLatin1(kKept));
 
-    switch (command.shows) {
-    case Shows::Nothing:
+    switch (command.leadsTo) {
+    case LeadsTo::Closed:
         EXPECT_FALSE(Editor().isLoaded());
         break;
-    case Shows::TheAdded:
+    case LeadsTo::Shown:
         ASSERT_TRUE(Editor().isVisible());
         EXPECT_EQ(Editor().boundScenarioID(), added);
         EXPECT_EQ(gScenario->ScenarioID, added);
@@ -224,13 +159,13 @@ TEST_P(LeavingAnAddedScenarioTest, GoesOnlyWhenLeftUntouched)
         EXPECT_EQ(RowsOf(added), QString::fromLatin1(how == Worked::Untouched ? kGone : kKept));
         EXPECT_EQ(IsListed(added), how != Worked::Untouched);
         break;
-    case Shows::Mink:
+    case LeadsTo::Other:
         ASSERT_TRUE(Editor().isVisible());
         EXPECT_EQ(Editor().boundScenarioID(), mink);
         EXPECT_EQ(gScenario->ScenarioID, mink);
         EXPECT_EQ(Text(QStringLiteral("txtCommonName")), QStringLiteral("Mink"));
         break;
-    case Shows::AnotherAdded:
+    case LeadsTo::Added:
         ASSERT_TRUE(Editor().isVisible());
         EXPECT_NE(Editor().boundScenarioID(), added);
         EXPECT_EQ(Editor().boundScenarioID(), gScenario->ScenarioID);
@@ -247,7 +182,7 @@ std::string CaseName(const ::testing::TestParamInfo<std::tuple<int, Worked>>& in
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, LeavingAnAddedScenarioTest,
-                         ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(kCommands))),
+                         ::testing::Combine(::testing::Range(0, static_cast<int>(kCommands.size())),
                                             ::testing::Values(Worked::Untouched, Worked::StepSaved, Worked::Saved)),
                          CaseName);
 

@@ -87,64 +87,14 @@ public:
     int otter = 0;
 };
 
-// What the editor shows after the command.
-enum class Shows { Nothing, Otter, AnotherAdded };
-
-struct Command {
-    const char* name;
-    Shows shows;
-    void (*run)(TypedRateLeftTest& t);
-};
-
-const Command kCommands[] = {
-    {"ToolbarClose", Shows::Nothing, [](TypedRateLeftTest& t) { t.EditorButton(QStringLiteral("Close")); }},
-    {"FileClose", Shows::Nothing, [](TypedRateLeftTest& t) { t.EditorMenu(frmTOV::MnuClose); }},
-    {"CloseBox", Shows::Nothing, [](TypedRateLeftTest& t) { t.ui->closeWindow(t.Editor()); }},
-    {"FileExit", Shows::Nothing,
-     [](TypedRateLeftTest& t) {
-         t.EditorMenu(frmTOV::MnuExit);
-         EXPECT_TRUE(t.ui->endCalled());
-     }},
-    {"ToolbarNew", Shows::AnotherAdded, [](TypedRateLeftTest& t) { t.EditorButton(QStringLiteral("New")); }},
-    {"FileNew", Shows::AnotherAdded, [](TypedRateLeftTest& t) { t.EditorMenu(frmTOV::MnuNew); }},
-    {"ToolbarOpen", Shows::Otter,
-     [](TypedRateLeftTest& t) {
-         t.DialogPicks(QStringLiteral("Otter.TOV"));
-         t.EditorButton(QStringLiteral("Open"));
-     }},
-    {"FileOpen", Shows::Otter,
-     [](TypedRateLeftTest& t) {
-         t.DialogPicks(QStringLiteral("Otter.TOV"));
-         t.EditorMenu(frmTOV::MnuOpen);
-     }},
-    {"EditScenarioOnAnother", Shows::Otter,
-     [](TypedRateLeftTest& t) {
-         t.ChooseInProject(t.otter);
-         t.ProjectCommand(frmProject::CmdEdit);
-     }},
-    {"DoubleClickOnAnother", Shows::Otter,
-     [](TypedRateLeftTest& t) {
-         t.ChooseInProject(t.otter);
-         t.List()->doubleClick();
-     }},
-    {"ProjectOpenOnAnother", Shows::Otter,
-     [](TypedRateLeftTest& t) {
-         t.ChooseInProject(t.otter);
-         ASSERT_TRUE(t.ui->clickToolbarKey(t.Project(), QStringLiteral("Open")));
-     }},
-    {"CreateWildlifeScenario", Shows::AnotherAdded,
-     [](TypedRateLeftTest& t) {
-         t.ui->activate(t.Project());
-         t.ProjectCommand(frmProject::CmdCreate);
-     }},
-};
+const std::vector<LeavingCommand> kCommands = LeavingCommands({"ToolbarClose", "FileClose", "CloseBox", "FileExit", "ToolbarNew", "FileNew", "ToolbarOpen", "FileOpen", "EditScenarioOnAnother", "DoubleClickOnAnother", "ProjectOpenOnAnother", "CreateWildlifeScenario"});
 
 class TypedRateLeftByCommandTest : public TypedRateLeftTest,
                                    public ::testing::WithParamInterface<std::tuple<int, bool>> {};
 
 TEST_P(TypedRateLeftByCommandTest, IsStoredIntoTheScenarioLeft)
 {
-    const Command& command = kCommands[std::get<0>(GetParam())];
+    const LeavingCommand& command = kCommands[std::get<0>(GetParam())];
     const bool added = std::get<1>(GetParam());
     const int left = StartOn(added);
     ASSERT_EQ(Editor().boundScenarioID(), left);
@@ -156,7 +106,7 @@ TEST_P(TypedRateLeftByCommandTest, IsStoredIntoTheScenarioLeft)
     const QString neighbourRows = IntakeRows(neighbour);
     const size_t dialogs = ui->modalShows().size();
 
-    ASSERT_NO_FATAL_FAILURE(command.run(*this));
+    ASSERT_NO_FATAL_FAILURE(command.run(*this, left, otter));
     EXPECT_EQ(ui->pendingBoxes(), 0);
 
     EXPECT_EQ(RowsOf(left), QString::fromLatin1(kKept)) << "the scenario stays";
@@ -170,7 +120,7 @@ TEST_P(TypedRateLeftByCommandTest, IsStoredIntoTheScenarioLeft)
     EXPECT_EQ(IntakeRows(mink == left ? otter : mink), minkRows);
     EXPECT_EQ(IntakeRows(neighbour), neighbourRows);
 
-    if (command.shows == Shows::Nothing) {
+    if (command.leadsTo == LeadsTo::Closed) {
         EXPECT_FALSE(Editor().isLoaded());
         return;
     }
@@ -178,7 +128,7 @@ TEST_P(TypedRateLeftByCommandTest, IsStoredIntoTheScenarioLeft)
     const int next = gScenario->ScenarioID;
     ASSERT_NE(next, left);
     EXPECT_EQ(Editor().boundScenarioID(), next);
-    if (command.shows == Shows::Otter) {
+    if (command.leadsTo == LeadsTo::Other) {
         EXPECT_EQ(next, otter);
     }
     EXPECT_NE(Text(QStringLiteral("txtIntakeRate"), frmTOV::TabFood), kRate) << "the next scenario holds none of it";
@@ -197,7 +147,7 @@ std::string CaseName(const ::testing::TestParamInfo<std::tuple<int, bool>>& info
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, TypedRateLeftByCommandTest,
-                         ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(kCommands))), ::testing::Bool()),
+                         ::testing::Combine(::testing::Range(0, static_cast<int>(kCommands.size())), ::testing::Bool()),
                          CaseName);
 
 // A typed rate that is no number is refused as the close refuses it, whichever of the editor's
