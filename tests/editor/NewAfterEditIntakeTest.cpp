@@ -29,10 +29,7 @@ constexpr int64_t kReferenceColour = 32768;
 
 class NewAfterEditIntakeTest : public ProjectEditorTest {
 public:
-    using EditorTest::DialogPicks;
-    using EditorTest::Editor;
     using EditorTest::SaveDialogTypes;
-    using EditorTest::ui;
 
     // The project "Lake", shown in the project editor, with the scenario "Heron.TOV" whose
     // intake rows all come from vetted reference data (data source 3, locked).
@@ -79,7 +76,6 @@ public:
     }
 
     int heron = 0;
-    int otter = 0;
 };
 
 // How the user comes to a new scenario from the one the editor shows.

@@ -81,6 +81,14 @@ QString ProjectEditorTest::FileOf(int scenario) const
     return Scalar(QStringLiteral("SELECT Scenario_FileName FROM tblScenario WHERE ScenarioID = %1").arg(scenario));
 }
 
+void ProjectEditorTest::ShowMinkAndOtter()
+{
+    mink = MinkScenario(QStringLiteral("Mink.TOV"));
+    otter = StoredScenario(QStringLiteral("Otter"), 15, {{1, 0.5}, {2, 0.25}, {3, 300.0}, {4, 2.5}, {5, 1.5}},
+                           QStringLiteral("Otter.TOV"));
+    ShowProject({mink, otter});
+}
+
 namespace {
 
 using T = ProjectEditorTest;

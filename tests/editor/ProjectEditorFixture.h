@@ -40,6 +40,12 @@ public:
     QString RowsOf(int scenario) const;
     // The name of the scenario's pointer file, as stored with it.
     QString FileOf(int scenario) const;
+    // The stored scenarios "Mink.TOV" (species 12) and "Otter.TOV" (species 15, its five intake
+    // rows), both listed by the project shown.
+    void ShowMinkAndOtter();
+
+    int mink = 0;
+    int otter = 0;
 };
 
 // Where a command that leaves the scenario shown takes the scenario editor: closed, still on the

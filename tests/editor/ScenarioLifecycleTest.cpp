@@ -35,9 +35,6 @@ enum class Worked { Untouched, StepSaved, Saved };
 
 class ScenarioLifecycleTest : public ProjectEditorTest {
 public:
-    using EditorTest::DialogPicks;
-    using EditorTest::Editor;
-    using EditorTest::ui;
 
     // A stored scenario "Mink.TOV" linked to the project "Lake", shown in the project editor.
     void SetUp() override
@@ -94,8 +91,6 @@ public:
             EXPECT_TRUE(QFile::exists(scenarioFolder() + QStringLiteral("/Heron.TOV")));
         }
     }
-
-    int mink = 0;
 };
 
 const std::vector<LeavingCommand> kCommands = LeavingCommands({"ToolbarClose", "FileClose", "CloseBox", "FileExit", "EditScenarioOnIt", "DoubleClickOnIt", "ProjectOpenOnIt", "EditScenarioOnAnother", "DoubleClickOnAnother", "ProjectOpenOnAnother", "CreateWildlifeScenario", "ToolbarNew", "FileNew", "ToolbarOpen", "FileOpen"});

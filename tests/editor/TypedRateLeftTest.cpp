@@ -28,18 +28,11 @@ const QString kComment = QStringLiteral("typed, box not left");
 
 class TypedRateLeftTest : public ProjectEditorTest {
 public:
-    using EditorTest::DialogPicks;
-    using EditorTest::Editor;
-    using EditorTest::ui;
-
     // The project "Lake" lists two stored scenarios, "Mink.TOV" and "Otter.TOV"; it is shown.
     void SetUp() override
     {
         EditorTest::SetUp();
-        mink = MinkScenario(QStringLiteral("Mink.TOV"));
-        otter = StoredScenario(QStringLiteral("Otter"), 15,
-                               {{1, 0.5}, {2, 0.25}, {3, 300.0}, {4, 2.5}, {5, 1.5}}, QStringLiteral("Otter.TOV"));
-        ShowProject({mink, otter});
+        ShowMinkAndOtter();
     }
 
     // Every column of the scenario's rows but the food intake row's, as one text.
@@ -82,9 +75,6 @@ public:
         ui->activate(Editor());
         return gScenario->ScenarioID;
     }
-
-    int mink = 0;
-    int otter = 0;
 };
 
 const std::vector<LeavingCommand> kCommands = LeavingCommands({"ToolbarClose", "FileClose", "CloseBox", "FileExit", "ToolbarNew", "FileNew", "ToolbarOpen", "FileOpen", "EditScenarioOnAnother", "DoubleClickOnAnother", "ProjectOpenOnAnother", "CreateWildlifeScenario"});
