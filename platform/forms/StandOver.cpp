@@ -13,10 +13,8 @@ namespace forms {
 
 namespace {
 
-int gLoops = 0;   // loops waiting now (WaitingLoop)
-
-// Where each loop waiting now was opened from, outermost first: the window in front and the
-// control with the keyboard when it opened.
+// Where each loop waiting now (WaitingLoop) was opened from, outermost first: the window in front
+// and the control with the keyboard when it opened.
 struct OpenedFrom {
     QPointer<QWidget> front;
     QPointer<QWidget> focus;
@@ -25,6 +23,12 @@ std::vector<OpenedFrom>& Openers()
 {
     static std::vector<OpenedFrom> openers;
     return openers;
+}
+
+// The loops waiting now.
+int LoopsWaiting()
+{
+    return static_cast<int>(Openers().size());
 }
 
 // Whether a loop was opened from `outer` (one of its handlers waits for it).
@@ -54,7 +58,7 @@ public:
     explicit DeleteHold(int loops) : loops_(loops) {}
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::DeferredDelete || gLoops <= loops_)
+        if (event->type() != QEvent::DeferredDelete || LoopsWaiting() <= loops_)
             return false;
         HeldDeletes().push_back({watched, loops_});
         return true;
@@ -69,17 +73,15 @@ private:
 WaitingLoop::WaitingLoop()
 {
     Openers().push_back({WindowInFront(), QApplication::focusWidget()});
-    ++gLoops;
 }
 
 WaitingLoop::~WaitingLoop()
 {
-    --gLoops;
     Openers().pop_back();
     auto& held = HeldDeletes();
     std::vector<QPointer<QObject>> again;
     std::erase_if(held, [&again](const Held& h) {
-        if (h.loops < gLoops)
+        if (h.loops < LoopsWaiting())
             return false;
         again.push_back(h.outer);
         return true;
@@ -96,7 +98,7 @@ void DeleteWhenBack(QObject* outer)
         return;
     // A window unloading while a loop one of its handlers opened still waits (a box, the report
     // preview) is deleted once that loop has ended: the handler still runs under it.
-    int loops = gLoops;
+    int loops = LoopsWaiting();
     const auto& openers = Openers();
     for (size_t i = 0; i < openers.size(); ++i) {
         if (IsOpenedFrom(openers[i], outer)) {
